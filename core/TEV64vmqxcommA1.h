@@ -1,0 +1,3 @@
+#pragma once
+// The shared astronomy and calendar core: settings and language readers, calendars and time
+// scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation.

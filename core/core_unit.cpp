@@ -1,0 +1,1 @@
+#include "core/TEV64vmqxcommA1.h"

@@ -1,0 +1,1 @@
+// Platform class library over Qt 6.
