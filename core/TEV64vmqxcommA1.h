@@ -1,3 +1,8 @@
 #pragma once
 // The shared astronomy and calendar core: settings and language readers, calendars and time
 // scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation.
+#include "core/angles.h"
+#include "core/light_time.h"
+#include "core/lunar_series.h"
+#include "core/nutation.h"
+#include "core/parallax.h"
