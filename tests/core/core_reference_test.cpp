@@ -14,7 +14,7 @@ using SweReference::JdOf;
 using SweReference::TWorst;
 
 constexpr double Rad = 57.29577951308232;
-constexpr int64_t T1800 = -21184LL * 86400;   // 1800-01-01 0h TT (MJD -21184)..
+constexpr int64_t T1800 = -21504LL * 86400;   // 1800-01-01 0h TT (MJD -21504)..
 constexpr int64_t T2399 = 197641LL * 86400;   // ..2400-01-01 0h TT (MJD 197641)
 
 std::vector<int64_t> RandomMoments(int count, uint32_t seed)
