@@ -1,12 +1,11 @@
 #include "core/ephemeris.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cmath>
-#include <cstring>
+#include <cstddef>
+#include <optional>
 
 #include "core/angles.h"
 #include "core/chart_angles.h"
@@ -16,6 +15,7 @@
 #include "core/parallax.h"
 #include "core/timescale_stub.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/recordfile.h"
 
 namespace TEV64vmqxcommA1 {
 
@@ -58,53 +58,31 @@ struct TBlockCache {
 
 thread_local TBlockCache Cache;
 
-[[noreturn]] void ThrowIo(int err, const std::string& path, const char* what)
-{
-    // The runtime's codes: 2 file not found, 3 path not found, 5 access denied, 100 read past end.
-    int32_t code = 100;
-    if (err == ENOENT) code = 2;
-    else if (err == ENOTDIR) code = 3;
-    else if (err == EACCES || err == EPERM) code = 5;
-    else if (err != 0) code = err;
-    throw rtl::EInOutError(code, std::string(what) + " " + path + (err ? std::string(": ") + std::strerror(err) : ""));
-}
-
-// Closes the descriptor on every path out, exceptions included.
+// The file steps run checked: a failure throws rtl::EInOutError with the runtime's code. The
+// file is opened only when a block has to be read, and closed when the call ends.
 struct TFd {
-    int Fd = -1;
-    ~TFd()
-    {
-        if (Fd >= 0) ::close(Fd);
-    }
+    std::optional<rtl::TRecordFile> File;
 };
 
-void Decode(const unsigned char* bytes, TBlock& block) noexcept
+void Decode(const std::byte* bytes, TBlock& block) noexcept
 {
     for (int32_t i = 0; i < BlockInts; ++i) {
-        const uint32_t u = static_cast<uint32_t>(bytes[4 * i]) | (static_cast<uint32_t>(bytes[4 * i + 1]) << 8) |
-                           (static_cast<uint32_t>(bytes[4 * i + 2]) << 16) |
-                           (static_cast<uint32_t>(bytes[4 * i + 3]) << 24);
-        block[i] = static_cast<int32_t>(u);
+        const auto b = [&](int32_t k) { return static_cast<uint32_t>(std::to_integer<uint8_t>(bytes[4 * i + k])); };
+        block[i] = static_cast<int32_t>(b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24));
     }
 }
 
-void ReadBlocks(TFd& fd, const std::string& path, int64_t first, int32_t count, TBlock* out)
+void ReadBlock(TFd& fd, const std::string& path, int64_t k, TBlock& out)
 {
-    if (fd.Fd < 0) {
-        fd.Fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd.Fd < 0) ThrowIo(errno, path, "cannot open");
+    if (!fd.File) {
+        fd.File.emplace(BlockBytes, rtl::TIoMode::Checked);
+        fd.File->AssignFile(path);
+        fd.File->Reset(true);
     }
-    unsigned char bytes[3 * BlockBytes];
-    const size_t want = static_cast<size_t>(count) * BlockBytes;
-    size_t got = 0;
-    while (got < want) {
-        const ssize_t r = ::pread(fd.Fd, bytes + got, want - got, static_cast<off_t>(first * BlockBytes + got));
-        if (r < 0 && errno == EINTR) continue;
-        if (r < 0) ThrowIo(errno, path, "cannot read");
-        if (r == 0) ThrowIo(0, path, "read past the end of");
-        got += static_cast<size_t>(r);
-    }
-    for (int32_t k = 0; k < count; ++k) Decode(bytes + k * BlockBytes, out[k]);
+    std::array<std::byte, BlockBytes> bytes;
+    fd.File->Seek(k);
+    fd.File->Read(bytes);
+    Decode(bytes.data(), out);
 }
 
 enum class TOpen { Ok, Missing };
@@ -113,10 +91,11 @@ enum class TOpen { Ok, Missing };
 // that does not exist; every other failure throws.
 TOpen Refresh(const std::string& path, TFd& fd)
 {
+    TBlock c0{};
     struct stat st {};
     if (::stat(path.c_str(), &st) != 0) {
         if (errno == ENOENT || errno == ENOTDIR) return TOpen::Missing;
-        ThrowIo(errno, path, "cannot open");
+        ReadBlock(fd, path, 0, c0);  // let the record file report the failure
     }
     TBlockCache& c = Cache;
     const bool same = c.Valid && c.Key.Path == path && c.Key.Dev == st.st_dev && c.Key.Ino == st.st_ino &&
@@ -125,8 +104,8 @@ TOpen Refresh(const std::string& path, TFd& fd)
     if (same) return TOpen::Ok;
     c.Valid = false;
     c.Index.fill(-1);
-    TBlock block0{};
-    ReadBlocks(fd, path, 0, 1, &block0);  // an empty file fails here
+    TBlock& block0 = c0;
+    ReadBlock(fd, path, 0, block0);  // an empty file fails here
     c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
     c.First = block0[255];
     c.Blocks = st.st_size / BlockBytes;
@@ -142,7 +121,7 @@ const TBlock& CachedBlock(const std::string& path, TFd& fd, int64_t k)
     const auto slot = static_cast<size_t>(k % CacheSlots);
     if (c.Index[slot] != k) {
         c.Index[slot] = -1;  // stays invalid if the read throws
-        ReadBlocks(fd, path, k, 1, &c.Data[slot]);
+        ReadBlock(fd, path, k, c.Data[slot]);
         c.Index[slot] = k;
     }
     return c.Data[slot];
@@ -380,6 +359,7 @@ PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, con
                                      uint8_t nodeSource, uint8_t parallax, int64_t epoch, int32_t point, int32_t& status)
 {
     PlanetPointData p{};
+    TBlock w0{};
     if (point >= 10 && point <= 13) {
         status = 0;
         return ASCE2(moment, lon, lat, epoch, mode, point);
@@ -410,7 +390,7 @@ PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, con
         return p;
     }
     TFd fd;
-    if (Refresh(path, fd) == TOpen::Missing) ThrowIo(ENOENT, path, "cannot open");
+    if (Refresh(path, fd) == TOpen::Missing) ReadBlock(fd, path, 0, w0);  // throws: no such file
     TWindow w;
     if (LoadWindow(path, fd, moment, w) == 3) {
         status = 3;

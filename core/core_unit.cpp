@@ -1,1 +1,0 @@
-#include "core/TEV64vmqxcommA1.h"

@@ -1,0 +1,310 @@
+#include "platform/rtl/textfile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <unistd.h>
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+
+namespace rtl {
+namespace {
+
+constexpr size_t BufferSize = 64 * 1024;
+
+bool IsBlank(char c) noexcept
+{
+    return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f' || c == '\v';
+}
+
+/// The code for a failed open: a missing folder gives 3 rather than 2.
+int32_t OpenFailureCode(int errnoValue, const std::string& path)
+{
+    int32_t code = IoCodeFromErrno(errnoValue);
+    if (code == ioerr::FileNotFound) {
+        const std::string folder = ExtractFilePath(path);
+        if (!folder.empty() && !DirectoryExists(folder))
+            code = ioerr::PathNotFound;
+    }
+    return code;
+}
+
+}  // namespace
+
+TTextFile::~TTextFile()
+{
+    if (File != nullptr)
+        std::fclose(File);
+    if (!TempPath.empty())
+        ::unlink(TempPath.c_str());
+}
+
+void TTextFile::AssignFile(std::string path)
+{
+    Path = std::move(path);
+}
+
+bool TTextFile::Skip() const noexcept
+{
+    return Mode == TIoMode::Unchecked && IoErrorPending();
+}
+
+bool TTextFile::Fail(int32_t code)
+{
+    RaiseIoError(Mode, code, Path);
+    return false;
+}
+
+void TTextFile::Reset()
+{
+    if (Skip())
+        return;
+    if (File != nullptr) {  // reopening rewinds, as the original runtime did
+        std::fclose(File);
+        File = nullptr;
+    }
+    Open = TOpen::None;
+    const std::string resolved = ResolvePath(Path);
+    File = std::fopen(resolved.c_str(), "rb");
+    if (File == nullptr) {
+        Fail(OpenFailureCode(errno, resolved));
+        return;
+    }
+    Open = TOpen::Input;
+    OpenedPath = resolved;
+    Buffer.resize(BufferSize);
+    BufPos = BufEnd = 0;
+    AtEnd = false;
+}
+
+void TTextFile::OpenForWrite(const char* how, bool atomic)
+{
+    if (Skip())
+        return;
+    if (File != nullptr) {
+        std::fclose(File);
+        File = nullptr;
+    }
+    Open = TOpen::None;
+    OpenedPath = ResolvePathForWrite(Path);
+    const std::string target = atomic ? TempNameBeside(OpenedPath) : OpenedPath;
+    File = std::fopen(target.c_str(), how);
+    if (File == nullptr) {
+        Fail(OpenFailureCode(errno, target));
+        return;
+    }
+    if (atomic)
+        TempPath = target;
+    Open = TOpen::Output;
+}
+
+void TTextFile::Rewrite()
+{
+    OpenForWrite("wb", false);
+}
+
+void TTextFile::RewriteAtomic()
+{
+    OpenForWrite("wb", true);
+}
+
+void TTextFile::Append()
+{
+    OpenForWrite("ab", false);
+}
+
+void TTextFile::CloseFile()
+{
+    if (Skip())
+        return;
+    if (File == nullptr) {
+        Fail(ioerr::FileNotOpen);
+        return;
+    }
+    const bool writeFailed = Open == TOpen::Output && std::ferror(File) != 0;
+    const bool closeFailed = std::fclose(File) != 0;
+    File = nullptr;
+    Open = TOpen::None;
+    if (!TempPath.empty()) {
+        const std::string temp = std::move(TempPath);
+        TempPath.clear();
+        if (writeFailed || closeFailed) {
+            ::unlink(temp.c_str());
+            Fail(ioerr::DiskWriteError);
+            return;
+        }
+        if (const int32_t code = CommitTempFile(temp, OpenedPath); code != 0)
+            Fail(code);
+        return;
+    }
+    if (writeFailed || closeFailed)
+        Fail(ioerr::DiskWriteError);
+}
+
+bool TTextFile::CheckInput()
+{
+    if (File == nullptr)
+        return Fail(ioerr::FileNotOpen);
+    if (Open != TOpen::Input)
+        return Fail(ioerr::NotOpenForInput);
+    return true;
+}
+
+bool TTextFile::CheckOutput()
+{
+    if (File == nullptr)
+        return Fail(ioerr::FileNotOpen);
+    if (Open != TOpen::Output)
+        return Fail(ioerr::NotOpenForOutput);
+    return true;
+}
+
+bool TTextFile::Fill()
+{
+    if (BufPos < BufEnd)
+        return true;
+    if (AtEnd)
+        return false;
+    BufPos = 0;
+    BufEnd = std::fread(Buffer.data(), 1, Buffer.size(), File);
+    if (BufEnd == 0) {
+        AtEnd = true;
+        if (std::ferror(File) != 0)
+            return Fail(ioerr::ReadFault);
+        return false;
+    }
+    return true;
+}
+
+bool TTextFile::ReadLnBytes(std::string& bytes)
+{
+    bytes.clear();
+    if (Skip() || !CheckInput())
+        return false;
+    if (!Fill())
+        return false;
+    while (true) {
+        const char* start = Buffer.data() + BufPos;
+        const void* lf = std::memchr(start, '\n', BufEnd - BufPos);
+        if (lf != nullptr) {
+            const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
+            bytes.append(start, n);
+            BufPos += n + 1;
+            break;
+        }
+        bytes.append(start, BufEnd - BufPos);
+        BufPos = BufEnd;
+        if (!Fill())
+            break;
+    }
+    if (!bytes.empty() && bytes.back() == '\r')
+        bytes.pop_back();
+    return true;
+}
+
+bool TTextFile::ReadLn(std::string& line)
+{
+    if (!ReadLnBytes(Scratch)) {
+        line.clear();
+        return false;
+    }
+    line = FromAnsi(Scratch);
+    return true;
+}
+
+std::string TTextFile::ReadLn()
+{
+    std::string line;
+    ReadLn(line);
+    return line;
+}
+
+bool TTextFile::Eof()
+{
+    if (File == nullptr || Open != TOpen::Input)
+        return true;
+    if (Skip())
+        return true;
+    return !Fill();
+}
+
+bool TTextFile::ReadToken(std::string& token)
+{
+    token.clear();
+    if (Skip() || !CheckInput())
+        return false;
+    while (Fill() && IsBlank(Buffer[BufPos]))
+        ++BufPos;
+    while (Fill() && !IsBlank(Buffer[BufPos]))
+        token += Buffer[BufPos++];
+    return true;
+}
+
+int32_t TTextFile::ReadInt()
+{
+    if (!ReadToken(Scratch) || Scratch.empty())
+        return 0;
+    int32_t value = 0;
+    if (!TryStrToInt(Scratch, value)) {
+        Fail(ioerr::InvalidNumber);
+        return 0;
+    }
+    return value;
+}
+
+double TTextFile::ReadFloat()
+{
+    if (!ReadToken(Scratch) || Scratch.empty())
+        return 0;
+    double value = 0;
+    if (!TryStrToFloat(Scratch, value)) {
+        Fail(ioerr::InvalidNumber);
+        return 0;
+    }
+    return value;
+}
+
+void TTextFile::Write(std::string_view text)
+{
+    if (Skip() || !CheckOutput())
+        return;
+    const std::string ansi = ToAnsi(text);
+    if (std::fwrite(ansi.data(), 1, ansi.size(), File) != ansi.size())
+        Fail(ioerr::DiskWriteError);
+}
+
+void TTextFile::WriteLn(std::string_view text)
+{
+    if (Skip() || !CheckOutput())
+        return;
+    std::string ansi = ToAnsi(text);
+    ansi += "\r\n";
+    if (std::fwrite(ansi.data(), 1, ansi.size(), File) != ansi.size())
+        Fail(ioerr::DiskWriteError);
+}
+
+std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode)
+{
+    std::vector<std::string> lines;
+    TTextFile f(path, mode);
+    f.Reset();
+    std::string line;
+    while (!f.Eof() && f.ReadLn(line))
+        lines.push_back(line);
+    if (f.IsOpen())
+        f.CloseFile();
+    return lines;
+}
+
+void WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines, TIoMode mode)
+{
+    TTextFile f(path, mode);
+    f.RewriteAtomic();
+    for (const std::string& line : lines)
+        f.WriteLn(line);
+    if (f.IsOpen())
+        f.CloseFile();
+}
+
+}  // namespace rtl

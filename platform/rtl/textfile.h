@@ -1,0 +1,98 @@
+#pragma once
+#include <cstdint>
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/rtl/errors.h"
+
+namespace rtl {
+
+/// A text file read or written line by line in the ANSI code page: lines in memory are UTF-8,
+/// lines in the file end in CR LF (LF alone is accepted on reading, a lone CR stays in the line).
+/// Each step reports a failure in the file's mode (see TIoMode): checked steps throw EInOutError,
+/// unchecked ones leave the code for IOResult and are skipped while a code is pending.
+class TTextFile {
+public:
+    explicit TTextFile(TIoMode mode = TIoMode::Checked) : Mode(mode) {}
+    /// Names the file; letter case is resolved when it is opened.
+    explicit TTextFile(std::string path, TIoMode mode = TIoMode::Checked) : Mode(mode), Path(std::move(path)) {}
+    ~TTextFile();
+    TTextFile(const TTextFile&) = delete;
+    TTextFile& operator=(const TTextFile&) = delete;
+
+    /// Names the file the next Reset, Rewrite or Append opens (no file step).
+    void AssignFile(std::string path);
+    /// Switches between checked and unchecked reporting for the following steps.
+    void SetMode(TIoMode mode) noexcept { Mode = mode; }
+    [[nodiscard]] TIoMode GetMode() const noexcept { return Mode; }
+
+    /// Opens the file for reading from its start (2 not found, 3 folder missing, 5 no access).
+    void Reset();
+    /// Creates the file or empties it, for writing.
+    void Rewrite();
+    /// Like Rewrite, but writes a temporary file beside the target that CloseFile renames over it,
+    /// so the old content stays whole until the new one is complete.
+    void RewriteAtomic();
+    /// Opens the file for writing at its end (creating it when missing).
+    void Append();
+    /// Closes the file; an atomic rewrite is committed here (103 when the file is not open).
+    void CloseFile();
+    /// True while the file is open.
+    [[nodiscard]] bool IsOpen() const noexcept { return File != nullptr; }
+
+    /// Reads the next line, without its line end, as UTF-8; at the end of the file the empty text.
+    [[nodiscard]] std::string ReadLn();
+    /// Reads the next line into line; false (line empty) when the file is at its end or a step failed.
+    bool ReadLn(std::string& line);
+    /// Reads the next line as the raw code-page bytes, without its line end.
+    bool ReadLnBytes(std::string& bytes);
+    /// Reads a whole number after white space and line ends; 0 at the end of the file, 106 when
+    /// the characters there form no number.
+    [[nodiscard]] int32_t ReadInt();
+    /// Reads a real number ("." decimal point) after white space and line ends; as ReadInt.
+    [[nodiscard]] double ReadFloat();
+    /// True when no more bytes are left to read (also after a failure or when the file is not open
+    /// for reading).
+    [[nodiscard]] bool Eof();
+
+    /// Writes text (UTF-8, converted to the code page) without a line end.
+    void Write(std::string_view text);
+    /// Writes text and CR LF.
+    void WriteLn(std::string_view text = {});
+
+    /// The path named by AssignFile.
+    [[nodiscard]] const std::string& FileName() const noexcept { return Path; }
+
+private:
+    enum class TOpen : uint8_t { None, Input, Output };
+    bool Skip() const noexcept;
+    bool Fail(int32_t code);
+    bool Fill();
+    bool CheckInput();
+    bool CheckOutput();
+    void OpenForWrite(const char* how, bool atomic);
+    bool ReadToken(std::string& token);
+
+    TIoMode Mode = TIoMode::Checked;
+    std::string Path;
+    std::FILE* File = nullptr;
+    TOpen Open = TOpen::None;
+    std::string OpenedPath;
+    std::string TempPath;     // set during an atomic rewrite
+    std::vector<char> Buffer;  // read buffer
+    size_t BufPos = 0;
+    size_t BufEnd = 0;
+    bool AtEnd = false;
+    std::string Scratch;  // conversion buffer, reused between lines
+};
+
+/// Reads every line of a text file in the code page; the mode decides how a failure is reported
+/// (unchecked: the lines read so far, and the code for IOResult).
+[[nodiscard]] std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode = TIoMode::Checked);
+/// Writes lines with CR LF in the code page through an atomic rewrite.
+void WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
+                         TIoMode mode = TIoMode::Checked);
+
+}  // namespace rtl

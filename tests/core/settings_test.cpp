@@ -1,0 +1,170 @@
+#include "core/settings.h"
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/paths.h"
+#include "tests/rtl/temp_dir.h"
+
+namespace {
+
+using TEV64vmqxcommA1::UvmqxBaseSettei;
+
+/// Runs each test in a fresh current folder, as the programs read the file from theirs.
+class SetteiTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Before = rtl::GetCurrentDir();
+        ASSERT_TRUE(rtl::SetCurrentDir(Dir.Path));
+    }
+    void TearDown() override { rtl::SetCurrentDir(Before); }
+    void WriteSettings(const std::string& bytes) { Dir.WriteBytes("VmqxTEV64.dat", bytes); }
+
+    TTempDir Dir;
+    std::string Before;
+};
+
+TEST_F(SetteiTest, MissingFileLeavesTheRecordAlone)
+{
+    UvmqxBaseSettei s;
+    s.SYSTEMDAT = "keep/";
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 1);
+    EXPECT_EQ(s.SYSTEMDAT, "keep/");
+}
+
+TEST_F(SetteiTest, OnlyTheKeysInTheFileChange)
+{
+    WriteSettings("SYS=sysTEV64\r\n");
+    UvmqxBaseSettei s;
+    s.NATALDATA = "old/";
+    s.SEXCOLORm = 5;
+    s.ddu = 0.25;
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
+    EXPECT_EQ(s.SYSTEMDAT, "sysTEV64/");
+    EXPECT_EQ(s.NATALDATA, "old/");
+    EXPECT_EQ(s.SEXCOLORm, 5);
+    EXPECT_EQ(s.ddu, 0.25);
+}
+
+TEST_F(SetteiTest, FileNameLetterCaseDoesNotMatter)
+{
+    Dir.WriteBytes("vmqxtev64.DAT", "LAG=jpn\r\n");
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
+    EXPECT_EQ(s.LANGUAGES, "jpn");
+}
+
+struct TLineCase {
+    const char* Name;
+    const char* Line;  // one line of the file, in UTF-8
+    std::function<bool(const UvmqxBaseSettei&)> Check;
+};
+
+TEST(ApplySetteiLine, ReadsEachKey)
+{
+    const std::vector<TLineCase> cases{
+        {"SYS adds the folder separator", "SYS=sysTEV64", [](auto& s) { return s.SYSTEMDAT == "sysTEV64/"; }},
+        {"SYS with an empty value", "SYS=", [](auto& s) { return s.SYSTEMDAT == "/"; }},
+        {"SYS keeps one separator", "SYS=sys\\", [](auto& s) { return s.SYSTEMDAT == "sys/"; }},
+        {"SYS with Japanese folder names", "SYS=/home/\xE5\xB1\xB1\xE7\x94\xB0/tev",
+         [](auto& s) { return s.SYSTEMDAT == "/home/\xE5\xB1\xB1\xE7\x94\xB0/tev/"; }},
+        {"NAT", "NAT=nat", [](auto& s) { return s.NATALDATA == "nat/"; }},
+        {"OUT with backslashes", "OUT=C:\\out\\", [](auto& s) { return s.OUTPUTDAT == "C:/out/"; }},
+        {"EPH as it stands", "EPH=eph\\TEV64eph.dat", [](auto& s) { return s.EPHEMERIS == "eph/TEV64eph.dat"; }},
+        {"LAG", "LAG=jpn", [](auto& s) { return s.LANGUAGES == "jpn"; }},
+        {"COP", "COP=932", [](auto& s) { return s.GCODEPAGE == "932"; }},
+        {"ZNN", "ZNN=JST", [](auto& s) { return s.DTIMENAME == "JST"; }},
+        {"MEM zero", "MEM=0", [](auto& s) { return s.NATALMEMR == "0" && s.NATALMEMRint == 0; }},
+        {"MEM keeps the low byte", "MEM=257", [](auto& s) { return s.NATALMEMRint == 1; }},
+        {"MEM malformed", "MEM=x", [](auto& s) { return s.NATALMEMR == "x" && s.NATALMEMRint == 0; }},
+        {"EQX minus three", "EQX=-3", [](auto& s) { return s.BUNTEN == 3 && s.EQUINOXST == "-3"; }},
+        {"EQX five", "EQX=5", [](auto& s) { return s.BUNTEN == 5 && s.EQUINOXST == "5"; }},
+        {"EQX seven falls back to two", "EQX=7", [](auto& s) { return s.BUNTEN == 2 && s.EQUINOXST == "2"; }},
+        {"EQX malformed falls back to two", "EQX=a", [](auto& s) { return s.BUNTEN == 2 && s.EQUINOXST == "2"; }},
+        {"colour of four blanks and eight digits", "SXM=    16777215", [](auto& s) { return s.SEXCOLORm == 16777215; }},
+        {"negative colour of eight characters", "STM=    -1234567", [](auto& s) { return s.SEXCOLORmt == -1234567; }},
+        {"colour of nine characters loses byte 8", "SXF=   -12345678", [](auto& s) { return s.SEXCOLORf == 12345678; }},
+        {"colour of ten characters loses two", "STF=  2147483647", [](auto& s) { return s.SEXCOLORft == 47483647; }},
+        {"colour keys map to their fields", "SXN=           1", [](auto& s) { return s.SEXCOLORn == 1; }},
+        {"STN", "STN=           2", [](auto& s) { return s.SEXCOLORnt == 2; }},
+        {"SXC", "SXC=           3", [](auto& s) { return s.SEXCOLORc == 3; }},
+        {"STC", "STC=           4", [](auto& s) { return s.SEXCOLORct == 4; }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        UvmqxBaseSettei s;
+        TEV64vmqxcommA1::ApplySetteiLine(c.Line, s);
+        EXPECT_TRUE(c.Check(s));
+    }
+}
+
+TEST(ApplySetteiLine, ZoneOffsets)
+{
+    struct TCase { const char* Line; double Ddu; };
+    constexpr TCase cases[] = {
+        {"ZNE=+09:00", 0.375},          {"ZNE=-05:00", -5.0 / 24},   {"ZNE= 00:00", 0.0},
+        {"ZNE=+05:30", 5.5 / 24},       {"ZNE=-00:30", -0.5 / 24},   {"ZNE=+12:45", 12.75 / 24},
+        {"ZNE=x09:00", 0.375},          {"ZNE=+09", 0.375},           {"ZNE=", 0.0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        UvmqxBaseSettei s;
+        s.ddu = 99;
+        TEV64vmqxcommA1::ApplySetteiLine(c.Line, s);
+        EXPECT_NEAR(s.ddu, c.Ddu, 1e-15);
+        EXPECT_EQ(s.DTIMEZOME, std::string(c.Line).substr(4));
+    }
+}
+
+TEST(ApplySetteiLine, IgnoresLinesThatAreNoKey)
+{
+    for (const char* line : {"sys=abc", " SYS=abc", "SY", "", "SYSX=abc", "// SYS=abc", "ZZZ=1"}) {
+        SCOPED_TRACE(line);
+        UvmqxBaseSettei s;
+        TEV64vmqxcommA1::ApplySetteiLine(line, s);
+        EXPECT_EQ(s.SYSTEMDAT, "");
+        EXPECT_EQ(s.ddu, 0);
+    }
+}
+
+TEST(ApplySetteiLine, CutsValuesAt255)
+{
+    const std::string longAscii(300, 'a');
+    UvmqxBaseSettei s;
+    TEV64vmqxcommA1::ApplySetteiLine("LAG=" + longAscii, s);
+    EXPECT_EQ(s.LANGUAGES, std::string(255, 'a'));
+    // SYS counts characters, the others bytes of the code page: 200 kanji are 200 characters
+    // but 400 bytes.
+    std::string kanji;
+    for (int i = 0; i < 200; ++i)
+        kanji += "\xE5\xB1\xB1";  // 山
+    TEV64vmqxcommA1::ApplySetteiLine("SYS=" + kanji, s);
+    EXPECT_EQ(s.SYSTEMDAT, kanji + "/");
+    TEV64vmqxcommA1::ApplySetteiLine("NAT=" + kanji, s);
+    EXPECT_EQ(s.NATALDATA, kanji.substr(0, 127 * 3) + "?/");  // byte 255 is half of a kanji
+}
+
+TEST_F(SetteiTest, LastLineOfAKeyWinsAndFileIsCodePage)
+{
+    // EQX twice, a Shift-JIS zone name, LF-only lines mixed in.
+    WriteSettings("EQX=1\r\nEQX=4\nZNN=\x93\xFA\x96\x7B\r\nMEM=1\r\n");
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
+    EXPECT_EQ(s.BUNTEN, 4);
+    EXPECT_EQ(s.EQUINOXST, "4");
+    EXPECT_EQ(s.DTIMENAME, "\xE6\x97\xA5\xE6\x9C\xAC");  // 日本
+    EXPECT_EQ(s.NATALMEMRint, 1);
+}
+
+TEST_F(SetteiTest, VersionText)
+{
+    UvmqxBaseSettei s;
+    s.SYSTEMDAT = Dir.Path + "sys/";
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "unknown");
+    Dir.WriteBytes("sys/vmver.txt", "");
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "");
+    Dir.WriteBytes("sys/vmver.txt", "Ver. 1.0 \x93\xFA\r\nsecond\r\n");
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "Ver. 1.0 \xE6\x97\xA5");
+}
+
+}  // namespace

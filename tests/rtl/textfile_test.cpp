@@ -1,0 +1,257 @@
+#include "platform/rtl/textfile.h"
+
+#include <array>
+#include <cstring>
+#include <sys/stat.h>
+
+#include <gtest/gtest.h>
+
+#include "platform/rtl/recordfile.h"
+#include "temp_dir.h"
+
+namespace {
+
+class TextFileTest : public ::testing::Test {
+protected:
+    void SetUp() override { (void)rtl::IOResult(); }  // no stale code from another test
+    void TearDown() override { EXPECT_EQ(rtl::IOResult(), 0) << "a test left an unchecked error unread"; }
+    TTempDir Dir;
+};
+
+TEST_F(TextFileTest, ReadsCrLfAndLfLinesFromTheCodePage)
+{
+    // CP932 bytes: 漢字 on CR LF, an LF-only line, an empty line, a lone CR kept, no final line end.
+    const std::string path = Dir.WriteBytes("in.txt", "\x8A\xBF\x8E\x9A\r\nsecond\n\r\nx\ry\r\nlast");
+    rtl::TTextFile f(path);
+    f.Reset();
+    std::vector<std::string> lines;
+    while (!f.Eof())
+        lines.push_back(f.ReadLn());
+    f.CloseFile();
+    const std::vector<std::string> want{"\xE6\xBC\xA2\xE5\xAD\x97", "second", "", "x\ry", "last"};
+    EXPECT_EQ(lines, want);
+}
+
+TEST_F(TextFileTest, ReadingPastTheEndGivesEmptyLinesWithoutError)
+{
+    const std::string path = Dir.WriteBytes("one.txt", "a\r\n");
+    rtl::TTextFile f(path);
+    f.Reset();
+    EXPECT_EQ(f.ReadLn(), "a");
+    EXPECT_TRUE(f.Eof());
+    std::string line = "old";
+    EXPECT_FALSE(f.ReadLn(line));
+    EXPECT_EQ(line, "");
+    f.CloseFile();
+}
+
+TEST_F(TextFileTest, LongLinesCrossTheReadBuffer)
+{
+    const std::string longLine(200000, 'z');
+    const std::string path = Dir.WriteBytes("long.txt", longLine + "\r\nend\r\n");
+    rtl::TTextFile f(path);
+    f.Reset();
+    EXPECT_EQ(f.ReadLn(), longLine);
+    EXPECT_EQ(f.ReadLn(), "end");
+    EXPECT_TRUE(f.Eof());
+    f.CloseFile();
+}
+
+TEST_F(TextFileTest, WritesCodePageWithCrLf)
+{
+    rtl::TTextFile f(Dir.Path + "out.txt");
+    f.Rewrite();
+    f.Write("SYS=");
+    f.WriteLn("\xE3\x81\x82\xEE\x80\x80");  // あ and the first symbol glyph
+    f.WriteLn();
+    f.CloseFile();
+    EXPECT_EQ(Dir.ReadBytes("out.txt"), "SYS=\x82\xA0\xF0\x40\r\n\r\n");
+
+    f.Append();
+    f.WriteLn("more");
+    f.CloseFile();
+    EXPECT_EQ(Dir.ReadBytes("out.txt"), "SYS=\x82\xA0\xF0\x40\r\n\r\nmore\r\n");
+}
+
+TEST_F(TextFileTest, ReadsNumbersAcrossLines)
+{
+    const std::string path = Dir.WriteBytes("nums.txt", "30 29\r\n  0\r\n30\r\n1.25\r\n");
+    rtl::TTextFile f(path);
+    f.Reset();
+    EXPECT_EQ(f.ReadInt(), 30);
+    EXPECT_EQ(f.ReadInt(), 29);
+    EXPECT_EQ(f.ReadInt(), 0);
+    EXPECT_EQ(f.ReadInt(), 30);
+    EXPECT_DOUBLE_EQ(f.ReadFloat(), 1.25);
+    EXPECT_EQ(f.ReadInt(), 0);  // at the end: 0, no error
+    f.CloseFile();
+}
+
+TEST_F(TextFileTest, CheckedStepsThrowWithTheCode)
+{
+    struct TCase { const char* Name; int32_t Code; std::function<void()> Step; };
+    const std::string missingFolder = Dir.Path + "nofolder/x.txt";
+    const std::string bad = Dir.WriteBytes("bad.txt", "12 x4\r\n");
+    const std::vector<TCase> cases{
+        {"missing file", rtl::ioerr::FileNotFound, [&] { rtl::TTextFile f(Dir.Path + "none.txt"); f.Reset(); }},
+        {"missing folder", rtl::ioerr::PathNotFound, [&] { rtl::TTextFile f(missingFolder); f.Reset(); }},
+        {"write into a missing folder", rtl::ioerr::PathNotFound, [&] { rtl::TTextFile f(missingFolder); f.Rewrite(); }},
+        {"read unopened", rtl::ioerr::FileNotOpen, [&] { rtl::TTextFile f(bad); (void)f.ReadLn(); }},
+        {"close unopened", rtl::ioerr::FileNotOpen, [&] { rtl::TTextFile f(bad); f.CloseFile(); }},
+        {"write to an input file", rtl::ioerr::NotOpenForOutput, [&] { rtl::TTextFile f(bad); f.Reset(); f.WriteLn("x"); }},
+        {"read an output file", rtl::ioerr::NotOpenForInput,
+         [&] { rtl::TTextFile f(Dir.Path + "o.txt"); f.Rewrite(); (void)f.ReadLn(); }},
+        {"malformed number", rtl::ioerr::InvalidNumber,
+         [&] { rtl::TTextFile f(bad); f.Reset(); (void)f.ReadInt(); (void)f.ReadInt(); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        try {
+            c.Step();
+            ADD_FAILURE() << "no exception";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, c.Code);
+        }
+        EXPECT_EQ(rtl::IOResult(), 0);  // checked steps leave nothing behind
+    }
+}
+
+TEST_F(TextFileTest, UncheckedFailureIsRememberedAndLaterStepsAreSkipped)
+{
+    const std::string good = Dir.WriteBytes("good.txt", "line\r\n");
+    rtl::TTextFile missing(Dir.Path + "none.txt", rtl::TIoMode::Unchecked);
+    missing.Reset();
+    EXPECT_TRUE(rtl::IoErrorPending());
+
+    // While the code waits, a second unchecked file does nothing, and keeps the first code.
+    rtl::TTextFile other(good, rtl::TIoMode::Unchecked);
+    other.Reset();
+    EXPECT_FALSE(other.IsOpen());
+    rtl::TTextFile unopened(good, rtl::TIoMode::Unchecked);
+    unopened.CloseFile();
+
+    EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
+    EXPECT_EQ(rtl::IOResult(), 0);  // reading clears it
+
+    other.Reset();
+    ASSERT_TRUE(other.IsOpen());
+    EXPECT_EQ(other.ReadLn(), "line");
+    other.CloseFile();
+    EXPECT_EQ(rtl::IOResult(), 0);
+}
+
+TEST_F(TextFileTest, CheckedStepsIgnoreAPendingUncheckedCode)
+{
+    const std::string good = Dir.WriteBytes("good.txt", "line\r\n");
+    rtl::TTextFile missing(Dir.Path + "none.txt", rtl::TIoMode::Unchecked);
+    missing.Reset();
+    rtl::TTextFile checked(good);
+    checked.Reset();
+    EXPECT_EQ(checked.ReadLn(), "line");
+    checked.CloseFile();
+    EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
+}
+
+TEST_F(TextFileTest, ModeCanChangeBetweenSteps)
+{
+    rtl::TTextFile f(Dir.Path + "none.txt", rtl::TIoMode::Unchecked);
+    f.Reset();
+    EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
+    f.SetMode(rtl::TIoMode::Checked);
+    EXPECT_THROW(f.Reset(), rtl::EInOutError);
+}
+
+TEST_F(TextFileTest, AtomicRewriteReplacesOnlyWhenComplete)
+{
+    const std::string path = Dir.WriteBytes("data.txt", "old\r\n");
+    {
+        rtl::TTextFile f(path);
+        f.RewriteAtomic();
+        f.WriteLn("new");
+        EXPECT_EQ(Dir.ReadBytes("data.txt"), "old\r\n");  // untouched until the close
+        f.CloseFile();
+    }
+    EXPECT_EQ(Dir.ReadBytes("data.txt"), "new\r\n");
+    {
+        // Abandoned without a close (an exception on the way): the old file stands, no temp remains.
+        rtl::TTextFile f(path);
+        f.RewriteAtomic();
+        f.WriteLn("half");
+    }
+    EXPECT_EQ(Dir.ReadBytes("data.txt"), "new\r\n");
+    rtl::WriteAllLinesAtomic(path, {"a", "\xE3\x81\x82"});
+    EXPECT_EQ(Dir.ReadBytes("data.txt"), "a\r\n\x82\xA0\r\n");
+    EXPECT_EQ(rtl::ReadAllLines(path), (std::vector<std::string>{"a", "\xE3\x81\x82"}));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir.Path))
+        ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(TextFileTest, ReadAllLinesUncheckedLeavesTheCode)
+{
+    EXPECT_TRUE(rtl::ReadAllLines(Dir.Path + "none.txt", rtl::TIoMode::Unchecked).empty());
+    EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
+}
+
+class RecordFileTest : public TextFileTest {};
+
+TEST_F(RecordFileTest, SeeksReadsAndCountsRecords)
+{
+    std::string bytes(3 * 1024 + 100, '\0');  // three whole blocks and a partial one
+    for (size_t i = 0; i < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i / 1024 + 1);
+    const std::string path = Dir.WriteBytes("eph.dat", bytes);
+    rtl::TRecordFile f(1024);
+    f.AssignFile(path);
+    f.Reset();
+    EXPECT_EQ(f.FileSize(), 3);
+    std::array<std::byte, 1024> block{};
+    f.Seek(2);
+    ASSERT_TRUE(f.Read(block));
+    EXPECT_EQ(block[0], std::byte{3});
+    EXPECT_EQ(block[1023], std::byte{3});
+    EXPECT_EQ(f.FilePos(), 3);
+    try {
+        f.Read(block);  // only the partial block is left
+        ADD_FAILURE() << "no exception";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, rtl::ioerr::ReadBeyondEnd);
+    }
+    EXPECT_EQ(f.FilePos(), 3);
+    f.Seek(0);
+    ASSERT_TRUE(f.Read(block));
+    EXPECT_EQ(block[0], std::byte{1});
+    f.CloseFile();
+}
+
+TEST_F(RecordFileTest, UncheckedModeReportsThroughIOResult)
+{
+    rtl::TRecordFile f(1024, rtl::TIoMode::Unchecked);
+    f.AssignFile(Dir.Path + "missing.dat");
+    f.Reset();
+    std::array<std::byte, 1024> block{};
+    EXPECT_FALSE(f.Read(block));  // skipped while the code waits
+    EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
+    EXPECT_FALSE(f.Read(block));
+    EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotOpen);
+}
+
+TEST_F(RecordFileTest, WritesRecordsThatReadBack)
+{
+    rtl::TRecordFile f(8);
+    f.AssignFile(Dir.Path + "r.dat");
+    f.Rewrite();
+    const std::array<std::byte, 8> a{std::byte{1}, std::byte{2}};
+    const std::array<std::byte, 8> b{std::byte{9}};
+    f.Write(a);
+    f.Write(b);
+    EXPECT_EQ(f.FileSize(), 2);
+    f.Seek(1);
+    std::array<std::byte, 8> got{};
+    ASSERT_TRUE(f.Read(got));
+    EXPECT_EQ(got, b);
+    f.CloseFile();
+}
+
+}  // namespace
