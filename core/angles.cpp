@@ -3,9 +3,10 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "core/unit_state.h"
+
 namespace TEV64vmqxcommA1 {
 namespace {
-constexpr double DegPerRad = 57.29577951308232;
 
 // A row of the refraction table: from `start` degrees the refraction falls from `base`
 // arc-minutes by `slope` arc-minutes per degree. Rows run up to the next row's start.
@@ -114,24 +115,24 @@ double EA(int64_t t) noexcept
     // Laskar-type polynomial without a T^2 term, T from MJD 51545.5.
     const double T = (static_cast<double>(t) / 86400.0 - 51545.5) / 36525.0;
     const double eps = 23.43928 - (0.013 * T - 5.551e-7 * T * T * T + 1.41e-10 * T * T * T * T);
-    return eps / DegPerRad;
+    return eps / rad;
 }
 
 double RADCTOLPBP(double RA, double DC, int64_t t, double& LP, double& BP) noexcept
 {
     const double eps = EA(t);
-    const double a = RA / DegPerRad, d = DC / DegPerRad;
+    const double a = RA / rad, d = DC / rad;
     const double x = std::cos(d) * std::cos(a);
     double lon = 0, lat = 0;
     if (std::fabs(x) > 1e-7) {
         const double y = std::sin(d) * std::sin(eps) + std::cos(d) * std::sin(a) * std::cos(eps);
-        lon = std::atan2(y, x) * DegPerRad;
+        lon = std::atan2(y, x) * rad;
         lat = std::atan2(std::sin(d) * std::cos(eps) - std::cos(d) * std::sin(a) * std::sin(eps),
                          std::sqrt(x * x + y * y)) *
-              DegPerRad;
+              rad;
     } else {
         // On the solstitial colure the ecliptic latitude is the declination less or plus the obliquity.
-        const double epsDeg = eps * DegPerRad;
+        const double epsDeg = eps * rad;
         if (std::fabs(RA - 90.0) < 0.1) {
             lat = DC - epsDeg;
             lon = 90.0;
@@ -156,17 +157,17 @@ double RADCTOLPBP(double RA, double DC, int64_t t, double& LP, double& BP) noexc
 double LPBPTORADC(double LP, double BP, int64_t t, double& RA, double& DC) noexcept
 {
     const double eps = EA(t);
-    const double l = LP / DegPerRad, b = BP / DegPerRad;
+    const double l = LP / rad, b = BP / rad;
     const double x = std::cos(b) * std::cos(l);
     double ra = 0, dec = 0;
     if (std::fabs(x) > 1e-7) {
         const double y = std::cos(b) * std::sin(l) * std::cos(eps) - std::sin(b) * std::sin(eps);
-        ra = std::atan2(y, x) * DegPerRad;
+        ra = std::atan2(y, x) * rad;
         dec = std::atan2(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(l) * std::sin(eps),
                          std::sqrt(x * x + y * y)) *
-              DegPerRad;
+              rad;
     } else {
-        const double epsDeg = eps * DegPerRad;
+        const double epsDeg = eps * rad;
         if (std::fabs(LP - 90.0) < 0.1) {
             dec = BP + epsDeg;
             ra = 90.0;
@@ -191,40 +192,40 @@ double LPBPTORADC(double LP, double BP, int64_t t, double& RA, double& DC) noexc
 void LpDcToRaBp(double LP, double DC, int64_t t, double& RA, double& BP) noexcept
 {
     const double eps = EA(t);
-    const double l = LP / DegPerRad;
-    const double b = LatitudeFromLonDec(l, DC / DegPerRad, eps);
+    const double l = LP / rad;
+    const double b = LatitudeFromLonDec(l, DC / rad, eps);
     const double a = std::atan2(std::cos(b) * std::sin(l) * std::cos(eps) - std::sin(b) * std::sin(eps),
                                 std::cos(b) * std::cos(l));
-    RA = DC360(a * DegPerRad);
-    BP = DC180(b * DegPerRad);
+    RA = DC360(a * rad);
+    BP = DC180(b * rad);
 }
 
 void LpDcToRaBpHHxHHz(double LP, double DC, int64_t t, double lst, double lat, double& RA, double& BP,
                       double& HX, double& HZ) noexcept
 {
     LpDcToRaBp(LP, DC, t, RA, BP);
-    const double h = lst - RA / DegPerRad;
-    const double d = DC / DegPerRad, phi = lat / DegPerRad;
+    const double h = lst - RA / rad;
+    const double d = DC / rad, phi = lat / rad;
     double z = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(h);
     const double w = std::cos(d) * std::sin(h);
     const double n = std::cos(phi) * std::sin(d) - std::sin(phi) * std::cos(d) * std::cos(h);
     if (z == 0.0) z = -1e-9;
     const double c = std::atan2(w, z);
-    HZ = std::atan(n / z * std::cos(c)) * DegPerRad;
-    HX = DC360(270.0 - c * DegPerRad);
+    HZ = std::atan(n / z * std::cos(c)) * rad;
+    HX = DC360(270.0 - c * rad);
 }
 
 double HHxHHzToRaDcLpBp(double HX, double HZ, int64_t t, double lst, double lat, double& RA, double& DC,
                         double& LP, double& BP) noexcept
 {
-    const double c = DC360(270.0 - HX) / DegPerRad;
-    const double hz = HZ / DegPerRad, phi = lat / DegPerRad;
+    const double c = DC360(270.0 - HX) / rad;
+    const double hz = HZ / rad, phi = lat / rad;
     const double z = std::cos(phi) * std::cos(hz) * std::cos(c) - std::sin(phi) * std::sin(hz);
     const double h = std::atan2(std::cos(hz) * std::sin(c), z);
     DC = DC180(std::atan((std::cos(phi) * std::sin(hz) + std::sin(phi) * std::cos(hz) * std::cos(c)) / z *
                          std::cos(h)) *
-               DegPerRad);
-    RA = (lst - h) * DegPerRad;
+               rad);
+    RA = (lst - h) * rad;
     return RADCTOLPBP(RA, DC, t, LP, BP);
 }
 

@@ -6,10 +6,10 @@
 #include "core/angles.h"
 #include "core/nutation.h"
 #include "core/timescale_stub.h"
+#include "core/unit_state.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {
-constexpr double DegPerRad = 57.29577951308232;
 
 struct TAngles {
     double Asc = 0, Mc = 0, Vertex = 0, East = 0;
@@ -23,14 +23,14 @@ TAngles Angles(int64_t moment, double lon, double lat) noexcept
     const double turns = (u - 40000.0) * 1.002737909 + lon / 360.0 + 0.671262;
     const double th = 2.0 * std::numbers::pi * (turns - std::floor(turns));
     const double eps = EA(moment);
-    const double phi = lat / DegPerRad;
+    const double phi = lat / rad;
     const double sp = std::sin(phi), cp = std::cos(phi), st = std::sin(th), ct = std::cos(th);
     const double se = std::sin(eps), ce = std::cos(eps);
     TAngles a;
-    a.Asc = DC360(std::atan2(cp * ct, -sp * se - cp * st * ce) * DegPerRad);
-    a.Mc = DC360(std::atan2(st, ct * ce) * DegPerRad);
-    a.Vertex = DC360(std::atan2(-sp * ct, -cp * se + sp * st * ce) * DegPerRad);
-    a.East = DC360(std::atan2(ct, -st * ce) * DegPerRad);
+    a.Asc = DC360(std::atan2(cp * ct, -sp * se - cp * st * ce) * rad);
+    a.Mc = DC360(std::atan2(st, ct * ce) * rad);
+    a.Vertex = DC360(std::atan2(-sp * ct, -cp * se + sp * st * ce) * rad);
+    a.East = DC360(std::atan2(ct, -st * ce) * rad);
     a.Eps = eps;
     return a;
 }
@@ -39,8 +39,8 @@ TAngles Angles(int64_t moment, double lon, double lat) noexcept
 // a = atan2(sin l cos e, cos l) equals this atan2 form, which needs no division by cos l.
 double EclipticDeclination(double lonDeg, double eps) noexcept
 {
-    const double l = lonDeg / DegPerRad;
-    return std::atan2(std::sin(l) * std::sin(eps), std::hypot(std::sin(l) * std::cos(eps), std::cos(l))) * DegPerRad;
+    const double l = lonDeg / rad;
+    return std::atan2(std::sin(l) * std::sin(eps), std::hypot(std::sin(l) * std::cos(eps), std::cos(l))) * rad;
 }
 
 void SetAngle(PlanetPointData& p, double lonDeg, int64_t moment, int64_t epoch, uint8_t mode, double eps) noexcept

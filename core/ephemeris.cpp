@@ -14,6 +14,7 @@
 #include "core/nutation.h"
 #include "core/parallax.h"
 #include "core/timescale_stub.h"
+#include "core/unit_state.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/recordfile.h"
 
@@ -22,7 +23,6 @@ namespace TEV64vmqxcommA1 {
 const PlanetPoints Plants{};
 
 namespace {
-constexpr double DegPerRad = 57.29577951308232;
 constexpr double Unit = 11900000.0;  // file integers per degree
 constexpr int32_t BlockInts = 256;
 constexpr int32_t BlockBytes = 1024;
@@ -264,7 +264,7 @@ void NodeOrApogee(int64_t moment, int32_t point, uint8_t mode, uint8_t nodeSourc
             p.DR = 1;  // the mean node always moves backwards
         } else {
             p.LP = DC360(DC360(0.11140352 * u) - 0.0103217 * T * T + 263.353243);
-            p.BP = 5.15668983 * std::sin((p.LP - node) / DegPerRad);
+            p.BP = 5.15668983 * std::sin((p.LP - node) / rad);
             p.DR = 0;
         }
     }
@@ -383,8 +383,8 @@ PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, con
         }
         const double eps = EA(moment);
         p.LP = DC360(asc.LP + moon.LP - sun.LP);
-        const double l = p.LP / DegPerRad;
-        p.DC = std::atan2(std::sin(l) * std::sin(eps), std::hypot(std::sin(l) * std::cos(eps), std::cos(l))) * DegPerRad;
+        const double l = p.LP / rad;
+        p.DC = std::atan2(std::sin(l) * std::sin(eps), std::hypot(std::sin(l) * std::cos(eps), std::cos(l))) * rad;
         p.DR = 0;
         status = 0;
         return p;

@@ -5,12 +5,12 @@
 
 #include "core/angles.h"
 #include "core/lunar_series_data.h"
+#include "core/unit_state.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {
 using LunarSeriesData::TLunarLinearTerm;
 using LunarSeriesData::TLunarMainTerm;
-constexpr double DegPerRad = 57.29577951308232;
 
 struct TTimePowers {
     double T = 0, T2 = 0, T3 = 0, T4 = 0;
@@ -32,7 +32,7 @@ double MainSum(std::span<const TLunarMainTerm> terms, double T, double T2, doubl
 {
     double sum = 0;
     for (const auto& k : terms) {
-        const double theta = (k.C0 + k.C1 * T + k.C2 * T2 + k.C3 * T3 + k.C4 * T4) / DegPerRad;
+        const double theta = (k.C0 + k.C1 * T + k.C2 * T2 + k.C3 * T3 + k.C4 * T4) / rad;
         sum += k.A * (cosine ? std::cos(theta) : std::sin(theta));
     }
     return sum;
@@ -42,7 +42,7 @@ double LinearSum(std::span<const TLunarLinearTerm> terms, double T, bool cosine)
 {
     double sum = 0;
     for (const auto& k : terms) {
-        const double theta = (k.Phi + k.Omega * T) / DegPerRad;
+        const double theta = (k.Phi + k.Omega * T) / rad;
         sum += k.A * (cosine ? std::cos(theta) : std::sin(theta));
     }
     return sum;
@@ -129,7 +129,7 @@ double TrueMoonEnchiten(int64_t t, double& latitude) noexcept
     // The apogee is the perigee plus 180 degrees on the ecliptic; its latitude follows from the
     // mean inclination of the lunar orbit and its distance from the true node.
     const double a = TrueMoonPositionPE(t) + 180.0;
-    latitude = 5.15668983 * std::sin(DC360(a - TrueMoonPositionND(t)) / DegPerRad);
+    latitude = 5.15668983 * std::sin(DC360(a - TrueMoonPositionND(t)) / rad);
     return DC360(a);
 }
 

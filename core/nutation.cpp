@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/unit_state.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {
-constexpr double DegPerRad = 57.29577951308232;
 
 // One term of the nutation in longitude: (A + AT*T) sin(d*D + m*M + mm*M' + f*F + o*Om),
 // amplitudes in units of 0.0001 arc-second.
@@ -34,7 +34,7 @@ static_assert(std::size(NutationTerms) == 35);
 
 double ArgumentRad(double c0, double c1, double c2, double T) noexcept
 {
-    return DC360(c0 + c1 * T + c2 * T * T) / DegPerRad;
+    return DC360(c0 + c1 * T + c2 * T * T) / rad;
 }
 }  // namespace
 
