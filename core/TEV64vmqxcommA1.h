@@ -1,7 +1,14 @@
 #pragma once
 // The shared astronomy and calendar core: settings and language readers, calendars and time
 // scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation.
+#include "core/angles.h"
+#include "core/chart_angles.h"
+#include "core/ephemeris.h"
 #include "core/language.h"
+#include "core/light_time.h"
+#include "core/lunar_series.h"
+#include "core/nutation.h"
+#include "core/parallax.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/unit_state.h"

@@ -1,0 +1,258 @@
+#include "core/angles.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/unit_state.h"
+
+namespace TEV64vmqxcommA1 {
+namespace {
+
+// A row of the refraction table: from `start` degrees the refraction falls from `base`
+// arc-minutes by `slope` arc-minutes per degree. Rows run up to the next row's start.
+struct TRefractionRow {
+    int32_t From;  // first whole degree of the row
+    double Start;
+    double Base;
+    double Slope;
+};
+// Refraction of a mean atmosphere (10 C, 1010 hPa), arc-minutes; rows join continuously.
+constexpr TRefractionRow RefractionRows[] = {
+    {1, 1, 24.283, 6.066},   {2, 2, 18.217, 3.884},   {3, 3, 14.333, 2.65},    {4, 4, 11.683, 1.866},
+    {5, 5, 9.817, 1.4},      {6, 6, 8.417, 1.05},     {7, 7, 7.367, 0.85},     {8, 8, 6.517, 0.667},
+    {9, 9, 5.850, 0.567},    {10, 10, 5.283, 0.425},  {12, 12, 4.433, 0.3165}, {14, 14, 3.8, 0.2415},
+    {16, 16, 3.317, 0.192},  {18, 18, 2.933, 0.15},   {20, 20, 2.633, 0.1132}, {25, 25, 2.067, 0.08},
+    {30, 30, 1.667, 0.0568}, {35, 35, 1.383, 0.0466}, {40, 40, 1.15, 0.0366},  {45, 45, 0.967, 0.03},
+    {50, 50, 0.817, 0.0268}, {55, 55, 0.683, 0.0266}, {60, 60, 0.55, 0.02},    {65, 65, 0.45, 0.02},
+    {70, 70, 0.35, 0.0166},  {75, 75, 0.267, 0.02},   {80, 80, 0.167, 0.0168}, {85, 85, 0.083, 0.0166},
+};
+
+// sin(beta) = sin(dec) cos(eps) ... solved for beta from longitude and declination; shared by
+// LpDcToRaBp and the lunar parallax. All angles in radians.
+double LatitudeFromLonDec(double lonRad, double decRad, double eps) noexcept
+{
+    const double se = std::sin(eps), ce = std::cos(eps), sl = std::sin(lonRad);
+    const double r = std::sqrt(ce * ce + se * se * sl * sl);
+    const double sd = std::sin(decRad);
+    const double q = 1.0 - sd * sd / (r * r);
+    // An impossible declination for this longitude (q <= 0) puts beta on the far side.
+    const double root = q > 0 ? std::sqrt(q) : -std::sqrt(std::fabs(q));
+    return std::atan2(sd / r, root) - std::atan2(se * sl, ce);
+}
+}  // namespace
+
+double DC360(double x) noexcept
+{
+    // floor, not fmod: fmod keeps the sign of x, and -30 must come out as 330.
+    return x - 360.0 * std::floor(x / 360.0);
+}
+
+double DC180(double x) noexcept
+{
+    return x - 360.0 * std::floor((x + 180.0) / 360.0);
+}
+
+double DC30(double x, int32_t mode) noexcept
+{
+    double y = x - 30.0 * std::floor(x / 30.0);
+    if (y < 0) y = 0;
+    const double limit = mode == 1 ? 29.9999 : 29.99;
+    return y > limit ? limit : y;
+}
+
+int32_t signC(double x) noexcept
+{
+    return static_cast<int32_t>(std::floor(DC360(x / 30.0)));
+}
+
+void DEGREED(double x, double& degrees, double& minutes, double& seconds) noexcept
+{
+    degrees = std::floor(x);
+    const double s = std::floor((x - degrees) * 3600.0);
+    minutes = std::floor(s / 60.0);
+    seconds = std::floor(s - 60.0 * minutes);
+}
+
+void DEGREEL(double x, double& degrees, double& minutes, double& seconds, std::string& sign)
+{
+    DEGREED(std::fabs(x), degrees, minutes, seconds);
+    sign = " ";
+    if (x > 0) sign = "+";
+    if (x < 0) sign = "-";
+}
+
+void DEGREEH(double x, double& hours, double& minutes, double& seconds) noexcept
+{
+    hours = std::floor(x / 15.0);
+    const double s = std::floor((x - 15.0 * hours) * 240.0);  // seconds of time
+    minutes = std::floor(s / 60.0);
+    seconds = std::floor(s - 60.0 * minutes);
+}
+
+double Marume(double a, double b) noexcept
+{
+    return std::floor(a * b + 0.5) / b;
+}
+
+int32_t DCint(int32_t a, int32_t b) noexcept
+{
+    const auto q = static_cast<int32_t>(std::floor(static_cast<double>(a) / b));
+    return a - b * q;
+}
+
+double DCx(double a, double n) noexcept
+{
+    return a - (360.0 / n) * std::floor(a * n / 360.0);
+}
+
+double DCxc(double a, double n) noexcept
+{
+    return a - (360.0 / n) * std::floor((a + 180.0 / n) * n / 360.0);
+}
+
+double EA(int64_t t) noexcept
+{
+    // Laskar-type polynomial without a T^2 term, T from MJD 51545.5.
+    const double T = (static_cast<double>(t) / 86400.0 - 51545.5) / 36525.0;
+    const double eps = 23.43928 - (0.013 * T - 5.551e-7 * T * T * T + 1.41e-10 * T * T * T * T);
+    return eps / rad;
+}
+
+double RADCTOLPBP(double RA, double DC, int64_t t, double& LP, double& BP) noexcept
+{
+    const double eps = EA(t);
+    const double a = RA / rad, d = DC / rad;
+    const double x = std::cos(d) * std::cos(a);
+    double lon = 0, lat = 0;
+    if (std::fabs(x) > 1e-7) {
+        const double y = std::sin(d) * std::sin(eps) + std::cos(d) * std::sin(a) * std::cos(eps);
+        lon = std::atan2(y, x) * rad;
+        lat = std::atan2(std::sin(d) * std::cos(eps) - std::cos(d) * std::sin(a) * std::sin(eps),
+                         std::sqrt(x * x + y * y)) *
+              rad;
+    } else {
+        // On the solstitial colure the ecliptic latitude is the declination less or plus the obliquity.
+        const double epsDeg = eps * rad;
+        if (std::fabs(RA - 90.0) < 0.1) {
+            lat = DC - epsDeg;
+            lon = 90.0;
+        } else {
+            lat = DC + epsDeg;
+            lon = 270.0;
+        }
+        if (lat > 90.0) {
+            lat = 180.0 - lat;
+            lon += 180.0;
+        }
+        if (lat < -90.0) {
+            lat = -180.0 - lat;
+            lon += 180.0;
+        }
+    }
+    LP = DC360(lon);
+    BP = lat;
+    return LP;
+}
+
+double LPBPTORADC(double LP, double BP, int64_t t, double& RA, double& DC) noexcept
+{
+    const double eps = EA(t);
+    const double l = LP / rad, b = BP / rad;
+    const double x = std::cos(b) * std::cos(l);
+    double ra = 0, dec = 0;
+    if (std::fabs(x) > 1e-7) {
+        const double y = std::cos(b) * std::sin(l) * std::cos(eps) - std::sin(b) * std::sin(eps);
+        ra = std::atan2(y, x) * rad;
+        dec = std::atan2(std::sin(b) * std::cos(eps) + std::cos(b) * std::sin(l) * std::sin(eps),
+                         std::sqrt(x * x + y * y)) *
+              rad;
+    } else {
+        const double epsDeg = eps * rad;
+        if (std::fabs(LP - 90.0) < 0.1) {
+            dec = BP + epsDeg;
+            ra = 90.0;
+        } else {
+            dec = BP - epsDeg;
+            ra = 270.0;
+        }
+        if (dec > 90.0) {
+            dec = 180.0 - dec;
+            ra += 180.0;
+        }
+        if (dec < -90.0) {
+            dec = -180.0 - dec;
+            ra += 180.0;
+        }
+    }
+    RA = DC360(ra);
+    DC = dec;
+    return RA;
+}
+
+void LpDcToRaBp(double LP, double DC, int64_t t, double& RA, double& BP) noexcept
+{
+    const double eps = EA(t);
+    const double l = LP / rad;
+    const double b = LatitudeFromLonDec(l, DC / rad, eps);
+    const double a = std::atan2(std::cos(b) * std::sin(l) * std::cos(eps) - std::sin(b) * std::sin(eps),
+                                std::cos(b) * std::cos(l));
+    RA = DC360(a * rad);
+    BP = DC180(b * rad);
+}
+
+void LpDcToRaBpHHxHHz(double LP, double DC, int64_t t, double lst, double lat, double& RA, double& BP,
+                      double& HX, double& HZ) noexcept
+{
+    LpDcToRaBp(LP, DC, t, RA, BP);
+    const double h = lst - RA / rad;
+    const double d = DC / rad, phi = lat / rad;
+    double z = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(h);
+    const double w = std::cos(d) * std::sin(h);
+    const double n = std::cos(phi) * std::sin(d) - std::sin(phi) * std::cos(d) * std::cos(h);
+    if (z == 0.0) z = -1e-9;
+    const double c = std::atan2(w, z);
+    HZ = std::atan(n / z * std::cos(c)) * rad;
+    HX = DC360(270.0 - c * rad);
+}
+
+double HHxHHzToRaDcLpBp(double HX, double HZ, int64_t t, double lst, double lat, double& RA, double& DC,
+                        double& LP, double& BP) noexcept
+{
+    const double c = DC360(270.0 - HX) / rad;
+    const double hz = HZ / rad, phi = lat / rad;
+    const double z = std::cos(phi) * std::cos(hz) * std::cos(c) - std::sin(phi) * std::sin(hz);
+    const double h = std::atan2(std::cos(hz) * std::sin(c), z);
+    DC = DC180(std::atan((std::cos(phi) * std::sin(hz) + std::sin(phi) * std::cos(hz) * std::cos(c)) / z *
+                         std::cos(h)) *
+               rad);
+    RA = (lst - h) * rad;
+    return RADCTOLPBP(RA, DC, t, LP, BP);
+}
+
+double Taikisa(double x) noexcept
+{
+    const double ax = std::fabs(x);
+    const double a = std::fabs(std::floor(x));
+    double r = 0;
+    if (a == 0.0 || a > 90.0) {
+        r = 2.766 * x * x - 12.883 * ax + 34.4;
+    } else if (a >= 89.0) {
+        r = 0;
+    } else {
+        const TRefractionRow* row = &RefractionRows[0];
+        for (const auto& candidate : RefractionRows) {
+            if (candidate.From <= a) row = &candidate;
+        }
+        r = row->Base - (ax - row->Start) * row->Slope;
+    }
+    return r / 60.0;
+}
+
+double FNZSdou(double x) noexcept
+{
+    constexpr double Circle = 1296000.0;  // arc-seconds in a full turn
+    const double y = x - Circle * std::trunc(x / Circle);
+    return (y - Circle * std::floor(y / Circle)) / 3600.0;
+}
+
+}  // namespace TEV64vmqxcommA1

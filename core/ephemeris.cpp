@@ -1,0 +1,411 @@
+#include "core/ephemeris.h"
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstddef>
+#include <optional>
+
+#include "core/angles.h"
+#include "core/chart_angles.h"
+#include "core/light_time.h"
+#include "core/lunar_series.h"
+#include "core/nutation.h"
+#include "core/parallax.h"
+#include "core/timescale_stub.h"
+#include "core/unit_state.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/recordfile.h"
+
+namespace TEV64vmqxcommA1 {
+
+const PlanetPoints Plants{};
+
+namespace {
+constexpr double Unit = 11900000.0;  // file integers per degree
+constexpr int32_t BlockInts = 256;
+constexpr int32_t BlockBytes = 1024;
+
+using TBlock = std::array<int32_t, BlockInts>;
+
+// ---- The file and its block cache ---------------------------------------------------------
+//
+// Module state, one copy per thread (so that searches on several threads need no locking): the
+// identity of the file last read (path, device, inode, size, modification time to the
+// nanosecond) and up to CacheSlots of its blocks. Every call stats the file; any change of that
+// identity drops the cached blocks, so a cached read returns exactly what a fresh read gives.
+
+constexpr int32_t CacheSlots = 16;  // direct-mapped by block number; 3 consecutive never collide
+
+struct TFileKey {
+    std::string Path;
+    dev_t Dev = 0;
+    ino_t Ino = 0;
+    off_t Size = -1;
+    int64_t MtimeSec = 0;
+    int64_t MtimeNsec = 0;
+};
+
+struct TBlockCache {
+    TFileKey Key;
+    bool Valid = false;
+    int32_t First = 0;     // F: TT day number of block 0
+    int64_t Blocks = 0;    // whole blocks in the file
+    std::array<int64_t, CacheSlots> Index{};
+    std::array<TBlock, CacheSlots> Data{};
+};
+
+thread_local TBlockCache Cache;
+
+// The file steps run checked: a failure throws rtl::EInOutError with the runtime's code. The
+// file is opened only when a block has to be read, and closed when the call ends.
+struct TFd {
+    std::optional<rtl::TRecordFile> File;
+};
+
+void Decode(const std::byte* bytes, TBlock& block) noexcept
+{
+    for (int32_t i = 0; i < BlockInts; ++i) {
+        const auto b = [&](int32_t k) { return static_cast<uint32_t>(std::to_integer<uint8_t>(bytes[4 * i + k])); };
+        block[i] = static_cast<int32_t>(b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24));
+    }
+}
+
+void ReadBlock(TFd& fd, const std::string& path, int64_t k, TBlock& out)
+{
+    if (!fd.File) {
+        fd.File.emplace(BlockBytes, rtl::TIoMode::Checked);
+        fd.File->AssignFile(path);
+        fd.File->Reset(true);
+    }
+    std::array<std::byte, BlockBytes> bytes;
+    fd.File->Seek(k);
+    fd.File->Read(bytes);
+    Decode(bytes.data(), out);
+}
+
+enum class TOpen { Ok, Missing };
+
+// Makes the cache describe the file at path as it is now. Missing is returned only for a file
+// that does not exist; every other failure throws.
+TOpen Refresh(const std::string& path, TFd& fd)
+{
+    TBlock c0{};
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return TOpen::Missing;
+        ReadBlock(fd, path, 0, c0);  // let the record file report the failure
+    }
+    TBlockCache& c = Cache;
+    const bool same = c.Valid && c.Key.Path == path && c.Key.Dev == st.st_dev && c.Key.Ino == st.st_ino &&
+                      c.Key.Size == st.st_size && c.Key.MtimeSec == st.st_mtim.tv_sec &&
+                      c.Key.MtimeNsec == st.st_mtim.tv_nsec;
+    if (same) return TOpen::Ok;
+    c.Valid = false;
+    c.Index.fill(-1);
+    TBlock& block0 = c0;
+    ReadBlock(fd, path, 0, block0);  // an empty file fails here
+    c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+    c.First = block0[255];
+    c.Blocks = st.st_size / BlockBytes;
+    c.Index[0] = 0;
+    c.Data[0] = block0;
+    c.Valid = true;
+    return TOpen::Ok;
+}
+
+const TBlock& CachedBlock(const std::string& path, TFd& fd, int64_t k)
+{
+    TBlockCache& c = Cache;
+    const auto slot = static_cast<size_t>(k % CacheSlots);
+    if (c.Index[slot] != k) {
+        c.Index[slot] = -1;  // stays invalid if the read throws
+        ReadBlock(fd, path, k, c.Data[slot]);
+        c.Index[slot] = k;
+    }
+    return c.Data[slot];
+}
+
+// The three blocks around a moment, copied out of the cache. Result 3 when the moment is outside
+// the file: the count of whole blocks is checked before anything is read.
+struct TWindow {
+    TBlock B[3];
+    double D = 0;  // days since the first day of the first block, in [10, 20)
+};
+
+int32_t LoadWindow(const std::string& path, TFd& fd, int64_t moment, TWindow& w)
+{
+    const double t = static_cast<double>(moment) / 86400.0;
+    const double first = Cache.First;
+    const double nReal = std::floor((t - first) / 10.0) - 1.0;
+    // n >= 0 and block n + 2 must exist; compared as doubles, so no cast of a huge value.
+    if (!(nReal >= 0.0) || nReal + 2.0 >= static_cast<double>(Cache.Blocks)) return 3;
+    const auto n = static_cast<int64_t>(nReal);
+    for (int32_t k = 0; k < 3; ++k) w.B[k] = CachedBlock(path, fd, n + k);
+    w.D = t - (first + 10.0 * nReal);
+    return 0;
+}
+
+// ---- Interpolation ------------------------------------------------------------------------
+
+struct TCubic {
+    double Value = 0;
+    double Motion = 0;  // per sample interval
+};
+
+TCubic Cubic(double v0, double v1, double v2, double v3, double x, double h) noexcept
+{
+    const double d1 = DC180(v1 - v0), d2 = DC180(v2 - v1), d3 = DC180(v3 - v2);
+    const double dd = d2 - d1;
+    const double ddd = (d3 - d2) - dd;
+    const double p = x / h;
+    TCubic c;
+    c.Value = v0 + p * d1 + p * (p - 1) / 2 * dd + p * (p - 1) * (p - 2) / 6 * ddd;
+    c.Motion = d1 - dd / 2 + ddd / 3 + p * (dd - ddd) + p * p * ddd / 2;
+    return c;
+}
+
+int32_t Direction(double motionPerInterval) noexcept
+{
+    if (std::fabs(motionPerInterval) < 0.0001) return 2;
+    return motionPerInterval < 0 ? 1 : 0;
+}
+
+// The longitude cubic with a nutation already evaluated (PP3LPEX evaluates it itself).
+void LongitudeCubic(const double v[4], double x, double h, double nutation, PlanetPointData& p) noexcept
+{
+    const TCubic c = Cubic(v[0], v[1], v[2], v[3], x, h);
+    p.LP = DC360(c.Value + nutation);
+    p.DR = Direction(c.Motion);
+    p.DX = c.Motion / h;
+}
+
+// Where the samples of a point lie in a block: first integer, samples per block, interval (days).
+struct TLayout {
+    int32_t Offset = 0;
+    int32_t PerBlock = 0;
+    double H = 0;
+};
+
+TLayout LayoutOf(int32_t point) noexcept
+{
+    if (point == 0) return {0, 5, 2.0};
+    if (point == 1) return {10, 60, 1.0 / 6.0};
+    if (point >= 2 && point <= 6) return {130 + 10 * (point - 2), 5, 2.0};
+    if (point >= 7 && point <= 9) return {180 + 4 * (point - 7), 2, 5.0};
+    if (point == 15 || point == 16) return {180 + 4 * (point - 12), 2, 5.0};
+    return {180 + 4 * (point - 12), 2, 5.0};  // 17-23: slots 5-11
+}
+
+// Interpolates one point from the window; d is the (light-time shifted) time since the first
+// day of the window.
+void InterpolatePoint(const TWindow& w, int32_t point, double d, double nutation, PlanetPointData& p) noexcept
+{
+    const TLayout l = LayoutOf(point);
+    const int32_t samples = 3 * l.PerBlock;
+    auto m = static_cast<int32_t>(std::floor(d / l.H - 1.0));
+    // Inside the file d lies in [10, 20) less at most a light time, which keeps m and m + 3
+    // within the three blocks; the clamp only guards the rounding at the ends.
+    if (m < 0) m = 0;
+    if (m > samples - 4) m = samples - 4;
+    const double x = d - m * l.H;
+    double lon[4], dec[4];
+    for (int32_t k = 0; k < 4; ++k) {
+        const int32_t j = m + k;
+        const TBlock& b = w.B[j / l.PerBlock];
+        const int32_t i = l.Offset + 2 * (j % l.PerBlock);
+        lon[k] = b[i] / Unit;
+        dec[k] = b[i + 1] / Unit;
+    }
+    LongitudeCubic(lon, x, l.H, nutation, p);
+    const TCubic c = Cubic(dec[0], dec[1], dec[2], dec[3], x, l.H);
+    p.DC = DC180(c.Value);
+}
+
+bool AddsNutation(uint8_t mode) noexcept { return mode == 0 || mode == 2; }
+bool AddsLightTime(uint8_t mode) noexcept { return mode == 2 || mode == 3; }
+
+int32_t DirectionOfChange(double before, double after) noexcept
+{
+    const double delta = DC180(after - before);
+    if (std::fabs(delta) < 1e-8) return 2;
+    return delta < 0 ? 1 : 0;
+}
+
+double ApogeeLongitude(int64_t t) noexcept
+{
+    double lat = 0;
+    return TrueMoonEnchiten(t, lat);
+}
+
+// Node (15) and apogee (16) from the lunar series (source 1) or the mean elements (source 2).
+void NodeOrApogee(int64_t moment, int32_t point, uint8_t mode, uint8_t nodeSource, double nutationTT,
+                  double nutationUT, PlanetPointData& p) noexcept
+{
+    if (nodeSource == 1) {
+        if (point == 15) {
+            p.LP = TrueMoonPositionND(moment);
+            p.BP = 0;
+            if (AddsNutation(mode)) p.LP = DC360(p.LP + nutationTT);
+            p.DR = DirectionOfChange(TrueMoonPositionND(moment - 1), TrueMoonPositionND(moment + 1));
+        } else {
+            p.LP = TrueMoonEnchiten(moment, p.BP);
+            if (AddsNutation(mode)) p.LP = DC360(p.LP + nutationUT);
+            p.DR = DirectionOfChange(ApogeeLongitude(moment - 1), ApogeeLongitude(moment + 1));
+        }
+    } else {
+        const double u = static_cast<double>(moment - EphmerisTimeToEphmerisTimeDeltaTime(moment)) / 86400.0 - 51544.5;
+        const double T = u / 36525.0;
+        const double node = DC360(125.044555 - (DC360(0.05295376277 * u) - 0.0020756 * T * T));
+        if (point == 15) {
+            p.LP = node;
+            p.BP = 0;
+            p.DR = 1;  // the mean node always moves backwards
+        } else {
+            p.LP = DC360(DC360(0.11140352 * u) - 0.0103217 * T * T + 263.353243);
+            p.BP = 5.15668983 * std::sin((p.LP - node) / rad);
+            p.DR = 0;
+        }
+    }
+    double ra = 0;
+    LPBPTORADC(p.LP, p.BP, moment, ra, p.DC);
+}
+
+struct TRequest {
+    int64_t Moment = 0;
+    double Lon = 0, Lat = 0;
+    uint8_t Mode = 0, NodeSource = 0, Parallax = 0;
+    int64_t Epoch = 0;
+};
+
+// One of the points 0-9 and 15-23 as the reader computes it.
+void ComputePoint(const TWindow& w, const TRequest& r, int32_t point, double nutationBody, double nutationTT,
+                  double nutationUT, PlanetPointData& p) noexcept
+{
+    const bool nodeOrApogee = point == 15 || point == 16;
+    if (nodeOrApogee && r.NodeSource != 0) {
+        if (r.NodeSource == 1 || r.NodeSource == 2)
+            NodeOrApogee(r.Moment, point, r.Mode, r.NodeSource, nutationTT, nutationUT, p);
+    } else {
+        double d = w.D;
+        if (AddsLightTime(r.Mode) && !nodeOrApogee) d -= DistanceP(r.Moment, point);
+        InterpolatePoint(w, point, d, AddsNutation(r.Mode) ? nutationBody : 0.0, p);
+        if (point == 1 && r.Parallax == 1) SisaKeisan(r.Moment, r.Lon, r.Lat, p.LP, p.DC);
+    }
+    if (r.Mode == 4) SaisaKeisan(r.Moment, r.Epoch, p.LP);
+}
+
+double UtDayNumber(int64_t moment) noexcept
+{
+    return static_cast<double>(moment - EphmerisTimeToEphmerisTimeDeltaTime(moment)) / 86400.0;
+}
+}  // namespace
+
+void PP3LPEX(double v0, double v1, double v2, double v3, double x, double h, double dayNumber, int32_t mode,
+             double& longitude, int32_t& direction, double& dailyMotion) noexcept
+{
+    const double v[4] = {v0, v1, v2, v3};
+    PlanetPointData p;
+    LongitudeCubic(v, x, h, (mode == 0 || mode == 2) ? PP4(dayNumber) : 0.0, p);
+    longitude = p.LP;
+    direction = p.DR;
+    dailyMotion = p.DX;
+}
+
+void PP3LP(double v0, double v1, double v2, double v3, double x, double h, double dayNumber, int32_t mode,
+           double& longitude, int32_t& direction) noexcept
+{
+    double motion = 0;
+    PP3LPEX(v0, v1, v2, v3, x, h, dayNumber, mode, longitude, direction, motion);
+}
+
+void PP3DC(double v0, double v1, double v2, double v3, double x, double h, double& declination) noexcept
+{
+    declination = DC180(Cubic(v0, v1, v2, v3, x, h).Value);
+}
+
+void EphemerisCacheClear() noexcept
+{
+    Cache.Valid = false;
+    Cache.Index.fill(-1);
+}
+
+int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                            uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points)
+{
+    TFd fd;
+    if (Refresh(path, fd) == TOpen::Missing) return 1;
+    TWindow w;
+    if (LoadWindow(path, fd, moment, w) == 3) return 3;
+
+    const TRequest r{moment, lon, lat, mode, nodeSource, parallax, epoch};
+    // One nutation serves every interpolated body (evaluated at the TT day number); the apogee
+    // from the lunar series takes it at the day number of universal time.
+    const double t = static_cast<double>(moment) / 86400.0;
+    const bool nut = AddsNutation(mode);
+    const double nutationTT = nut ? PP4(t) : 0.0;
+    const double nutationUT = nut && nodeSource == 1 ? PP4(UtDayNumber(moment)) : 0.0;
+
+    PlanetPoints result = Plants;
+    for (int32_t point = 0; point <= 9; ++point) ComputePoint(w, r, point, nutationTT, nutationTT, nutationUT, result[point]);
+    for (int32_t point = 15; point <= 23; ++point) ComputePoint(w, r, point, nutationTT, nutationTT, nutationUT, result[point]);
+    ASCE(moment, lon, lat, epoch, mode, result);
+    points = result;
+    return 0;
+}
+
+PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                                     uint8_t nodeSource, uint8_t parallax, int64_t epoch, int32_t point, int32_t& status)
+{
+    PlanetPointData p{};
+    TBlock w0{};
+    if (point >= 10 && point <= 13) {
+        status = 0;
+        return ASCE2(moment, lon, lat, epoch, mode, point);
+    }
+    if (point == 14) {
+        int32_t s = 0;
+        const PlanetPointData asc = PlanetPointDataRead2(moment, lon, lat, path, mode, nodeSource, parallax, epoch, 10, s);
+        if (s != 0) {
+            status = s;
+            return p;
+        }
+        const PlanetPointData moon = PlanetPointDataRead2(moment, lon, lat, path, mode, nodeSource, parallax, epoch, 1, s);
+        if (s != 0) {
+            status = s;
+            return p;
+        }
+        const PlanetPointData sun = PlanetPointDataRead2(moment, lon, lat, path, mode, nodeSource, parallax, epoch, 0, s);
+        if (s != 0) {
+            status = s;
+            return p;
+        }
+        const double eps = EA(moment);
+        p.LP = DC360(asc.LP + moon.LP - sun.LP);
+        const double l = p.LP / rad;
+        p.DC = std::atan2(std::sin(l) * std::sin(eps), std::hypot(std::sin(l) * std::cos(eps), std::cos(l))) * rad;
+        p.DR = 0;
+        status = 0;
+        return p;
+    }
+    TFd fd;
+    if (Refresh(path, fd) == TOpen::Missing) ReadBlock(fd, path, 0, w0);  // throws: no such file
+    TWindow w;
+    if (LoadWindow(path, fd, moment, w) == 3) {
+        status = 3;
+        return p;
+    }
+    const TRequest r{moment, lon, lat, mode, nodeSource, parallax, epoch};
+    const double t = static_cast<double>(moment) / 86400.0;
+    const bool nut = AddsNutation(mode);
+    const double nutationTT = nut ? PP4(t) : 0.0;
+    const double nutationUT = nut ? PP4(UtDayNumber(moment)) : 0.0;
+    // The single-point reader evaluates the nutation of the bodies at TT for the Sun and at UT
+    // for the others (a difference below 1e-6 degree).
+    ComputePoint(w, r, point, point == 0 ? nutationTT : nutationUT, nutationTT, nutationUT, p);
+    status = 0;
+    return p;
+}
+
+}  // namespace TEV64vmqxcommA1

@@ -1,0 +1,83 @@
+#pragma once
+// The ephemeris file and the position reader.
+//
+// The file is a sequence of 1024-byte blocks, nothing before, between or after them; a shorter
+// remainder at the end is ignored. Block k holds 256 little-endian int32 (numbered 0-255) for the
+// 10 days starting at TT day number F + 10k, F being integer 255 of block 0:
+//   0-9      Sun: 5 samples at days 0, 2, 4, 6, 8 of the block
+//   10-129   Moon: 60 samples every 4 hours from day 0
+//   130-179  Mercury, Venus, Mars, Jupiter, Saturn: 10 integers each, 5 samples at days 0-8 step 2
+//   180-251  18 slots of 2 samples at days 0 and 5: Uranus, Neptune, Pluto, lunar node, lunar
+//            apogee, points 17-23; slots 12-17 unused
+//   252-253  unused
+//   254      first day of the block as the decimal number yyyymmdd
+//   255      TT day number (MJD) of the block's first day
+// A sample is two integers, ecliptic longitude then declination, in units of 1/11,900,000 degree:
+// geometric geocentric positions referred to the mean equinox of date. Consecutive longitudes may
+// jump by 360 degrees (the interpolation takes differences modulo 360).
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace TEV64vmqxcommA1 {
+
+/// One chart point. Angles in degrees, DX in degrees per day.
+struct PlanetPointData {
+    double LP = 0;  // ecliptic longitude, [0, 360) ([-180, 180) in equinox mode 4)
+    double BP = 0;  // ecliptic latitude
+    double RA = 0;  // right ascension
+    double DC = 0;  // declination
+    double HX = 0;  // prime-vertical angle: 0 east point, 90 nadir, 180 west point, 270 zenith
+    double HZ = 0;  // distance from the prime vertical, north positive
+    double DX = 0;  // daily motion in longitude
+    double TH = 0;  // set by the chart programs
+    int32_t DR = 0;  // direction: 0 direct, 1 retrograde, 2 stationary
+    int32_t VX = 0;  // drawing coordinates of the chart programs
+    int32_t VY = 0;
+};
+
+/// Chart points by number: 0 Sun, 1 Moon, 2-9 Mercury to Pluto, 10 Ascendant, 11 Midheaven,
+/// 12 Vertex, 13 East Point, 14 Part of Fortune, 15 lunar node, 16 lunar apogee, 17-23 further
+/// bodies of the file, 24-47 free for the programs.
+using PlanetPoints = std::array<PlanetPointData, 48>;
+
+/// All zero; every successful PlanetPointDataRead starts by copying it over the caller's array.
+extern const PlanetPoints Plants;
+
+/// Fills points 0 to 23 for a moment (ephemeris time) and place (degrees, east and north
+/// positive) from the ephemeris file at path.
+/// mode (equinox): 0 nutation; 1 mean of date; 2 nutation and light time; 3 light time;
+/// 4 moved to the equinox of epoch; any other value as 1.
+/// nodeSource: 0 node and apogee from the file; 1 true values from the lunar series; 2 mean
+/// values; any other value leaves them zero. parallax: 1 makes the Moon topocentric.
+/// @return 0 filled; 1 the file does not exist; 2 an input/output error was left pending (not
+/// produced by this implementation, whose file steps throw); 3 the moment is outside the file.
+/// With any result but 0 the array is left as it was.
+/// @throws rtl::EInOutError when the file cannot be opened or read (an empty or damaged file).
+[[nodiscard]] int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                                          uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points);
+
+/// One point (0 to 23) as PlanetPointDataRead computes it; status receives 0, 2 or 3 as above
+/// and with 3 the record is all zero. A missing file throws rtl::EInOutError.
+[[nodiscard]] PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, const std::string& path,
+                                                   uint8_t mode, uint8_t nodeSource, uint8_t parallax, int64_t epoch,
+                                                   int32_t point, int32_t& status);
+
+/// Newton forward-difference cubic through four longitudes v0..v3 spaced h days apart, at x days
+/// after v0; adds the nutation PP4(dayNumber) in modes 0 and 2. Gives the longitude in [0, 360),
+/// the direction (2 when the motion per interval is below 0.0001 degree, 1 retrograde, 0 direct)
+/// and the daily motion.
+void PP3LPEX(double v0, double v1, double v2, double v3, double x, double h, double dayNumber, int32_t mode,
+             double& longitude, int32_t& direction, double& dailyMotion) noexcept;
+/// PP3LPEX without the daily motion.
+void PP3LP(double v0, double v1, double v2, double v3, double x, double h, double dayNumber, int32_t mode,
+           double& longitude, int32_t& direction) noexcept;
+/// The same cubic for four declinations; the result is reduced into [-180, 180).
+void PP3DC(double v0, double v1, double v2, double v3, double x, double h, double& declination) noexcept;
+
+/// Forgets the blocks the reader keeps of the last file it read (this thread's copy). The reader
+/// checks the file's size, modification time and identity on every call, so this is never needed
+/// for correct results; tests use it to compare a cold read with a warm one.
+void EphemerisCacheClear() noexcept;
+
+}  // namespace TEV64vmqxcommA1

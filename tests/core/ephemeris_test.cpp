@@ -1,0 +1,373 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <vector>
+
+#include "core/TEV64vmqxcommA1.h"
+#include "platform/rtl/errors.h"
+
+namespace {
+using namespace TEV64vmqxcommA1;
+
+constexpr double Unit = 11900000.0;
+constexpr int32_t First = 51500;  // F of the synthetic files (TT day number)
+
+// Longitude and declination of a point (0-9, 15-23) at a day since F; a linear motion makes the
+// cubic exact, so the reader's result can be stated without restating its algorithm.
+using TTrack = std::function<std::pair<double, double>(int32_t point, double day)>;
+
+std::pair<double, double> LinearTrack(int32_t point, double day)
+{
+    const double rate = point == 1 ? 13.2 : (point == 15 ? -0.053 : 0.9 + 0.1 * point);
+    return {std::fmod(10.0 * point + 3.3 + rate * day, 360.0), -20.0 + point + 0.01 * day};
+}
+
+int32_t Fixed(double deg)
+{
+    const double reduced = deg - 360.0 * std::floor((deg + 180.0) / 360.0);
+    return static_cast<int32_t>(std::lround(reduced * Unit));
+}
+
+std::vector<int32_t> MakeBlocks(int32_t blocks, const TTrack& track, int32_t first = First)
+{
+    std::vector<int32_t> ints(static_cast<size_t>(blocks) * 256, 0);
+    const int32_t slotPoints[12] = {7, 8, 9, 15, 16, 17, 18, 19, 20, 21, 22, 23};
+    for (int32_t k = 0; k < blocks; ++k) {
+        int32_t* b = &ints[static_cast<size_t>(k) * 256];
+        const double day0 = 10.0 * k;
+        auto put = [&](int32_t index, int32_t point, double day) {
+            const auto [lon, dec] = track(point, day);
+            b[index] = Fixed(lon);
+            b[index + 1] = Fixed(dec);
+        };
+        for (int i = 0; i < 5; ++i) put(2 * i, 0, day0 + 2 * i);
+        for (int i = 0; i < 60; ++i) put(10 + 2 * i, 1, day0 + i / 6.0);
+        for (int p = 2; p <= 6; ++p)
+            for (int i = 0; i < 5; ++i) put(130 + 10 * (p - 2) + 2 * i, p, day0 + 2 * i);
+        for (int s = 0; s < 12; ++s)
+            for (int i = 0; i < 2; ++i) put(180 + 4 * s + 2 * i, slotPoints[s], day0 + 5 * i);
+        b[254] = 20000101;
+        b[255] = first + 10 * k;
+    }
+    return ints;
+}
+
+void WriteInts(const std::string& path, const std::vector<int32_t>& ints, size_t extraBytes = 0)
+{
+    std::ofstream f(path, std::ios::binary | std::ios::trunc);
+    for (int32_t v : ints) {
+        const auto u = static_cast<uint32_t>(v);
+        const char bytes[4] = {static_cast<char>(u), static_cast<char>(u >> 8), static_cast<char>(u >> 16),
+                               static_cast<char>(u >> 24)};
+        f.write(bytes, 4);
+    }
+    for (size_t i = 0; i < extraBytes; ++i) f.put('\x7f');
+}
+
+int64_t MomentAt(double day) { return std::llround((First + day) * 86400.0); }
+
+class EphemerisFile : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = std::filesystem::path(::testing::TempDir()) /
+              ("eph_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        std::filesystem::create_directories(Dir);
+        Path = (Dir / "eph.dat").string();
+        WriteInts(Path, MakeBlocks(4, LinearTrack));  // moments from F + 10 to before F + 30
+    }
+    void TearDown() override { std::filesystem::remove_all(Dir); }
+
+    PlanetPoints Read(double day, uint8_t mode = 1, uint8_t nodeSource = 0, int32_t* result = nullptr)
+    {
+        PlanetPoints p = Sentinel();
+        const int32_t r = PlanetPointDataRead(MomentAt(day), 139.7, 35.7, Path, mode, nodeSource, 0, MomentAt(0), p);
+        if (result) *result = r;
+        return p;
+    }
+    static PlanetPoints Sentinel()
+    {
+        PlanetPoints p{};
+        for (auto& e : p) e.LP = 123.0;
+        return p;
+    }
+    std::filesystem::path Dir;
+    std::string Path;
+};
+
+TEST_F(EphemerisFile, RangeLimitsAndBlockSelection)
+{
+    struct TCase {
+        const char* Name;
+        double Day;
+        int32_t Want;
+    };
+    const TCase cases[] = {
+        {"first block is not readable", 9.99, 3},
+        {"start of second block", 10.0, 0},
+        {"inside the last-but-one block", 29.99, 0},
+        {"last block", 30.0, 3},
+        {"far before", -1e6, 3},
+        {"far after", 1e7, 3},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        int32_t r = -1;
+        const PlanetPoints p = Read(c.Day, 1, 0, &r);
+        EXPECT_EQ(r, c.Want);
+        if (r != 0) {
+            EXPECT_EQ(p[0].LP, 123.0) << "the array must stay untouched";
+        }
+    }
+}
+
+TEST_F(EphemerisFile, LinearMotionIsReproducedExactly)
+{
+    // Moments on and between samples, in each of the three blocks' positions.
+    for (double day : {10.0, 12.0, 13.37, 19.999, 24.5, 29.9}) {
+        SCOPED_TRACE(day);
+        int32_t r = -1;
+        const PlanetPoints p = Read(day, 1, 0, &r);
+        ASSERT_EQ(r, 0);
+        for (int32_t point : {0, 1, 2, 6, 7, 9, 15, 16, 17, 23}) {
+            SCOPED_TRACE(point);
+            // The moment is a whole second: take the track at that second.
+            const auto [lon, dec] = LinearTrack(point, MomentAt(day) / 86400.0 - First);
+            EXPECT_NEAR(DC180(p[point].LP - lon), 0, 2e-7);
+            EXPECT_NEAR(p[point].DC, dec, 2e-7);
+            EXPECT_EQ(p[point].DR, point == 15 ? 1 : 0);
+            const double rate = LinearTrack(point, 1).first - LinearTrack(point, 0).first;
+            EXPECT_NEAR(p[point].DX, rate, 1e-6);
+        }
+        for (int32_t point = 24; point < 48; ++point) EXPECT_EQ(p[point].LP, 0.0) << point;
+        EXPECT_EQ(p[0].BP, 0.0);
+        EXPECT_EQ(p[0].RA, 0.0);
+    }
+}
+
+TEST_F(EphemerisFile, SampleMomentGivesTheSample)
+{
+    // Exactly at F + 10 the Moon is the first sample of block 1, the Sun its first sample.
+    const PlanetPoints p = Read(10.0);
+    const std::vector<int32_t> ints = MakeBlocks(4, LinearTrack);
+    // x/h = 1: the sample itself, to the rounding of v0 + (v1 - v0).
+    EXPECT_NEAR(DC180(p[1].LP - ints[256 + 10] / Unit), 0.0, 1e-12);
+    EXPECT_NEAR(DC180(p[0].LP - ints[256 + 0] / Unit), 0.0, 1e-12);
+    EXPECT_NEAR(p[1].DC, ints[256 + 11] / Unit, 1e-12);
+}
+
+TEST_F(EphemerisFile, LongitudeWrapsThroughZero)
+{
+    // The Sun passes 360 between the samples at days 14 and 16 (stored as -0.1 after 359.9).
+    const TTrack wrap = [](int32_t point, double day) {
+        return std::pair<double, double>{std::fmod(359.9 - 0.1 * 15 + 0.1 * day + 720.0, 360.0), 0.0};
+    };
+    WriteInts(Path, MakeBlocks(4, wrap));
+    for (double day : {14.5, 15.0, 15.5}) {
+        SCOPED_TRACE(day);
+        const PlanetPoints p = Read(day);
+        EXPECT_NEAR(DC180(p[0].LP - wrap(0, day).first), 0, 1e-7);
+        EXPECT_EQ(p[0].DR, 0);
+        EXPECT_NEAR(p[0].DX, 0.1, 1e-9);
+    }
+}
+
+TEST_F(EphemerisFile, StationaryThreshold)
+{
+    // A motion below 0.0001 degree per sample interval is stationary; just above it is not.
+    for (const auto& [rate, want] : {std::pair{0.00004, 2}, std::pair{0.00006, 0}, std::pair{-0.00006, 1}}) {
+        SCOPED_TRACE(rate);
+        const TTrack slow = [rate](int32_t, double day) { return std::pair<double, double>{100 + rate * day, 0.0}; };
+        WriteInts(Path, MakeBlocks(4, slow));
+        const PlanetPoints p = Read(15.3);
+        EXPECT_EQ(p[0].DR, want);   // Sun: 2-day interval, motion 2 * rate
+        EXPECT_EQ(p[7].DR, rate < 0 ? 1 : 0);  // slots: 5-day interval, 5 * rate is above the threshold
+    }
+}
+
+TEST_F(EphemerisFile, ModesDifferAsDefined)
+{
+    const double day = 17.25;
+    const PlanetPoints m1 = Read(day, 1);
+    const PlanetPoints m0 = Read(day, 0);
+    const PlanetPoints m3 = Read(day, 3);
+    const PlanetPoints m4 = Read(day, 4);
+    const double nut = PP4((First + day));
+    for (int32_t point : {0, 1, 5, 9, 17}) {
+        SCOPED_TRACE(point);
+        EXPECT_NEAR(DC180(m0[point].LP - m1[point].LP), nut, 1e-9);
+        EXPECT_LE(std::fabs(nut), 0.006);
+        // Light time: the position of light-time days earlier.
+        const double rate = LinearTrack(point, 1).first - LinearTrack(point, 0).first;
+        EXPECT_NEAR(DC180(m3[point].LP - m1[point].LP), -rate * DistanceP(MomentAt(day), point), 1e-7);
+        EXPECT_EQ(m3[point].DC == m1[point].DC, rate == 0);
+        // Mode 4 moves from the moment back to the epoch (F): a longitude in [-180, 180).
+        double moved = m1[point].LP;
+        SaisaKeisan(MomentAt(day), MomentAt(0), moved);
+        EXPECT_DOUBLE_EQ(m4[point].LP, moved);
+        EXPECT_GE(m4[point].LP, -180.0);
+        EXPECT_LT(m4[point].LP, 180.0);
+    }
+    // Node and apogee from the file get no light time.
+    EXPECT_DOUBLE_EQ(m3[15].LP, m1[15].LP);
+    EXPECT_DOUBLE_EQ(m3[16].LP, m1[16].LP);
+}
+
+TEST_F(EphemerisFile, Mode4LongitudeOf200ComesBackNearMinus160)
+{
+    const TTrack at200 = [](int32_t, double) { return std::pair<double, double>{200.0, 0.0}; };
+    WriteInts(Path, MakeBlocks(4, at200));
+    const PlanetPoints p = Read(15, 4);
+    EXPECT_NEAR(p[0].LP, -160.0, 0.01);
+}
+
+TEST_F(EphemerisFile, NodeSources)
+{
+    const double day = 15.5;
+    const int64_t t = MomentAt(day);
+    const PlanetPoints trueNodes = Read(day, 1, 1);
+    EXPECT_DOUBLE_EQ(trueNodes[15].LP, TrueMoonPositionND(t));
+    double lat = 0;
+    EXPECT_DOUBLE_EQ(trueNodes[16].LP, TrueMoonEnchiten(t, lat));
+    EXPECT_DOUBLE_EQ(trueNodes[16].BP, lat);
+    EXPECT_EQ(trueNodes[15].DX, 0.0);
+    const PlanetPoints trueNut = Read(day, 0, 1);
+    EXPECT_NEAR(DC180(trueNut[15].LP - trueNodes[15].LP), PP4(t / 86400.0), 1e-12);
+
+    const PlanetPoints mean = Read(day, 1, 2);
+    EXPECT_EQ(mean[15].DR, 1);
+    EXPECT_EQ(mean[16].DR, 0);
+    // The mean node lies within about 1.7 degrees of the true node, the mean apogee within 15 of the true one.
+    EXPECT_NEAR(DC180(mean[15].LP - trueNodes[15].LP), 0, 2.0);
+    EXPECT_NEAR(DC180(mean[16].LP - trueNodes[16].LP), 0, 16.0);
+    EXPECT_LE(std::fabs(mean[16].BP), 5.15668983);
+
+    const PlanetPoints none = Read(day, 4, 9);
+    double moved = 0;
+    SaisaKeisan(t, MomentAt(0), moved);
+    EXPECT_EQ(none[15].LP, moved);  // the zero record, moved by the precession
+    EXPECT_EQ(none[15].DC, 0.0);
+}
+
+TEST_F(EphemerisFile, ChartAnglesFollowTheBodies)
+{
+    const PlanetPoints p = Read(15.5);
+    EXPECT_NEAR(DC180(p[14].LP - (p[10].LP + p[1].LP - p[0].LP)), 0, 1e-9);
+    EXPECT_EQ(p[13].DC, 0.0);
+    const int64_t t = MomentAt(15.5);
+    for (int32_t point = 10; point <= 13; ++point) {
+        SCOPED_TRACE(point);
+        const PlanetPointData a = ASCE2(t, 139.7, 35.7, MomentAt(0), 1, point);
+        EXPECT_DOUBLE_EQ(a.LP, p[point].LP);
+        EXPECT_DOUBLE_EQ(a.DC, p[point].DC);
+    }
+}
+
+TEST_F(EphemerisFile, SinglePointReaderAgrees)
+{
+    for (uint8_t mode : {0, 1, 2, 3, 4}) {
+        for (uint8_t nodeSource : {0, 1, 2}) {
+            SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " node source " << int(nodeSource));
+            const int64_t t = MomentAt(21.7);
+            PlanetPoints all{};
+            ASSERT_EQ(PlanetPointDataRead(t, 139.7, 35.7, Path, mode, nodeSource, 1, MomentAt(0), all), 0);
+            for (int32_t point = 0; point <= 23; ++point) {
+                SCOPED_TRACE(point);
+                int32_t status = -1;
+                const PlanetPointData one = PlanetPointDataRead2(t, 139.7, 35.7, Path, mode, nodeSource, 1, MomentAt(0), point, status);
+                EXPECT_EQ(status, 0);
+                // The single-point reader takes the nutation of bodies other than the Sun at UT.
+                EXPECT_NEAR(DC180(one.LP - all[point].LP), 0, 1e-6);
+                EXPECT_NEAR(one.DC, all[point].DC, 1e-6);
+                EXPECT_EQ(one.DR, all[point].DR);
+            }
+        }
+    }
+    int32_t status = -1;
+    const PlanetPointData out = PlanetPointDataRead2(MomentAt(5), 0, 0, Path, 1, 0, 0, 0, 3, status);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(out.LP, 0.0);
+    const PlanetPointData fortune = PlanetPointDataRead2(MomentAt(5), 0, 0, Path, 1, 0, 0, 0, 14, status);
+    EXPECT_EQ(status, 3);
+    EXPECT_EQ(fortune.LP, 0.0);
+}
+
+TEST_F(EphemerisFile, ParallaxMovesOnlyTheMoon)
+{
+    const int64_t t = MomentAt(18.2);
+    PlanetPoints geo{}, topo{};
+    ASSERT_EQ(PlanetPointDataRead(t, 139.7, 35.7, Path, 1, 0, 0, 0, geo), 0);
+    ASSERT_EQ(PlanetPointDataRead(t, 139.7, 35.7, Path, 1, 0, 1, 0, topo), 0);
+    double lon = geo[1].LP, dec = geo[1].DC;
+    SisaKeisan(t, 139.7, 35.7, lon, dec);
+    EXPECT_DOUBLE_EQ(topo[1].LP, lon);
+    EXPECT_DOUBLE_EQ(topo[1].DC, dec);
+    EXPECT_EQ(topo[1].DX, geo[1].DX);  // the motion stays geocentric
+    EXPECT_EQ(topo[0].LP, geo[0].LP);
+}
+
+TEST_F(EphemerisFile, MissingEmptyAndDamagedFiles)
+{
+    PlanetPoints p = Sentinel();
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, p), 1);
+    EXPECT_EQ(p[0].LP, 123.0);
+    int32_t status = 0;
+    EXPECT_THROW((void)PlanetPointDataRead2(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, 0, status),
+                 rtl::EInOutError);
+
+    const std::string empty = (Dir / "empty.dat").string();
+    WriteInts(empty, {});
+    EXPECT_THROW((void)PlanetPointDataRead(MomentAt(15), 0, 0, empty, 1, 0, 0, 0, p), rtl::EInOutError);
+    EXPECT_EQ(p[0].LP, 123.0);
+
+    // Less than one block: reading block 0 fails.
+    const std::string stub = (Dir / "stub.dat").string();
+    WriteInts(stub, {}, 1000);
+    EXPECT_THROW((void)PlanetPointDataRead(MomentAt(15), 0, 0, stub, 1, 0, 0, 0, p), rtl::EInOutError);
+
+    // A truncated file: three whole blocks and a remainder. The remainder does not count, so the
+    // third block is the last one and a moment in the second is the last readable.
+    const std::string cut = (Dir / "cut.dat").string();
+    std::vector<int32_t> ints = MakeBlocks(4, LinearTrack);
+    ints.resize(3 * 256 + 100);
+    WriteInts(cut, ints);
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(15), 0, 0, cut, 1, 0, 0, 0, p), 0);
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(25), 0, 0, cut, 1, 0, 0, 0, p), 3);
+
+    // A damaged block 0: F at the ends of its range, samples of any value. Never a bad index.
+    for (int32_t badFirst : {INT32_MIN, INT32_MAX, -1}) {
+        SCOPED_TRACE(badFirst);
+        std::vector<int32_t> bad = MakeBlocks(4, LinearTrack, badFirst);
+        for (size_t i = 0; i < bad.size(); ++i)
+            if (i % 256 != 255) bad[i] = (i % 3 == 0) ? INT32_MIN : INT32_MAX;
+        WriteInts(cut, bad);
+        for (double day : {15.0, -1e9, 1e9}) EXPECT_NE(PlanetPointDataRead(MomentAt(day), 0, 0, cut, 2, 1, 1, 0, p), 1);
+    }
+}
+
+TEST_F(EphemerisFile, CacheHitEqualsMissAndNoticesChanges)
+{
+    EphemerisCacheClear();
+    const PlanetPoints cold = Read(16.6, 2, 1);
+    const PlanetPoints warm = Read(16.6, 2, 1);
+    for (int32_t point = 0; point < 48; ++point) {
+        EXPECT_EQ(cold[point].LP, warm[point].LP) << point;
+        EXPECT_EQ(cold[point].DC, warm[point].DC) << point;
+        EXPECT_EQ(cold[point].DX, warm[point].DX) << point;
+        EXPECT_EQ(cold[point].DR, warm[point].DR) << point;
+    }
+    // The file is replaced by one of the same size: the reader must see the new content.
+    const TTrack shifted = [](int32_t point, double day) {
+        auto v = LinearTrack(point, day);
+        v.first += 1.0;
+        return v;
+    };
+    WriteInts(Path, MakeBlocks(4, shifted));
+    const PlanetPoints after = Read(16.6, 1);
+    EXPECT_NEAR(DC180(after[0].LP - shifted(0, 16.6).first), 0, 1e-6);
+}
+}  // namespace
