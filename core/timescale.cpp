@@ -258,6 +258,11 @@ int64_t YYMMDDHHMSSCtoEphmerisTime(double year, double month, double day, double
     if (second == 60) {
         double y = year, mo = month, d = day, h = hour, mi = minute, s = second;
         ChangeChihouji(-zone, flag, y, mo, d, h, mi, s);
+        if (flag != 0) {
+            // The table holds Gregorian dates; a Julian date is matched by its day.
+            double gh, gmi, gs, pd, pt;
+            JuliandaystoDYDT(YYMMDDtoJuliandays(y, mo, d, flag), 0, 0, y, mo, d, gh, gmi, gs, pd, pt);
+        }
         for (int32_t i = 0; i <= Maxuruubyoudata; ++i) {
             const auto& row = UruubyouTDT[i];
             if (y == row[1] && mo == row[2] && d == row[3] && h == row[4] && mi == row[5] &&

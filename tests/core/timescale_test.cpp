@@ -212,17 +212,20 @@ TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, IsExactWhereDeltaTJumps)
     EXPECT_EQ(ToEt({2022, 1, 1, 0, 0, 0}, 0, 0) - ToEt(last, 0, 0), 4);
 }
 
-// Every civil second of the days around the ends of the jump years, in both calendars. Where
-// Delta T falls (1599 to 1600 by 9 s, and by a second now and then inside the years before
-// 1600), two civil seconds share one ephemeris second and only one of them can come back; this
-// is by design, and the test checks that it happens only there and never on a whole minute.
+// Every civil second of the days around the ends of the jump years, and of years beyond -3000
+// and 3000, in both calendars. Where Delta T falls (1599 to 1600 by 9 s, at month ends before
+// -3000, and by a second now and then inside the years before 1600), two civil seconds share
+// one ephemeris second and only one of them can come back; this is by design, and the test
+// checks that it happens only there, as often as Delta T falls, and never on a whole minute.
 TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, InvertsEveryCivilSecondAroundTheJumps)
 {
-    struct TCase { double Year; int64_t SharedSeconds; };
-    for (const auto& c : {TCase{-391, 0}, TCase{1599, 9}, TCase{2021, 0}}) {
+    for (double year : {-3500.0, -391.0, 1599.0, 2021.0, 3500.0}) {
+        const int64_t end = UtSecondOf(year + 1, 1, 1);
+        const int64_t fall = JulianDaysToAtomicdaysDeltaTime(static_cast<double>(end - 1) / 86400) -
+                             JulianDaysToAtomicdaysDeltaTime(static_cast<double>(end) / 86400);
+        const int64_t sharedAtTheEnd = fall > 0 ? fall : 0;
         for (int32_t flag : {0, 1}) {
-            SCOPED_TRACE(testing::Message() << c.Year << " flag " << flag);
-            const int64_t end = UtSecondOf(c.Year + 1, 1, 1);
+            SCOPED_TRACE(testing::Message() << year << " flag " << flag);
             int64_t shared = 0;
             for (int64_t s = end - 2 * 86400; s < end + 2 * 86400; ++s) {
                 const TCivil civil = CivilOfUtSecond(s, 0.375, flag);
@@ -233,8 +236,26 @@ TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, InvertsEveryCivilSecondAroundTheJumps)
                 ASSERT_EQ(ToEt(back, 0.375, flag), e) << testing::PrintToString(civil);
                 ASSERT_NE(civil.Second, 0) << testing::PrintToString(civil);
             }
-            EXPECT_LE(shared, c.SharedSeconds + 2);
-            EXPECT_GE(shared, c.SharedSeconds);
+            // Inside the days, the formula years before 1600 lose a second about every 24 days.
+            EXPECT_GE(shared, sharedAtTheEnd);
+            EXPECT_LE(shared, sharedAtTheEnd + 1);
+        }
+    }
+}
+
+TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, InvertsEveryLeapSecondInBothCalendarsAndZones)
+{
+    for (int32_t i = 1; i <= Maxuruubyoudata; ++i) {
+        for (int32_t flag : {0, 1}) {
+            for (double zone : {0.375, 0.0, -5.0 / 24}) {
+                SCOPED_TRACE(testing::Message() << "row " << i << " flag " << flag << " zone " << zone);
+                const int64_t leap = UruubyouTDT[i][0];
+                for (int64_t e = leap - 1; e <= leap + 1; ++e) {
+                    const TCivil civil = FromEt(e, zone, flag);
+                    EXPECT_EQ(civil.Second, e == leap ? 60 : (e < leap ? 59 : 0));
+                    EXPECT_EQ(ToEt(civil, zone, flag), e);
+                }
+            }
         }
     }
 }
