@@ -128,6 +128,40 @@ double KnotDeltaT(int32_t year, double decimalYear) noexcept
     return k0.DeltaT + (decimalYear - k0.Year) * (k1.DeltaT - k0.DeltaT) / (k1.Year - k0.Year);
 }
 
+inline int64_t FloorDiv(int64_t a, int64_t b) noexcept
+{
+    const int64_t q = a / b;
+    return (a % b != 0 && (a < 0) != (b < 0)) ? q - 1 : q;
+}
+
+struct TDate {
+    int64_t Year, Month, Day;
+};
+
+// Civil date of a whole day number, in integers (the hot paths call this several times per
+// conversion). Gregorian after Hinnant's days-to-civil; Julian by the 1461-day cycle.
+TDate DateOfDayNumber(int64_t dayNumber, int32_t flag) noexcept
+{
+    if (flag == 0) {
+        const int64_t z = dayNumber + 678881;  // days from 0000-03-01
+        const int64_t era = FloorDiv(z, 146097);
+        const int64_t doe = z - era * 146097;
+        const int64_t yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+        const int64_t doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+        const int64_t mp = (5 * doy + 2) / 153;
+        const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+        return {yoe + era * 400 + (month <= 2 ? 1 : 0), month, doy - (153 * mp + 2) / 5 + 1};
+    }
+    const int64_t z = dayNumber + 678883;  // days from Julian 0000-03-01
+    const int64_t cycle = FloorDiv(z, 1461);
+    const int64_t doc = z - cycle * 1461;
+    const int64_t yoc = (doc - doc / 1460) / 365;
+    const int64_t doy = doc - 365 * yoc;
+    const int64_t mp = (5 * doy + 2) / 153;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    return {yoc + cycle * 4 + (month <= 2 ? 1 : 0), month, doy - (153 * mp + 2) / 5 + 1};
+}
+
 // Delta T evaluated at the day number of a whole UT second (the civil second as counted
 // from day 0, 0h): the one place where both conversions take it, so that they agree exactly.
 int64_t DeltaTAtSecond(int64_t utSecond) noexcept
@@ -207,9 +241,14 @@ int32_t Maxuruubyoudata = static_cast<int32_t>(std::size(BuiltInLeapSeconds));
 
 int64_t JulianDaysToAtomicdaysDeltaTime(double dayNumberUT) noexcept
 {
-    double year, month, day, hour, minute, second, packedDate, packedTime;
-    JuliandaystoDYDT(dayNumberUT, 0, 0, year, month, day, hour, minute, second, packedDate,
-                     packedTime);
+    // The Gregorian year and month of the day number (as JuliandaystoDYDT gives them, with its
+    // guard of a tenth of a nanoday before midnight), in integers.
+    const double t = std::isnan(dayNumberUT) ? 0.0 : std::clamp(dayNumberUT, -2.0e9, 2.0e9);
+    const double whole = std::floor(t);
+    const int64_t dayIndex = static_cast<int64_t>(whole) + (t - whole + 1e-10 >= 1.0 ? 1 : 0);
+    const TDate date = DateOfDayNumber(dayIndex, 0);
+    const double year = static_cast<double>(date.Year);
+    const double month = static_cast<double>(date.Month);
     const double b = year;
     const double a = year + (month - 0.5) / 12;  // the middle of the month
     const double u = (a - 1820) / 100;
@@ -296,12 +335,13 @@ void EphmerisTimeToYYMMDDHHMSSCDYDT(int64_t ephemerisTime, double zone, int32_t 
 {
     const int64_t e = std::clamp<int64_t>(ephemerisTime, -static_cast<int64_t>(MaxSeconds),
                                           static_cast<int64_t>(MaxSeconds));
-    double y, mo, d, h, mi, s, pd, pt;
+    double y, mo, d, h, mi, s;
     const int32_t row = LeapRowOf(e);
     if (row >= 0) {
         const auto& r = UruubyouTDT[row];
         double dayNumber = YYMMDDtoJuliandays(static_cast<double>(r[1]), static_cast<double>(r[2]),
                                               static_cast<double>(r[3]), 0);
+        double pd, pt;
         JuliandaystoDYDT(dayNumber, 0, flag, y, mo, d, h, mi, s, pd, pt);
         h = static_cast<double>(r[4]);
         mi = static_cast<double>(r[5]);
@@ -314,7 +354,10 @@ void EphmerisTimeToYYMMDDHHMSSCDYDT(int64_t ephemerisTime, double zone, int32_t 
             ofDay += SecondsPerDay;
             dayNumber -= 1;
         }
-        JuliandaystoDYDT(static_cast<double>(dayNumber), 0, flag, y, mo, d, h, mi, s, pd, pt);
+        const TDate date = DateOfDayNumber(dayNumber, flag);
+        y = static_cast<double>(date.Year);
+        mo = static_cast<double>(date.Month);
+        d = static_cast<double>(date.Day);
         h = static_cast<double>(ofDay / 3600);
         mi = static_cast<double>(ofDay % 3600 / 60);
         s = static_cast<double>(ofDay % 60);
