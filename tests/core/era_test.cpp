@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <numeric>
 #include <string>
 
@@ -104,6 +105,17 @@ TEST(Qgengoi, DaysBeyondTheLastEraHaveNone)
     EXPECT_EQ(d, 0);
     const std::string inReiwa = Qgengoi(45961012, y, m, d);
     EXPECT_EQ(inReiwa.rfind("令和", 0), 0u) << inReiwa;
+}
+
+TEST(Qgengoi, HugeAndInvalidDatesHaveNoEra)
+{
+    for (double packed : {1e300, -1e300, std::nan("")}) {
+        SCOPED_TRACE(packed);
+        double y = -1, m = -1, d = -1;
+        const std::string text = Qgengoi(packed, y, m, d);
+        EXPECT_EQ(text.rfind("　ユリウス暦", 0), 0u) << text;
+        EXPECT_EQ(y, 0);
+    }
 }
 
 }  // namespace

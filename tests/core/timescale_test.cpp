@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <string>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -283,6 +284,26 @@ TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, RoundTripsEveryHourOverCenturies)
         }
     }
     EXPECT_GT(count, 2000000);
+}
+
+TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, HugeAndInvalidInputsGiveDefinedResults)
+{
+    // Outside about 5.4 million years of year 0 moments are clamped; nothing overflows.
+    const double inf = std::numeric_limits<double>::infinity();
+    for (double y : {1e300, -1e300, 1e12, inf, -inf, std::nan("")}) {
+        SCOPED_TRACE(y);
+        const int64_t e = YYMMDDHHMSSCtoEphmerisTime(y, 1, 1, 0, 0, 0, 0.375, 0);
+        EXPECT_LE(std::llabs(e), int64_t{200000000000000});
+    }
+    for (int64_t e : {std::numeric_limits<int64_t>::max(), std::numeric_limits<int64_t>::min(),
+                      int64_t{0}}) {
+        SCOPED_TRACE(e);
+        const TCivil c = FromEt(e, 0.375, 1);
+        EXPECT_GE(c.Month, 1);
+        EXPECT_LE(c.Month, 12);
+        EXPECT_GE(c.Day, 1);
+        EXPECT_LE(c.Day, 31);
+    }
 }
 
 TEST(ETplusYYMMDDHHMSSC, StepsInLocalTimeThroughLeapSeconds)
