@@ -11,6 +11,7 @@
 #include "core/lunar_series.h"
 #include "core/nutation.h"
 #include "core/parallax.h"
+#include "core/places.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/timescale.h"
