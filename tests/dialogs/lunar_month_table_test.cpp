@@ -162,7 +162,7 @@ TEST(LunarMonthTable, MatchesPublishedModernYears)
 
 class LunarMonthTableRead : public ::testing::Test {
 protected:
-    std::string Path = (std::filesystem::temp_directory_path() / "lunar_month_table_test.dat").string();
+    std::string Path = (std::filesystem::temp_directory_path() / (std::string("lunar_month_table_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat")).string();
     void Write(const std::string& text)
     {
         std::ofstream(Path, std::ios::binary) << text;
