@@ -95,3 +95,29 @@ TEST_F(SelectionReadTest, FileOfMoreThanTenThousandRecordsYieldsTheFirstTenThous
 }
 
 }  // namespace
+
+namespace {
+
+// The sample files of the installation read cleanly in both reader sets, in local time.
+TEST_F(SelectionReadTest, SampleDataOfTheInstallationReadsCleanly)
+{
+    const std::string nat = std::string(SUITE_SOURCE_DIR) + "/data/nat/";
+    NatalDataRead(nat + "sample.dat");
+    ASSERT_EQ(maxnatnumber, 6);
+    EXPECT_TRUE(NatalDataProblems.empty());
+    EXPECT_EQ(BornData[0].Dnam, "山田太郎");
+    EXPECT_EQ(BornData[0].Dymd, 19800101);
+    EXPECT_EQ(BornData[0].Dhms, 123000);
+    EXPECT_EQ(BornData[5].Dymd, -6600211);
+    EXPECT_EQ(BornData[5].Dhms, 120000);
+    NatalDataRead(nat + "sample.csv");
+    ASSERT_EQ(maxnatnumber, 3);
+    EXPECT_TRUE(NatalDataProblems.empty());
+    EXPECT_EQ(BornData[1].Dymd, 19691231);
+    EXPECT_EQ(BornData[1].Dhms, 210000);
+    TEV64vmqxcommC2::NatalDataRead(nat, "sample.dat");
+    EXPECT_EQ(TEV64vmqxcommC2::maxnatnumber, 6);
+    EXPECT_FALSE(TEV64vmqxcommC2::NatalDataReadOnly);
+}
+
+}  // namespace
