@@ -4,6 +4,7 @@
 // backups, hand-over and history files.
 #include "dialogs/birthdata/backups.h"
 #include "dialogs/birthdata/handover.h"
+#include "dialogs/birthdata/lists.h"
 #include "dialogs/birthdata/maintenance_files.h"
 #include "dialogs/birthdata/maintenance_state.h"
 #include "dialogs/birthdata/natal_format.h"
