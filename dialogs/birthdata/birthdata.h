@@ -3,6 +3,7 @@
 // (TEV64vmqxcommC2) without their windows: record tables, file forms, readers, the writer,
 // backups, hand-over and history files.
 #include "dialogs/birthdata/backups.h"
+#include "dialogs/birthdata/geometry.h"
 #include "dialogs/birthdata/handover.h"
 #include "dialogs/birthdata/lists.h"
 #include "dialogs/birthdata/maintenance_files.h"
