@@ -7,6 +7,7 @@
 #include "dialogs/birthdata/handover.h"
 #include "dialogs/birthdata/lists.h"
 #include "dialogs/birthdata/maintenance_files.h"
+#include "dialogs/birthdata/maintenance_records.h"
 #include "dialogs/birthdata/maintenance_state.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "dialogs/birthdata/selection_files.h"
