@@ -2,8 +2,10 @@
 // The shared astronomy and calendar core: settings and language readers, calendars and time
 // scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation.
 #include "core/angles.h"
+#include "core/calendar.h"
 #include "core/chart_angles.h"
 #include "core/ephemeris.h"
+#include "core/era.h"
 #include "core/language.h"
 #include "core/light_time.h"
 #include "core/lunar_series.h"
@@ -11,4 +13,5 @@
 #include "core/parallax.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "core/timescale.h"
 #include "core/unit_state.h"

@@ -26,7 +26,7 @@ void SetEquinox(const std::string& text, UvmqxBaseSettei& s)
     const bool ok = rtl::TryStrToInt(text, v);
     const int64_t mode = std::llabs(static_cast<int64_t>(v));
     if (!ok || mode > 5) {
-        s.EQUINOXST = "2";
+        s.EQUINOXST.assign(1, '2');  // not = "2": GCC 12 gives a false -Wrestrict there
         s.BUNTEN = 2;
         return;
     }

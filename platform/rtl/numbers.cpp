@@ -27,8 +27,11 @@ TDecimal ToDecimal(double absValue) noexcept
             d.Digits[i] = '0';
         return d;
     }
+    // to_chars, unlike printf, ignores the C locale, which a GUI program sets from the user's.
     char buf[40];
-    std::snprintf(buf, sizeof buf, "%.*e", SignificantDigits - 1, absValue);
+    const auto r = std::to_chars(buf, buf + sizeof buf - 1, absValue, std::chars_format::scientific,
+                                 SignificantDigits - 1);
+    *r.ptr = '\0';
     // buf is "d.dddddddddddddde+XX"
     d.Digits[0] = buf[0];
     for (int i = 1; i < SignificantDigits; ++i)

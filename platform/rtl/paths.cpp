@@ -284,6 +284,13 @@ std::string TempNameBeside(std::string_view path)
            std::to_string(TempCounter.fetch_add(1));
 }
 
+void KeepPermissions(int fd, const std::string& targetPath) noexcept
+{
+    struct stat st {};
+    if (::stat(targetPath.c_str(), &st) == 0)
+        (void)::fchmod(fd, st.st_mode & 07777);
+}
+
 int32_t CommitTempFile(const std::string& tempPath, const std::string& targetPath)
 {
     const int fd = ::open(tempPath.c_str(), O_RDONLY | O_CLOEXEC);
@@ -310,6 +317,7 @@ int32_t WriteFileAtomic(std::string_view path, std::string_view bytes)
         const int32_t code = IoCodeFromErrno(errno);
         return code == ioerr::FileNotFound ? ioerr::PathNotFound : code;
     }
+    KeepPermissions(fd, target);
     bool ok = true;
     for (size_t done = 0; done < bytes.size() && ok;) {
         const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);

@@ -57,6 +57,8 @@ bool RemoveDir(std::string_view folder);
 [[nodiscard]] int32_t WriteFileAtomic(std::string_view path, std::string_view bytes);
 /// The name of a fresh temporary file beside the target, for an atomic rewrite.
 [[nodiscard]] std::string TempNameBeside(std::string_view path);
+/// Gives a temporary file (open as fd) the permission bits of the file it will replace, if any.
+void KeepPermissions(int fd, const std::string& targetPath) noexcept;
 /// Renames a finished temporary file over its target after flushing it (0 or an error code).
 [[nodiscard]] int32_t CommitTempFile(const std::string& tempPath, const std::string& targetPath);
 

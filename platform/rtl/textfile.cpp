@@ -94,8 +94,10 @@ void TTextFile::OpenForWrite(const char* how, bool atomic)
         Fail(OpenFailureCode(errno, target));
         return;
     }
-    if (atomic)
+    if (atomic) {
         TempPath = target;
+        KeepPermissions(::fileno(File), OpenedPath);
+    }
     Open = TOpen::Output;
 }
 

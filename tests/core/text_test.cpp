@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rtl/numbers.h"
+
 namespace {
 
 TEST(copys, CutsByteColumnsOfMixedText)
@@ -58,6 +60,8 @@ TEST(StringToFloatN, IgnoresTheLocale)
     if (!set)
         GTEST_SKIP() << "no locale with a decimal comma installed";
     EXPECT_DOUBLE_EQ(TEV64vmqxcommA1::StringToFloatN("139.75"), 139.75);
+    EXPECT_EQ(rtl::FloatToStr(139.75), "139.75");
+    EXPECT_EQ(rtl::FormatFloat("000.00", 5.5), "005.50");
     std::setlocale(LC_NUMERIC, saved.c_str());
 }
 

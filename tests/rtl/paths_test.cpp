@@ -1,5 +1,6 @@
 #include "platform/rtl/paths.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -110,6 +111,12 @@ TEST_F(ResolverTest, AtomicWriteReplacesTheFileWhole)
     EXPECT_EQ(rtl::WriteFileAtomic(Dir.Path + "fresh.txt", "abc"), 0);
     EXPECT_EQ(Dir.ReadBytes("fresh.txt"), "abc");
     EXPECT_EQ(rtl::WriteFileAtomic(Dir.Path + "nofolder/x.txt", "abc"), rtl::ioerr::PathNotFound);
+    // A rewrite keeps the permissions of the file it replaces.
+    ASSERT_EQ(::chmod((Dir.Path + "fresh.txt").c_str(), 0640), 0);
+    EXPECT_EQ(rtl::WriteFileAtomic(Dir.Path + "fresh.txt", "def"), 0);
+    struct stat st {};
+    ASSERT_EQ(::stat((Dir.Path + "fresh.txt").c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0640u);
 }
 
 TEST(Paths, ProgramFolderHoldsTheRunningExecutable)
