@@ -13,7 +13,7 @@
 #include "core/lunar_series.h"
 #include "core/nutation.h"
 #include "core/parallax.h"
-#include "core/timescale_stub.h"
+#include "core/timescale.h"
 #include "core/unit_state.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/recordfile.h"

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/light_time_data.h"
-#include "core/timescale_stub.h"
+#include "core/timescale.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {

@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
-#include "core/timescale_stub.h"
 #include "tests/core/swe_reference.h"
 
 namespace {
