@@ -135,6 +135,26 @@ TEST_F(EphemerisReference, LunarNodeAndApogeeFromTheFile)
     EXPECT_LT(apogee.Worst, 20);
 }
 
+TEST_F(EphemerisReference, TrueNodeMostlyRetrograde)
+{
+    // Over a year the true node moves backwards most of the time and forwards now and then;
+    // the reader's direction agrees with the sign of Swiss Ephemeris' node speed.
+    int32_t counts[3] = {0, 0, 0};
+    int disagreements = 0;
+    for (int64_t t = 4453444800; t < 4453444800 + 365LL * 86400; t += 6 * 3600) {
+        PlanetPoints p{};
+        ASSERT_EQ(PlanetPointDataRead(t, 0, 0, EphemerisPath, 1, 1, 0, 0, p), 0);
+        ++counts[p[15].DR];
+        double xx[6];
+        ASSERT_TRUE(Calc(JdOf(t), SE_TRUE_NODE, FlagsFor(1) | SEFLG_SPEED, xx));
+        if (std::fabs(xx[3]) > 0.01 && (xx[3] < 0) != (p[15].DR == 1)) ++disagreements;
+    }
+    std::printf("  true node over a year: %d direct, %d retrograde, %d stationary\n", counts[0], counts[1], counts[2]);
+    EXPECT_GT(counts[1], 2 * counts[0]);  // about three quarters of the time
+    EXPECT_GT(counts[0], 0);
+    EXPECT_EQ(disagreements, 0);
+}
+
 TEST_F(EphemerisReference, TopocentricMoon)
 {
     // As the parallax test of the series: the observer's direction takes the geodetic latitude

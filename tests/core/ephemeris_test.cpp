@@ -51,7 +51,7 @@ std::vector<int32_t> MakeBlocks(int32_t blocks, const TTrack& track, int32_t fir
         for (int s = 0; s < 12; ++s)
             for (int i = 0; i < 2; ++i) put(180 + 4 * s + 2 * i, slotPoints[s], day0 + 5 * i);
         b[254] = 20000101;
-        b[255] = first + 10 * k;
+        b[255] = static_cast<int32_t>(static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k));  // wraps for the damaged-file cases
     }
     return ints;
 }
