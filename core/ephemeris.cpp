@@ -273,6 +273,7 @@ void NodeOrApogee(int64_t moment, int32_t point, uint8_t mode, uint8_t nodeSourc
 }
 
 struct TRequest {
+    TLightTimeSun Sun;  // the light-time series' Sun at the moment (modes 2 and 3)
     int64_t Moment = 0;
     double Lon = 0, Lat = 0;
     uint8_t Mode = 0, NodeSource = 0, Parallax = 0;
@@ -289,7 +290,7 @@ void ComputePoint(const TWindow& w, const TRequest& r, int32_t point, double nut
             NodeOrApogee(r.Moment, point, r.Mode, r.NodeSource, nutationTT, nutationUT, p);
     } else {
         double d = w.D;
-        if (AddsLightTime(r.Mode) && !nodeOrApogee) d -= DistanceP(r.Moment, point);
+        if (AddsLightTime(r.Mode) && !nodeOrApogee) d -= DistanceP(r.Sun, point);
         InterpolatePoint(w, point, d, AddsNutation(r.Mode) ? nutationBody : 0.0, p);
         if (point == 1 && r.Parallax == 1) SisaKeisan(r.Moment, r.Lon, r.Lat, p.LP, p.DC);
     }
@@ -339,7 +340,8 @@ int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::s
     TWindow w;
     if (LoadWindow(path, fd, moment, w) == 3) return 3;
 
-    const TRequest r{moment, lon, lat, mode, nodeSource, parallax, epoch};
+    const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
+                     parallax, epoch};
     // One nutation serves every interpolated body (evaluated at the TT day number); the apogee
     // from the lunar series takes it at the day number of universal time.
     const double t = static_cast<double>(moment) / 86400.0;
@@ -396,7 +398,8 @@ PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, con
         status = 3;
         return p;
     }
-    const TRequest r{moment, lon, lat, mode, nodeSource, parallax, epoch};
+    const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
+                     parallax, epoch};
     const double t = static_cast<double>(moment) / 86400.0;
     const bool nut = AddsNutation(mode);
     const double nutationTT = nut ? PP4(t) : 0.0;
