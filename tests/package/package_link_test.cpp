@@ -6,6 +6,12 @@
 #include "dialogs/date_entry.h"
 #include "dialogs/map_page.h"
 #include "dialogs/place_list.h"
+#ifdef SUITE_PACKAGE_HAS_DIALOGS
+#include "dialogs/TEV64vmqxcommB2.h"
+#include "dialogs/TEV64vmqxcommC3.h"
+#include "dialogs/TEV64vmqxcommD1.h"
+#include "dialogs/TEV64vmqxcommD2.h"
+#endif
 
 namespace {
 
@@ -28,5 +34,19 @@ TEST(SharedLibrary, CallsARoutineOfEachUnit)
     EXPECT_TRUE(TEV64vmqxcommD2::MapPixelToLonLat({322.5, 200, 1.79, 1.79}, 322, 200, lon, lat));
     EXPECT_NEAR(lon, -0.28, 1e-9);
 }
+
+#ifdef SUITE_PACKAGE_HAS_DIALOGS
+// The window units: their routines that need no window, and their module state.
+TEST(SharedLibrary, CallsIntoTheWindowUnits)
+{
+    EXPECT_FALSE(TEV64vmqxcommB2::functionresalt);
+    EXPECT_EQ(TEV64vmqxcommC3::AddPathDirectory("nat"), "nat\\");
+    EXPECT_TRUE(TEV64vmqxcommC3::HasQuoteComma("a\",b"));
+    EXPECT_EQ(TEV64vmqxcommC3::F12str[0], "子");
+    EXPECT_TRUE(TEV64vmqxcommD1::CheckSyousu);
+    EXPECT_EQ(TEV64vmqxcommD1::natpointdatafilename.size(), 11u);
+    EXPECT_EQ(TEV64vmqxcommD2::MaplineNumber, 0);
+}
+#endif
 
 }  // namespace
