@@ -233,7 +233,23 @@ std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu)
 TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv)
 {
     TNatalFileContent c;
-    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
+    // Lines whose bytes the code page does not define would come back as "?" from a rewrite
+    // (a file saved in UTF-8, say): they are read as far as they go and reported.
+    std::vector<std::string> lines;
+    std::vector<int32_t> undecodable;
+    {
+        rtl::TTextFile f(path, rtl::TIoMode::Checked);
+        f.Reset();
+        std::string bytes;
+        while (!f.Eof() && f.ReadLnBytes(bytes)) {
+            lines.push_back(rtl::FromAnsi(bytes));
+            if (rtl::ToAnsi(lines.back()) != bytes)
+                undecodable.push_back(static_cast<int32_t>(lines.size()));
+        }
+        f.CloseFile();
+    }
+    for (const int32_t line : undecodable)
+        c.Problems.push_back({line, "ファイルの文字コードでは読めない文字があります"});
     c.Readable = true;
     auto blank = [](const std::string& s) { return rtl::TrimView(s).empty(); };
     if (csv) {
