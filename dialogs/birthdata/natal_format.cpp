@@ -70,10 +70,11 @@ void ToFile(const NatalDataRecord& r, double ddu, double& dateUT, double& timeUT
     ShiftPackedMoment(r.Dymd, r.Dhms, ddu, 0.0, dateUT, timeUT);
 }
 
+// A tab inside a text survives both forms; line breaks and other control characters do not.
 bool HasControl(const std::string& s)
 {
     for (const char c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
             return true;
     return false;
 }
@@ -203,7 +204,7 @@ std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu)
         if (t->find('"') != std::string::npos)
             return "名前・場所・備考には二重引用符（\"）を使えません。";
         if (HasControl(*t))
-            return "名前・場所・備考には改行やタブなどの制御文字を使えません。";
+            return "名前・場所・備考には改行などの制御文字を使えません。";
         if (rtl::FromAnsi(rtl::ToAnsi(*t)) != *t)
             return "名前・場所・備考に、ファイルの文字コードで書けない文字があります。";
         if (csv && rtl::TrimView(*t).size() != t->size())

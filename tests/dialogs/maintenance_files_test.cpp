@@ -130,7 +130,7 @@ TEST_F(MaintenanceTest, FileNamesAreNamesNotPaths)
         {"plain", "新規.dat", false},   {"csv", "友人.csv", false},      {"no extension", "family", false},
         {"empty", "", true},            {"blank", "  ", true},           {"slash", "../x.dat", true},
         {"backslash", "a\\b", true},    {"dot dot", "..", true},         {"dot", ".", true},
-        {"tab", "a\tb", true},          {"too long", std::string(256, 'n'), true},
+        {"tab", "a\tb", true},          {"hidden", ".nat", true},          {"too long", std::string(256, 'n'), true},
     };
     for (const TNameCase& c : cases) {
         SCOPED_TRACE(c.Name);
