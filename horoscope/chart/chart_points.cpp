@@ -66,6 +66,9 @@ void PlainChart(int32_t tab, int32_t pane)
     SetPlanetsPointsLPRAHH(1, pane, PP, NPTPoints);
     if (v.hnp > 1.0) HarmonicRing(tab, 1, pane, 0, 23, v.hnp);
 
+    // A tab without a second person (date 0) leaves points 24..47 alone instead of reading a
+    // moment no ephemeris covers.
+    if (n2.Dymd == 0) return;
     (void)ReadChartPoints(Etnatal2, n2.Dlon, n2.Dlat, PP);
     HOUSE2(Etnatal2, n2.Dlon, n2.Dlat, v.TIHOUSE, 0, tab);
     SetPlanetsPointsLPRAHH2(0, pane, PP, NPTPoints);

@@ -6,7 +6,8 @@
 namespace TEV64nptKZ001chartnpt {
 
 /// Computes tab (0..100, or -1) into pane 1..4 of NPTPoints and Ghouse and sets Etnatal,
-/// Etnatal2, Etprogr, Etprogr2, Ettrans, r3H and r3Hlat. Writes back into the tab only the house
+/// Etnatal2, Etprogr, Etprogr2, Ettrans, r3H and r3Hlat. The second person (points 24..47) is
+/// computed only when entry 0 of NData2 has a date (Dymd not 0). Writes back into the tab only the house
 /// system fallback and found return moments. A failed ephemeris read is reported once (through
 /// ChartMessage) and marks the pane invalid in ChartPaneValid; its positions are then not to be
 /// drawn.

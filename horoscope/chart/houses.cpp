@@ -173,10 +173,14 @@ bool HouseRows(int32_t system, double theta, double eps, double latDeg, double a
         }
         return true;
     case 2:
+        // Regiomontanus: the cusp h degrees of right ascension past the Midheaven lies on the
+        // house circle whose pole height p has tan p = tan(lat) sin h (an "ascendant" at p). The
+        // form with tan(theta + h) loses the quadrant beyond the polar circle; this one keeps it.
         for (int i = 0; i < 6; ++i) {
             const double h = DC360(30.0 * i + 90.0) / ChartRad;
-            const double a = std::atan2(std::sin(h) * std::tan(phi), std::cos(theta + h));
-            rows[i] = std::atan2(std::cos(a) * std::tan(theta + h), std::cos(a + eps)) * ChartRad;
+            const double l = theta + h;
+            const double tanPole = std::tan(phi) * std::sin(h);
+            rows[i] = std::atan2(std::sin(l), std::cos(l) * std::cos(eps) - tanPole * std::sin(eps)) * ChartRad;
             rows[i + 6] = DC180(rows[i] + 180.0);
         }
         rows[12] = rows[0];
