@@ -15,7 +15,9 @@ using TEV64vmqxcommA1::DC180;
 using TEV64vmqxcommA1::DC360;
 
 int Messages = 0;
+int TimerStops = 0;
 void CountMessage(const std::string&) { ++Messages; }
+void CountStop() { ++TimerStops; }
 
 int64_t MomentOf(const NatalDataRecord& r)
 {
@@ -45,13 +47,19 @@ protected:
         LanguageDataStr[164] = "ephemeris";
         Messages = 0;
         ChartMessage = CountMessage;
+        TimerStops = 0;
+        ChartStopTimer = CountStop;
         ChartV[0].dhp = 24;
         ChartV[0].HMN = 1;
         SetPerson(ChartV[0].NData1[0], 19900515, 143000, 139.7, 35.7);
         SetPerson(ChartV[0].NData2[0], 19850101, 60000, -0.1, 51.5);
         SetPerson(ChartV[0].TData, 20240301, 120000, 139.7, 35.7);
     }
-    void TearDown() override { ChartMessage = nullptr; }
+    void TearDown() override
+    {
+        ChartMessage = nullptr;
+        ChartStopTimer = nullptr;
+    }
     ChartVal& Tab() { return ChartV[0]; }
     static const PlanetPointData& At(int k, int ring, int pane = 1)
     {
@@ -274,6 +282,70 @@ TEST_F(EngineTest, SolarAndLunarReturnsRewriteTheTransitMoment)
     EXPECT_EQ(Tab().TData.Dhms, plain.Dhms);
 }
 
+TEST_F(EngineTest, SolarArcMovesTheCuspsComputedAtTheAngleMoment)
+{
+    // Campanus writes row 24 as a copy of row 0 at the angle moment; the arc then moves rows
+    // 0..23 only, so row 0 - row 24 is the solar arc, the progressed minus the natal Sun.
+    Tab().TIHOUSE = 1;
+    Tab().TIPROG = 2;
+    ASSERT_EQ(CulculatePoint(0, 1), 0);
+    const double arc = DC360(At(0, 1).LP - At(0, 0).LP);
+    EXPECT_GT(arc, 30);
+    EXPECT_NEAR(DC180(Ghouse[0][1] - Ghouse[24][1] - arc), 0, 1e-5);
+}
+
+TEST_F(EngineTest, ReturnOfASunAtTheEndOfTheZodiac)
+{
+    // Born a second before the March equinox: the natal Sun stands at 359.9999x and the search
+    // must work across the 360/0 seam.
+    const int64_t equinox = SunIngress(MomentOf(Tab().NData1[0]) - 40 * 86400, 0);
+    ASSERT_FALSE(ChartSearchFailed);
+    SetMoment(Tab().NData1[0], equinox - 1);
+    const double natalSun = ReadAt(equinox - 1, 139.7, 35.7)[0].LP;
+    ASSERT_GT(natalSun, 359.9999);
+    Tab().TITRAN = 1;
+    SetMoment(Tab().TData, equinox + 20 * 31556926LL + 50 * 86400);
+    ASSERT_EQ(CulculatePoint(0, 1), 0);
+    const int64_t found = MomentOf(Tab().TData);
+    EXPECT_LT(std::fabs(DC180(ReadAt(found, 139.7, 35.7)[0].LP - natalSun)), 4e-5);
+    EXPECT_NEAR(static_cast<double>(found - equinox) / 31556926.0, 20.0, 0.01);
+}
+
+TEST_F(EngineTest, SearchesStandingOnTheirTarget)
+{
+    // At the equinox itself, asking for 0 gives the equinox of the year before; asking the
+    // personal Sun for 0 and 360 on its return gives the returns a year back and forward.
+    const int64_t equinox = SunIngress(MomentOf(Tab().TData), 0);
+    const int64_t before = SunIngress(equinox, 0);
+    EXPECT_NEAR(static_cast<double>(equinox - before) / 86400, 365.24, 0.05);
+    const double sun = ReadAt(equinox, 139.7, 35.7)[0].LP;
+    const int64_t back = PersonalSunIngress(equinox, sun, 0);
+    const int64_t ahead = PersonalSunIngress(equinox, sun, 360);
+    EXPECT_NEAR(static_cast<double>(equinox - back) / 86400, 365.24, 0.05);
+    EXPECT_NEAR(static_cast<double>(ahead - equinox) / 86400, 365.24, 0.05);
+    const double moonNow = ReadAt(equinox, 139.7, 35.7)[1].LP;
+    const int64_t moonAhead = tukiichi(equinox, moonNow, 360);
+    EXPECT_NEAR(static_cast<double>(moonAhead - equinox) / 86400, 27.3, 0.3);
+}
+
+TEST_F(EngineTest, ConverseReturnsConvergeBeforeBirth)
+{
+    // The converse ring lies at 2N - TData; its return is a real moment before birth where the
+    // Sun (Moon) stands on its natal place, and TData keeps the forward mirror of it.
+    const int64_t N = MomentOf(Tab().NData1[0]);
+    const PlanetPoints natal = ReadAt(N, 139.7, 35.7);
+    for (uint8_t kind : {uint8_t(6), uint8_t(8)}) {
+        Tab().TITRAN = kind;
+        const int64_t asked = N + 10 * 31556926LL + 40 * 86400;
+        SetMoment(Tab().TData, asked);
+        ASSERT_EQ(CulculatePoint(0, 1), 0);
+        const int64_t ring = 2 * N - MomentOf(Tab().TData);
+        const int point = kind == 6 ? 0 : 1;
+        EXPECT_LT(std::fabs(DC180(ReadAt(ring, 139.7, 35.7)[point].LP - natal[point].LP)), 2e-4) << int(kind);
+        EXPECT_LT(std::llabs(ring - (2 * N - asked)), 60LL * 86400) << int(kind);
+    }
+}
+
 TEST_F(EngineTest, HouseSpaceUsesThePaneOwnLatitude)
 {
     ChartV[1] = ChartV[0];
@@ -296,6 +368,7 @@ TEST_F(EngineTest, FailedReadsAreReportedOnceAndMarkThePane)
     EXPECT_EQ(Messages, 1);
     EXPECT_GT(ChartReadFailures, 1);
     EXPECT_FALSE(ChartPaneValid[3]);
+    EXPECT_GT(TimerStops, 0);  // the animation stops at the first failed read
     EXPECT_EQ(Tab().TData.Dymd, asked.Dymd);  // no return was found, none is stored
     EXPECT_EQ(Tab().TData.Dhms, asked.Dhms);
 
