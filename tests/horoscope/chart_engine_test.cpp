@@ -346,6 +346,45 @@ TEST_F(EngineTest, ConverseReturnsConvergeBeforeBirth)
     }
 }
 
+TEST_F(EngineTest, UserPointsTakePointTwentyThree)
+{
+    // Entries 0 natal 1, 1 natal 2, 2 progressed 1, 3 progressed 2, 4 transit; kinds 1 fixed,
+    // 2 opposite the Ascendant, 3 opposite the node, 4 opposite the Vertex.
+    UserPointT = {1, 2, 3, 4, 2};
+    UserPoint[0] = 123.456;
+    UserPointB[0] = 2.5;
+    ASSERT_EQ(CulculatePoint(0, 1), 0);
+    const PlanetPoints natal = ReadAt(Etnatal, 139.7, 35.7);
+    EXPECT_DOUBLE_EQ(At(23, 0).LP, 123.456);
+    EXPECT_DOUBLE_EQ(At(23, 0).BP, 2.5);
+    EXPECT_EQ(At(23, 0).DR, 2);
+    double ra, dc;
+    TEV64vmqxcommA1::LPBPTORADC(123.456, 2.5, Etnatal, ra, dc);
+    EXPECT_NEAR(At(23, 0).DC, dc, 1e-6);
+    EXPECT_NEAR(At(23, 0).RA, ra, 1e-6);
+    EXPECT_NEAR(std::fabs(DC180(At(23, 1).LP - At(15, 1).LP)), 180, 1e-5);
+    EXPECT_NEAR(std::fabs(DC180(At(47, 1).LP - At(36, 1).LP)), 180, 1e-5);  // second person: Vertex
+    EXPECT_NEAR(std::fabs(DC180(At(47, 0).LP - At(34, 0).LP)), 180, 1e-5);  // second person: Ascendant
+    EXPECT_NEAR(std::fabs(DC180(At(23, 2).LP - At(10, 2).LP)), 180, 1e-5);
+    EXPECT_EQ(At(23, 2).BP, 0);
+    EXPECT_NEAR(At(22, 0).LP, natal[22].LP, 1e-6);  // the other points stay
+}
+
+TEST_F(EngineTest, SinglePointReadFailure)
+{
+    BaseSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
+    ChartReadClear();
+    int32_t status = 0;
+    const PlanetPointData p = ReadingPlanetPoint2(MomentOf(Tab().TData), 0, 0, 0, 0, status);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(p.LP, 0);
+    EXPECT_EQ(p.DC, 0);
+    EXPECT_EQ(p.DR, 0);
+    (void)ReadingPlanetPoint2(MomentOf(Tab().TData), 0, 0, 1, 0, status);
+    EXPECT_EQ(Messages, 1);  // reported once until the next computation
+    EXPECT_EQ(ChartReadFailures, 2);
+}
+
 TEST_F(EngineTest, HouseSpaceUsesThePaneOwnLatitude)
 {
     ChartV[1] = ChartV[0];
