@@ -240,6 +240,10 @@ TEST_F(EngineTest, ProgressionsAfterThirtyYears)
     Tab().TIPROG = 1;
     ASSERT_EQ(CulculatePoint(0, 1), 0);
     EXPECT_EQ(Etprogr, N - std::llround(delta / 365.2422));
+    // The second person follows the same converse rule from the same forward transit moment.
+    const int64_t N2 = MomentOf(Tab().NData2[0]);
+    EXPECT_EQ(Etprogr2, N2 - std::llround(static_cast<double>(N + delta - N2) / 365.2422));
+    EXPECT_EQ(Ettrans, N - delta);  // the ring's moment, mirrored about the first birth
     Tab().TIPROG = 9;
     ASSERT_EQ(CulculatePoint(0, 1), 0);
     EXPECT_EQ(Etprogr, N + std::llround(delta / 365.2422));
