@@ -5,6 +5,7 @@
 #include "dialogs/settings/ephemeris_range.h"
 #include "dialogs/settings/language_list.h"
 #include "dialogs/settings/settings_writer.h"
+#include "dialogs/settings/startup.h"
 #include "dialogs/settings/symbol_font.h"
 #include "dialogs/settings/time_zones.h"
 #include "dialogs/settings/unit_state.h"
