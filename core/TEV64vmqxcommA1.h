@@ -9,6 +9,7 @@
 #include "core/language.h"
 #include "core/light_time.h"
 #include "core/lunar_series.h"
+#include "core/natal_record.h"
 #include "core/nutation.h"
 #include "core/parallax.h"
 #include "core/settings.h"

@@ -5,7 +5,7 @@
 
 #include "core/angles.h"
 #include "core/nutation.h"
-#include "core/timescale_stub.h"
+#include "core/timescale.h"
 #include "core/unit_state.h"
 
 namespace TEV64vmqxcommA1 {

@@ -13,9 +13,10 @@
 #include "core/lunar_series.h"
 #include "core/nutation.h"
 #include "core/parallax.h"
-#include "core/timescale_stub.h"
+#include "core/timescale.h"
 #include "core/unit_state.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/paths.h"
 #include "platform/rtl/recordfile.h"
 
 namespace TEV64vmqxcommA1 {
@@ -49,6 +50,7 @@ struct TFileKey {
 
 struct TBlockCache {
     TFileKey Key;
+    std::string Resolved;  // the file's name on disk (separators and letter case resolved)
     bool Valid = false;
     int32_t First = 0;     // F: TT day number of block 0
     int64_t Blocks = 0;    // whole blocks in the file
@@ -87,25 +89,37 @@ void ReadBlock(TFd& fd, const std::string& path, int64_t k, TBlock& out)
 
 enum class TOpen { Ok, Missing };
 
-// Makes the cache describe the file at path as it is now. Missing is returned only for a file
-// that does not exist; every other failure throws.
+// Makes the cache describe the file at path as it is now. Missing is returned only when no
+// regular file is found (a stored path may use "\" or another letter case: the runtime's path
+// resolution finds it, and the resolved name is kept so that a hit costs one stat and no
+// allocation); every other failure throws.
 TOpen Refresh(const std::string& path, TFd& fd)
 {
-    TBlock c0{};
-    struct stat st {};
-    if (::stat(path.c_str(), &st) != 0) {
-        if (errno == ENOENT || errno == ENOTDIR) return TOpen::Missing;
-        ReadBlock(fd, path, 0, c0);  // let the record file report the failure
-    }
     TBlockCache& c = Cache;
+    const bool known = c.Valid && c.Key.Path == path;
+    struct stat st {};
+    if (::stat(known ? c.Resolved.c_str() : path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        const std::string resolved = rtl::ResolvePath(path);
+        if (::stat(resolved.c_str(), &st) != 0) {
+            if (errno == ENOENT || errno == ENOTDIR) return TOpen::Missing;
+            TBlock unused{};
+            ReadBlock(fd, resolved, 0, unused);  // let the record file report the failure
+        }
+        if (!S_ISREG(st.st_mode)) return TOpen::Missing;
+        if (!known || resolved != c.Resolved) c.Valid = false;
+        if (!c.Valid) c.Resolved = resolved;
+    } else if (!known) {
+        c.Valid = false;
+        c.Resolved = path;
+    }
     const bool same = c.Valid && c.Key.Path == path && c.Key.Dev == st.st_dev && c.Key.Ino == st.st_ino &&
                       c.Key.Size == st.st_size && c.Key.MtimeSec == st.st_mtim.tv_sec &&
                       c.Key.MtimeNsec == st.st_mtim.tv_nsec;
     if (same) return TOpen::Ok;
     c.Valid = false;
     c.Index.fill(-1);
-    TBlock& block0 = c0;
-    ReadBlock(fd, path, 0, block0);  // an empty file fails here
+    TBlock block0{};
+    ReadBlock(fd, c.Resolved, 0, block0);  // an empty file fails here
     c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
     c.First = block0[255];
     c.Blocks = st.st_size / BlockBytes;
@@ -115,13 +129,13 @@ TOpen Refresh(const std::string& path, TFd& fd)
     return TOpen::Ok;
 }
 
-const TBlock& CachedBlock(const std::string& path, TFd& fd, int64_t k)
+const TBlock& CachedBlock(TFd& fd, int64_t k)
 {
     TBlockCache& c = Cache;
     const auto slot = static_cast<size_t>(k % CacheSlots);
     if (c.Index[slot] != k) {
         c.Index[slot] = -1;  // stays invalid if the read throws
-        ReadBlock(fd, path, k, c.Data[slot]);
+        ReadBlock(fd, c.Resolved, k, c.Data[slot]);
         c.Index[slot] = k;
     }
     return c.Data[slot];
@@ -134,7 +148,7 @@ struct TWindow {
     double D = 0;  // days since the first day of the first block, in [10, 20)
 };
 
-int32_t LoadWindow(const std::string& path, TFd& fd, int64_t moment, TWindow& w)
+int32_t LoadWindow(TFd& fd, int64_t moment, TWindow& w)
 {
     const double t = static_cast<double>(moment) / 86400.0;
     const double first = Cache.First;
@@ -142,7 +156,7 @@ int32_t LoadWindow(const std::string& path, TFd& fd, int64_t moment, TWindow& w)
     // n >= 0 and block n + 2 must exist; compared as doubles, so no cast of a huge value.
     if (!(nReal >= 0.0) || nReal + 2.0 >= static_cast<double>(Cache.Blocks)) return 3;
     const auto n = static_cast<int64_t>(nReal);
-    for (int32_t k = 0; k < 3; ++k) w.B[k] = CachedBlock(path, fd, n + k);
+    for (int32_t k = 0; k < 3; ++k) w.B[k] = CachedBlock(fd, n + k);
     w.D = t - (first + 10.0 * nReal);
     return 0;
 }
@@ -273,6 +287,7 @@ void NodeOrApogee(int64_t moment, int32_t point, uint8_t mode, uint8_t nodeSourc
 }
 
 struct TRequest {
+    TLightTimeSun Sun;  // the light-time series' Sun at the moment (modes 2 and 3)
     int64_t Moment = 0;
     double Lon = 0, Lat = 0;
     uint8_t Mode = 0, NodeSource = 0, Parallax = 0;
@@ -289,7 +304,7 @@ void ComputePoint(const TWindow& w, const TRequest& r, int32_t point, double nut
             NodeOrApogee(r.Moment, point, r.Mode, r.NodeSource, nutationTT, nutationUT, p);
     } else {
         double d = w.D;
-        if (AddsLightTime(r.Mode) && !nodeOrApogee) d -= DistanceP(r.Moment, point);
+        if (AddsLightTime(r.Mode) && !nodeOrApogee) d -= DistanceP(r.Sun, point);
         InterpolatePoint(w, point, d, AddsNutation(r.Mode) ? nutationBody : 0.0, p);
         if (point == 1 && r.Parallax == 1) SisaKeisan(r.Moment, r.Lon, r.Lat, p.LP, p.DC);
     }
@@ -337,9 +352,10 @@ int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::s
     TFd fd;
     if (Refresh(path, fd) == TOpen::Missing) return 1;
     TWindow w;
-    if (LoadWindow(path, fd, moment, w) == 3) return 3;
+    if (LoadWindow(fd, moment, w) == 3) return 3;
 
-    const TRequest r{moment, lon, lat, mode, nodeSource, parallax, epoch};
+    const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
+                     parallax, epoch};
     // One nutation serves every interpolated body (evaluated at the TT day number); the apogee
     // from the lunar series takes it at the day number of universal time.
     const double t = static_cast<double>(moment) / 86400.0;
@@ -392,11 +408,12 @@ PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, con
     TFd fd;
     if (Refresh(path, fd) == TOpen::Missing) ReadBlock(fd, path, 0, w0);  // throws: no such file
     TWindow w;
-    if (LoadWindow(path, fd, moment, w) == 3) {
+    if (LoadWindow(fd, moment, w) == 3) {
         status = 3;
         return p;
     }
-    const TRequest r{moment, lon, lat, mode, nodeSource, parallax, epoch};
+    const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
+                     parallax, epoch};
     const double t = static_cast<double>(moment) / 86400.0;
     const bool nut = AddsNutation(mode);
     const double nutationTT = nut ? PP4(t) : 0.0;

@@ -4,7 +4,7 @@
 #include <span>
 
 #include "core/light_time_data.h"
-#include "core/timescale_stub.h"
+#include "core/timescale.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {
@@ -46,11 +46,23 @@ double SeriesSum(std::span<const TLightTimeTerm> terms, double T) noexcept
 }
 }  // namespace
 
+TLightTimeSun LightTimeSun(int64_t t) noexcept
+{
+    TLightTimeSun s;
+    s.T = (static_cast<double>(t - EphmerisTimeToEphmerisTimeDeltaTime(t)) / 86400.0 - 51544.5) / 36525.0;
+    s.Lon = 4.89505339457 + 628.331961027 * s.T + SeriesSum(SunLongitudeTerms, s.T);
+    s.Dist = 1.00014 + SeriesSum(SunDistanceTerms, s.T);
+    return s;
+}
+
 double DistanceP(int64_t t, int32_t body) noexcept
 {
-    const double T = (static_cast<double>(t - EphmerisTimeToEphmerisTimeDeltaTime(t)) / 86400.0 - 51544.5) / 36525.0;
-    const double sunLon = 4.89505339457 + 628.331961027 * T + SeriesSum(SunLongitudeTerms, T);
-    const double sunDist = 1.00014 + SeriesSum(SunDistanceTerms, T);
+    return DistanceP(LightTimeSun(t), body);
+}
+
+double DistanceP(const TLightTimeSun& sun, int32_t body) noexcept
+{
+    const double T = sun.T, sunLon = sun.Lon, sunDist = sun.Dist;
     double distAu = 0;
     if (body == 0) {
         distAu = sunDist;

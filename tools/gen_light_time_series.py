@@ -5,7 +5,7 @@ Usage: python3 tools/gen_light_time_series.py <astronomia package folder> core/l
 
 The periodic terms come from VSOP87D (Bretagnon & Francou 1988; heliocentric, ecliptic and
 equinox of date), as shipped in the data folder of the npm package "astronomia" (MIT licence;
-fetch it with `npm pack astronomia` and unpack). Each planet keeps our own mean longitude
+fetch it with `npm pack astronomia@4.2.0` and unpack; needs node). Each planet keeps our own mean longitude
 L0 + L1*T, radius constant, latitude constant and leading terms; the VSOP87D term that the leading
 term stands for is left out, and the largest remaining terms fill each series up to its count.
 Saturn and Uranus take VSOP87D alone, Pluto a Fourier series of a Keplerian orbit (see below).

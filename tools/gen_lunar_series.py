@@ -7,6 +7,7 @@ The lists are ELP 2000-82B terms truncated and combined as described in the data
 Numbers are copied as written in the file (no re-rounding), so the generated tables hold exactly
 the published values.
 """
+import re
 import sys
 
 MAIN = {"MPV1", "MPU1", "MPR1", "MPP1", "MPN1"}
@@ -22,7 +23,7 @@ def read_lists(path):
             if not line:
                 continue
             if line.startswith("#"):
-                pending = line.lstrip("# ").strip().replace("; copied from the Part", "")
+                pending = re.sub(r";\s*copied from.*$", "", line.lstrip("# ").strip())  # keep unit and use
                 continue
             fields = line.split()
             if fields[0] == "LIST":

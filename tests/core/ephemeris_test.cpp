@@ -51,7 +51,7 @@ std::vector<int32_t> MakeBlocks(int32_t blocks, const TTrack& track, int32_t fir
         for (int s = 0; s < 12; ++s)
             for (int i = 0; i < 2; ++i) put(180 + 4 * s + 2 * i, slotPoints[s], day0 + 5 * i);
         b[254] = 20000101;
-        b[255] = first + 10 * k;
+        b[255] = static_cast<int32_t>(static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k));  // wraps for the damaged-file cases
     }
     return ints;
 }
@@ -319,6 +319,9 @@ TEST_F(EphemerisFile, MissingEmptyAndDamagedFiles)
     EXPECT_THROW((void)PlanetPointDataRead2(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, 0, status),
                  rtl::EInOutError);
 
+    // A folder is no ephemeris file.
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(15), 0, 0, Dir.string(), 1, 0, 0, 0, p), 1);
+
     const std::string empty = (Dir / "empty.dat").string();
     WriteInts(empty, {});
     EXPECT_THROW((void)PlanetPointDataRead(MomentAt(15), 0, 0, empty, 1, 0, 0, 0, p), rtl::EInOutError);
@@ -346,6 +349,23 @@ TEST_F(EphemerisFile, MissingEmptyAndDamagedFiles)
             if (i % 256 != 255) bad[i] = (i % 3 == 0) ? INT32_MIN : INT32_MAX;
         WriteInts(cut, bad);
         for (double day : {15.0, -1e9, 1e9}) EXPECT_NE(PlanetPointDataRead(MomentAt(day), 0, 0, cut, 2, 1, 1, 0, p), 1);
+    }
+}
+
+TEST_F(EphemerisFile, StoredPathsWithBackslashOrOtherCase)
+{
+    // Settings written on the original platform may name the file with "\\" and any letter case.
+    const PlanetPoints want = Read(15.5);
+    std::string other = Path;
+    other.replace(other.rfind("eph.dat"), 7, "EPH.DAT");
+    const std::string backslashed = Dir.string() + "\\EPH.dat";
+    for (const std::string& path : {other, backslashed}) {
+        SCOPED_TRACE(path);
+        for (int pass = 0; pass < 2; ++pass) {  // a cold and a warm read
+            PlanetPoints p{};
+            ASSERT_EQ(PlanetPointDataRead(MomentAt(15.5), 139.7, 35.7, path, 1, 0, 0, MomentAt(0), p), 0);
+            EXPECT_EQ(p[1].LP, want[1].LP);
+        }
     }
 }
 

@@ -1,0 +1,126 @@
+#include "dialogs/birthdata/backups.h"
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <utility>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64vmqxcommC2 {
+
+std::string TempNatalDataDir;
+std::string TempDataDirFile;
+int32_t TempDataFileNumber = 0;
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int32_t MaxBackups = 10000;
+
+// The backups taken in this opening of the window: backup name and the path it came from. The
+// restore trusts only these, never a line it did not write itself.
+std::vector<std::pair<std::string, std::string>> Taken;
+
+bool ProcessAlive(const std::string& name)
+{
+    int32_t pid = 0;
+    if (!rtl::TryStrToInt(name, pid) || pid <= 0)
+        return false;
+    return ::kill(pid, 0) == 0 || errno == EPERM;
+}
+
+void DeleteFilesIn(const std::string& folder)
+{
+    std::error_code ec;
+    for (const fs::directory_entry& e : fs::directory_iterator(folder, ec))
+        if (!e.is_directory(ec))
+            fs::remove(e.path(), ec);
+}
+
+std::string BackupName(size_t number)
+{
+    return rtl::IntToStr(static_cast<int64_t>(number) + 10000).substr(1);
+}
+
+}  // namespace
+
+void NatalDataTempPrepare(const std::string& systemDat)
+{
+    const std::string root = rtl::IncludeTrailingSlash(systemDat) + "ntemp/";
+    TempNatalDataDir = root + rtl::IntToStr(::getpid()) + "/";
+    TempDataDirFile = TempNatalDataDir + "File_$$._$$";
+    TempDataFileNumber = 0;
+    Taken.clear();
+    std::error_code ec;
+    fs::create_directories(TempNatalDataDir, ec);
+    // Leftovers: loose files of the shared layout, and folders of programs that have ended.
+    for (const fs::directory_entry& e : fs::directory_iterator(root, ec)) {
+        const std::string name = e.path().filename().string();
+        if (!e.is_directory(ec))
+            fs::remove(e.path(), ec);
+        else if (name != rtl::IntToStr(::getpid()) && !ProcessAlive(name))
+            fs::remove_all(e.path(), ec);
+    }
+    DeleteFilesIn(TempNatalDataDir);
+    (void)rtl::WriteFileAtomic(TempDataDirFile, "");
+}
+
+void NatalDataTempCeck(const std::string& FileName)
+{
+    for (const auto& [name, path] : Taken)
+        if (path == FileName)
+            return;
+    if (Taken.size() >= static_cast<size_t>(MaxBackups))
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::WriteFault, TempNatalDataDir);
+    if (!rtl::FileExists(FileName))
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::FileNotFound, FileName);
+    const std::string name = BackupName(Taken.size());
+    if (!rtl::CopyFile(FileName, TempNatalDataDir + name, false))
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, FileName);
+    rtl::TTextFile index(TempDataDirFile, rtl::TIoMode::Checked);
+    index.Append();
+    index.WriteLn(name + FileName);
+    index.CloseFile();
+    Taken.emplace_back(name, FileName);
+}
+
+void NatalDataRestore()
+{
+    // Restores exactly the backups this process took, in the order of the first changes; the
+    // index file is the record for a person looking into the folder, not read back here.
+    for (const auto& [name, path] : Taken) {
+        std::ifstream in(TempNatalDataDir + name, std::ios::binary);
+        if (!in)
+            continue;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        if (in.bad())
+            continue;
+        (void)rtl::WriteFileAtomic(path, bytes);
+    }
+}
+
+void NatalDataTempDelete()
+{
+    if (!TempNatalDataDir.empty())
+        DeleteFilesIn(TempNatalDataDir);
+    Taken.clear();
+}
+
+void NatalDataTempEnd()
+{
+    std::error_code ec;
+    if (!TempNatalDataDir.empty())
+        fs::remove_all(TempNatalDataDir, ec);
+    Taken.clear();
+}
+
+}  // namespace TEV64vmqxcommC2

@@ -1,0 +1,51 @@
+#include "dialogs/birthdata/geometry.h"
+
+#include <vector>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64vmqxcommC1 {
+
+bool GeometryFileRead(const std::string& path, TWindowGeometry& g)
+{
+    if (!rtl::FileExists(path))
+        return false;
+    std::vector<std::string> lines;
+    try {
+        lines = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
+    } catch (const rtl::EInOutError&) {
+        return false;
+    }
+    for (size_t i = 0; i < g.size(); ++i) {
+        int32_t v = 0;
+        if (i >= lines.size() || !rtl::TryStrToInt(lines[i], v))
+            return false;
+        g[i] = v;
+    }
+    return true;
+}
+
+bool GeometryFileWrite(const std::string& path, const TWindowGeometry& g)
+{
+    std::string bytes;
+    for (const int32_t v : g)
+        bytes += rtl::IntToStr(v) + "\r\n";
+    return rtl::WriteFileAtomic(path, bytes) == 0;
+}
+
+bool GeometryFileClose(const std::string& path, const TWindowGeometry& current)
+{
+    TWindowGeometry out = current;
+    if (current[6] != 0) {
+        TWindowGeometry kept = current;
+        if (GeometryFileRead(path, kept))
+            out = kept;
+        out[6] = current[6];
+    }
+    return GeometryFileWrite(path, out);
+}
+
+}  // namespace TEV64vmqxcommC1

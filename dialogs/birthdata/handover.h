@@ -1,0 +1,55 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "dialogs/birthdata/selection_state.h"
+
+// The hand-over and history files in the program folder CurrentDirP (CP932, CR LF, written whole
+// through a temporary file and a rename):
+//   "NatDTemp.tmp"  the chosen record(s): one native record line each, universal time
+//   "NatDmen.tmp"   the last twelve single choices, newest first, one record line or empty each
+//   "NatCmen.tmp"   the last twelve birth-data files, newest first, full paths or empty
+//   "NatCTemp.tmp"  the last choice: folder (no trailing "/" but for the root), file name, line
+
+namespace TEV64vmqxcommC1 {
+
+inline constexpr const char* HandOverFileName = "NatDTemp.tmp";
+inline constexpr const char* RecordHistoryFileName = "NatDmen.tmp";
+inline constexpr const char* FileHistoryFileName = "NatCmen.tmp";
+inline constexpr const char* LastChoiceFileName = "NatCTemp.tmp";
+
+/// Twelve history lines, newest first.
+using TNatalHistory = std::array<std::string, 12>;
+
+/// Puts e at the top of the history: a line equal to e (case-sensitive) is taken out, the rest
+/// moves down, and the oldest drops out when e was not among them.
+void NatalHistoryUpdate(TNatalHistory& lines, const std::string& e);
+/// Reads a history file; missing lines, a missing or unreadable file give empty lines.
+[[nodiscard]] TNatalHistory NatalHistoryRead(const std::string& path);
+/// Writes twelve lines; false (the file unchanged) when the write failed.
+bool NatalHistoryWrite(const std::string& path, const TNatalHistory& lines);
+
+/// The record lines OK hands over: the selected lines that hold records of BornData (a "no
+/// records" or "not a birth-data file" placeholder line never does), in increasing order; with
+/// none selected, nothing clicked since the dialog opened (fastCois 0) and a current record line,
+/// that line. Empty means nothing is chosen (the dialog shows common text 96).
+[[nodiscard]] std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t currentLine,
+                                                        int32_t fastCois, int32_t recordCount);
+/// Writes BornData[lines] in universal time to the hand-over file, and a single choice also to
+/// the top of the record history. False (nothing written) when lines is empty or names no record;
+/// write errors are otherwise ignored, as the choice stands.
+bool NatalDataHandOver(const std::vector<int32_t>& lines);
+/// Hands over a line chosen from the record history and moves it to the top there (when that
+/// file exists). False (nothing written) when the text is no record line.
+bool NatalDataHistoryChoice(const std::string& text);
+
+/// Writes the last choice (folder and name of path, index) and puts path at the top of the file
+/// history. Always 0.
+int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index);
+/// The last choice made safe to use: an existing file with its remembered line, found in its
+/// folder or else in NATALDATA; or no file and -1 (also when the settings say to forget).
+[[nodiscard]] NatCois NatalDataFileChoisRead();
+
+}  // namespace TEV64vmqxcommC1

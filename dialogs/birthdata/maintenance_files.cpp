@@ -1,0 +1,212 @@
+#include "dialogs/birthdata/maintenance_files.h"
+
+#include <algorithm>
+
+#include "dialogs/birthdata/selection_state.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64vmqxcommC2 {
+
+using TEV64vmqxcommA1::NatalDataRecord;
+
+std::string NatalDataWriteMessage;
+
+namespace {
+
+using TEV64vmqxcommC1::BornDataS;
+using TEV64vmqxcommC1::NatalDataMax;
+
+void Unreadable()
+{
+    maxnatnumber = -1;
+    BornDataS[0].Dnam = NotNatalDataText;
+}
+
+bool TextPartShape(const std::string& text)
+{
+    return text.size() >= 2 && text[0] == ' ' && text[1] == '"' && text.find("\",\"") != std::string::npos;
+}
+
+void ReadInto(const std::string& FileName, bool csv)
+{
+    NatalDataReadOnly = false;
+    NatalDataProblems.clear();
+    if (!NatalDataFileCheck(rtl::ExtractFilePath(FileName), rtl::ExtractFileName(FileName))) {
+        Unreadable();
+        return;
+    }
+    TEV64vmqxcommC1::TNatalFileContent content;
+    try {
+        content = TEV64vmqxcommC1::NatalFileParse(FileName, TEV64vmqxcommA1::vmqxBaseSettei.ddu, csv);
+    } catch (const rtl::EInOutError&) {
+        Unreadable();
+        return;
+    }
+    if (!content.Readable) {
+        Unreadable();
+        return;
+    }
+    const size_t count = std::min(content.Records.size(), static_cast<size_t>(NatalDataMax));
+    for (size_t i = 0; i < count; ++i) {
+        NatalDataRecord& to = BornDataS[i];
+        const bool accepted = to.Dcan;  // the readers never touch the accepted flag
+        to = std::move(content.Records[i]);
+        to.Dcan = accepted;
+    }
+    maxnatnumber = static_cast<int32_t>(count);
+    NatalDataProblems = std::move(content.Problems);
+    NatalDataReadOnly = !NatalDataProblems.empty();
+}
+
+bool IsDotName(const std::string& name)
+{
+    return name == "." || name == "..";
+}
+
+}  // namespace
+
+bool NatalDataFileCheck(const std::string& Directory, const std::string& FileName)
+{
+    const std::string path = rtl::IncludeTrailingSlash(Directory) + FileName;
+    if (!rtl::FileExists(path))
+        return false;
+    rtl::TTextFile f(path, rtl::TIoMode::Checked);
+    try {
+        f.Reset();
+        if (TEV64vmqxcommC1::IsNatalCsvName(FileName)) {
+            (void)f.ReadLn();
+            f.CloseFile();
+            return true;
+        }
+        const int32_t count = f.ReadInt();
+        if (count == 0 || count < 0) {
+            f.CloseFile();
+            return count == 0;
+        }
+        (void)f.ReadLn();
+        for (int k = 0; k < 4; ++k)
+            (void)f.ReadFloat();
+        const std::string text = f.ReadLn();
+        f.CloseFile();
+        return TextPartShape(text);
+    } catch (const rtl::EInOutError&) {
+        return false;
+    }
+}
+
+void NatalDataRead(const std::string& Directory, const std::string& FileName)
+{
+    NatalDataReadOnly = false;
+    NatalDataProblems.clear();
+    if (!NatalDataFileCheck(Directory, FileName)) {
+        maxnatnumber = -1;
+        return;
+    }
+    const std::string path = rtl::IncludeTrailingSlash(Directory) + FileName;
+    if (TEV64vmqxcommC1::IsNatalCsvName(FileName))
+        NatalDataReadCSV(path);
+    else
+        NatalDataReadNAT(path);
+}
+
+void NatalDataReadNAT(const std::string& FileName)
+{
+    ReadInto(FileName, false);
+}
+
+void NatalDataReadCSV(const std::string& FileName)
+{
+    ReadInto(FileName, true);
+}
+
+int32_t NatalDataWrite(const std::string& FileName)
+{
+    NatalDataWriteMessage.clear();
+    if (maxnatnumber < 0) {
+        NatalDataWriteMessage = "出生データファイルが読み込まれていないため、書き込みません。";
+        return NatalWriteNoFile;
+    }
+    if (NatalDataReadOnly) {
+        NatalDataWriteMessage = NatalDataReadOnlyText();
+        return NatalWriteReadOnly;
+    }
+    if (maxnatnumber > NatalDataMax) {
+        NatalDataWriteMessage = "1つのファイルに入れられるのは10000件までです。";
+        return NatalWriteTooMany;
+    }
+    const std::string path = UseNatalDataDir + FileName;
+    const bool csv = TEV64vmqxcommC1::IsNatalCsvName(FileName);
+    const double ddu = TEV64vmqxcommA1::vmqxBaseSettei.ddu;
+    std::string bytes;
+    if (!csv)
+        bytes = std::to_string(maxnatnumber) + "\r\n";
+    for (int32_t i = 0; i < maxnatnumber; ++i) {
+        const NatalDataRecord& r = BornDataS[i];
+        const std::string why = TEV64vmqxcommC1::NatalRecordProblem(r, csv, ddu);
+        if (!why.empty()) {
+            NatalDataWriteMessage = std::to_string(i + 1) + "件目「" + r.Dnam + "」: " + why;
+            return NatalWriteBadRecord;
+        }
+        bytes += rtl::ToAnsi(csv ? TEV64vmqxcommC1::NatalLineCsv(r, ddu) : TEV64vmqxcommC1::NatalLineNative(r, ddu));
+        bytes += "\r\n";
+    }
+    NatalDataTempCeck(path);
+    return rtl::WriteFileAtomic(path, bytes) == 0 ? NatalWriteDone : NatalWriteIoError;
+}
+
+std::string NatalFileNameProblem(const std::string& name)
+{
+    if (rtl::TrimView(name).empty())
+        return "ファイル名を入力してください。";
+    if (name.find('/') != std::string::npos || name.find('\\') != std::string::npos)
+        return "ファイル名にフォルダーの区切り（/ や \\）は使えません。";
+    if (IsDotName(name))
+        return "「.」や「..」はファイル名に使えません。";
+    for (const char c : name)
+        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return "ファイル名に制御文字は使えません。";
+    if (rtl::AnsiLength(name) > 255)
+        return "ファイル名が長すぎます。";
+    return {};
+}
+
+int32_t NatalDataNewFile(const std::string& folder, const std::string& name, std::string& message)
+{
+    message = NatalFileNameProblem(name);
+    if (!message.empty())
+        return NatalFileBadName;
+    const std::string path = rtl::IncludeTrailingSlash(folder) + name;
+    if (rtl::FileExists(path) || rtl::DirectoryExists(path))
+        return NatalFileExists;
+    const int32_t code = rtl::WriteFileAtomic(path, "0\r\n");
+    if (code != 0)
+        rtl::RaiseIoError(rtl::TIoMode::Checked, code, path);
+    return NatalFileDone;
+}
+
+int32_t NatalDataRenameFile(const std::string& folder, const std::string& oldName,
+                            const std::string& newName, std::string& message)
+{
+    message = NatalFileNameProblem(newName);
+    if (!message.empty())
+        return NatalFileBadName;
+    const std::string dir = rtl::IncludeTrailingSlash(folder);
+    if (rtl::FileExists(dir + newName) || rtl::DirectoryExists(dir + newName))
+        return NatalFileExists;
+    return rtl::MoveFile(dir + oldName, dir + newName) ? NatalFileDone : NatalFileFailed;
+}
+
+int32_t NatalDataDeleteFile(const std::string& folder, const std::string& name)
+{
+    const std::string path = rtl::IncludeTrailingSlash(folder) + name;
+    if (!rtl::FileExists(path))
+        return NatalFileFailed;
+    NatalDataTempCeck(path);
+    return rtl::DeleteFile(path) ? NatalFileDone : NatalFileFailed;
+}
+
+}  // namespace TEV64vmqxcommC2

@@ -1,0 +1,76 @@
+#include "platform/vcl/fonts.h"
+
+#include <QFile>
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "platform/vcl/qtglue.h"
+
+namespace vcl {
+
+namespace {
+constexpr const char* FixedJapanese = "Noto Sans Mono CJK JP";
+constexpr const char* ProportionalJapanese = "Noto Sans CJK JP";
+constexpr const char* SerifJapanese = "Noto Serif CJK JP";
+
+struct TFaceRole {
+    const char* Windows;
+    const char* Installed;
+};
+// The Windows faces the programs name, and the installed face that takes each one's role.
+constexpr TFaceRole FaceRoles[] = {
+    {"ＭＳ ゴシック", FixedJapanese},
+    {"MS Gothic", FixedJapanese},
+    {"ＭＳ 明朝", FixedJapanese},
+    {"MS Mincho", FixedJapanese},
+    {"ＭＳ Ｐゴシック", ProportionalJapanese},
+    {"MS PGothic", ProportionalJapanese},
+    {"ＭＳ Ｐ明朝", SerifJapanese},
+    {"MS UI Gothic", ProportionalJapanese},
+    {"メイリオ", ProportionalJapanese},
+    {"Meiryo", ProportionalJapanese},
+    {"Meiryo UI", ProportionalJapanese},
+    {"Yu Gothic UI", ProportionalJapanese},
+    {"游ゴシック", ProportionalJapanese},
+    {"Tahoma", "DejaVu Sans"},
+    {"MS Sans Serif", "DejaVu Sans"},
+    {"Segoe UI", "DejaVu Sans"},
+    {"Arial", "DejaVu Sans"},
+    {"Courier New", "DejaVu Sans Mono"},
+    {"Times New Roman", "DejaVu Serif"},
+    {"Symbol", "DejaVu Sans"},
+};
+
+bool symbolLoaded = false;
+}  // namespace
+
+std::string MapFontFace(const std::string& face)
+{
+    for (const auto& r : FaceRoles) {
+        if (face == r.Windows) return r.Installed;
+    }
+    return face;
+}
+
+bool LoadSymbolFont(const std::string& fileName)
+{
+    if (!QFile::exists(Q(fileName))) return false;
+    const int id = QFontDatabase::addApplicationFont(Q(fileName));
+    if (id < 0) return false;
+    symbolLoaded = true;
+    // Faces that are not mapped by TFont (a QFont made inside the library, a style sheet)
+    // still fall back to the symbol font for the private-use characters.
+    for (const auto& r : FaceRoles) {
+        QFont::insertSubstitutions(QString::fromUtf8(r.Windows),
+                                   {QString::fromUtf8(r.Installed), QString::fromLatin1(SymbolFontFamily)});
+    }
+    return true;
+}
+
+bool SymbolFontAvailable()
+{
+    return symbolLoaded || QFontDatabase::families().contains(QString::fromLatin1(SymbolFontFamily));
+}
+
+}  // namespace vcl

@@ -1,0 +1,22 @@
+#pragma once
+#include <string>
+
+namespace vcl {
+
+/// Family name of the suite's symbol font "vmqxeudc.tte".
+inline constexpr const char* SymbolFontFamily = "vmqxeudc";
+
+/// The installed face that plays the role of a Windows face: the fixed-pitch Japanese face for
+/// "ＭＳ ゴシック" (a half-width character one column, a full-width one two), proportional faces
+/// for the others. Unknown names come back unchanged.
+[[nodiscard]] std::string MapFontFace(const std::string& windowsFace);
+
+/// Loads the symbol font from a file for this run of the program and makes it the fallback of
+/// every face, so private-use characters draw in any font. false when the file is missing or
+/// is no font.
+bool LoadSymbolFont(const std::string& fileName);
+
+/// true once the symbol font is available (loaded or installed on the desktop).
+[[nodiscard]] bool SymbolFontAvailable();
+
+}  // namespace vcl

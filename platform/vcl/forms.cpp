@@ -1,0 +1,559 @@
+#include "platform/vcl/forms.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+#include <algorithm>
+
+#include "platform/rtl/errors.h"
+#include "platform/vcl/bridge.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/fonts.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/qtglue.h"
+#include "platform/vcl/stdctrls.h"
+
+namespace vcl {
+
+TApplication* Application = nullptr;
+TScreen* Screen = nullptr;
+
+void Abort() { throw EAbort(); }
+
+void HandleEventException(std::exception_ptr e)
+{
+    if (Application) {
+        Application->HandleException(e);
+    } else {
+        std::rethrow_exception(e);
+    }
+}
+
+// ---- the form's window ----------------------------------------------------------------------
+
+namespace {
+class TFormWindow : public QDialog {
+public:
+    explicit TFormWindow(TForm* form) : QDialog(nullptr), Form(form) {}
+    TForm* Form;
+
+protected:
+    void closeEvent(QCloseEvent* e) override
+    {
+        if (Form && !Form->CloseRequested(true)) {
+            e->ignore();
+            return;
+        }
+        e->accept();
+    }
+    void reject() override
+    {
+        if (Form) Form->Close();
+    }
+    void keyPressEvent(QKeyEvent* e) override
+    {
+        // Enter presses the default button and Esc the cancel button; without one they do nothing
+        if (!Form) return;
+        const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+        const bool esc = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
+        if (enter || esc) {
+            for (QPushButton* b : findChildren<QPushButton*>()) {
+                auto* button = dynamic_cast<TButton*>(TControl::ControlOf(b));
+                if (!button || !b->isVisible() || !b->isEnabled()) continue;
+                if ((enter && button->Default) || (esc && button->Cancel)) {
+                    b->click();
+                    return;
+                }
+            }
+            return;
+        }
+        QWidget::keyPressEvent(e);
+    }
+    void showEvent(QShowEvent* e) override
+    {
+        QDialog::showEvent(e);
+        if (Form) Form->WindowShown();
+    }
+    void resizeEvent(QResizeEvent* e) override
+    {
+        QDialog::resizeEvent(e);
+        if (Form) Form->WindowResized();
+    }
+};
+
+int MenuBarHeight(TMainMenu* m)
+{
+    if (!m || !m->Bar()) return 0;
+    return m->Bar()->sizeHint().height();
+}
+}  // namespace
+
+// ---- TSizeConstraints -----------------------------------------------------------------------
+
+TSizeConstraints::TSizeConstraints(std::function<void()> changed)
+    : MinWidth([this] { return minW_; }, [this](const int& v) { minW_ = v; changed_(); }),
+      MinHeight([this] { return minH_; }, [this](const int& v) { minH_ = v; changed_(); }),
+      MaxWidth([this] { return maxW_; }, [this](const int& v) { maxW_ = v; changed_(); }),
+      MaxHeight([this] { return maxH_; }, [this](const int& v) { maxH_ = v; changed_(); }),
+      changed_(std::move(changed))
+{
+}
+
+// ---- TForm ----------------------------------------------------------------------------------
+
+TForm::TForm(TComponent* owner)
+    : TWinControl(owner, new TFormWindow(this)),
+      Caption([this] { return S(Window()->windowTitle()); },
+              [this](const std::string& v) { Window()->setWindowTitle(Q(v)); }),
+      BorderStyle([this] { return border_; },
+                  [this](const TFormBorderStyle& v) {
+                      border_ = v;
+                      ApplyBorder();
+                  }),
+      Position([this] { return position_; }, [this](const TPosition& v) { position_ = v; }),
+      WindowState([this] {
+                      const auto st = Window()->windowState();
+                      if (st & Qt::WindowMinimized) return wsMinimized;
+                      if (st & Qt::WindowMaximized) return wsMaximized;
+                      return wsNormal;
+                  },
+                  [this](const TWindowState& v) {
+                      Window()->setWindowState(v == wsMaximized   ? Qt::WindowMaximized
+                                               : v == wsMinimized ? Qt::WindowMinimized
+                                                                  : Qt::WindowNoState);
+                  }),
+      ModalResult([this] { return modalResult_; },
+                  [this](const int& v) {
+                      modalResult_ = v;
+                      if (modal_ && v != mrNone) {
+                          // ends the modal loop after the running handler, as the message loop did
+                          QTimer::singleShot(0, Window(), [this] { ProcessModalResult(); });
+                      }
+                  }),
+      Menu([this] { return menu_; },
+           [this](TMainMenu* const& m) {
+               if (menu_ && menu_->Bar()) menu_->Bar()->setParent(nullptr);
+               menu_ = m;
+               if (m && m->Bar()) {
+                   m->Bar()->setParent(Window());
+                   m->Bar()->show();
+               }
+               LayoutClient();
+           }),
+      ActiveControl([this]() -> TWinControl* {
+                        return dynamic_cast<TWinControl*>(ControlOf(Window()->focusWidget()));
+                    },
+                    [this](TWinControl* const& c) {
+                        if (c) c->SetFocus();
+                    }),
+      Constraints(new TSizeConstraints([this] { ApplyBorder(); })),
+      Canvas(new TCanvas)
+{
+    auto* client = MakeBridge<QWidget>(Window());
+    client->Control = this;
+    client->setAutoFillBackground(true);
+    client_ = client;
+    color_ = clBtnFace;
+    Window()->setAttribute(Qt::WA_DeleteOnClose, false);
+    Window()->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    Font->Name = "Tahoma";
+    Font->Height = -11;
+    SetBounds(0, 0, 640, 480);
+    ApplyBorder();
+}
+
+TForm::~TForm()
+{
+    DestroyComponents();
+    if (auto* w = dynamic_cast<TFormWindow*>(Window())) w->Form = nullptr;
+    delete Constraints;
+    delete Canvas;
+    if (Application && Application->MainForm == this) Application->MainForm = nullptr;
+}
+
+QDialog* TForm::Window() const { return static_cast<QDialog*>(Widget()); }
+
+QWidget* TForm::ClientWidget() const { return client_; }
+
+void TForm::LayoutClient()
+{
+    if (!client_) return;
+    const int mh = MenuBarHeight(menu_);
+    if (menu_ && menu_->Bar()) menu_->Bar()->setGeometry(0, 0, Window()->width(), mh);
+    client_->setGeometry(0, mh, Window()->width(), std::max(0, Window()->height() - mh));
+}
+
+void TForm::WindowResized()
+{
+    LayoutClient();
+    QResizeEvent e(client_->size(), QSize());
+    TWinControl::HandleResize(&e);
+}
+
+void TForm::SetBounds(int left, int top, int width, int height)
+{
+    QDialog* w = Window();
+    const bool wasFixed = w->minimumSize() == w->maximumSize() && w->minimumSize() != QSize(0, 0);
+    if (wasFixed) {
+        w->setMinimumSize(0, 0);
+        w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
+    TWinControl::SetBounds(left, top, width, height);
+    if (wasFixed) w->setFixedSize(w->size());
+}
+
+void TForm::HandleResize(QResizeEvent* e)
+{
+    LayoutClient();
+    TWinControl::HandleResize(e);
+}
+
+void TForm::ApplyBorder(bool fixSize)
+{
+    QDialog* w = Window();
+    const bool fixed = border_ == bsDialog || border_ == bsSingle || border_ == bsToolWindow || border_ == bsNone;
+    Qt::WindowFlags f = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+    if (border_ == bsNone) f = Qt::Dialog | Qt::FramelessWindowHint;
+    if (border_ == bsSizeable || border_ == bsSingle) f |= Qt::WindowMinimizeButtonHint;
+    if (border_ == bsSizeable) f |= Qt::WindowMaximizeButtonHint;
+    const bool visible = w->isVisible();
+    w->setWindowFlags(f);
+    if (fixed) {
+        if (fixSize) w->setFixedSize(w->size());
+    } else {
+        w->setMinimumSize(Constraints->MinWidth, Constraints->MinHeight);
+        w->setMaximumSize(Constraints->MaxWidth > 0 ? Constraints->MaxWidth() : QWIDGETSIZE_MAX,
+                          Constraints->MaxHeight > 0 ? Constraints->MaxHeight() : QWIDGETSIZE_MAX);
+    }
+    if (visible) w->show();
+}
+
+void TForm::PlaceOnShow()
+{
+    if (placed_) return;
+    placed_ = true;
+    QDialog* w = Window();
+    QRect area;
+    if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+        if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
+        TForm* other = Application ? Application->MainForm : nullptr;
+        if (position_ == poOwnerFormCenter) {
+            for (TComponent* o = Owner(); o; o = o->Owner()) {
+                if (auto* f = dynamic_cast<TForm*>(o)) {
+                    other = f;
+                    break;
+                }
+            }
+        }
+        if (other && other != this && other->Window()->isVisible()) area = other->Window()->geometry();
+        else if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+    }
+    if (area.isValid()) {
+        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
+    }
+}
+
+void TForm::WindowShown()
+{
+    LayoutClient();
+    Fire(OnShow, this);
+}
+
+void TForm::Show()
+{
+    // a fixed border keeps the size the form has when it opens
+    ApplyBorder(true);
+    PlaceOnShow();
+    Window()->show();
+    Window()->raise();
+    Window()->activateWindow();
+}
+
+int TForm::ShowModal()
+{
+    modalResult_ = mrNone;
+    modal_ = true;
+    ApplyBorder(true);
+    PlaceOnShow();
+    Window()->setWindowModality(Qt::ApplicationModal);
+    if (Application && Application->OnModalBegin) {
+        QTimer::singleShot(0, Window(), [this] { Fire(Application->OnModalBegin, this); });
+    }
+    Window()->exec();
+    modal_ = false;
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return modalResult_;
+}
+
+void TForm::ProcessModalResult()
+{
+    if (!modal_ || modalResult_ == mrNone || closing_) return;
+    if (!CloseRequested(false)) {
+        modalResult_ = mrNone;
+        return;
+    }
+    Window()->done(modalResult_);
+}
+
+bool TForm::CloseRequested(bool fromSystem)
+{
+    if (closing_) return true;
+    closing_ = true;
+    bool canClose = true;
+    Fire(OnCloseQuery, this, canClose);
+    TCloseAction action = caHide;
+    if (canClose) Fire(OnClose, this, action);
+    closing_ = false;
+    if (!canClose || action == caNone) return false;
+    if (modal_) {
+        if (fromSystem) {
+            if (modalResult_ == mrNone) modalResult_ = mrCancel;
+            Window()->done(modalResult_);
+        }
+        return true;
+    }
+    if (action == caMinimize) {
+        Window()->showMinimized();
+        return false;
+    }
+    if (action == caFree) Release();
+    Fire(OnHide, this);
+    return true;
+}
+
+void TForm::Close()
+{
+    if (modal_) {
+        modalResult_ = mrCancel;
+        ProcessModalResult();
+        return;
+    }
+    if (CloseRequested(false)) Window()->hide();
+    if (Application && Application->MainForm == this) Application->Terminate();
+}
+
+void TForm::Release()
+{
+    QTimer::singleShot(0, [this] { delete this; });
+}
+
+void TForm::HandlePaint(QPaintEvent* e)
+{
+    if (!OnPaint) return;
+    QPainter painter(client_);
+    Canvas->AttachPainter(&painter, FromQRect(e->rect()));
+    Canvas->Font->Assign(*Font);
+    Canvas->Brush->Color = color_;
+    Fire(OnPaint, this);
+    Canvas->DetachPainter();
+}
+
+void TForm::FontChanged()
+{
+    TWinControl::FontChanged();
+    Canvas->Font->Assign(*Font);
+}
+
+void TForm::ColorChanged()
+{
+    QPalette pal = client_->palette();
+    pal.setColor(QPalette::Window, ToQColor(color_));
+    client_->setPalette(pal);
+}
+
+// ---- TApplication ---------------------------------------------------------------------------
+
+namespace {
+/// Catches what escapes an event handler inside Qt's own dispatching, as a last line.
+class TQtApplication : public QApplication {
+public:
+    TQtApplication(int& argc, char** argv) : QApplication(argc, argv) {}
+    bool notify(QObject* receiver, QEvent* e) override
+    {
+        try {
+            return QApplication::notify(receiver, e);
+        } catch (...) {
+            HandleEventException(std::current_exception());
+            return false;
+        }
+    }
+};
+
+std::string MessageOf(const std::exception& e) { return e.what(); }
+}  // namespace
+
+TApplication::TApplication(int& argc, char** argv)
+    : TComponent(nullptr),
+      Title([this] { return title_; },
+            [this](const std::string& v) {
+                title_ = v;
+                QGuiApplication::setApplicationDisplayName(Q(v));
+            })
+{
+    if (!QApplication::instance()) app_ = std::make_unique<TQtApplication>(argc, argv);
+    Application = this;
+    if (!Screen) Screen = new TScreen;
+    const QString exe = QCoreApplication::applicationFilePath();
+    ExeName = S(exe);
+    ProgramFolder = S(QFileInfo(exe).absolutePath()) + "/";
+    title_ = S(QFileInfo(exe).completeBaseName());
+}
+
+TApplication::~TApplication()
+{
+    DestroyComponents();
+    if (Application == this) Application = nullptr;
+    delete Screen;
+    Screen = nullptr;
+}
+
+void TApplication::Initialize()
+{
+    QDir::setCurrent(Q(ProgramFolder));
+    LoadSymbolFont(ProgramFolder + "vmqxeudc.tte");
+}
+
+int TApplication::Run()
+{
+    if (MainForm) {
+        MainForm->Show();
+        QObject::connect(qApp, &QApplication::lastWindowClosed, [] { QApplication::quit(); });
+    }
+    if (Terminated) return 0;
+    return QApplication::exec();
+}
+
+void TApplication::Terminate()
+{
+    Terminated = true;
+    QApplication::quit();
+}
+
+void TApplication::ProcessMessages()
+{
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void TApplication::Minimize()
+{
+    if (MainForm) MainForm->Window()->showMinimized();
+}
+
+void TApplication::ShowException(const std::exception& e)
+{
+    if (OnException) {
+        OnException(this, e);
+        return;
+    }
+    MessageDlg(MessageOf(e), mtError, mbOK, 0);
+}
+
+void TApplication::HandleException(std::exception_ptr ep)
+{
+    try {
+        std::rethrow_exception(ep);
+    } catch (const EAbort&) {
+        // a silent end of the handler
+    } catch (const std::exception& e) {
+        ShowException(e);
+    } catch (...) {
+        ShowException(std::runtime_error("Unknown exception"));
+    }
+}
+
+int TApplication::MessageBox(const std::string& text, const std::string& caption, int flags)
+{
+    TDialogRequest r;
+    r.Kind = dkMessage;
+    r.Caption = caption;
+    r.Text = text;
+    switch (flags & 0x0F) {
+    case MB_OKCANCEL: r.Buttons = mbOK | mbCancel; break;
+    case MB_ABORTRETRYIGNORE: r.Buttons = mbAbort | mbRetry | mbIgnore; break;
+    case MB_YESNOCANCEL: r.Buttons = mbYes | mbNo | mbCancel; break;
+    case MB_YESNO: r.Buttons = mbYes | mbNo; break;
+    case MB_RETRYCANCEL: r.Buttons = mbRetry | mbCancel; break;
+    default: r.Buttons = mbOK; break;
+    }
+    switch (flags & 0xF0) {
+    case MB_ICONERROR: r.MsgType = mtError; break;
+    case MB_ICONQUESTION: r.MsgType = mtConfirmation; break;
+    case MB_ICONWARNING: r.MsgType = mtWarning; break;
+    case MB_ICONINFORMATION: r.MsgType = mtInformation; break;
+    default: r.MsgType = mtCustom; break;
+    }
+    return DialogService().Run(r).Result;  // mrXxx equal the IDxxx values
+}
+
+// ---- TScreen --------------------------------------------------------------------------------
+
+namespace {
+QRect ScreenRect(bool available)
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return QRect(0, 0, 1024, 768);
+    return available ? s->availableGeometry() : s->geometry();
+}
+
+Qt::CursorShape ShapeOf(int c)
+{
+    switch (c) {
+    case crArrow: return Qt::ArrowCursor;
+    case crCross: return Qt::CrossCursor;
+    case crIBeam: return Qt::IBeamCursor;
+    case crSizeWE: return Qt::SizeHorCursor;
+    case crHourGlass: return Qt::WaitCursor;
+    case crDrag: return Qt::DragMoveCursor;
+    case crNoDrop: return Qt::ForbiddenCursor;
+    case crHandPoint: return Qt::PointingHandCursor;
+    default: return Qt::ArrowCursor;
+    }
+}
+}  // namespace
+
+TScreen::TScreen()
+    : Width([] { return ScreenRect(false).width(); }, [](const int&) {}),
+      Height([] { return ScreenRect(false).height(); }, [](const int&) {}),
+      WorkAreaWidth([] { return ScreenRect(true).width(); }, [](const int&) {}),
+      WorkAreaHeight([] { return ScreenRect(true).height(); }, [](const int&) {}),
+      PixelsPerInch([] { return ScreenPixelsPerInch; }, [](const int&) {}),
+      Cursor([this] { return cursor_; },
+             [this](const int& c) {
+                 if (cursor_ != crDefault) QApplication::restoreOverrideCursor();
+                 cursor_ = c;
+                 if (c != crDefault) QApplication::setOverrideCursor(ShapeOf(c));
+             })
+{
+}
+
+TForm* TScreen::ActiveForm() const
+{
+    if (QWidget* m = QApplication::activeModalWidget()) {
+        if (auto* w = dynamic_cast<TFormWindow*>(m)) return w->Form;
+    }
+    if (QWidget* a = QApplication::activeWindow()) {
+        if (auto* w = dynamic_cast<TFormWindow*>(a)) return w->Form;
+    }
+    return nullptr;
+}
+
+std::vector<std::string> TScreen::Fonts() const
+{
+    std::vector<std::string> out;
+    for (const QString& f : QFontDatabase::families()) out.push_back(S(f));
+    return out;
+}
+
+}  // namespace vcl

@@ -1,0 +1,182 @@
+#pragma once
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/controls.h"
+
+class QDialog;
+class QApplication;
+
+namespace vcl {
+
+class TMainMenu;
+
+enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bsSizeToolWin };
+enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
+                 poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
+enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+
+/// Smallest and largest size a window may be resized to (0 = no limit).
+class TSizeConstraints {
+public:
+    explicit TSizeConstraints(std::function<void()> changed);
+    TProperty<int> MinWidth;
+    TProperty<int> MinHeight;
+    TProperty<int> MaxWidth;
+    TProperty<int> MaxHeight;
+
+private:
+    std::function<void()> changed_;
+    int minW_ = 0, minH_ = 0, maxW_ = 0, maxH_ = 0;
+};
+
+/// A window, built in code at the positions and sizes of its design. A form's constructor
+/// creates and wires its controls and then calls its own creation handler (the base class runs
+/// before the derived members exist, so it cannot); likewise its destructor the destroy handler.
+class TForm : public TWinControl {
+public:
+    explicit TForm(TComponent* Owner);
+    ~TForm() override;
+
+    TProperty<std::string> Caption;
+    TProperty<TFormBorderStyle> BorderStyle;
+    TProperty<TPosition> Position;
+    TProperty<TWindowState> WindowState;
+    /// Setting it while the form runs modally ends ShowModal with that result once the current
+    /// handler returns (unless a handler sets it back to mrNone first).
+    TProperty<int> ModalResult;
+    TProperty<TMainMenu*> Menu;
+    TProperty<TWinControl*> ActiveControl;
+    TSizeConstraints* const Constraints;
+    /// The form's client area; draw on it in OnPaint.
+    TCanvas* const Canvas;
+    /// The form sees key events of its controls first (and can discard them by setting 0).
+    bool KeyPreview = false;
+
+    TNotifyEvent OnShow;
+    TNotifyEvent OnHide;
+    TNotifyEvent OnActivate;
+    TNotifyEvent OnPaint;
+    TCloseEvent OnClose;
+    TCloseQueryEvent OnCloseQuery;
+
+    /// Runs the form modally; returns its modal result.
+    int ShowModal();
+    void Show();
+    /// Asks OnCloseQuery and OnClose, then hides (a modal form ends with mrCancel).
+    void Close();
+    /// Destroys the form once the current event has been handled.
+    void Release();
+    [[nodiscard]] bool Modal() const noexcept { return modal_; }
+
+    QWidget* ClientWidget() const override;
+    void SetBounds(int left, int top, int width, int height) override;
+    void HandleResize(QResizeEvent* e) override;
+    void HandlePaint(QPaintEvent* e) override;
+    void FontChanged() override;
+    void ColorChanged() override;
+
+    // ---- called by the form's window; not for program code ----
+    /// OnCloseQuery and OnClose; true when the form may close.
+    bool CloseRequested(bool fromSystem);
+    void WindowShown();
+    void WindowResized();
+    [[nodiscard]] QDialog* Window() const;
+    void ProcessModalResult();
+
+private:
+    void PlaceOnShow();
+    void ApplyBorder(bool fixSize = false);
+    void LayoutClient();
+    QWidget* client_ = nullptr;
+    TMainMenu* menu_ = nullptr;
+    int modalResult_ = 0;
+    bool modal_ = false;
+    bool placed_ = false;
+    bool closing_ = false;
+    TFormBorderStyle border_ = bsSizeable;
+    TPosition position_ = poDesigned;
+};
+
+/// Raised to end an event handler without a message (Abort()).
+class EAbort : public std::exception {
+public:
+    const char* what() const noexcept override { return "Operation aborted"; }
+};
+[[noreturn]] void Abort();
+
+using TExceptionEvent = std::function<void(TObject* Sender, const std::exception& E)>;
+
+/// The program: one per process. Catches exceptions that escape event handlers, shows them in a
+/// message box and goes on.
+class TApplication : public TComponent {
+public:
+    TApplication(int& argc, char** argv);
+    ~TApplication() override;
+
+    TProperty<std::string> Title;
+    /// Full path of the running executable.
+    std::string ExeName;
+    /// Folder of the running executable, ending in "/".
+    std::string ProgramFolder;
+    TForm* MainForm = nullptr;
+    bool Terminated = false;
+    /// Replaces the message box for exceptions that escape handlers (tests record them here).
+    TExceptionEvent OnException;
+    /// Runs (queued) whenever a form starts running modally; Sender is that form.
+    TNotifyEvent OnModalBegin;
+
+    /// Makes the program folder the current folder and loads the symbol font from it.
+    void Initialize();
+    /// Creates a form owned by the application; the first one becomes the main form.
+    template <typename T>
+    void CreateForm(T*& ref)
+    {
+        ref = new T(this);
+        if (!MainForm) MainForm = ref;
+    }
+    /// Shows the main form and runs the message loop until it closes.
+    int Run();
+    void Terminate();
+    /// Handles the events that are waiting, so a long computation keeps the window alive.
+    void ProcessMessages();
+    /// Shows an exception as the platform does (or hands it to OnException).
+    void ShowException(const std::exception& e);
+    void HandleException(std::exception_ptr e);
+    void Minimize();
+    /// A message box with the Windows flags (MB_OK, MB_YESNO, MB_ICONxxx); returns IDOK etc.
+    int MessageBox(const std::string& text, const std::string& caption, int flags);
+
+private:
+    std::unique_ptr<QApplication> app_;
+    std::string title_;
+};
+
+/// The one application object (set by the TApplication constructor).
+extern TApplication* Application;
+
+enum : int { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeWE = -9,
+             crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHandPoint = -21 };
+
+/// The desktop: sizes, the pointer shape, the forms.
+class TScreen {
+public:
+    TScreen();
+    TProperty<int> Width;
+    TProperty<int> Height;
+    TProperty<int> WorkAreaWidth;
+    TProperty<int> WorkAreaHeight;
+    TProperty<int> PixelsPerInch;
+    TProperty<int> Cursor;
+    [[nodiscard]] TForm* ActiveForm() const;
+    [[nodiscard]] std::vector<std::string> Fonts() const;
+
+private:
+    int cursor_ = crDefault;
+};
+extern TScreen* Screen;
+
+}  // namespace vcl

@@ -1,0 +1,619 @@
+#include "platform/vcl/graphics.h"
+
+#include <QBuffer>
+#include <QFont>
+#include <QFontMetrics>
+#include <QImage>
+#include <QImageReader>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygon>
+#include <QtMath>
+#include <algorithm>
+#include <cmath>
+
+#include "platform/rtl/errors.h"
+#include "platform/vcl/fonts.h"
+#include "platform/vcl/qtglue.h"
+
+namespace vcl {
+
+// ---- TFont ----------------------------------------------------------------------------------
+
+TFont::TFont()
+    : Name([this] { return name_; }, [this](const std::string& v) { name_ = v; Changed(); }),
+      Height([this] { return height_; }, [this](const int& v) { height_ = v; Changed(); }),
+      // points at 96 pixels per inch, the sign as the original platform keeps it
+      Size([this] { return static_cast<int>(std::lround(-height_ * 72.0 / ScreenPixelsPerInch)); },
+           [this](const int& v) {
+               height_ = -static_cast<int>(std::lround(v * double(ScreenPixelsPerInch) / 72.0));
+               Changed();
+           }),
+      Color([this] { return color_; }, [this](const TColor& v) { color_ = v; Changed(); }),
+      Style([this] { return style_; }, [this](const TFontStyles& v) { style_ = v; Changed(); }),
+      Charset([this] { return charset_; }, [this](const int& v) { charset_ = v; Changed(); }),
+      Pitch([this] { return pitch_; }, [this](const TFontPitch& v) { pitch_ = v; Changed(); })
+{
+}
+
+void TFont::Assign(const TFont& o)
+{
+    name_ = o.name_;
+    height_ = o.height_;
+    color_ = o.color_;
+    style_ = o.style_;
+    charset_ = o.charset_;
+    pitch_ = o.pitch_;
+    Changed();
+}
+
+void TFont::Changed()
+{
+    if (OnChange) OnChange();
+}
+
+QFont TFont::ToQFont() const
+{
+    QFont f;
+    f.setFamilies({Q(MapFontFace(name_)), QString::fromLatin1(SymbolFontFamily),
+                   QStringLiteral("Noto Sans CJK JP")});
+    if (height_ < 0) {
+        f.setPixelSize(std::max(1, -height_));
+    } else if (height_ > 0) {
+        // a positive height is the whole cell: take off the internal leading of this face
+        QFont probe = f;
+        probe.setPixelSize(100);
+        const QFontMetrics fm(probe);
+        const double cell = std::max(1, fm.ascent() + fm.descent());
+        f.setPixelSize(std::max(1, static_cast<int>(std::lround(height_ * 100.0 / cell))));
+    }
+    f.setBold(style_.Contains(fsBold));
+    f.setItalic(style_.Contains(fsItalic));
+    f.setUnderline(style_.Contains(fsUnderline));
+    f.setStrikeOut(style_.Contains(fsStrikeOut));
+    if (pitch_ == fpFixed) f.setFixedPitch(true);
+    f.setStyleStrategy(QFont::NoAntialias);
+    f.setHintingPreference(QFont::PreferFullHinting);
+    return f;
+}
+
+// ---- TPen, TBrush ---------------------------------------------------------------------------
+
+TPen::TPen()
+    : Color([this] { return color_; }, [this](const TColor& v) { color_ = v; }),
+      Width([this] { return width_; }, [this](const int& v) { width_ = v; }),
+      Style([this] { return style_; }, [this](const TPenStyle& v) { style_ = v; }),
+      Mode([this] { return mode_; }, [this](const TPenMode& v) { mode_ = v; })
+{
+}
+
+void TPen::Assign(const TPen& o)
+{
+    color_ = o.color_;
+    width_ = o.width_;
+    style_ = o.style_;
+    mode_ = o.mode_;
+}
+
+TBrush::TBrush()
+    : Color([this] { return color_; }, [this](const TColor& v) { color_ = v; }),
+      Style([this] { return style_; }, [this](const TBrushStyle& v) { style_ = v; })
+{
+}
+
+void TBrush::Assign(const TBrush& o)
+{
+    color_ = o.color_;
+    style_ = o.style_;
+}
+
+// ---- TCanvas --------------------------------------------------------------------------------
+
+TPixels::TColumn::TPixel& TPixels::TColumn::TPixel::operator=(TColor v)
+{
+    c_->SetPixel(x_, y_, v);
+    return *this;
+}
+TPixels::TColumn::TPixel::operator TColor() const { return c_->GetPixel(x_, y_); }
+
+TCanvas::TCanvas()
+    : Pen(new TPen), Brush(new TBrush), Font(new TFont),
+      PenPos([this] { return penPos_; }, [this](const TPoint& p) { penPos_ = p; })
+{
+}
+
+TCanvas::~TCanvas()
+{
+    Release();
+    delete Pen;
+    delete Brush;
+    delete Font;
+}
+
+void TCanvas::AttachDevice(QPaintDevice* device)
+{
+    Release();
+    device_ = device;
+}
+
+void TCanvas::AttachPainter(QPainter* painter, const TRect& clip)
+{
+    lent_ = painter;
+    clip_ = clip;
+}
+
+void TCanvas::DetachPainter() { lent_ = nullptr; }
+
+void TCanvas::Release()
+{
+    if (own_) {
+        own_->end();
+        own_.reset();
+    }
+}
+
+QPainter* TCanvas::Painter()
+{
+    if (lent_) return lent_;
+    if (!device_) return nullptr;
+    if (!own_) {
+        own_ = std::make_unique<QPainter>(device_);
+        if (!own_->isActive()) {
+            own_.reset();
+            return nullptr;
+        }
+    }
+    return own_.get();
+}
+
+QImage* TCanvas::Image() const { return dynamic_cast<QImage*>(device_); }
+
+TRect TCanvas::ClipRect() const
+{
+    if (lent_) return clip_;
+    if (device_) return {0, 0, device_->width(), device_->height()};
+    return {};
+}
+
+namespace {
+QPainter::CompositionMode CompositionOf(TPenMode m)
+{
+    switch (m) {
+    case pmXor: return QPainter::RasterOp_SourceXorDestination;
+    case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+    case pmNot: return QPainter::RasterOp_NotDestination;
+    case pmNotCopy: return QPainter::RasterOp_NotSource;
+    case pmMask: return QPainter::RasterOp_SourceAndDestination;
+    case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+    case pmNotMask: return QPainter::RasterOp_NotSourceAndNotDestination;
+    case pmNotMerge: return QPainter::RasterOp_NotSourceOrNotDestination;
+    case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+    case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+    case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+    case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+    default: return QPainter::CompositionMode_SourceOver;
+    }
+}
+}  // namespace
+
+void TCanvas::ApplyPen(QPainter* p) const
+{
+    p->setRenderHint(QPainter::Antialiasing, false);
+    if (Pen->Style == psClear) {
+        p->setPen(Qt::NoPen);
+    } else {
+        QPen pen(ToQColor(Pen->Color));
+        pen.setWidth(std::max(0, Pen->Width()) <= 1 ? 0 : Pen->Width());
+        switch (Pen->Style()) {
+        case psDash: pen.setStyle(Qt::DashLine); break;
+        case psDot: pen.setStyle(Qt::DotLine); break;
+        case psDashDot: pen.setStyle(Qt::DashDotLine); break;
+        case psDashDotDot: pen.setStyle(Qt::DashDotDotLine); break;
+        default: pen.setStyle(Qt::SolidLine); break;
+        }
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p->setPen(pen);
+    }
+    const bool raster = Image() != nullptr || (p->device() && p->device()->devType() == QInternal::Image);
+    p->setCompositionMode(raster ? CompositionOf(Pen->Mode) : QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::ApplyBrush(QPainter* p) const
+{
+    Qt::BrushStyle s = Qt::SolidPattern;
+    switch (Brush->Style()) {
+    case bsClear: p->setBrush(Qt::NoBrush); return;
+    case bsHorizontal: s = Qt::HorPattern; break;
+    case bsVertical: s = Qt::VerPattern; break;
+    case bsFDiagonal: s = Qt::FDiagPattern; break;
+    case bsBDiagonal: s = Qt::BDiagPattern; break;
+    case bsCross: s = Qt::CrossPattern; break;
+    case bsDiagCross: s = Qt::DiagCrossPattern; break;
+    default: break;
+    }
+    p->setBrush(QBrush(ToQColor(Brush->Color), s));
+}
+
+void TCanvas::ApplyFont(QPainter* p) const
+{
+    p->setFont(Font->ToQFont());
+    p->setPen(ToQColor(Font->Color));
+    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
+
+void TCanvas::LineTo(int x, int y)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        // the end point itself is not drawn, as on the original platform
+        const double dx = x - penPos_.X, dy = y - penPos_.Y;
+        const double len = std::hypot(dx, dy);
+        if (len >= 1.0) {
+            const QPointF end(x - dx / len * 0.5, y - dy / len * 0.5);
+            p->drawLine(QPointF(penPos_.X, penPos_.Y), end);
+        }
+    }
+    penPos_ = {x, y};
+}
+
+void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
+{
+    QPainter* p = Painter();
+    if (!p || x2 <= x1 || y2 <= y1) return;
+    ApplyPen(p);
+    ApplyBrush(p);
+    if (Pen->Style == psClear) {
+        // without a pen the filled area loses one pixel on the right and the bottom, as in GDI
+        p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+        return;
+    }
+    const int w = std::max(1, Pen->Width());
+    if (w <= 1) {
+        p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    } else {
+        p->drawRect(QRectF(x1 + w / 2.0, y1 + w / 2.0, x2 - x1 - w, y2 - y1 - w));
+    }
+}
+
+void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        ApplyBrush(p);
+        p->drawRoundedRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), x3 / 2.0, y3 / 2.0);
+    }
+}
+
+void TCanvas::FillRect(const TRect& r)
+{
+    if (QPainter* p = Painter()) {
+        if (Brush->Style == bsClear) return;
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ApplyBrush(p);
+        p->fillRect(ToQRect(r), p->brush());
+    }
+}
+
+void TCanvas::FrameRect(const TRect& r)
+{
+    if (QPainter* p = Painter()) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        QPen pen(ToQColor(Brush->Color));
+        pen.setWidth(0);
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+    }
+}
+
+void TCanvas::DrawFocusRect(const TRect& r)
+{
+    if (QPainter* p = Painter()) {
+        QPen pen(Qt::black);
+        pen.setWidth(0);
+        pen.setStyle(Qt::DotLine);
+        p->setPen(pen);
+        p->setBrush(Qt::NoBrush);
+        const bool raster = p->device() && p->device()->devType() == QInternal::Image;
+        p->setCompositionMode(raster ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
+        p->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    }
+}
+
+void TCanvas::Ellipse(int x1, int y1, int x2, int y2)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        ApplyBrush(p);
+        p->drawEllipse(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
+    }
+}
+
+namespace {
+// Angle in Qt's 1/16 degree units of the ray from the box centre towards (x, y), counter-clockwise
+// from three o'clock with y pointing down on the screen.
+int RayAngle16(int x1, int y1, int x2, int y2, int x, int y)
+{
+    const double cx = (x1 + x2) / 2.0, cy = (y1 + y2) / 2.0;
+    const double a = std::atan2(-(y - cy), x - cx) * 180.0 / M_PI;
+    return static_cast<int>(std::lround(a * 16));
+}
+}  // namespace
+
+void TCanvas::Arc(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        const int a0 = RayAngle16(x1, y1, x2, y2, x3, y3);
+        int span = RayAngle16(x1, y1, x2, y2, x4, y4) - a0;
+        if (span <= 0) span += 360 * 16;
+        p->drawArc(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), a0, span);
+    }
+}
+
+void TCanvas::Pie(int x1, int y1, int x2, int y2, int x3, int y3, int x4, int y4)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        ApplyBrush(p);
+        const int a0 = RayAngle16(x1, y1, x2, y2, x3, y3);
+        int span = RayAngle16(x1, y1, x2, y2, x4, y4) - a0;
+        if (span <= 0) span += 360 * 16;
+        p->drawPie(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1), a0, span);
+    }
+}
+
+void TCanvas::Polygon(std::span<const TPoint> points)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        ApplyBrush(p);
+        QPolygon poly;
+        for (const auto& pt : points) poly << QPoint(pt.X, pt.Y);
+        p->drawPolygon(poly);
+    }
+}
+
+void TCanvas::Polyline(std::span<const TPoint> points)
+{
+    if (QPainter* p = Painter()) {
+        ApplyPen(p);
+        QPolygon poly;
+        for (const auto& pt : points) poly << QPoint(pt.X, pt.Y);
+        p->drawPolyline(poly);
+    }
+}
+
+void TCanvas::TextOut(int x, int y, const std::string& text)
+{
+    const QString s = Q(text);
+    const QFontMetrics fm(Font->ToQFont());
+    const int w = fm.horizontalAdvance(s);
+    if (QPainter* p = Painter()) {
+        if (Brush->Style != bsClear) {
+            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p->fillRect(QRect(x, y, w, fm.height()), ToQColor(Brush->Color));
+        }
+        ApplyFont(p);
+        p->drawText(QPoint(x, y + fm.ascent()), s);
+    }
+    penPos_ = {x + w, y};
+}
+
+void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
+{
+    if (QPainter* p = Painter()) {
+        p->save();
+        p->setClipRect(ToQRect(r));
+        if (Brush->Style != bsClear) {
+            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+            p->fillRect(ToQRect(r), ToQColor(Brush->Color));
+        }
+        ApplyFont(p);
+        const QFontMetrics fm(p->font());
+        p->drawText(QPoint(x, y + fm.ascent()), Q(text));
+        p->restore();
+    }
+}
+
+int TCanvas::TextWidth(const std::string& text) const
+{
+    return QFontMetrics(Font->ToQFont()).horizontalAdvance(Q(text));
+}
+
+int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(Font->ToQFont()).height(); }
+
+TPoint TCanvas::TextExtent(const std::string& text) const { return {TextWidth(text), TextHeight(text)}; }
+
+void TCanvas::Draw(int x, int y, const TGraphic* g)
+{
+    if (!g || g->Empty()) return;
+    if (QPainter* p = Painter()) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->drawImage(QPoint(x, y), g->ToImage());
+    }
+}
+
+void TCanvas::StretchDraw(const TRect& r, const TGraphic* g)
+{
+    if (!g || g->Empty()) return;
+    if (QPainter* p = Painter()) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->setRenderHint(QPainter::SmoothPixmapTransform, true);
+        p->drawImage(ToQRect(r), g->ToImage());
+    }
+}
+
+void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src)
+{
+    if (!source) return;
+    QImage copy;
+    if (source == this) {
+        Release();
+    }
+    source->Release();
+    if (QImage* img = source->Image()) {
+        copy = img->copy(ToQRect(src));
+    } else {
+        return;
+    }
+    if (QPainter* p = Painter()) {
+        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        p->drawImage(ToQRect(dest), copy);
+    }
+}
+
+TColor TCanvas::GetPixel(int x, int y)
+{
+    Release();
+    if (QImage* img = Image()) {
+        if (img->valid(x, y)) return FromQColor(img->pixelColor(x, y));
+    }
+    return clNone;
+}
+
+void TCanvas::SetPixel(int x, int y, TColor c)
+{
+    Release();
+    if (QImage* img = Image()) {
+        if (img->valid(x, y)) img->setPixelColor(x, y, ToQColor(c));
+    } else if (QPainter* p = Painter()) {
+        p->setPen(ToQColor(c));
+        p->drawPoint(x, y);
+    }
+}
+
+// ---- TBitmap --------------------------------------------------------------------------------
+
+TBitmap::TBitmap()
+    : Width([this] { return GetWidth(); }, [this](const int& v) { SetSize(v, GetHeight()); }),
+      Height([this] { return GetHeight(); }, [this](const int& v) { SetSize(GetWidth(), v); }),
+      Canvas(new TCanvas), image_(std::make_unique<QImage>())
+{
+    Canvas->AttachDevice(image_.get());
+}
+
+TBitmap::~TBitmap()
+{
+    Canvas->Release();
+    delete Canvas;
+}
+
+int TBitmap::GetWidth() const { return image_->width(); }
+int TBitmap::GetHeight() const { return image_->height(); }
+bool TBitmap::Empty() const { return image_->isNull(); }
+
+void TBitmap::SetSize(int w, int h)
+{
+    w = std::max(0, w);
+    h = std::max(0, h);
+    if (w == GetWidth() && h == GetHeight()) return;
+    Canvas->Release();
+    QImage next(w, h, QImage::Format_RGB32);
+    next.fill(Qt::white);
+    if (!image_->isNull()) {
+        QPainter p(&next);
+        p.drawImage(0, 0, *image_);
+    }
+    *image_ = next;
+    if (OnChange) OnChange();
+}
+
+QImage& TBitmap::Image()
+{
+    Canvas->Release();
+    return *image_;
+}
+
+QImage TBitmap::ToImage() const
+{
+    Canvas->Release();
+    return *image_;
+}
+
+void TBitmap::SetImage(const QImage& image)
+{
+    Canvas->Release();
+    *image_ = image.convertToFormat(QImage::Format_RGB32);
+    if (OnChange) OnChange();
+}
+
+void TBitmap::Assign(const TGraphic* source)
+{
+    if (source == this) return;
+    SetImage(source ? source->ToImage() : QImage());
+}
+
+void TBitmap::LoadFromFile(const std::string& fileName)
+{
+    QImageReader reader(Q(fileName));
+    reader.setDecideFormatFromContent(true);
+    QImage img = reader.read();
+    if (img.isNull()) {
+        throw rtl::EInOutError(2, "Cannot read the picture " + fileName + ": " + S(reader.errorString()));
+    }
+    SetImage(img);
+}
+
+void TBitmap::SaveToFile(const std::string& fileName) const
+{
+    const QString name = Q(fileName);
+    const QString ext = name.section('.', -1).toLower();
+    const char* format = "BMP";
+    if (ext == "png") format = "PNG";
+    else if (ext == "jpg" || ext == "jpeg") format = "JPG";
+    if (!ToImage().save(name, format)) {
+        throw rtl::EInOutError(101, "Cannot write the picture " + fileName);
+    }
+}
+
+// ---- TJPEGImage -----------------------------------------------------------------------------
+
+TJPEGImage::TJPEGImage()
+    : CompressionQuality([this] { return quality_; },
+                         [this](const int& v) { quality_ = std::clamp(v, 1, 100); }),
+      image_(std::make_unique<QImage>())
+{
+}
+
+TJPEGImage::~TJPEGImage() = default;
+
+void TJPEGImage::Assign(const TGraphic* source) { *image_ = source ? source->ToImage() : QImage(); }
+int TJPEGImage::GetWidth() const { return image_->width(); }
+int TJPEGImage::GetHeight() const { return image_->height(); }
+bool TJPEGImage::Empty() const { return image_->isNull(); }
+QImage TJPEGImage::ToImage() const { return *image_; }
+
+void TJPEGImage::LoadFromFile(const std::string& fileName)
+{
+    QImage img(Q(fileName), "JPG");
+    if (img.isNull()) throw rtl::EInOutError(2, "Cannot read the JPEG file " + fileName);
+    *image_ = img;
+}
+
+std::vector<uint8_t> TJPEGImage::SaveToBytes() const
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image_->save(&buffer, "JPG", quality_);
+    return {bytes.begin(), bytes.end()};
+}
+
+void TJPEGImage::SaveToFile(const std::string& fileName) const
+{
+    if (!image_->save(Q(fileName), "JPG", quality_)) {
+        throw rtl::EInOutError(101, "Cannot write the JPEG file " + fileName);
+    }
+}
+
+// ---- TPicture -------------------------------------------------------------------------------
+
+TPicture::TPicture() : Bitmap(new TBitmap) {}
+TPicture::~TPicture() { delete Bitmap; }
+
+}  // namespace vcl

@@ -1,0 +1,285 @@
+#include "platform/vcl/menus.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <algorithm>
+#include <cctype>
+
+#include "platform/vcl/bridge.h"
+#include "platform/vcl/qtglue.h"
+
+namespace vcl {
+
+// ---- shortcuts ------------------------------------------------------------------------------
+
+namespace {
+struct TKeyName {
+    uint16_t Key;
+    const char* Name;
+};
+// Names of the keys that are neither letters, digits nor function keys, as menus show them.
+constexpr TKeyName KeyNames[] = {
+    {VK_BACK, "BkSp"}, {VK_TAB, "Tab"}, {VK_RETURN, "Enter"}, {VK_ESCAPE, "Esc"},
+    {VK_SPACE, "Space"}, {VK_PRIOR, "PgUp"}, {VK_NEXT, "PgDn"}, {VK_END, "End"},
+    {VK_HOME, "Home"}, {VK_LEFT, "Left"}, {VK_UP, "Up"}, {VK_RIGHT, "Right"}, {VK_DOWN, "Down"},
+    {VK_INSERT, "Ins"}, {VK_DELETE, "Del"}, {VK_PAUSE, "Pause"},
+    {VK_MULTIPLY, "Num *"}, {VK_ADD, "Num +"}, {VK_SUBTRACT, "Num -"}, {VK_DECIMAL, "Num Del"},
+    {VK_DIVIDE, "Num /"},
+    {VK_OEM_1, ";"}, {VK_OEM_PLUS, "="}, {VK_OEM_COMMA, ","}, {VK_OEM_MINUS, "-"},
+    {VK_OEM_PERIOD, "."}, {VK_OEM_2, "/"}, {VK_OEM_3, "`"}, {VK_OEM_4, "["}, {VK_OEM_5, "\\"},
+    {VK_OEM_6, "]"}, {VK_OEM_7, "'"},
+};
+
+std::string KeyName(uint16_t key)
+{
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
+    if (key >= VK_F1 && key <= VK_F24) return "F" + std::to_string(key - VK_F1 + 1);
+    if (key >= VK_NUMPAD0 && key <= VK_NUMPAD0 + 9) return "Num " + std::to_string(key - VK_NUMPAD0);
+    for (const auto& k : KeyNames) {
+        if (k.Key == key) return k.Name;
+    }
+    return {};
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string Trim(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+}  // namespace
+
+TShortCut ShortCut(uint16_t key, TShiftState shift) noexcept
+{
+    if (key & 0xFF00) return 0;
+    TShortCut sc = key;
+    if (shift.Contains(ssShift)) sc |= scShift;
+    if (shift.Contains(ssCtrl)) sc |= scCtrl;
+    if (shift.Contains(ssAlt)) sc |= scAlt;
+    return sc;
+}
+
+void ShortCutToKey(TShortCut sc, uint16_t& key, TShiftState& shift) noexcept
+{
+    key = sc & 0xFF;
+    shift = {};
+    if (sc & scShift) shift << ssShift;
+    if (sc & scCtrl) shift << ssCtrl;
+    if (sc & scAlt) shift << ssAlt;
+}
+
+std::string ShortCutToText(TShortCut sc)
+{
+    const std::string name = KeyName(sc & 0xFF);
+    if (name.empty()) return {};
+    std::string text;
+    if (sc & scShift) text += "Shift+";
+    if (sc & scCtrl) text += "Ctrl+";
+    if (sc & scAlt) text += "Alt+";
+    return text + name;
+}
+
+TShortCut TextToShortCut(const std::string& text)
+{
+    std::string rest = Trim(text);
+    TShortCut mods = 0;
+    // modifiers in any order; "+" itself may be the key ("Ctrl++" is not a form menus write)
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, bit] : {std::pair{"shift", scShift}, std::pair{"ctrl", scCtrl}, std::pair{"alt", scAlt}}) {
+            const std::string low = Lower(rest);
+            const std::string p = prefix;
+            if (low.compare(0, p.size(), p) == 0) {
+                const std::string after = Trim(rest.substr(p.size()));
+                if (!after.empty() && after[0] == '+' && after.size() > 1) {
+                    rest = Trim(after.substr(1));
+                    mods |= bit;
+                    found = true;
+                }
+            }
+        }
+    }
+    const std::string want = Lower(rest);
+    if (want.empty()) return 0;
+    for (uint16_t key = 1; key <= 0xFF; ++key) {
+        const std::string name = KeyName(key);
+        if (!name.empty() && Lower(name) == want) return static_cast<TShortCut>(key | mods);
+    }
+    return 0;
+}
+
+// ---- TMenuItem ------------------------------------------------------------------------------
+
+TMenuItem::TMenuItem(TComponent* owner)
+    : TComponent(owner),
+      Caption([this] { return caption_; },
+              [this](const std::string& v) {
+                  caption_ = v;
+                  UpdateAction();
+              }),
+      Checked([this] { return checked_; },
+              [this](const bool& v) {
+                  checked_ = v;
+                  UpdateAction();
+              }),
+      Enabled([this] { return action_->isEnabled(); }, [this](const bool& v) { action_->setEnabled(v); }),
+      Visible([this] { return action_->isVisible(); }, [this](const bool& v) { action_->setVisible(v); }),
+      ShortCut([this] { return shortCut_; },
+               [this](const TShortCut& v) {
+                   shortCut_ = v;
+                   UpdateAction();
+               }),
+      RadioItem([this] { return radio_; },
+                [this](const bool& v) {
+                    radio_ = v;
+                    UpdateAction();
+                }),
+      AutoCheck([this] { return autoCheck_; },
+                [this](const bool& v) {
+                    autoCheck_ = v;
+                    UpdateAction();
+                }),
+      Count([this] { return static_cast<int>(items_.size()); }),
+      Items([this](int i) { return items_.at(static_cast<size_t>(i)); },
+            [](int, TMenuItem* const&) {}),
+      action_(new QAction())
+{
+    QObject::connect(action_, &QAction::triggered, [this](bool) {
+        if (autoCheck_) {
+            checked_ = !checked_;
+            UpdateAction();
+        }
+        Fire(OnClick, this);
+    });
+}
+
+TMenuItem::~TMenuItem()
+{
+    if (parent_) parent_->Remove(this);
+    for (TMenuItem* c : items_) c->parent_ = nullptr;
+    items_.clear();
+    delete action_;
+}
+
+void TMenuItem::UpdateAction()
+{
+    action_->setSeparator(caption_ == "-");
+    action_->setText(Q(caption_));
+    action_->setCheckable(checked_ || radio_ || autoCheck_);
+    action_->setChecked(checked_);
+    uint16_t key = 0;
+    TShiftState shift;
+    ShortCutToKey(shortCut_, key, shift);
+    const int qk = QtKeyFromVK(key);
+    if (shortCut_ != 0 && qk != 0) {
+        int mods = 0;
+        if (shift.Contains(ssShift)) mods |= Qt::SHIFT;
+        if (shift.Contains(ssCtrl)) mods |= Qt::CTRL;
+        if (shift.Contains(ssAlt)) mods |= Qt::ALT;
+        action_->setShortcut(QKeySequence(qk | mods));
+        action_->setShortcutContext(Qt::WindowShortcut);
+    } else {
+        action_->setShortcut(QKeySequence());
+    }
+}
+
+QWidget* TMenuItem::ContainerWidget()
+{
+    if (container_) return container_;
+    if (!submenu_) {
+        submenu_ = std::make_unique<QMenu>();
+        action_->setMenu(submenu_.get());
+    }
+    return submenu_.get();
+}
+
+void TMenuItem::Attach(int index, TMenuItem* item)
+{
+    if (item->parent_) item->parent_->Remove(item);
+    index = std::clamp(index, 0, static_cast<int>(items_.size()));
+    QWidget* box = ContainerWidget();
+    QAction* before = index < static_cast<int>(items_.size()) ? items_[static_cast<size_t>(index)]->action_ : nullptr;
+    box->insertAction(before, item->action_);
+    items_.insert(items_.begin() + index, item);
+    item->parent_ = this;
+}
+
+void TMenuItem::Add(TMenuItem* item) { Attach(static_cast<int>(items_.size()), item); }
+void TMenuItem::Insert(int index, TMenuItem* item) { Attach(index, item); }
+
+void TMenuItem::Delete(int index)
+{
+    TMenuItem* item = items_.at(static_cast<size_t>(index));
+    ContainerWidget()->removeAction(item->action_);
+    items_.erase(items_.begin() + index);
+    item->parent_ = nullptr;
+}
+
+void TMenuItem::Remove(TMenuItem* item)
+{
+    const int i = IndexOf(item);
+    if (i >= 0) Delete(i);
+}
+
+void TMenuItem::Clear()
+{
+    while (!items_.empty()) {
+        TMenuItem* item = items_.back();
+        Delete(static_cast<int>(items_.size()) - 1);
+        if (item->Owner() == nullptr) delete item;
+    }
+}
+
+int TMenuItem::IndexOf(const TMenuItem* item) const
+{
+    const auto it = std::find(items_.begin(), items_.end(), item);
+    return it == items_.end() ? -1 : static_cast<int>(it - items_.begin());
+}
+
+void TMenuItem::Click()
+{
+    if (action_->isEnabled()) action_->trigger();
+}
+
+// ---- TMainMenu, TPopupMenu ------------------------------------------------------------------
+
+TMainMenu::TMainMenu(TComponent* owner) : TComponent(owner), Items(new TMenuItem(nullptr)), bar_(new QMenuBar())
+{
+    Items->container_ = bar_.data();
+}
+
+QMenuBar* TMainMenu::Bar() const noexcept { return static_cast<QMenuBar*>(bar_.data()); }
+
+TMainMenu::~TMainMenu()
+{
+    delete Items;
+    delete bar_;
+}
+
+TPopupMenu::TPopupMenu(TComponent* owner) : TComponent(owner), Items(new TMenuItem(nullptr)), menu_(new QMenu())
+{
+    Items->container_ = menu_;
+}
+
+TPopupMenu::~TPopupMenu()
+{
+    delete Items;
+    delete menu_;
+}
+
+void TPopupMenu::Popup(int x, int y)
+{
+    Fire(OnPopup, this);
+    menu_->exec(QPoint(x, y));
+}
+
+}  // namespace vcl

@@ -1,0 +1,173 @@
+#include "platform/vcl/printers.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "platform/rtl/errors.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/qtglue.h"
+
+namespace vcl {
+
+namespace {
+constexpr int PdfResolution = 300;  // dots per inch of the PDF pages
+
+std::string SafeFileName(const std::string& title)
+{
+    QString s = Q(title).trimmed();
+    static const QString bad = QStringLiteral("/\\:*?\"<>|");
+    for (QChar& c : s) {
+        if (bad.contains(c) || c.unicode() < 32) c = '_';
+    }
+    return s.isEmpty() ? std::string("print") : S(s);
+}
+}  // namespace
+
+TPrinter::TPrinter()
+    : Canvas(new TCanvas),
+      Orientation([this] { return printer_->pageLayout().orientation() == QPageLayout::Landscape ? poLandscape : poPortrait; },
+                  [this](const TPrinterOrientation& o) {
+                      printer_->setPageOrientation(o == poLandscape ? QPageLayout::Landscape : QPageLayout::Portrait);
+                  }),
+      PrinterIndex([this] { return index_; },
+                   [this](const int& i) {
+                       const auto names = Printers();
+                       if (i >= 0 && i < static_cast<int>(names.size())) {
+                           index_ = i;
+                           printer_->setPrinterName(Q(names[static_cast<size_t>(i)]));
+                       } else {
+                           index_ = -1;
+                       }
+                   }),
+      PageWidth([this] { return printer_->pageLayout().paintRectPixels(printer_->resolution()).width(); }),
+      PageHeight([this] { return printer_->pageLayout().paintRectPixels(printer_->resolution()).height(); }),
+      PageNumber([this] { return page_; }),
+      Printing([this] { return printing_; }),
+      Aborted([this] { return aborted_; }),
+      PixelsPerInchX([this] { return printer_->resolution(); }),
+      PixelsPerInchY([this] { return printer_->resolution(); }),
+      printer_(std::make_unique<QPrinter>(QPrinter::HighResolution))
+{
+    const QPrinterInfo def = QPrinterInfo::defaultPrinter();
+    if (!def.isNull()) {
+        const auto names = Printers();
+        for (size_t i = 0; i < names.size(); ++i) {
+            if (Q(names[i]) == def.printerName()) index_ = static_cast<int>(i);
+        }
+    }
+    if (index_ < 0) {
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(PdfResolution);
+        printer_->setPageSize(QPageSize(QPageSize::A4));
+    }
+}
+
+TPrinter::~TPrinter()
+{
+    if (printing_) Abort();
+    delete Canvas;
+}
+
+std::vector<std::string> TPrinter::Printers() const
+{
+    std::vector<std::string> out;
+    for (const QString& n : QPrinterInfo::availablePrinterNames()) out.push_back(S(n));
+    return out;
+}
+
+bool TPrinter::UsePdf() const { return !OutputFileName.empty() || index_ < 0; }
+
+void TPrinter::BeginDoc()
+{
+    if (printing_) throw std::runtime_error("Printing in progress");
+    lastFile_.clear();
+    printer_->setDocName(Q(Title));
+    if (UsePdf()) {
+        std::string file = OutputFileName;
+        if (file.empty()) {
+            std::string folder = PdfFolder.empty() ? S(QDir::currentPath()) : PdfFolder;
+            if (!folder.empty() && folder.back() != '/') folder += '/';
+            const std::string base = SafeFileName(Title);
+            file = folder + base + ".pdf";
+            for (int n = 2; QFileInfo::exists(Q(file)); ++n) file = folder + base + "(" + std::to_string(n) + ").pdf";
+        }
+        printer_->setOutputFormat(QPrinter::PdfFormat);
+        printer_->setResolution(PdfResolution);
+        printer_->setOutputFileName(Q(file));
+        lastFile_ = file;
+    } else {
+        printer_->setOutputFormat(QPrinter::NativeFormat);
+        printer_->setOutputFileName(QString());
+    }
+    painter_ = std::make_unique<QPainter>();
+    if (!painter_->begin(printer_.get())) {
+        painter_.reset();
+        const std::string where = lastFile_;
+        lastFile_.clear();
+        throw rtl::EInOutError(101, where.empty() ? "Cannot start printing" : "Cannot write " + where);
+    }
+    Canvas->AttachPainter(painter_.get(), {0, 0, PageWidth, PageHeight});
+    printing_ = true;
+    aborted_ = false;
+    page_ = 1;
+}
+
+void TPrinter::NewPage()
+{
+    if (!printing_) throw std::runtime_error("Printer is not printing");
+    printer_->newPage();
+    ++page_;
+}
+
+void TPrinter::EndDoc()
+{
+    if (!printing_) throw std::runtime_error("Printer is not printing");
+    Canvas->DetachPainter();
+    painter_->end();
+    painter_.reset();
+    printing_ = false;
+    if (!lastFile_.empty()) {
+        ShowMessage("プリンタが設定されていないため、PDFファイルに出力しました。\n" + lastFile_);
+    }
+}
+
+void TPrinter::Abort()
+{
+    if (!printing_) return;
+    Canvas->DetachPainter();
+    printer_->abort();
+    painter_->end();
+    painter_.reset();
+    printing_ = false;
+    aborted_ = true;
+    if (!lastFile_.empty()) QFile::remove(Q(lastFile_));
+    lastFile_.clear();
+}
+
+TPrinter* Printer()
+{
+    static TPrinter printer;
+    return &printer;
+}
+
+bool RunPrintSetup()
+{
+    TPrinter* p = Printer();
+    if (p->Printers().empty()) return true;
+    QPrintDialog dlg(p->Device());
+    return dlg.exec() == QDialog::Accepted;
+}
+
+bool TPrintDialog::Execute()
+{
+    TDialogRequest r;
+    r.Kind = dkPrint;
+    return DialogService().Run(r).Result == mrOk;
+}
+
+}  // namespace vcl

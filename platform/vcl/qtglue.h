@@ -1,0 +1,25 @@
+#pragma once
+// Conversions between the library's types and Qt's; only the library's own sources include it.
+#include <QColor>
+#include <QRect>
+#include <QString>
+#include <Qt>
+#include <string>
+
+#include "platform/vcl/types.h"
+
+namespace vcl {
+
+[[nodiscard]] inline QString Q(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+[[nodiscard]] inline std::string S(const QString& s) { return s.toStdString(); }
+[[nodiscard]] QColor ToQColor(TColor c);
+[[nodiscard]] TColor FromQColor(const QColor& c);
+[[nodiscard]] inline QRect ToQRect(const TRect& r) { return QRect(r.Left, r.Top, r.Width(), r.Height()); }
+[[nodiscard]] inline TRect FromQRect(const QRect& r) { return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()}; }
+[[nodiscard]] TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
+/// The original platform's virtual key code of a Qt key (0 when it has none).
+[[nodiscard]] uint16_t VKFromQtKey(int qtKey);
+/// The Qt key of a virtual key code (0 when it has none).
+[[nodiscard]] int QtKeyFromVK(uint16_t vk);
+
+}  // namespace vcl

@@ -1,0 +1,21 @@
+#pragma once
+// The platform class library: forms, controls, canvas, printer, dialogs and the other services
+// the windows of the suite are written against.
+#include "platform/vcl/clipbrd.h"
+#include "platform/vcl/comctrls.h"
+#include "platform/vcl/controls.h"
+#include "platform/vcl/dialogs.h"
+#include "platform/vcl/extctrls.h"
+#include "platform/vcl/filectrl.h"
+#include "platform/vcl/fonts.h"
+#include "platform/vcl/forms.h"
+#include "platform/vcl/graphics.h"
+#include "platform/vcl/grids.h"
+#include "platform/vcl/menus.h"
+#include "platform/vcl/printers.h"
+#include "platform/vcl/property.h"
+#include "platform/vcl/settings.h"
+#include "platform/vcl/shell.h"
+#include "platform/vcl/stdctrls.h"
+#include "platform/vcl/strings.h"
+#include "platform/vcl/types.h"

@@ -1,1 +1,0 @@
-// Platform class library over Qt 6.

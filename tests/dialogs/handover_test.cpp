@@ -1,0 +1,150 @@
+#include "dialogs/birthdata_fixture.h"
+
+namespace {
+
+using TEV64vmqxcommA1::NatalDataRecord;
+using namespace TEV64vmqxcommC1;
+
+TNatalHistory Numbered()
+{
+    TNatalHistory h;
+    for (size_t i = 0; i < h.size(); ++i)
+        h[i] = "L" + std::to_string(i + 1);
+    return h;
+}
+
+TEST(NatalHistoryUpdate, MovesToTopOrPushesOutTheOldest)
+{
+    TNatalHistory h = Numbered();
+    NatalHistoryUpdate(h, "L5");
+    const TNatalHistory moved{"L5", "L1", "L2", "L3", "L4", "L6", "L7", "L8", "L9", "L10", "L11", "L12"};
+    EXPECT_EQ(h, moved);
+
+    h = Numbered();
+    NatalHistoryUpdate(h, "new");
+    const TNatalHistory pushed{"new", "L1", "L2", "L3", "L4", "L5", "L6", "L7", "L8", "L9", "L10", "L11"};
+    EXPECT_EQ(h, pushed);
+
+    TNatalHistory empty{};
+    NatalHistoryUpdate(empty, "a");
+    EXPECT_EQ(empty[0], "a");
+    EXPECT_EQ(empty[1], "");
+}
+
+class HandOverTest : public TBirthDataTest {
+protected:
+    std::vector<std::string> ProgLines(const char* name) const
+    {
+        return rtl::ReadAllLines(Dir.Path + "prog/" + name);
+    }
+    void Fill(int count)
+    {
+        for (int i = 0; i < count; ++i)
+            BornData[i] = NatalDataRecord{19800101, 123000, -0.5, 51.5, "人" + std::to_string(i), "所", "", i % 3, false};
+        maxnatnumber = count;
+    }
+};
+
+TEST_F(HandOverTest, OneRecordGoesOverInUniversalTimeAndIntoTheHistory)
+{
+    Fill(3);
+    ASSERT_TRUE(NatalDataHandOver(NatalDataChosenLines({1}, 1, 1, maxnatnumber)));
+    const std::vector<std::string> lines = ProgLines(HandOverFileName);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0], "19800101 033000 -000.500  051.500 \"所\",\"人1\",\"\",1");
+    const std::vector<std::string> history = ProgLines(RecordHistoryFileName);
+    ASSERT_EQ(history.size(), 12u);
+    EXPECT_EQ(history[0], lines[0]);
+    EXPECT_EQ(history[1], "");
+}
+
+TEST_F(HandOverTest, SeveralRecordsInListOrderLeaveTheRecordHistory)
+{
+    Fill(5);
+    ASSERT_TRUE(NatalDataHandOver(NatalDataChosenLines({4, 0, 2}, 0, 1, maxnatnumber)));
+    const std::vector<std::string> lines = ProgLines(HandOverFileName);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_NE(lines[0].find("人0"), std::string::npos);
+    EXPECT_NE(lines[2].find("人4"), std::string::npos);
+    EXPECT_FALSE(rtl::FileExists(Dir.Path + "prog/" + RecordHistoryFileName));
+}
+
+TEST_F(HandOverTest, PlaceholderLineIsNeverHandedOver)
+{
+    Fill(1);
+    ASSERT_TRUE(NatalDataHandOver({0}));
+    const std::vector<std::string> before = ProgLines(HandOverFileName);
+    maxnatnumber = 0;  // the list now shows only the "no records" line 0
+    BornData[0].Dnam = "データがありません";
+    EXPECT_TRUE(NatalDataChosenLines({0}, 0, 0, maxnatnumber).empty());
+    EXPECT_TRUE(NatalDataChosenLines({}, 0, 0, maxnatnumber).empty());
+    EXPECT_FALSE(NatalDataHandOver({0}));
+    maxnatnumber = -1;
+    EXPECT_FALSE(NatalDataHandOver({0}));
+    EXPECT_EQ(ProgLines(HandOverFileName), before);
+}
+
+TEST(NatalDataChosenLines, CurrentLineCountsOnlyBeforeAnyClick)
+{
+    EXPECT_EQ(NatalDataChosenLines({}, 2, 0, 5), std::vector<int32_t>{2});
+    EXPECT_TRUE(NatalDataChosenLines({}, 2, 1, 5).empty());
+    EXPECT_TRUE(NatalDataChosenLines({}, -1, 0, 5).empty());
+    EXPECT_EQ(NatalDataChosenLines({3, 3, 1}, 0, 1, 5), (std::vector<int32_t>{1, 3}));
+}
+
+TEST_F(HandOverTest, HistoryChoiceHandsOverThatLineOnly)
+{
+    TNatalHistory h{};
+    for (int i = 0; i < 6; ++i)
+        h[i] = RecordLine(i);
+    ASSERT_TRUE(NatalHistoryWrite(Dir.Path + "prog/" + RecordHistoryFileName, h));
+    ASSERT_TRUE(NatalDataHistoryChoice(h[4]));
+    EXPECT_EQ(ProgLines(HandOverFileName), std::vector<std::string>{h[4]});
+    const std::vector<std::string> after = ProgLines(RecordHistoryFileName);
+    EXPECT_EQ(after[0], h[4]);
+    EXPECT_EQ(after[4], h[3]);
+    EXPECT_EQ(after[5], h[5]);
+    EXPECT_FALSE(NatalDataHistoryChoice("データがありません"));
+    EXPECT_EQ(ProgLines(HandOverFileName), std::vector<std::string>{h[4]});
+}
+
+TEST_F(HandOverTest, LastChoiceIsWrittenAndReadBackSafely)
+{
+    auto& s = TEV64vmqxcommA1::vmqxBaseSettei;
+    const std::string nat = Dir.Path + "nat/";
+    WriteNat("a.dat", {"0"});
+    Dir.WriteBytes("other/b.dat", "0\r\n");
+    EXPECT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/b.dat", 4), 0);
+    const std::vector<std::string> last = ProgLines(LastChoiceFileName);
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[0], Dir.Path + "other");
+    EXPECT_EQ(last[1], "b.dat");
+    EXPECT_EQ(last[2], "4");
+    EXPECT_EQ(ProgLines(FileHistoryFileName)[0], Dir.Path + "other/b.dat");
+
+    NatCois c = NatalDataFileChoisRead();
+    EXPECT_EQ(c.DDirectory, Dir.Path + "other/");
+    EXPECT_EQ(c.DFileName, "b.dat");
+    EXPECT_EQ(c.DlistIndex, 4);
+
+    s.NATALMEMRint = 1;  // forget: the folder but no file
+    c = NatalDataFileChoisRead();
+    EXPECT_EQ(c.DFileName, "");
+    EXPECT_EQ(c.DlistIndex, -1);
+    s.NATALMEMRint = 0;
+
+    // The remembered file is gone from its folder but lies in the birth-data folder.
+    EXPECT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/a.dat", 2), 0);
+    c = NatalDataFileChoisRead();
+    EXPECT_EQ(c.DDirectory, nat);
+    EXPECT_EQ(c.DFileName, "a.dat");
+    EXPECT_EQ(c.DlistIndex, 2);
+
+    Dir.WriteBytes("prog/NatCTemp.tmp", "/x\r\nb.dat\r\nnot a number\r\n");
+    c = NatalDataFileChoisRead();
+    EXPECT_EQ(c.DDirectory, nat);
+    EXPECT_EQ(c.DFileName, "");
+    EXPECT_EQ(c.DlistIndex, -1);
+}
+
+}  // namespace
