@@ -1,6 +1,8 @@
 #include "dialogs/settings/symbol_font.h"
 
+#include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <map>
 #include <optional>
 
@@ -43,7 +45,7 @@ protected:
     void SetUp() override
     {
         b1test::TB1Test::SetUp();
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             const char* v = std::getenv(name);
             Saved[name] = v != nullptr ? std::optional<std::string>(v) : std::nullopt;
         }
@@ -51,6 +53,7 @@ protected:
         setenv("HOME", Home.c_str(), 1);
         unsetenv("XDG_DATA_HOME");
         unsetenv("XDG_CONFIG_HOME");
+        setenv("XDG_CACHE_HOME", (Home + ".cache").c_str(), 1);
         B1::Use92BaseSettei.GCODEPAGE = "932";
     }
     void TearDown() override
@@ -174,6 +177,35 @@ TEST_F(SymbolFontTest, XdgFoldersAndAnUnwritableConfig)
 
     setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
     EXPECT_EQ(B1::UserFontFolder(), Home + ".local/share/fonts/");
+}
+
+/// The first font of fc-match's fallback list for a family that is not of the family itself,
+/// as the desktop resolves it.
+std::string FirstFallback(const std::string& family)
+{
+    const std::string command = "fc-match -s '" + family + "' 2>/dev/null";
+    std::string found;
+    if (std::FILE* p = ::popen(command.c_str(), "r")) {
+        char buffer[512];
+        while (std::fgets(buffer, sizeof buffer, p) != nullptr) {
+            const std::string line = buffer;
+            if (found.empty() && line.find("\"" + family + "\"") == std::string::npos)
+                found = line;
+        }
+        ::pclose(p);
+    }
+    return found;
+}
+
+TEST_F(SymbolFontTest, DesktopFontconfigFallsBackToTheInstalledFont)
+{
+    const std::string built = std::string(SUITE_DIR) + "/vmqxeudc.tte";
+    if (!std::filesystem::exists(built) || std::system("command -v fc-match >/dev/null 2>&1") != 0)
+        GTEST_SKIP() << "needs the built symbol font and fontconfig's fc-match";
+    ASSERT_TRUE(std::filesystem::copy_file(built, Dir.Path + "vmqxeudc.tte"));
+    EXPECT_EQ(FirstFallback("DejaVu Serif").find("vmqxeudc"), std::string::npos);  // not before installing
+    (void)B1::GaijiInstall(Store, {"DejaVu Serif"});
+    EXPECT_NE(FirstFallback("DejaVu Serif").find("\"vmqxeudc\""), std::string::npos) << FirstFallback("DejaVu Serif");
 }
 
 TEST_F(SymbolFontTest, ConfigEscapesFaceNames)
