@@ -285,6 +285,56 @@ TEST_F(Form92Test, ResetAllGivesTheInstallationDefaults)
     EXPECT_EQ(s.SEXCOLORmt, 0);
 }
 
+TEST_F(Form92Test, EquinoxOutsideTheListClosesAsMinusOneAndSavesAsTwo)
+{
+    Install();
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=sysTEV64/\r\nEQX=5\r\nZNE=+09:00\r\nLAG=jpn\r\nCOP=932\r\n");
+    RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), -1);
+        f.Button11->Click();
+    });
+    EXPECT_EQ(B1::Use92BaseSettei.EQUINOXST, "-1");  // close copies, but writes nothing
+    RunDialog([&](TForm92& f) {
+        f.Button15->Click();
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), 2);
+        f.Button10->Click();
+    });
+    EXPECT_EQ(Saved().EQUINOXST, "2");
+}
+
+TEST_F(Form92Test, LanguageChangeGivesColourlessSettingsTheDefaults)
+{
+    Install();
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=sysTEV64/\r\nSXM=         255\r\nLAG=jpn\r\nCOP=932\r\n");
+    RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.StaticText110->Color(), 255);
+        Pick(f.ComboBox2, 0);
+        EXPECT_EQ(f.StaticText110->Color(), 16776960);
+        EXPECT_EQ(f.StaticText111->Color(), 65535);
+        EXPECT_EQ(f.StaticText113->Font->Color(), 16777215);
+        EXPECT_EQ(f.StaticText103->Caption(), "No.= 932    \".jpn\"");  // the caption routine runs last
+        f.Button10->Click();
+    });
+}
+
+TEST_F(Form92Test, SystemFolderIsChosenByItsPlaceList)
+{
+    Install();
+    Dir.WriteBytes("other/Natalpo.dat", "");
+    RunDialog([&](TForm92& f) {
+        Dialogs->QueueFile(Dir.Path + "other/Natalpo.dat");
+        f.Button1->Click();
+        EXPECT_EQ(f.Edit1->Text(), Dir.Path + "other/");
+        EXPECT_EQ(f.ComboBox2->Text(), "日本語");  // no list there: Japanese alone
+        f.Button10->Click();
+    });
+    const vcl::TDialogRequest& picker = Dialogs->Requests[1];
+    EXPECT_EQ(picker.Kind, vcl::dkOpenFile);
+    EXPECT_EQ(picker.Value, "Natalpo.dat");
+    EXPECT_EQ(picker.Filter, "システムデータ|Natalpo.dat");
+    EXPECT_EQ(Dialogs->Messages.back(), "システムデータに言語設定用ファイルが見つかりませんでした。設定を確認してください。");
+}
+
 TEST_F(Form92Test, FirstStartWithoutAnyFiles)
 {
     RunDialog([&](TForm92& f) {
