@@ -335,6 +335,26 @@ TEST_F(Form92Test, SystemFolderIsChosenByItsPlaceList)
     EXPECT_EQ(Dialogs->Messages.back(), "システムデータに言語設定用ファイルが見つかりませんでした。設定を確認してください。");
 }
 
+TEST_F(Form92Test, OpeningInstallsTheSymbolFontAndRecordsIt)
+{
+    Install();
+    Dir.WriteBytes("vmqxeudc.tte", "font");
+    const std::string installed = std::string(std::getenv("XDG_DATA_HOME")) + "/fonts/vmqxeudc.tte";
+    RunDialog([&](TForm92& f) { f.Button10->Click(); });
+    EXPECT_TRUE(std::filesystem::exists(installed));
+    EXPECT_EQ(B1::CurrentWinDirStr + "vmqxeudc.tte", installed);
+    EXPECT_TRUE(Dialogs->Messages.empty());
+    {
+        vcl::TSettingsStore store;
+        ASSERT_TRUE(store.OpenKey("eudc/932", false));
+        EXPECT_EQ(store.ReadString("ＭＳ Ｐゴシック"), installed);
+        EXPECT_EQ(store.ReadString("Yu Gothic UI"), installed);
+        store.CloseKey();
+        store.DeleteKey("eudc");
+    }
+    std::filesystem::remove(installed);  // the other tests start without it
+}
+
 TEST_F(Form92Test, FirstStartWithoutAnyFiles)
 {
     RunDialog([&](TForm92& f) {
