@@ -424,6 +424,7 @@ TEST_F(Form92Test, Screenshot)
 int main(int argc, char** argv)
 {
     ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display, also when the test list is asked for
     // The font installation and the settings store write into the home folder: use a fresh one.
     static TTempDir home;
     setenv("HOME", home.Path.c_str(), 1);
