@@ -584,6 +584,9 @@ void TForm92::CopyControls(bool saving)
     const int32_t zone = ZoneItemToStore(selected, typed, TimeZoneDataNumber, message);
     if (!message.empty())
         ShowMessage(message);
+    // Enter in the box may have added the typed text as an item: only the zones stay.
+    while (ComboBox3->Items->Count() > ZoneItemCount)
+        ComboBox3->Items->Delete(ZoneItemCount);
     if (selected != zone)
         ComboBox3->ItemIndex = zone;
     TimeZoneDataNumber = zone;

@@ -235,13 +235,19 @@ TEST_F(Form92Test, TypedZoneThatIsNoZoneKeepsThePreviousOne)
         f.ComboBox3->Text = "+9";  // typed, no item chosen
         f.Button15->Click();
         EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
+        f.ComboBox3->Items->Add("junk");  // as Enter in the box adds the typed text
+        f.ComboBox3->ItemIndex = 38;
+        f.Button15->Click();
+        EXPECT_EQ(f.ComboBox3->Items->Count(), 38);
+        EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
         EXPECT_EQ(f.ComboBox3->Text(), "+09:00");
         f.ComboBox3->Text = "+05:30";
         f.Button15->Click();
         f.Button10->Click();
     });
-    ASSERT_GE(Dialogs->Messages.size(), 2u);
+    ASSERT_GE(Dialogs->Messages.size(), 3u);
     EXPECT_EQ(Dialogs->Messages[1], "\"+9\" は地方時の一覧にありません。地方時は前の設定のままです：+09:00 JST");
+    EXPECT_EQ(Dialogs->Messages[2], "\"junk\" は地方時の一覧にありません。地方時は前の設定のままです：+09:00 JST");
     const UvmqxBaseSettei s = Saved();
     EXPECT_EQ(s.DTIMEZOME, "+05:30");  // the second save took the typed zone that is one
 }
