@@ -6,6 +6,7 @@
 #include "dialogs/date_entry.h"
 #include "dialogs/map_page.h"
 #include "dialogs/place_list.h"
+#include "dialogs/settings/settings_writer.h"
 #ifdef SUITE_PACKAGE_HAS_DIALOGS
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/TEV64vmqxcommC3.h"
@@ -23,6 +24,8 @@ TEST(SharedLibrary, CallsARoutineOfEachUnit)
     EXPECT_EQ(TEV64vmqxcommA1::tq.size(), 3801u);
     // TEV64vmqxcommB2: the step buttons of the date dialog.
     EXPECT_EQ(TEV64vmqxcommB2::StepButtons[0].Number, 41);
+    // TEV64vmqxcommB1: the base settings writer's lines.
+    EXPECT_FALSE(TEV64vmqxcommB1::SetteiLines(TEV64vmqxcommA1::UvmqxBaseSettei{}).empty());
     // TEV64vmqxcommC1: birth-data file forms.
     EXPECT_TRUE(TEV64vmqxcommC1::IsNatalCsvName("a.CSV"));
     // TEV64vmqxcommD1: coordinate texts.
