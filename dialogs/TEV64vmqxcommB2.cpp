@@ -59,6 +59,12 @@ TForm93::TForm93(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Edit2 = new vcl::TEdit(this);
     Edit2->SetBounds(10, 140, 84, 22);
     Edit2->Alignment = vcl::taRightJustify;
+    // Typing refreshes the texts at once, as in the birth-data input dialog; the edits themselves
+    // stay as typed.
+    for (vcl::TEdit* e : {Edit1, Edit2}) {
+        e->OnKeyUp = [this](vcl::TObject* s, uint16_t& k, vcl::TShiftState sh) { Edit2KeyUp(s, k, sh); };
+        e->OnKeyPress = [this](vcl::TObject* s, char16_t& k) { Edit2KeyPress(s, k); };
+    }
 
     // Step buttons: the outer pair of each block beside the text, the ten inner ones below it.
     for (size_t i = 0; i < StepButtons.size(); ++i) {

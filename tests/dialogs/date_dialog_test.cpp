@@ -16,7 +16,7 @@ void Press(TForm93* f, int32_t number)
 
 TEST_F(DyDtDataIn, StepsAcrossMonthYearAndDayEndsAndReturnsTheEdits)
 {
-    std::string afterMonth, afterYear, afterSecondText, eraBefore1873, time9;
+    std::string afterMonth, afterYear, afterSecondText, eraBefore1873, time9, refreshed;
     WhenOpen<TForm93>([&](TForm93* f) {
         EXPECT_EQ(std::string(f->Edit1->Text), "20240131");
         EXPECT_EQ(std::string(f->Edit2->Text), "120000");
@@ -35,6 +35,12 @@ TEST_F(DyDtDataIn, StepsAcrossMonthYearAndDayEndsAndReturnsTheEdits)
         time9 = f->Edit2->Text;
         eraBefore1873 = f->StaticText9->Caption;
         Screenshot(f, "date_dialog");
+        // A key released in an edit refreshes the texts and leaves the edit as typed.
+        f->Edit1->Text = "20000230";
+        uint16_t key = 0;
+        f->Edit1->OnKeyUp(f->Edit1, key, {});
+        refreshed = std::string(f->StaticText12->Caption) + " " + std::string(f->Edit1->Text);
+        f->Edit1->Text = "18680101";
         f->Button1->Click();
     });
     double date = 0, time = 0, mjd = 0;
@@ -44,6 +50,7 @@ TEST_F(DyDtDataIn, StepsAcrossMonthYearAndDayEndsAndReturnsTheEdits)
     EXPECT_EQ(afterYear, "20250302");
     EXPECT_EQ(afterSecondText, "20231231 235959 2023年12月31日 23時59分59秒");
     EXPECT_EQ(time9, "90000");
+    EXPECT_EQ(refreshed, "2000年3月1日 20000230");
     // 1 January 1868 was 慶応3年12月7日 of the old calendar.
     EXPECT_NE(eraBefore1873.find("慶応3年12月07日"), std::string::npos) << eraBefore1873;
     EXPECT_EQ(date, 18680101);
