@@ -221,7 +221,14 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (!s_->widget) return;
     width = std::max(0, width);
     height = std::max(0, height);
+    const QSize old = s_->widget->size();
     s_->widget->setGeometry(left, top, width, height);
+    if (!s_->widget->isVisible() && old != s_->widget->size()) {
+        // a hidden widget hears of its new size only when shown; its parts (the viewport of a
+        // list) must fit it now, for the positions programs compute before showing
+        QResizeEvent e(s_->widget->size(), old);
+        QApplication::sendEvent(s_->widget, &e);
+    }
     if (auto* wc = dynamic_cast<TWinControl*>(this)) {
         // place anchored and aligned children now: a hidden widget gets its resize event late
         QResizeEvent e(QSize(width, height), QSize());
@@ -507,8 +514,19 @@ bool TWinControl::Focused() const { return Widget() && Widget()->hasFocus(); }
 
 bool TWinControl::CanFocus() const { return Widget() && Widget()->isEnabled() && !Widget()->isHidden(); }
 
+namespace {
+// Qt hands a key a control leaves unused on to its parents; on the original platform only the
+// focused control (and a previewing form) saw it.
+bool OwnKey(const TWinControl* c)
+{
+    QWidget* f = QApplication::focusWidget();
+    return !f || TControl::ControlOf(f) == c;
+}
+}  // namespace
+
 bool TWinControl::HandleKeyDown(QKeyEvent* e)
 {
+    if (!OwnKey(this)) return true;
     uint16_t key = VKFromQtKey(e->key());
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
@@ -522,6 +540,7 @@ bool TWinControl::HandleKeyDown(QKeyEvent* e)
 
 bool TWinControl::HandleKeyUp(QKeyEvent* e)
 {
+    if (!OwnKey(this)) return true;
     uint16_t key = VKFromQtKey(e->key());
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
@@ -535,6 +554,7 @@ bool TWinControl::HandleKeyUp(QKeyEvent* e)
 
 bool TWinControl::HandleKeyPress(QKeyEvent*, char16_t& c)
 {
+    if (!OwnKey(this)) return true;
     TForm* form = ParentForm();
     if (form && form != this && form->KeyPreview) {
         Fire(form->OnKeyPress, form, c);

@@ -277,8 +277,10 @@ void TForm::Show()
     ApplyBorder(true);
     PlaceOnShow();
     Window()->show();
-    Window()->raise();
-    Window()->activateWindow();
+    if (QGuiApplication::platformName() != "offscreen") {  // it cannot raise windows
+        Window()->raise();
+        Window()->activateWindow();
+    }
 }
 
 int TForm::ShowModal()
