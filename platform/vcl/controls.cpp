@@ -15,6 +15,18 @@
 
 namespace vcl {
 
+void SetGeometryNow(QWidget* w, const QRect& g)
+{
+    const QSize old = w->size();
+    w->setGeometry(g);
+    if (!w->isVisible() && old != w->size()) {
+        // a hidden widget hears of its new size only when shown; its children and parts (the
+        // viewport of a list) must fit it now, for what programs compute before showing
+        QResizeEvent e(w->size(), old);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 // ---- TComponent -----------------------------------------------------------------------------
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
@@ -221,19 +233,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (!s_->widget) return;
     width = std::max(0, width);
     height = std::max(0, height);
-    const QSize old = s_->widget->size();
-    s_->widget->setGeometry(left, top, width, height);
-    if (!s_->widget->isVisible() && old != s_->widget->size()) {
-        // a hidden widget hears of its new size only when shown; its parts (the viewport of a
-        // list) must fit it now, for the positions programs compute before showing
-        QResizeEvent e(s_->widget->size(), old);
-        QApplication::sendEvent(s_->widget, &e);
-    }
-    if (auto* wc = dynamic_cast<TWinControl*>(this)) {
-        // place anchored and aligned children now: a hidden widget gets its resize event late
-        QResizeEvent e(QSize(width, height), QSize());
-        wc->HandleResize(&e);
-    }
+    SetGeometryNow(s_->widget, QRect(left, top, width, height));
     if (s_->parent && s_->align != alNone) s_->parent->Realign();
 }
 

@@ -191,15 +191,10 @@ void TForm::LayoutClient()
     if (!client_) return;
     const int mh = MenuBarHeight(menu_);
     if (menu_ && menu_->Bar()) menu_->Bar()->setGeometry(0, 0, Window()->width(), mh);
-    client_->setGeometry(0, mh, Window()->width(), std::max(0, Window()->height() - mh));
+    SetGeometryNow(client_, QRect(0, mh, Window()->width(), std::max(0, Window()->height() - mh)));
 }
 
-void TForm::WindowResized()
-{
-    LayoutClient();
-    QResizeEvent e(client_->size(), QSize());
-    TWinControl::HandleResize(&e);
-}
+void TForm::WindowResized() { LayoutClient(); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
@@ -210,12 +205,13 @@ void TForm::SetBounds(int left, int top, int width, int height)
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     TWinControl::SetBounds(left, top, width, height);
+    LayoutClient();  // also when the size did not change and no resize event came
     if (wasFixed) w->setFixedSize(w->size());
 }
 
 void TForm::HandleResize(QResizeEvent* e)
 {
-    LayoutClient();
+    // the client area reports here; the window's own size is already passed on to it
     TWinControl::HandleResize(e);
 }
 

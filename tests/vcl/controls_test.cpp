@@ -237,8 +237,12 @@ TEST(Controls, AlignAndAnchorsFollowTheParentsSize)
     EXPECT_EQ(bottom->BoundsRect(), Rect(0, 240, 400, 300));
     EXPECT_EQ(left->BoundsRect(), Rect(0, 0, 100, 240));
     EXPECT_EQ(rest->BoundsRect(), Rect(100, 0, 400, 240));
+    int resized = 0;
+    f.OnResize = [&](TObject*) { ++resized; };
     f.ClientWidth = 500;
+    EXPECT_EQ(resized, 1);
     f.ClientHeight = 350;
+    EXPECT_EQ(resized, 2);
     EXPECT_EQ(bottom->BoundsRect(), Rect(0, 290, 500, 350));
     EXPECT_EQ(rest->BoundsRect(), Rect(100, 0, 500, 290));
     EXPECT_EQ(button->Left(), 400);  // kept its distance to the right edge

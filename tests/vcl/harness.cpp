@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+#include <cstdlib>
 
 #include "platform/vcl/qtglue.h"
 
@@ -69,6 +70,15 @@ void OnNextModal(std::function<void(vcl::TForm*)> drive)
         auto fn = std::move(*pending);
         vcl::Application->OnModalBegin = nullptr;
         ProcessEvents();
+        // VCL_GRAB_DIR=<folder>: a picture of every form a test runs modally, to look at
+        if (const char* dir = std::getenv("VCL_GRAB_DIR"); dir && *dir && sender) {
+            auto* form = dynamic_cast<vcl::TForm*>(sender);
+            std::string name = form ? form->Caption() : std::string();
+            for (char& c : name) {
+                if (c == '/' || c == ' ') c = '_';
+            }
+            Grab(form, std::string(dir) + "/" + (name.empty() ? "form" : name) + ".png");
+        }
         if (fn) fn(dynamic_cast<vcl::TForm*>(sender));
     };
 }

@@ -46,6 +46,7 @@ void ProcessEvents();
 /// Shows a form without making it modal and lets it lay out and paint.
 void ShowForm(vcl::TForm* form);
 /// Runs the form modally; `drive` runs once the modal loop has started and should end it.
+/// With VCL_GRAB_DIR set, a picture of the form goes there first (named after its caption).
 int RunModal(vcl::TForm* form, const std::function<void(vcl::TForm*)>& drive);
 /// Runs `drive` on the next form that starts running modally (for forms that an entry routine
 /// creates and shows itself).
