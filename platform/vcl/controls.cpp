@@ -212,6 +212,12 @@ void TControl::SetParentImpl(TWinControl* p)
     if (!s_->widget) return;
     const bool hidden = s_->widget->isHidden() && s_->widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
     if (p) {
+        if (auto* self = dynamic_cast<TWinControl*>(this)) {
+            // a new windowed control comes last in the tab order of its parent
+            int n = 0;
+            for (TControl* c : p->children_) n += dynamic_cast<TWinControl*>(c) != nullptr;
+            self->tabOrder_ = n;
+        }
         p->children_.push_back(this);
         const QRect g = s_->widget->geometry();
         s_->widget->setParent(p->ClientWidget());
@@ -494,7 +500,24 @@ void TControl::DragFinish(QMouseEvent* e)
 
 TWinControl::TWinControl(TComponent* owner, QWidget* widget)
     : TControl(owner, widget),
-      TabOrder([this] { return 0; }, [](const int&) {}),
+      TabOrder([this] { return tabOrder_; },
+               [this](const int& v) {
+                   TWinControl* p = Parent;
+                   if (!p) {
+                       tabOrder_ = v;
+                       return;
+                   }
+                   // renumber the windowed siblings with this one moved to place v
+                   std::vector<TWinControl*> order;
+                   for (TControl* c : p->children_) {
+                       if (auto* w = dynamic_cast<TWinControl*>(c); w && w != this) order.push_back(w);
+                   }
+                   std::stable_sort(order.begin(), order.end(),
+                                    [](TWinControl* a, TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
+                   order.insert(order.begin() + std::clamp(v, 0, static_cast<int>(order.size())), this);
+                   for (size_t i = 0; i < order.size(); ++i) order[i]->tabOrder_ = static_cast<int>(i);
+                   p->ChainTabOrder();
+               }),
       TabStop([this] { return Widget() && Widget()->focusPolicy() != Qt::NoFocus; },
               [this](const bool& v) {
                   if (Widget()) Widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
@@ -504,6 +527,16 @@ TWinControl::TWinControl(TComponent* owner, QWidget* widget)
 }
 
 QWidget* TWinControl::ClientWidget() const { return Widget(); }
+
+void TWinControl::ChainTabOrder()
+{
+    std::vector<TWinControl*> order;
+    for (TControl* c : children_) {
+        if (auto* w = dynamic_cast<TWinControl*>(c)) order.push_back(w);
+    }
+    std::stable_sort(order.begin(), order.end(), [](TWinControl* a, TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
 
 void TWinControl::SetFocus()
 {

@@ -157,6 +157,7 @@ void TCanvas::Release()
 QPainter* TCanvas::Painter()
 {
     if (lent_) return lent_;
+    if (OnDraw && !own_) OnDraw();
     if (!device_) return nullptr;
     if (!own_) {
         own_ = std::make_unique<QPainter>(device_);
@@ -471,6 +472,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src)
 
 TColor TCanvas::GetPixel(int x, int y)
 {
+    if (OnDraw) OnDraw();
     Release();
     if (QImage* img = Image()) {
         if (img->valid(x, y)) return FromQColor(img->pixelColor(x, y));
@@ -480,6 +482,7 @@ TColor TCanvas::GetPixel(int x, int y)
 
 void TCanvas::SetPixel(int x, int y, TColor c)
 {
+    if (OnDraw) OnDraw();
     Release();
     if (QImage* img = Image()) {
         if (img->valid(x, y)) img->setPixelColor(x, y, ToQColor(c));

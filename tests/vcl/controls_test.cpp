@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QPixmap>
 #include <QRadioButton>
 
 #include "platform/vcl/vcl.h"
@@ -288,6 +289,48 @@ TEST(Menus, ItemsRunTheirCommandAndKeepTheirShortcut)
     EXPECT_EQ(opened, 1);
     // the menu bar takes its place above the client area
     EXPECT_EQ(f.ClientHeight(), f.Height() - menu->Bar()->sizeHint().height());
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vcl;
+
+TEST(Controls, TabOrderMovesOneControlAndRenumbersTheOthers)
+{
+    TForm f(Application);
+    auto* e1 = new TEdit(&f);
+    auto* e2 = new TEdit(&f);
+    auto* e3 = new TEdit(&f);
+    e3->TabOrder = 0;
+    EXPECT_EQ(e3->TabOrder(), 0);
+    EXPECT_EQ(e1->TabOrder(), 1);
+    EXPECT_EQ(e2->TabOrder(), 2);
+    auto next = [](TControl* c) {
+        QWidget* w = c->Widget()->nextInFocusChain();
+        while (w && !((w->focusPolicy() & Qt::TabFocus) && TControl::ControlOf(w) != c)) w = w->nextInFocusChain();
+        return w;
+    };
+    EXPECT_EQ(next(e3), e1->Widget());
+    EXPECT_EQ(next(e1), e2->Widget());
+}
+
+TEST(Controls, DrawingOnAnImageSizesItsBitmapAndShows)
+{
+    TForm f(Application);
+    auto* image = new TImage(&f);
+    image->SetBounds(10, 10, 64, 48);
+    EXPECT_TRUE(image->Picture->Bitmap->Empty());
+    image->Canvas->Brush->Color = clRed;
+    image->Canvas->FillRect(Rect(0, 0, 20, 20));
+    EXPECT_EQ(image->Picture->Width(), 64);
+    EXPECT_EQ(image->Picture->Height(), 48);
+    vcltest::ShowForm(&f);
+    const QImage shot = image->Widget()->grab().toImage();
+    EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(shot.pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu);  // the rest of a new bitmap is white
+    f.Close();
 }
 
 }  // namespace
