@@ -61,10 +61,32 @@ protected:
     {
         if (Form) Form->Close();
     }
+    /// Keys reach the window itself when no control has the focus: they are the form's own.
+    bool FormOwnsKey() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        return !f || f == this || f == Form->ClientWidget();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (Form && FormOwnsKey()) {
+            uint16_t key = VKFromQtKey(e->key());
+            Fire(Form->OnKeyUp, Form, key, ShiftFrom(e->modifiers()));
+        }
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         // Enter presses the default button and Esc the cancel button; without one they do nothing
         if (!Form) return;
+        if (FormOwnsKey()) {
+            uint16_t key = VKFromQtKey(e->key());
+            Fire(Form->OnKeyDown, Form, key, ShiftFrom(e->modifiers()));
+            if (key == 0) return;
+            if (!e->text().isEmpty()) {
+                char16_t c = e->text().at(0).unicode();
+                Fire(Form->OnKeyPress, Form, c);
+            }
+        }
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         const bool esc = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
         if (enter || esc) {

@@ -548,6 +548,15 @@ protected:
     {
         if (TListBox* l = List()) l->MousePress(e);
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        // the second press of a double click comes as this event: it selects as a press does
+        // when it lands on another item
+        TListBox* l = List();
+        if (!l) return;
+        const QPoint p = e->position().toPoint();
+        if (l->ItemAtPos({p.x(), p.y()}, true) != l->ItemIndex) l->MousePress(e);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (TListBox* l = List(); l && l->KeyNavigate(e)) return;

@@ -157,6 +157,20 @@ TEST(Form, KeyPreviewLetsTheFormSeeAndDiscardKeysFirst)
     f.Close();
 }
 
+TEST(Form, KeysGoToTheFormWhenNoControlHasTheFocus)
+{
+    TForm f(Application);
+    std::vector<uint16_t> down, up;
+    f.OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { down.push_back(key); };
+    f.OnKeyUp = [&](TObject*, uint16_t& key, TShiftState) { up.push_back(key); };
+    vcltest::ShowForm(&f);
+    vcltest::PressKey(&f, VK_ESCAPE);
+    EXPECT_EQ(down, (std::vector<uint16_t>{VK_ESCAPE}));
+    EXPECT_EQ(up, (std::vector<uint16_t>{VK_ESCAPE}));
+    EXPECT_TRUE(f.Window()->isVisible());  // Esc without a cancel button closes nothing
+    f.Close();
+}
+
 TEST(Controls, CheckBoxClicksAlsoWhenSetAndEditsReportEveryChange)
 {
     TSampleForm f(Application);

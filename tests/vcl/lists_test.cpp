@@ -121,6 +121,12 @@ TEST(ListBox, ClicksSelectAndOwnerDrawingGetsTheState)
     vcltest::PressKey(l, VK_END);
     EXPECT_EQ(l->ItemIndex(), 29);
     EXPECT_GT(l->TopIndex(), 0);  // scrolled to show it
+    // a double click on a line: that line is current when OnDblClick runs
+    int dblIndex = -1;
+    l->OnDblClick = [&](TObject*) { dblIndex = l->ItemIndex; };
+    l->TopIndex = 0;
+    vcltest::DoubleClickAt(l, 10, 13 * 1 + 3);
+    EXPECT_EQ(dblIndex, 1);
     f.Close();
 }
 
