@@ -502,7 +502,9 @@ TComboBox::TComboBox(TComponent* owner)
             [this](const TComboBoxStyle& s) {
                 style_ = s;
                 Combo()->setEditable(s == csDropDown || s == csSimple);
-                if (QLineEdit* le = Combo()->lineEdit()) {
+                QLineEdit* le = Combo()->lineEdit();
+                if (le && le != watchedEdit_) {
+                    watchedEdit_ = le;
                     QObject::connect(le, &QLineEdit::textEdited, [this] { Fire(OnChange, this); });
                 }
             }),

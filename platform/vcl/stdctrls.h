@@ -201,6 +201,7 @@ public:
 
 private:
     TComboBoxStyle style_ = csDropDown;
+    const void* watchedEdit_ = nullptr;  // the line edit whose typing is reported
 };
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };

@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTest>
 #include <QRadioButton>
 
 #include "platform/vcl/vcl.h"
@@ -203,6 +205,19 @@ TEST(Controls, ComboBoxReportsOnlyTheUsersChoices)
     EXPECT_EQ(combo->ItemIndex(), -1);
     EXPECT_EQ(combo->Items->Count(), 5);
     EXPECT_EQ(combo->Items->Strings[1](), "平幾");
+
+    // an editable one reports typing once per key, also after its style was set again
+    auto* zone = new TComboBox(&f);
+    zone->Style = csDropDown;
+    zone->Style = csDropDown;
+    int typed = 0;
+    zone->OnChange = [&](TObject*) { ++typed; };
+    zone->Items->Add("+09:00");
+    vcltest::ShowForm(&f);
+    QTest::keyClicks(zone->Combo()->lineEdit(), "+08");
+    EXPECT_EQ(typed, 3);
+    EXPECT_EQ(zone->Text(), "+08");
+    f.Close();
 }
 
 TEST(Controls, RadioGroupFillsColumnsTopToBottom)
