@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 #include <QRadioButton>
 
@@ -360,6 +362,75 @@ TEST(Controls, DrawingOnAnImageSizesItsBitmapAndShows)
     EXPECT_EQ(shot.pixel(5, 5) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(shot.pixel(30, 30) & 0xFFFFFF, 0xFFFFFFu);  // the rest of a new bitmap is white
     f.Close();
+}
+
+}  // namespace
+
+namespace {
+
+using namespace vcl;
+
+TEST(Controls, MemoLinesPagesAndSliders)
+{
+    TForm f(Application);
+    auto* memo = new TMemo(&f);
+    int changes = 0;
+    memo->OnChange = [&](TObject*) { ++changes; };
+    EXPECT_EQ(memo->Lines->Count(), 0);
+    memo->Lines->Add("一行目");
+    memo->Lines->Add("second");
+    memo->Lines->Insert(1, "middle");
+    EXPECT_EQ(memo->Lines->ToVector(), (std::vector<std::string>{"一行目", "middle", "second"}));
+    EXPECT_EQ(memo->Text(), "一行目\nmiddle\nsecond");
+    memo->Lines->Delete(0);
+    EXPECT_EQ(memo->Lines->Strings[0](), "middle");
+    EXPECT_GT(changes, 0);
+
+    auto* pages = new TPageControl(&f);
+    auto* sheet1 = new TTabSheet(&f);
+    sheet1->Caption = "一般";
+    sheet1->PageControl = pages;
+    auto* sheet2 = new TTabSheet(&f);
+    sheet2->Caption = "色";
+    sheet2->PageControl = pages;
+    auto* onSheet2 = new TButton(sheet2);
+    EXPECT_EQ(onSheet2->Parent(), sheet2);
+    EXPECT_EQ(pages->PageCount(), 2);
+    EXPECT_EQ(sheet2->PageIndex(), 1);
+    int turned = 0;
+    pages->OnChange = [&](TObject*) { ++turned; };
+    pages->ActivePage = sheet2;
+    EXPECT_EQ(pages->ActivePageIndex(), 1);
+    EXPECT_EQ(turned, 0);  // a program's change is no user's turn
+    pages->Tabs()->tabBar()->setCurrentIndex(0);
+    EXPECT_EQ(turned, 1);
+
+    auto* track = new TTrackBar(&f);
+    track->Min = 1;
+    track->Max = 500;
+    int moved = 0;
+    track->OnChange = [&](TObject*) { ++moved; };
+    track->Position = 250;
+    EXPECT_EQ(track->Position(), 250);
+    track->Position = 900;
+    EXPECT_EQ(track->Position(), 500);
+    EXPECT_EQ(moved, 2);
+}
+
+TEST(Clipboard, CarriesTextAndPictures)
+{
+    Clipboard()->AsText = "☉ 12°34'";
+    EXPECT_EQ(Clipboard()->AsText(), "☉ 12°34'");
+    EXPECT_TRUE(Clipboard()->HasFormat(CF_TEXT));
+    TBitmap bmp;
+    bmp.SetSize(16, 8);
+    bmp.Canvas->Pixels[2][3] = clRed;
+    Clipboard()->Assign(&bmp);
+    ASSERT_TRUE(Clipboard()->HasFormat(CF_BITMAP));
+    TBitmap back;
+    ASSERT_TRUE(Clipboard()->GetBitmap(&back));
+    EXPECT_EQ(back.GetWidth(), 16);
+    EXPECT_EQ(TColor(back.Canvas->Pixels[2][3]), clRed);
 }
 
 }  // namespace
