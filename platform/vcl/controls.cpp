@@ -114,7 +114,8 @@ TControl::TControl(TComponent* owner, QWidget* widget)
                   s_->widget->setVisible(v);
                   if (s_->parent && s_->align != alNone) s_->parent->Realign();
               }),
-      Enabled([this] { return s_->widget && s_->widget->isEnabledTo(nullptr) && s_->widget->isEnabled(); },
+      // the control's own flag: a control in a disabled panel still says Enabled
+      Enabled([this] { return s_->widget && !s_->widget->testAttribute(Qt::WA_ForceDisabled); },
               [this](const bool& v) {
                   if (s_->widget) s_->widget->setEnabled(v);
               }),

@@ -279,6 +279,11 @@ TEST(Controls, AlignAndAnchorsFollowTheParentsSize)
     EXPECT_EQ(rest->BoundsRect(), Rect(100, 0, 500, 290));
     EXPECT_EQ(button->Left(), 400);  // kept its distance to the right edge
     EXPECT_EQ(edit->Width(), 300);   // stretched with it
+    // a disabled panel disables what is on it, and their own flags stay
+    bottom->Enabled = false;
+    EXPECT_FALSE(bottom->Enabled());
+    EXPECT_TRUE(button->Enabled());
+    EXPECT_FALSE(button->Widget()->isEnabled());
 }
 
 TEST(Harness, GrabsAFormToAPicture)
