@@ -148,6 +148,31 @@ TEST_F(CoisNatPoData, APointFromTheMap)
     EXPECT_EQ(r.Dnat, "");
 }
 
+TEST_F(CoisNatPoData, DataViewRowsAndEnterOnAPlace)
+{
+    std::string seoulRow, enterOnFreshList = "not run";
+    WhenOpen<TForm97>([&](TForm97* f) {
+        ClickRow(f, "[世界の主な都市]");
+        ClickRow(f, "[アジア]");
+        f->Button4->Click();  // data view
+        seoulRow = (*f->ListBox1->Items)[1];
+        Screenshot(f, "place_list_data_view");
+        f->Button4->Click();  // back to names only (the switch lives as long as the process)
+        uint16_t enter = vcl::VK_RETURN;
+        f->ListBox1->ItemIndex = -1;
+        f->ListBox1KeyDown(f->ListBox1, enter, {});  // nothing selected: nothing happens
+        enterOnFreshList = f->Modal() ? "" : "closed";
+        f->ListBox1->ItemIndex = RowOf(f, "香港");
+        f->ListBox1KeyDown(f->ListBox1, enter, {});
+    });
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_EQ(seoulRow.rfind("ソウル", 0), 0u);
+    EXPECT_NE(seoulRow.find("N37.566 E126.978 韓国"), std::string::npos) << seoulRow;
+    EXPECT_EQ(enterOnFreshList, "");
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnat, "香港");
+}
+
 class CoisNatPoMap : public TFormTest {};
 
 TEST_F(CoisNatPoMap, AnEarlierPointIsNotAcceptedAndAPageWithoutGeoreferenceTakesNoClicks)
