@@ -1,0 +1,356 @@
+// The chart picture drawn offscreen: primitives on panes and paper, house frames, and the triple,
+// single and double wheels of a chart computed from the installation's ephemeris file. The
+// pictures go to build/screenshots for a look by eye.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <cmath>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "core/angles.h"
+#include "horoscope/drawing/chart_drawing.h"
+#include "platform/vcl/vcl.h"
+#include "tests/vcl/harness.h"
+
+namespace {
+using namespace TEV64nptKZ001chartnpt;
+using TEV64vmqxcommA1::DC360;
+
+constexpr vcl::TColor White = 0xFFFFFF;
+
+std::unique_ptr<vcl::TBitmap> Surface(int w, int h)
+{
+    auto b = std::make_unique<vcl::TBitmap>();
+    b->SetSize(w, h);
+    b->Canvas->Brush->Color = White;
+    b->Canvas->FillRect(vcl::Rect(0, 0, w, h));
+    b->Canvas->Brush->Style = vcl::bsClear;
+    b->Canvas->Font->Name = "ＭＳ Ｐゴシック";
+    return b;
+}
+
+bool Inked(vcl::TBitmap& b, int x, int y)
+{
+    const QImage& img = b.Image();
+    if (x < 0 || y < 0 || x >= img.width() || y >= img.height()) return false;
+    return (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
+}
+
+// Ink within one pixel of a point (lines are drawn with truncated end points).
+bool InkNear(vcl::TBitmap& b, double x, double y)
+{
+    for (int dx = -1; dx <= 1; ++dx)
+        for (int dy = -1; dy <= 1; ++dy)
+            if (Inked(b, static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy)) return true;
+    return false;
+}
+
+int InkIn(vcl::TBitmap& b, int x, int y, int w, int h)
+{
+    int n = 0;
+    for (int i = x; i < x + w; ++i)
+        for (int j = y; j < y + h; ++j) n += Inked(b, i, j);
+    return n;
+}
+
+std::string ScreenshotDir()
+{
+    const std::string dir = vcltest::SuiteDir() + "/../screenshots";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+class ChartDrawingTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
+        fontLoaded_ = fontLoaded;
+        ChartStateReset();
+        ChartPaneCanvas = {};
+        ChartPrinterCanvas = nullptr;
+        ChartColor.Back = White;
+        ChartColor.Line = 0x404040;
+        ChartColor.Plan = 0x909090;
+        ChartColor.Sign = 0x0000B0;
+        ChartColor.Val = 0x505050;
+        for (auto& p : ChartColor.Plans) p = {0x800000, 0x007000, 0x0000A0};
+        RestoreUserPointMarks();
+    }
+    void TearDown() override
+    {
+        ChartPaneCanvas = {};
+        ChartPrinterCanvas = nullptr;
+        PrintingNow = 0;
+    }
+    bool fontLoaded_ = false;
+};
+
+// ---- Primitives ----
+
+TEST_F(ChartDrawingTest, PrintingSendsEveryPaneToThePaperWithTheMargin)
+{
+    auto pane = Surface(200, 200);
+    auto paper = Surface(200, 200);
+    ChartPaneCanvas[3] = pane->Canvas;
+    ChartPrinterCanvas = paper->Canvas;
+    MFS = 20;
+    PrintingNow = 1;
+    PrintMargin = 30;
+    line(10, 10, 100, 10, 0x000000, vcl::psSolid, vcl::pmCopy, 3);
+    formWrite(10, 60, 1.0, "W", 0x000000, 3);
+    EXPECT_EQ(InkIn(*pane, 0, 0, 200, 200), 0);
+    EXPECT_TRUE(Inked(*paper, 60, 40));   // the line moved by the margin
+    EXPECT_FALSE(Inked(*paper, 60, 10));
+    EXPECT_GT(InkIn(*paper, 40, 90, 20, 20), 0);  // the text too
+    EXPECT_EQ(InkIn(*paper, 0, 0, 38, 200), 0);   // nothing left of the margin
+    PrintingNow = 0;
+    line(10, 10, 100, 10, 0x000000, vcl::psSolid, vcl::pmCopy, 3);
+    EXPECT_TRUE(Inked(*pane, 60, 10));
+}
+
+TEST_F(ChartDrawingTest, PaneOutsideOneToFourDrawsNothing)
+{
+    auto pane = Surface(100, 100);
+    for (int p = 1; p <= 4; ++p) ChartPaneCanvas[p] = pane->Canvas;
+    line(0, 50, 100, 50, 0, vcl::psSolid, vcl::pmCopy, 0);
+    line(0, 50, 100, 50, 0, vcl::psSolid, vcl::pmCopy, 5);
+    circle(50, 50, 20, 7);
+    EXPECT_EQ(InkIn(*pane, 0, 0, 100, 100), 0);
+}
+
+TEST_F(ChartDrawingTest, LineWidthOnScreenAndPaper)
+{
+    auto screenWidth = [](vcl::TBitmap& b) {
+        int rows = 0;
+        for (int y = 0; y < 100; ++y) rows += Inked(b, 50, y);
+        return rows;
+    };
+    for (auto [width, screen, paper] : std::vector<std::tuple<int, int, int>>{{-3, 3, 3}, {3, 1, 3}}) {
+        AspectLineWidth = width;
+        auto pane = Surface(100, 100);
+        auto sheet = Surface(100, 100);
+        ChartPaneCanvas[1] = pane->Canvas;
+        ChartPrinterCanvas = sheet->Canvas;
+        line(0, 50, 100, 50, 0, vcl::psSolid, vcl::pmCopy, 1);
+        PrintingNow = 1;
+        PrintMargin = 0;
+        line(0, 50, 100, 50, 0, vcl::psSolid, vcl::pmCopy, 1);
+        PrintingNow = 0;
+        EXPECT_EQ(screenWidth(*pane), screen) << width;
+        EXPECT_EQ(screenWidth(*sheet), paper) << width;
+        auto ring = Surface(100, 100);
+        ChartPaneCanvas[1] = ring->Canvas;
+        circle(50, 50, 30, 1);
+        int across = 0;
+        for (int x = 0; x < 50; ++x) across += Inked(*ring, x, 50);
+        EXPECT_EQ(across, screen) << "circle " << width;
+    }
+}
+
+TEST_F(ChartDrawingTest, CircleIsAClosedOutline)
+{
+    auto pane = Surface(100, 100);
+    ChartPaneCanvas[2] = pane->Canvas;
+    circle(50, 50, 30, 2);
+    EXPECT_TRUE(InkNear(*pane, 20, 50));
+    EXPECT_TRUE(InkNear(*pane, 50, 20));
+    // the box's right and bottom edges lie outside it, as on the original platform
+    EXPECT_TRUE(InkNear(*pane, 79, 50));
+    EXPECT_TRUE(InkNear(*pane, 50, 79));
+    EXPECT_TRUE(InkNear(*pane, 50 + 30 * std::cos(1.0), 50 + 30 * std::sin(1.0)));
+    EXPECT_EQ(InkIn(*pane, 40, 40, 20, 20), 0);  // not filled
+}
+
+TEST_F(ChartDrawingTest, PrintedDashesAreBroken)
+{
+    auto sheet = Surface(300, 20);
+    ChartPrinterCanvas = sheet->Canvas;
+    PrintingNow = 1;
+    PrintMargin = 0;
+    PrintDotPerMM = 10;
+    AspectLineWidth = 1;
+    line(0, 10, 260, 10, 0, vcl::psDash, vcl::pmCopy, 1);  // 26 mm: 10 dashes of 1.3 mm per 2.6 mm
+    int runs = 0;
+    for (int x = 0; x < 300; ++x)
+        if (Inked(*sheet, x, 10) && !Inked(*sheet, x - 1, 10)) ++runs;
+    EXPECT_EQ(runs, 10);
+}
+
+// ---- Frames ----
+
+TEST_F(ChartDrawingTest, FramesRecordHouseNumbersOnlyInPaneOne)
+{
+    auto pane = Surface(510, 285);
+    ChartPaneCanvas[1] = pane->Canvas;
+    ChartPaneCanvas[2] = pane->Canvas;
+    SetChartSurface(510, 285);
+    ResetChartHitTables();
+    for (std::size_t i = 0; i <= 24; ++i) Ghouse[i][0] = DC360(10 + 22.5 * static_cast<double>(i));
+    H3CENTER(cxint, cyint, 30, 120, 0, 50, 0, 15, MFS, 0, 2, 0);
+    for (std::size_t i = 0; i < 25; ++i) EXPECT_EQ(TPhouse[i][0], NotDrawn);
+    H3CENTER(cxint, cyint, 30, 120, 0, 50, 0, 15, MFS, 0, 1, 0);
+    for (std::size_t i = 0; i <= 14; i += 2) {
+        // number i / 2 + 1 on the spoke's own angle, label radius 50
+        const double th = Ghouse[i][0] / ChartRad;
+        EXPECT_EQ(TPhouse[i][0], static_cast<int>(std::trunc(cxint - 50 * std::cos(th) - 0.45 * MFS))) << i;
+        EXPECT_EQ(TPhouse[i + 1][0], NotDrawn) << i + 1;
+    }
+    EXPECT_EQ(TPhouse[16][0], NotDrawn);
+    // twelve cusps: house 12 from 340 to 10 degrees contains 0 and has its number at 355, not 175
+    ResetChartHitTables();
+    for (std::size_t i = 0; i <= 12; ++i) Ghouse[i][0] = DC360(10 + 30.0 * static_cast<double>(i));
+    H3FAST(cxint, cyint, 30, 120, 0, 50, 0, MFS, 0, 1);
+    const double phi = 355 / ChartRad;
+    EXPECT_EQ(TPhouse[11][0], static_cast<int>(std::trunc(cxint - 50 * std::cos(phi) - 0.56 * MFS)));
+    EXPECT_EQ(TPhouse[11][1], static_cast<int>(std::trunc(cyint + 50 * std::sin(phi) - 0.6 * MFS)));
+    EXPECT_TRUE(InkNear(*pane, cxint - 100 * std::cos(10 / ChartRad), cyint + 100 * std::sin(10 / ChartRad)));
+    // ring P writes no numbers unless view 7
+    ResetChartHitTables();
+    for (std::size_t i = 0; i <= 12; ++i) Ghouse[i][1] = Ghouse[i][0];
+    H3FAST(cxint, cyint, 30, 120, 0, 50, 1, MFS, 0, 1);
+    EXPECT_EQ(TPhouse[0][0], NotDrawn);
+    ChartV[ChartTabNumber].Vgamen = 7;
+    H3FAST(cxint, cyint, 30, 120, 0, 50, 1, MFS, 0, 1);
+    EXPECT_NE(TPhouse[0][0], NotDrawn);
+}
+
+// ---- Wheels of a computed chart ----
+
+class WheelTest : public ChartDrawingTest {
+protected:
+    void SetUp() override
+    {
+        ChartDrawingTest::SetUp();
+        BaseSettei.EPHEMERIS = CHART_EPHEMERIS;
+        BaseSettei.ddu = 0.375;  // JST
+        ChartV[0].dhp = 24;
+        ChartV[0].HMN = 1;
+        ChartV[0].TIHOUSE = 0;  // Placidus
+        ChartV[0].VgamenMem = 1;  // one person
+        auto& n = ChartV[0].NData1[0];
+        n.Dymd = 19900101;
+        n.Dhms = 120000;
+        n.Dlon = 139.6917;  // Tokyo
+        n.Dlat = 35.6895;
+        ChartV[0].TData = n;
+        ChartV[0].TData.Dymd = 20261214;
+        ASSERT_EQ(CulculatePoint(0, 1), 0);
+    }
+    std::unique_ptr<vcl::TBitmap> Draw(int view, int pane = 1)
+    {
+        auto b = Surface(1020, 570);  // drawing unit 20
+        ChartPaneCanvas[pane] = b->Canvas;
+        SetChartSurface(1020, 570);
+        ResetChartHitTables();
+        ChartV[0].Vgamen = view;
+        WheelWrite(0, pane);
+        return b;
+    }
+    static void Save(vcl::TBitmap& b, const std::string& name) { b.SaveToFile(ScreenshotDir() + "/" + name); }
+    static const PlanetPointData& At(int k, int ring) { return NPTPoints[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)][1]; }
+    // Glyphs of a ring drawn in pane 1 keep apart by about their own size.
+    static void ExpectGlyphsApart(int ring, double least)
+    {
+        for (int a = 0; a < 48; ++a)
+            for (int b = a + 1; b < 48; ++b) {
+                const auto& pa = TPPlanetsPoints[static_cast<std::size_t>(a)][static_cast<std::size_t>(ring)];
+                const auto& pb = TPPlanetsPoints[static_cast<std::size_t>(b)][static_cast<std::size_t>(ring)];
+                if (pa[0] == NotDrawn || pb[0] == NotDrawn) continue;
+                EXPECT_GE(std::hypot(pa[0] - pb[0], pa[1] - pb[1]), least) << "ring " << ring << " points " << a << ", " << b;
+            }
+    }
+};
+
+TEST_F(WheelTest, TripleWheel)
+{
+    ASSERT_TRUE(fontLoaded_);
+    auto b = Draw(0);
+    Save(*b, "chart_triple_wheel.png");
+    // the Ascendant at the left: the first Placidus cusp is a horizontal spoke left of the centre
+    EXPECT_NEAR(asn * ChartRad, At(10, 0).LP, 1e-9);
+    for (int rho = RH[1] + 2; rho < RH[9] - 2; rho += 5) EXPECT_TRUE(InkNear(*b, cxint - rho, cyint)) << rho;
+    for (int r = 0; r < 3; ++r) {
+        // the Sun's position tick at its longitude, its glyph on the spread angle of its ring
+        const double theta = At(0, r).LP / ChartRad - asn;
+        const double tick = (RH[7 * r + 7] + RH[7 * r + 8]) / 2.0;
+        EXPECT_TRUE(InkNear(*b, cxint - tick * std::cos(theta), cyint + tick * std::sin(theta))) << r;
+        const auto& sun = TPPlanetsPoints[0][static_cast<std::size_t>(r)];
+        ASSERT_NE(sun[0], NotDrawn);
+        const double phi = At(0, r).TH - asn;
+        EXPECT_EQ(sun[0], static_cast<int>(std::trunc(cxint - RH[7 * r + 4] * std::cos(phi) - 0.3 * MFS)));
+        EXPECT_EQ(sun[1], static_cast<int>(std::trunc(cyint + RH[7 * r + 4] * std::sin(phi) - 0.3 * MFS)));
+        const double glyphAngle = std::atan2(sun[1] + 0.3 * MFS - cyint, cxint - sun[0] - 0.3 * MFS) + asn;
+        EXPECT_LT(std::fabs(TEV64vmqxcommA1::DC180(glyphAngle * ChartRad - At(0, r).LP)), 8.0) << r;
+        EXPECT_GT(InkIn(*b, sun[0], sun[1], 12, 12), 8) << "Sun glyph of ring " << r;
+        ExpectGlyphsApart(r, 0.5 * MFS);
+    }
+    // no second person: its points are not drawn; the transit ring has no points 24..47
+    EXPECT_NE(TPPlanetsPoints[9][2][0], NotDrawn);
+    EXPECT_EQ(TPPlanetsPoints[30][2][0], NotDrawn);
+    EXPECT_NE(TPhouse[0][0], NotDrawn);
+}
+
+TEST_F(WheelTest, SingleAndDoubleWheels)
+{
+    ASSERT_TRUE(fontLoaded_);
+    auto single = Draw(2);
+    Save(*single, "chart_single_wheel.png");
+    EXPECT_NEAR(asn * ChartRad, Ghouse[0][0], 1e-9);  // the single wheel turns with its first cusp
+    EXPECT_NE(TPPlanetsPoints[0][0][0], NotDrawn);
+    EXPECT_EQ(TPPlanetsPoints[0][1][0], NotDrawn);
+    EXPECT_EQ(TPPlanetsPoints[0][2][0], NotDrawn);
+    const double b = std::trunc(10.8 * MFS);
+    const double theta = At(1, 0).LP / ChartRad - asn;  // the Moon's tick ends on the ring
+    EXPECT_TRUE(InkNear(*single, cxint - (b - 0.06 * MFS) * std::cos(theta), cyint + (b - 0.06 * MFS) * std::sin(theta)));
+    ExpectGlyphsApart(0, 0.6 * MFS);
+
+    auto twin = Draw(5);
+    Save(*twin, "chart_double_wheel_natal_transit.png");
+    EXPECT_NEAR(asn * ChartRad, At(10, 0).LP, 1e-9);
+    EXPECT_NE(TPPlanetsPoints[0][0][0], NotDrawn);
+    EXPECT_EQ(TPPlanetsPoints[0][1][0], NotDrawn);
+    EXPECT_NE(TPPlanetsPoints[0][2][0], NotDrawn);
+    // the transit Sun's glyph stands outside the natal ring's outer circle
+    const auto& ts = TPPlanetsPoints[0][2];
+    EXPECT_GT(std::hypot(ts[0] + 0.5 * MFS - cxint, ts[1] + 0.45 * MFS - cyint), RH[9]);
+    ExpectGlyphsApart(0, 0.5 * MFS);
+    ExpectGlyphsApart(2, 0.5 * MFS);
+
+    auto progressed = Draw(7);  // progressed inside, transit outside, turned by the progressed Ascendant
+    Save(*progressed, "chart_double_wheel_progressed_transit.png");
+    EXPECT_NEAR(asn * ChartRad, At(10, 1).LP, 1e-9);
+    EXPECT_EQ(TPPlanetsPoints[0][0][0], NotDrawn);
+}
+
+TEST_F(WheelTest, OtherPanesLeaveTheHitTablesAlone)
+{
+    auto b = Draw(0, 2);
+    EXPECT_GT(InkIn(*b, 0, 0, 600, 570), 1000);
+    for (const auto& point : TPPlanetsPoints)
+        for (const auto& ring : point) EXPECT_EQ(ring[0], NotDrawn);
+    for (const auto& h : TPhouse) EXPECT_EQ(h[0], NotDrawn);
+}
+
+TEST_F(WheelTest, EquatorialAndDialViews)
+{
+    ASSERT_TRUE(fontLoaded_);
+    ZahyoMode = 2;
+    auto hours = Draw(0);
+    Save(*hours, "chart_triple_wheel_equatorial.png");
+    EXPECT_EQ(TPhouse[0][0], NotDrawn);  // no house frame outside the ecliptic view
+    ZahyoMode = 0;
+    ChartV[0].HMNT = 2;
+    ChartV[0].HMN = 8;  // 45-degree dial
+    auto dial = Draw(0);
+    Save(*dial, "chart_triple_wheel_dial45.png");
+    EXPECT_EQ(asn, 0.0);
+    // the Sun's tick lies at 8 x (its longitude within the 45-degree sector)
+    const double theta = TEV64vmqxcommA1::DCx(At(0, 0).LP, 8) * 8 / ChartRad;
+    const double tick = (RH[7] + RH[8]) / 2.0;
+    EXPECT_TRUE(InkNear(*dial, cxint - tick * std::cos(theta), cyint + tick * std::sin(theta)));
+}
+
+}  // namespace
