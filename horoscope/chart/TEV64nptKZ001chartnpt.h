@@ -12,3 +12,4 @@
 #include "horoscope/chart/progressions.h"
 #include "horoscope/chart/returns.h"
 #include "horoscope/chart/searches.h"
+#include "horoscope/chart/table_texts.h"

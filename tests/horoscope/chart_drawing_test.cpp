@@ -20,6 +20,11 @@ using TEV64vmqxcommA1::DC360;
 
 constexpr vcl::TColor White = 0xFFFFFF;
 
+int Tr(double v)
+{
+    return static_cast<int>(std::trunc(v));
+}
+
 std::unique_ptr<vcl::TBitmap> Surface(int w, int h)
 {
     auto b = std::make_unique<vcl::TBitmap>();
@@ -351,6 +356,46 @@ TEST_F(WheelTest, EquatorialAndDialViews)
     const double theta = TEV64vmqxcommA1::DCx(At(0, 0).LP, 8) * 8 / ChartRad;
     const double tick = (RH[7] + RH[8]) / 2.0;
     EXPECT_TRUE(InkNear(*dial, cxint - tick * std::cos(theta), cyint + tick * std::sin(theta)));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WheelTest, PointRowsAndHouseTable)
+{
+    ASSERT_TRUE(fontLoaded_);
+    auto b = Draw(0);
+    for (int k = 0; k <= 16; ++k) H841(k, 0, 0, Tr(29 * MFS), Tr((1 + 1.1 * k) * MFS), 0.8, 1);
+    HouseDegre(0, 40 * MFS, 1 * MFS, 0.8, 1);
+    Save(*b, "chart_triple_wheel_rows.png");
+    // every row writes its glyph and values on its line
+    for (int k = 0; k <= 16; ++k)
+        EXPECT_GT(InkIn(*b, Tr(29 * MFS), Tr((1 + 1.1 * k) * MFS), Tr(8 * MFS), Tr(0.8 * MFS)), 30) << k;
+    EXPECT_EQ(PointGlyph[23], UserPointGlyph);
+}
+
+TEST_F(WheelTest, HiddenPointRowIsGrey)
+{
+    auto b = Surface(400, 60);
+    ChartPaneCanvas[1] = b->Canvas;
+    SetChartSurface(1020, 570);
+    Vbyte[3][0] = 1;
+    UserPointT[0] = 2;
+    H841(3, 0, 0, 5, 5, 1.0, 1);
+    H841(23, 0, 0, 5, 30, 1.0, 1);  // "Ds" only while its row is written
+    EXPECT_EQ(PointGlyph[23], UserPointGlyph);
+    const QImage& img = b->Image();
+    int inked = 0;
+    for (int y = 0; y < 28; ++y)
+        for (int x = 0; x < 400; ++x) {
+            const QRgb c = img.pixel(x, y);
+            if ((c & 0xFFFFFF) == 0xFFFFFF) continue;
+            ++inked;
+            EXPECT_EQ(qRed(c), qGreen(c));
+            EXPECT_EQ(qGreen(c), qBlue(c));
+        }
+    EXPECT_GT(inked, 100);
 }
 
 }  // namespace
