@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_tables.h"
 #include "platform/rtl/numbers.h"
 
@@ -277,7 +278,7 @@ void SpreadRingGlyphs(int32_t tab, int32_t ring, int32_t pane, double gap)
     const double sun = ChartCoord(0, ring, pane);
     int n = 0;
     for (int k = first; k <= last; ++k) {
-        if (Vbyte[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)] != 0) continue;
+        if (!PointShown(k, ring)) continue;  // hidden, or not yet discovered at the chart's moment
         const double c = ChartCoord(k, ring, pane);
         // positions relative to the ring's Sun, so that the cut of the spreading falls there
         z1[static_cast<std::size_t>(n)] = v.HMNT == 2 ? DCx(c, v.HMN) * v.HMN : DC360(c - sun);

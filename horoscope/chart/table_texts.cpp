@@ -160,3 +160,49 @@ std::array<THouseText, 4> HouseCuspTexts(double g, bool twentyFour)
 }
 
 }  // namespace TEV64nptKZ001chartnpt
+
+namespace TEV64nptKZ001chartnpt {
+
+std::string DateLineText(const std::string& label, double date, double time)
+{
+    return label + FormatFloat(" 00000000;-00000000", date) + " " + FormatFloat("000000", time);
+}
+
+namespace {
+
+TDataLine PlaceCoordinate(const std::string& head, double value, const char* wholePattern, const char* fine2,
+                          const char* fine4)
+{
+    if (DATAoutview != 0 && DATAoutview != 1) return {head, false, false};
+    if (dg == 0) return {head + FormatFloat(DATAoutview == 0 ? fine2 : fine4, value), false, true};
+    double d, m, s;
+    TEV64vmqxcommA1::DEGREED(value, d, m, s);
+    std::string t = head + FormatFloat(wholePattern, d) + "ﾟ" + FormatFloat("00", m) + "'";
+    if (DATAoutview == 0) return {t, false, true};
+    return {t + FormatFloat("00", s) + "\"", true, true};
+}
+
+}  // namespace
+
+TDataLine LatitudeLine(const std::string& label, double latitude)
+{
+    return PlaceCoordinate(label + (latitude < 0 ? "S  " : "N  "), std::fabs(latitude), "00", "00.00", "00.0000");
+}
+
+TDataLine LongitudeLine(const std::string& label, double longitude)
+{
+    const double l = TEV64vmqxcommA1::DC180(longitude);
+    return PlaceCoordinate(label + (l < 0 ? "W " : "E "), std::fabs(l), "000", "000.00", "000.0000");
+}
+
+std::string ElongationText(double moon, double sun)
+{
+    return GlyphText(0xE000) + "-" + GlyphText(0xE001) + " " + FormatFloat("000ﾟ", std::trunc(DC360(moon - sun)));
+}
+
+std::string LunarDayText(double moon, double sun)
+{
+    return FormatFloat("00", std::trunc(DC360(moon - sun) / 360 * 28) + 1) + "/28";
+}
+
+}  // namespace TEV64nptKZ001chartnpt

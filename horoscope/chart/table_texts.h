@@ -38,3 +38,25 @@ struct THouseText {
 [[nodiscard]] std::array<THouseText, 4> HouseCuspTexts(double g, bool twentyFour);
 
 }  // namespace TEV64nptKZ001chartnpt
+
+namespace TEV64nptKZ001chartnpt {
+
+/// A data line: its text and whether it goes 0.1 x size lower at nine tenths of the size
+/// (the degrees-minutes-seconds form of a place coordinate).
+struct TDataLine {
+    std::string Text;
+    bool Small = false;
+    bool Written = true;
+};
+/// Label, packed date (a blank or "-" and eight digits) and packed time (six digits).
+[[nodiscard]] std::string DateLineText(const std::string& label, double date, double time);
+/// Label, "N  " or "S  " and the latitude by dg and DATAoutview; not written for other precisions.
+[[nodiscard]] TDataLine LatitudeLine(const std::string& label, double latitude);
+/// Label, "E " or "W " and the longitude (taken in -180..180) by dg and DATAoutview.
+[[nodiscard]] TDataLine LongitudeLine(const std::string& label, double longitude);
+/// Moon-Sun elongation in whole degrees after the two glyphs.
+[[nodiscard]] std::string ElongationText(double moon, double sun);
+/// Lunar day 01..28 of the elongation, as "dd/28".
+[[nodiscard]] std::string LunarDayText(double moon, double sun);
+
+}  // namespace TEV64nptKZ001chartnpt

@@ -4,5 +4,6 @@
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/drawing/chart_canvas.h"
 #include "horoscope/drawing/point_rows.h"
+#include "horoscope/drawing/side_tables.h"
 #include "horoscope/drawing/wheel_frames.h"
 #include "horoscope/drawing/wheels.h"

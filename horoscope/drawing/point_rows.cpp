@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/angles.h"
+#include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/chart/table_texts.h"
@@ -56,7 +57,7 @@ void H842(int32_t point, int32_t mode, int32_t ring, int32_t x, int32_t y, doubl
     vcl::TColor s = ChartColor.Sign;
     vcl::TColor v = ChartColor.Val;
     vcl::TColor l = ChartColor.Line;
-    if (Vbyte[k][r] == 1) g = s = v = l = HiddenGrey;
+    if (Vbyte[k][r] == 1 || DiscoverHide[k][r] != 0) g = s = v = l = HiddenGrey;
     const PlanetPointData& pt = NPTPoints[k][r][pane];
     const double c = Zahyodata(pt, mode);
     const double p = tab.HMNT == 2 ? TEV64vmqxcommA1::DCx(c, tab.HMN) : TEV64vmqxcommA1::DC360(c);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/angles.h"
+#include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/drawing/chart_canvas.h"
@@ -142,10 +143,14 @@ void RecordGlyph(int k, int ring, int32_t x, int32_t y, int32_t pane)
     if (pane == 1) TPPlanetsPoints[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)] = {x, y};
 }
 
+// The triple wheel skips only the value 1 of the display table, the other wheels every value
+// but 0; bodies not yet discovered at the chart's moment are skipped by all.
 bool Shown(int k, int ring, bool hiddenIsOne)
 {
-    const uint8_t b = Vbyte[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)];
-    return hiddenIsOne ? b != 1 : b == 0;
+    const auto kk = static_cast<std::size_t>(k);
+    const auto rr = static_cast<std::size_t>(ring);
+    if (DiscoverHide[kk][rr] != 0) return false;
+    return hiddenIsOne ? Vbyte[kk][rr] != 1 : Vbyte[kk][rr] == 0;
 }
 
 }  // namespace

@@ -399,3 +399,39 @@ TEST_F(WheelTest, HiddenPointRowIsGrey)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(WheelTest, SideTablesBesideTheWheel)
+{
+    ASSERT_TRUE(fontLoaded_);
+    for (int k = 0; k <= 4; ++k) LanguageDataStr[192 + k] = "Table " + std::to_string(k);
+    ChartV[0].NData1[0].Dnat = "Tokyo";
+    ChartV[0].TData.Dnat = "Tokyo";
+    auto b = Draw(0);
+    const double size = 0.6;
+    SideDataView(29.5 * MFS, 0.5 * MFS, size, 0, 0, 1, 1);
+    SideDataViewP(40.5 * MFS, 0.5 * MFS, size, 4, 0, 1);
+    Save(*b, "chart_triple_wheel_side_tables.png");
+    const double pitch = size * MFS;
+    auto band = [&](double x, double fromLine, double toLine) {
+        return InkIn(*b, Tr(x), Tr(0.5 * MFS + fromLine * pitch), Tr(10 * MFS), Tr((toLine - fromLine) * pitch));
+    };
+    EXPECT_GT(band(29.5 * MFS, 4, 28), 500);   // point rows
+    EXPECT_GT(band(29.5 * MFS, 28, 30), 20);   // elongation and lunar day
+    EXPECT_GT(band(29.5 * MFS, 30, 42), 300);  // house table
+    EXPECT_GT(band(40.5 * MFS, 4, 28), 500);
+    EXPECT_EQ(band(40.5 * MFS, 30, 43), 0);    // no house table in the points-only form
+
+    auto h = Surface(1020, 570);
+    ChartPaneCanvas[1] = h->Canvas;
+    SideDataViewH(0, 0.5 * MFS, size, 0, 0, 1);
+    auto hband = [&](double fromLine, double toLine) {
+        return InkIn(*h, 0, Tr(0.5 * MFS + fromLine * pitch), Tr(10 * MFS), Tr((toLine - fromLine) * pitch));
+    };
+    EXPECT_GT(hband(0, 4), 50);     // header and place
+    EXPECT_EQ(hband(4.2, 30), 0);   // no point rows, no lunar lines
+    EXPECT_GT(hband(30, 42), 300);
+}
+
+}  // namespace

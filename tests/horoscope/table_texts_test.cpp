@@ -107,3 +107,50 @@ TEST_F(TableTextsTest, HouseCuspTexts)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TableTextsTest, DateAndPlaceLines)
+{
+    EXPECT_EQ(DateLineText("N ", 19900101, 93000), "N  19900101 093000");
+    EXPECT_EQ(DateLineText("", -5000101, 120000), "-05000101 120000");  // 1 January of the year -500
+    struct Row {
+        int dgMode, fine;
+        bool latitude;
+        double value;
+        const char* text;
+        bool small;
+    };
+    const std::vector<Row> rows = {
+        {0, 0, true, -35.5, "S  35.50", false},
+        {1, 1, true, -35.5, "S  35ﾟ30'00\"", true},
+        {1, 0, true, 35.5, "N  35ﾟ30'", false},
+        {0, 1, true, 35.5, "N  35.5000", false},
+        {0, 0, false, 200, "W 160.00", false},
+        {0, 0, false, 139.6917, "E 139.69", false},
+        {1, 1, false, 139.6917, "E 139ﾟ41'30\"", true},
+        {1, 0, false, -0.1, "W 000ﾟ06'", false},
+    };
+    for (const Row& r : rows) {
+        dg = r.dgMode;
+        DATAoutview = r.fine;
+        const TDataLine t = r.latitude ? LatitudeLine("", r.value) : LongitudeLine("", r.value);
+        EXPECT_TRUE(t.Written);
+        EXPECT_EQ(t.Text, r.text) << r.value;
+        EXPECT_EQ(t.Small, r.small) << r.value;
+    }
+    DATAoutview = 2;
+    EXPECT_FALSE(LatitudeLine("", 10).Written);
+}
+
+TEST_F(TableTextsTest, ElongationAndLunarDay)
+{
+    const std::string glyphs = "\uE000-\uE001 ";
+    EXPECT_EQ(ElongationText(90, 100), glyphs + "350ﾟ");  // Moon 10 degrees behind the Sun
+    EXPECT_EQ(LunarDayText(90, 100), "28/28");
+    EXPECT_EQ(ElongationText(100, 100), glyphs + "000ﾟ");
+    EXPECT_EQ(LunarDayText(100, 100), "01/28");
+    EXPECT_EQ(LunarDayText(10, 340), "03/28");  // 30 degrees: 2.33 days gone
+}
+
+}  // namespace
