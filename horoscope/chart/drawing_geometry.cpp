@@ -470,3 +470,52 @@ std::vector<TLinePiece> PrintedLinePieces(double x1, double y1, double x2, doubl
 }
 
 }  // namespace TEV64nptKZ001chartnpt
+
+namespace TEV64nptKZ001chartnpt {
+
+std::vector<TSideTableSlot> SideTableLayout(int32_t viewMode, int32_t vgamenMem, int32_t precision)
+{
+    // Entries: kind, with 10 added for a houses-only and 20 for a points-only table.
+    using TList = std::vector<int>;
+    bool wide = false;
+    TList list;
+    const int mem = viewMode == 4 ? 0 : vgamenMem;
+    if (mem < 0 || mem > 2) return {};
+    switch (viewMode) {
+    case 0: case 1:
+        if (mem == 0) { wide = true; list = {0, 1, 2, 3, 4}; }
+        if (mem == 1) list = {0, 2, 4};
+        if (mem == 2) { wide = true; list = {10, 21, 12, 23, 4}; }
+        break;
+    case 2: list = mem == 0 ? TList{0, 1} : mem == 1 ? TList{0} : TList{12, 1}; break;
+    case 3: list = mem == 0 ? TList{2, 3} : mem == 1 ? TList{2} : TList{10, 3}; break;
+    case 4: list = {4}; break;
+    case 5: list = mem == 0 ? TList{0, 1, 4} : mem == 1 ? TList{0, 4} : TList{10, 1, 4}; break;
+    case 6:
+        if (mem == 0) { wide = true; list = {0, 1, 2, 3}; }
+        if (mem == 1) list = {0, 2};
+        if (mem == 2) list = {1, 3};
+        break;
+    case 7: list = mem == 0 ? TList{2, 3, 4} : mem == 1 ? TList{2, 4} : TList{3, 4}; break;
+    default: return {};
+    }
+    const double d = precision;
+    std::vector<TSideTableSlot> slots;
+    for (std::size_t i = 0; i < list.size(); ++i) {
+        TSideTableSlot s;
+        s.Kind = list[i] % 10;
+        s.Form = list[i] >= 20 ? TSideTableForm::Points : list[i] >= 10 ? TSideTableForm::Houses : TSideTableForm::Full;
+        s.Narrow = !wide;
+        const double j = wide ? static_cast<double>(i / 2) : static_cast<double>(i);
+        if (!wide)
+            s.X = 29 + 7 * j + 0.3 * j * d;
+        else if (i % 2 == 0)
+            s.X = 29 + 7 * j + 1.5 * j * d;  // first person of group j
+        else
+            s.X = 32.5 + 7 * j + 1.5 * j * d + 0.7 * d;  // second person of group j
+        slots.push_back(s);
+    }
+    return slots;
+}
+
+}  // namespace TEV64nptKZ001chartnpt

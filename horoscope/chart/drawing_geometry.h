@@ -117,3 +117,21 @@ struct TLinePiece {
                                                         int32_t margin, int32_t dotsPerMM, int32_t lineWidth);
 
 }  // namespace TEV64nptKZ001chartnpt
+
+namespace TEV64nptKZ001chartnpt {
+
+/// Form of a side table: V the full table, H house cusps only, P points only.
+enum class TSideTableForm : uint8_t { Full, Houses, Points };
+/// One side table of a wheel view: x in units of MFS, its kind (2 x ring + person) and form;
+/// Narrow tables use single-line rows.
+struct TSideTableSlot {
+    double X = 0;
+    int32_t Kind = 0;
+    TSideTableForm Form = TSideTableForm::Full;
+    bool Narrow = false;
+};
+/// The side tables of a wheel view (Vgamen 0..7) for VgamenMem and the precision D (DATAoutview),
+/// left to right; empty for a VgamenMem without tables (view 4 always shows table 4).
+[[nodiscard]] std::vector<TSideTableSlot> SideTableLayout(int32_t viewMode, int32_t vgamenMem, int32_t precision);
+
+}  // namespace TEV64nptKZ001chartnpt

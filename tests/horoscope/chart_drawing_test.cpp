@@ -435,3 +435,71 @@ TEST_F(WheelTest, SideTablesBesideTheWheel)
 }
 
 }  // namespace
+
+namespace {
+
+class CaptionTest : public WheelTest {
+protected:
+    void SetUp() override
+    {
+        WheelTest::SetUp();
+        BaseSettei.DTIMENAME = "JST";
+        for (int i = 396; i <= 408; ++i) LanguageDataStr2[static_cast<std::size_t>(i)] = "C" + std::to_string(i);
+        for (int k = 0; k <= 4; ++k) LanguageDataStr[static_cast<std::size_t>(192 + k)] = "Table " + std::to_string(k);
+        THOUSE[0] = "Placidus";
+        TPROG[0] = "P0";
+        TTRAN[0] = "T0";
+        Tinode = {"a", "b", "c"};
+        ChartV[0].NData1[0].Dnam = "Sample";
+        ChartV[0].NData1[0].Dnat = "Tokyo";
+    }
+    std::unique_ptr<vcl::TBitmap> Page(int view)
+    {
+        auto b = Draw(view);
+        ChartCaptionsWrite(0, 1);
+        return b;
+    }
+    // ink of a data line (row 0, 1, 2 at 0, 0.8, 1.6 MFS) from x0
+    int LineInk(vcl::TBitmap& b, int row, double x0Units)
+    {
+        return InkIn(b, Tr(x0Units * MFS), Tr((row * 0.8 + 0.2) * MFS), Tr(16 * MFS), Tr(0.5 * MFS));
+    }
+};
+
+TEST_F(CaptionTest, DataLinesByView)
+{
+    ASSERT_TRUE(fontLoaded_);
+    auto triple = Page(0);
+    Save(*triple, "chart_page_triple.png");
+    EXPECT_GT(LineInk(*triple, 0, 24), 50);
+    EXPECT_EQ(LineInk(*triple, 1, 24), 0);  // VgamenMem 1: no second person
+    EXPECT_GT(LineInk(*triple, 2, 24), 50);
+    EXPECT_GT(InkIn(*triple, 0, Tr(27.2 * MFS), Tr(3 * MFS), Tr(0.8 * MFS)), 20);  // "LT=JST"
+
+    auto natal = Page(2);
+    Save(*natal, "chart_page_single_natal.png");
+    EXPECT_GT(LineInk(*natal, 0, 24), 50);
+    EXPECT_EQ(LineInk(*natal, 2, 24), 0);  // no transit line on the natal wheel
+    EXPECT_GT(InkIn(*natal, Tr(29 * MFS), Tr(2.4 * MFS), Tr(6 * MFS), Tr(20 * MFS)), 500);  // table 0 at 29
+    EXPECT_EQ(InkIn(*natal, Tr(36 * MFS), Tr(2.4 * MFS), Tr(6 * MFS), Tr(20 * MFS)), 0);
+
+    auto transit = Page(4);
+    EXPECT_EQ(LineInk(*transit, 0, 24), 0);  // no person lines on the transit wheel
+    EXPECT_GT(LineInk(*transit, 2, 24), 50);
+
+    ChartV[0].TITRAN = 5;  // converse: the computed moment on the "R" line at the left
+    auto converse = Page(0);
+    EXPECT_GT(InkIn(*converse, Tr(1.0 * MFS), Tr(1.6 * MFS), Tr(8 * MFS), Tr(0.75 * MFS)), 50);
+}
+
+TEST_F(CaptionTest, ListView)
+{
+    ASSERT_TRUE(fontLoaded_);
+    auto list = Page(8);
+    Save(*list, "chart_page_list.png");
+    for (double x : {2.0, 16.0, 30.0})  // first person's natal, progressed and transit tables
+        EXPECT_GT(InkIn(*list, Tr(x * MFS), Tr(3.5 * MFS), Tr(6 * MFS), Tr(15 * MFS)), 500) << x;
+    EXPECT_GT(LineInk(*list, 0, 22), 50);
+}
+
+}  // namespace

@@ -386,3 +386,46 @@ TEST_F(DrawingGeometryTest, PrintedBrokenLines)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingGeometryTest, SideTableLayoutByViewAndPerson)
+{
+    using F = TSideTableForm;
+    struct Row {
+        int view, mem, precision;
+        std::vector<double> x;
+        std::vector<int> kind;
+        std::vector<F> form;
+        bool narrow;
+    };
+    const std::vector<Row> rows = {
+        {0, 0, 0, {29, 32.5, 36, 39.5, 43}, {0, 1, 2, 3, 4}, {F::Full, F::Full, F::Full, F::Full, F::Full}, false},
+        {0, 0, 2, {29, 33.9, 39, 43.9, 49}, {0, 1, 2, 3, 4}, {F::Full, F::Full, F::Full, F::Full, F::Full}, false},
+        {1, 1, 0, {29, 36, 43}, {0, 2, 4}, {F::Full, F::Full, F::Full}, true},
+        {0, 2, 0, {29, 32.5, 36, 39.5, 43}, {0, 1, 2, 3, 4}, {F::Houses, F::Points, F::Houses, F::Points, F::Full}, false},
+        {2, 1, 0, {29}, {0}, {F::Full}, true},
+        {2, 2, 1, {29, 36.3}, {2, 1}, {F::Houses, F::Full}, true},
+        {3, 2, 0, {29, 36}, {0, 3}, {F::Houses, F::Full}, true},
+        {4, 2, 0, {29}, {4}, {F::Full}, true},
+        {4, 7, 0, {29}, {4}, {F::Full}, true},  // view 4 whatever VgamenMem is
+        {5, 2, 0, {29, 36, 43}, {0, 1, 4}, {F::Houses, F::Full, F::Full}, true},
+        {6, 0, 0, {29, 32.5, 36, 39.5}, {0, 1, 2, 3}, {F::Full, F::Full, F::Full, F::Full}, false},
+        {6, 2, 0, {29, 36}, {1, 3}, {F::Full, F::Full}, true},
+        {7, 1, 0, {29, 36}, {2, 4}, {F::Full, F::Full}, true},
+        {7, 3, 0, {}, {}, {}, true},
+        {8, 0, 0, {}, {}, {}, true},
+    };
+    for (const Row& r : rows) {
+        const auto slots = SideTableLayout(r.view, r.mem, r.precision);
+        ASSERT_EQ(slots.size(), r.x.size()) << r.view << "/" << r.mem;
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            EXPECT_NEAR(slots[i].X, r.x[i], 1e-9) << r.view << "/" << r.mem << " table " << i;
+            EXPECT_EQ(slots[i].Kind, r.kind[i]) << r.view << "/" << r.mem << " table " << i;
+            EXPECT_EQ(slots[i].Form, r.form[i]) << r.view << "/" << r.mem << " table " << i;
+            EXPECT_EQ(slots[i].Narrow, r.narrow) << r.view << "/" << r.mem;
+        }
+    }
+}
+
+}  // namespace
