@@ -2,6 +2,7 @@
 // The chart window's unit of the full horoscope program, computation side: chart state, computed
 // chart tables, aspect test, house cusps, progressions, returns, chart points, eclipse and
 // discovery checks, the moment searches, and the geometry of the chart picture.
+#include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_points.h"

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/angles.h"
+#include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
@@ -301,6 +302,12 @@ void DoubleWheelWrite(int32_t tab, int32_t pane)
         }
         RestoreUserPointMarks();
     }
+}
+
+void CAspect(int32_t tab, int32_t pane)
+{
+    for (const TChartLine& l : AspectLines(tab, pane))
+        line(l.X1, l.Y1, l.X2, l.Y2, l.Colour, static_cast<vcl::TPenStyle>(l.Style), vcl::pmCopy, pane);
 }
 
 void WheelWrite(int32_t tab, int32_t pane)

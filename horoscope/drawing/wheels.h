@@ -14,6 +14,10 @@ void DoubleWheelWrite(int32_t tab, int32_t pane);
 /// The wheel of the tab's view; the list view (8) and unknown views draw no wheel.
 void WheelWrite(int32_t tab, int32_t pane);
 
+/// Aspect lines (or midpoint pictures) of the tab's view between the glyphs of the wheel just
+/// drawn; the renderer calls it when ZasouSenMode is not 0.
+void CAspect(int32_t tab, int32_t pane);
+
 /// Inner and outer ring of a double-wheel view (5, 6, 7); false for other views.
 bool DoubleWheelRings(int32_t viewMode, int32_t& inner, int32_t& outer);
 

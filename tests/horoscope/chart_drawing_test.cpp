@@ -43,11 +43,11 @@ bool Inked(vcl::TBitmap& b, int x, int y)
     return (img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF;
 }
 
-// Ink within one pixel of a point (lines are drawn with truncated end points).
-bool InkNear(vcl::TBitmap& b, double x, double y)
+// Ink within reach pixels of a point (lines are drawn with truncated end points).
+bool InkNear(vcl::TBitmap& b, double x, double y, int reach = 1)
 {
-    for (int dx = -1; dx <= 1; ++dx)
-        for (int dy = -1; dy <= 1; ++dy)
+    for (int dx = -reach; dx <= reach; ++dx)
+        for (int dy = -reach; dy <= reach; ++dy)
             if (Inked(b, static_cast<int>(std::lround(x)) + dx, static_cast<int>(std::lround(y)) + dy)) return true;
     return false;
 }
@@ -500,6 +500,40 @@ TEST_F(CaptionTest, ListView)
     for (double x : {2.0, 16.0, 30.0})  // first person's natal, progressed and transit tables
         EXPECT_GT(InkIn(*list, Tr(x * MFS), Tr(3.5 * MFS), Tr(6 * MFS), Tr(15 * MFS)), 500) << x;
     EXPECT_GT(LineInk(*list, 0, 22), 50);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WheelTest, AspectLinesOnTheWheel)
+{
+    ASSERT_TRUE(fontLoaded_);
+    ZasouSenMode = 1;
+    for (auto& o : orb) o = {6, 6, 1, 1, 2, 2, 0.5, 0.5, 1, 0.3};
+    for (auto& u : at) {
+        u.fill(1);
+        for (int k : {0, 5, 7, 8, 12, 16, 17, 19}) u[static_cast<std::size_t>(k)] = 0;  // major aspects only
+    }
+    for (int k = 0; k <= 25; ++k) {
+        const int c = AspectClass[static_cast<std::size_t>(k)];
+        const vcl::TColor colour = c == 0 ? 0x00A000 : (k == 7 || k == 17 || k == 12) ? 0x0000D0 : 0xD00000;
+        cacolor[k] = {colour, colour};
+        caline[k] = {static_cast<uint8_t>(c == 2 ? 2 : 0), 0};
+    }
+    for (auto& p : Vbyte2) p = {0, 0, 0};
+    for (int k = 12; k <= 23; ++k) Vbyte2[static_cast<std::size_t>(k)] = {1, 1, 1};  // angles and minor bodies
+    for (int view : {0, 5}) {
+        auto b = Draw(view);
+        CAspect(0, 1);
+        Save(*b, view == 0 ? "chart_triple_wheel_aspects.png" : "chart_double_wheel_aspects.png");
+        const auto lines = AspectLines(0, 1);
+        ASSERT_GT(lines.size(), 5u) << view;
+        for (const TChartLine& l : lines)
+            if (l.Style == 0)
+                EXPECT_TRUE(InkNear(*b, (l.X1 + l.X2) / 2, (l.Y1 + l.Y2) / 2, 2))
+                    << view << ": " << l.X1 << "," << l.Y1 << " - " << l.X2 << "," << l.Y2;
+    }
 }
 
 }  // namespace
