@@ -121,6 +121,18 @@ void SetChartSurface(int32_t width, int32_t height)
     RH[27] = static_cast<int32_t>(std::trunc(14 * MFS));
 }
 
+void DrawingGeometryReset()
+{
+    ChartScreenWidth = ChartScreenHeight = 0;
+    RH = {};
+    asn = 0;
+    TPPlanetsPoints = {};
+    TPhouse = {};
+    z1 = {};
+    z2 = {};
+    PointGlyph = MakePointGlyphs();
+}
+
 void ResetChartHitTables()
 {
     for (auto& point : TPPlanetsPoints)

@@ -44,6 +44,8 @@ extern const std::string UserPointGlyph;
 // ---- Surface and angles ----
 /// Sets ChartScreenWidth/Height, MFS = min(w / 51, h / 28.5), the wheel centre and RH[27].
 void SetChartSurface(int32_t width, int32_t height);
+/// Puts the drawing values back to their load-time state (all zero, glyph table restored).
+void DrawingGeometryReset();
 /// Sets every entry of TPPlanetsPoints and TPhouse to NotDrawn.
 void ResetChartHitTables();
 

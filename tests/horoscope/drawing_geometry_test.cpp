@@ -429,3 +429,20 @@ TEST_F(DrawingGeometryTest, SideTableLayoutByViewAndPerson)
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DrawingGeometryTest, StateResetRestoresTheDrawingValues)
+{
+    PointGlyph[23] = "Ds";
+    RH[5] = 3;
+    asn = 1;
+    TPhouse[2] = {4, 5};
+    ChartStateReset();
+    EXPECT_EQ(PointGlyph[23], UserPointGlyph);
+    EXPECT_EQ(RH[5], 0);
+    EXPECT_EQ(asn, 0);
+    EXPECT_EQ(TPhouse[2][0], 0);
+}
+
+}  // namespace
