@@ -529,11 +529,31 @@ TEST_F(WheelTest, AspectLinesOnTheWheel)
         Save(*b, view == 0 ? "chart_triple_wheel_aspects.png" : "chart_double_wheel_aspects.png");
         const auto lines = AspectLines(0, 1);
         ASSERT_GT(lines.size(), 5u) << view;
-        for (const TChartLine& l : lines)
-            if (l.Style == 0)
-                EXPECT_TRUE(InkNear(*b, (l.X1 + l.X2) / 2, (l.Y1 + l.Y2) / 2, 2))
-                    << view << ": " << l.X1 << "," << l.Y1 << " - " << l.X2 << "," << l.Y2;
+        for (const TChartLine& l : lines) {
+            if (l.Style != 0) continue;
+            EXPECT_TRUE(InkNear(*b, (l.X1 + l.X2) / 2, (l.Y1 + l.Y2) / 2, 2))
+                << view << ": " << l.X1 << "," << l.Y1 << " - " << l.X2 << "," << l.Y2;
+        }
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WheelTest, HarmonicChartHasNoNatalFrame)
+{
+    ChartV[0].HMN = 3;  // a harmonic chart with Placidus houses
+    auto b = Draw(0);
+    EXPECT_EQ(asn, 0.0);
+    EXPECT_EQ(TPhouse[0][0], NotDrawn);  // ring N has no frame, so no house numbers
+    // ring P keeps its frame: the spoke of its first cusp
+    const double th = Ghouse[0][1] / ChartRad;
+    const double mid = (RH[9] + RH[16]) / 2.0;
+    EXPECT_TRUE(InkNear(*b, cxint - mid * std::cos(th), cyint + mid * std::sin(th)));
+    ChartV[0].TIHOUSE = 7;  // Solar houses with a harmonic: the first cusp turns the wheel again
+    b = Draw(0);
+    EXPECT_NEAR(asn * ChartRad, Ghouse[0][0], 1e-9);
 }
 
 }  // namespace
