@@ -170,8 +170,8 @@ TForm95::TForm95(vcl::TComponent* Owner) : vcl::TForm(Owner)
     ListBox4->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
         ListBox4MouseDown(s, b, sh, x, y);
     };
-    // Lines of 13 pixels, or the height of a line of this desktop's font where that is taller.
-    ListBox4->ItemHeight = std::max(13, ListBox4->Canvas->TextHeight("漢"));
+    // Lines of 13 pixels, or more where the Japanese face of this desktop draws taller than it measures.
+    ListBox4->ItemHeight = std::max(13, ListBox4->Canvas->TextHeight("漢") * 5 / 4);
     ListBox3->OnResize = [this](TObject*) { FitColumns(); };
     ListBox4->OnResize = [this](TObject*) { FitColumns(); };
 
@@ -510,7 +510,7 @@ void TForm95::ListBox3DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vc
         c->Font->Color = vcl::clInactiveCaptionText;
     }
     c->FillRect(Rect);
-    c->TextOut(Rect.Left + 2, Rect.Top, ListBox3->Items->Strings[Index]);
+    c->TextOut(Rect.Left + 2, Rect.Top + (Rect.Height() - c->TextHeight("漢") + 1) / 2, ListBox3->Items->Strings[Index]);
 }
 
 void TForm95::ListBox3KeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)
@@ -678,7 +678,7 @@ void TForm95::ListBox4DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vc
     c->Brush->Color = back;
     c->Font->Color = text;
     c->FillRect(Rect);
-    c->TextOut(Rect.Left + 2, Rect.Top, ListBox4->Items->Strings[Index]);
+    c->TextOut(Rect.Left + 2, Rect.Top + (Rect.Height() - c->TextHeight("漢") + 1) / 2, ListBox4->Items->Strings[Index]);
 }
 
 void TForm95::ListBox4DragOver(vcl::TObject*, vcl::TObject*, int, int, vcl::TDragState, bool& Accept)

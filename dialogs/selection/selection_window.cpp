@@ -131,9 +131,9 @@ TForm94::TForm94(vcl::TComponent* Owner) : vcl::TForm(Owner)
     ListBox2->OnClick = [this](TObject* s) { ListBox2Click(s); };
     ListBox2->OnDblClick = [this](TObject* s) { Button4Click(s); };
     ListBox2->OnDrawItem = [this](TWinControl* c, int i, TRect r, TOwnerDrawState st) { ListBox2DrawItem(c, i, r, st); };
-    // Lines of 13 pixels, or the height of a line of this desktop's font where that is taller.
+    // Lines of 13 pixels, or more where the Japanese face of this desktop draws taller than it measures.
     for (TListBox* list : {ListBox1, ListBox2}) {
-        list->ItemHeight = std::max(13, list->Canvas->TextHeight("漢"));
+        list->ItemHeight = std::max(13, list->Canvas->TextHeight("漢") * 5 / 4);
         list->OnResize = [this](TObject*) { FitColumns(); };
     }
 
@@ -319,7 +319,7 @@ void TForm94::ListBox1DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vc
         c->Font->Color = vcl::clInactiveCaptionText;
     }
     c->FillRect(Rect);
-    c->TextOut(Rect.Left + 2, Rect.Top, ListBox1->Items->Strings[Index]);
+    c->TextOut(Rect.Left + 2, Rect.Top + (Rect.Height() - c->TextHeight("漢") + 1) / 2, ListBox1->Items->Strings[Index]);
 }
 
 void TForm94::ListBox2Click(vcl::TObject*)
@@ -343,7 +343,7 @@ void TForm94::ListBox2DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vc
     c->Brush->Color = back;
     c->Font->Color = text;
     c->FillRect(Rect);
-    c->TextOut(Rect.Left + 2, Rect.Top, ListBox2->Items->Strings[Index]);
+    c->TextOut(Rect.Left + 2, Rect.Top + (Rect.Height() - c->TextHeight("漢") + 1) / 2, ListBox2->Items->Strings[Index]);
 }
 
 void TForm94::Button1Click(vcl::TObject*)

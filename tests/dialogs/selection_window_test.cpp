@@ -48,7 +48,6 @@ TEST_F(SelectionDialog, ChoosesOnePersonAndRemembersTheChoice)
         ASSERT_EQ(f.ListBox2->Items->Count, 6);
         EXPECT_EQ(f.ListBox2->Items->Strings[1](), "佐藤花子");
         ClickLine(f.ListBox2, 1);
-        EXPECT_TRUE(Grab(&f, PicturePath("selection_dialog.png")));
         f.Button4->Click();
     });
     EXPECT_TRUE(r.Dcan);
@@ -69,6 +68,7 @@ TEST_F(SelectionDialog, ChoosesOnePersonAndRemembersTheChoice)
         EXPECT_EQ(f.CurrentFile(), "sample.dat");
         EXPECT_EQ(f.ListBox2->ItemIndex, 1);
         EXPECT_EQ(std::string(f.ComboBox1->Items->Strings[1]), NatDir() + "sample.dat");
+        EXPECT_TRUE(Grab(&f, PicturePath("selection_dialog.png")));
         f.Button4->Click();
     });
     EXPECT_TRUE(again.Dcan);
