@@ -820,6 +820,7 @@ int32_t MenteNatalData()
     form->Button12->Enabled = true;
     form->Button13->Enabled = true;
     ColumnToSort2B = 1;
+    form->ReportReadOnly();  // the file it opens on did not read whole: say why before it shows
     try {
         form->ShowModal();
     } catch (...) {

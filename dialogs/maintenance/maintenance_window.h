@@ -100,6 +100,8 @@ public:
     [[nodiscard]] std::string Folder() const;
     /// The file of the file list's current entry, empty when none.
     [[nodiscard]] std::string CurrentFile() const;
+    /// Says in a message box why the file shown opened read-only (nothing when it read whole).
+    void ReportReadOnly();
 
 private:
     vcl::TPanel* fileButtons_ = nullptr;  // holds the five file commands under the file list
@@ -113,7 +115,6 @@ private:
     [[nodiscard]] bool RecordCommandsAllowed() const;
     [[nodiscard]] std::vector<int32_t> SelectedLines() const;
     void ShowStoreCount();
-    void ReportReadOnly();
     void SelectFileEntry(const std::string& name);
 };
 

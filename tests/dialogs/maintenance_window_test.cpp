@@ -263,6 +263,42 @@ TEST_F(MaintenanceWindow, AFileThatDoesNotReadWholeOpensReadOnly)
         DragLine(f.ListBox4, 1, vcl::Point(f.ListBox4->ItemRect(0).Left + 5, f.ListBox4->ItemRect(0).Top + 5));
     });
     EXPECT_EQ(Dir.ReadBytes("nat/broken.dat"), bytes);
+
+    // Opened on that file, the window says so before it shows.
+    TEV64vmqxcommC1::n.DFileName = "broken.dat";
+    dialogs->Then(vcl::mrOk);
+    const size_t before = dialogs->Requests.size();
+    Run([&](TForm95& f) {
+        EXPECT_EQ(f.CurrentFile(), "broken.dat");
+        ASSERT_EQ(dialogs->Requests.size(), before + 1);
+        EXPECT_TRUE(Has(dialogs->Requests.back().Text, "broken.dat"));
+    });
+    EXPECT_EQ(Dir.ReadBytes("nat/broken.dat"), bytes);
+}
+
+TEST_F(MaintenanceWindow, GeometryFileSetsTheSizeAndAMaximisedCloseKeepsTheNormalOne)
+{
+    using TEV64vmqxcommC1::TWindowGeometry;
+    const std::string path = Dir.Path + "sys/" + TEV64vmqxcommC1::MaintenanceGeometryFileName;
+    ASSERT_TRUE(TEV64vmqxcommC1::GeometryFileWrite(path, {30, 40, 500, 420, 250, 300, 0}));
+    Run([&](TForm95& f) {
+        EXPECT_EQ(f.Width(), 640);  // never narrower than the design
+        EXPECT_EQ(f.Height(), 420);
+        EXPECT_EQ(f.Panel2->Width(), 250);
+        f.Width = 700;
+    });
+    TWindowGeometry g{};
+    ASSERT_TRUE(TEV64vmqxcommC1::GeometryFileRead(path, g));
+    EXPECT_EQ(g[2], 700);
+    EXPECT_EQ(g[4], 250);
+    EXPECT_EQ(g[6], 0);
+
+    g[6] = 2;
+    ASSERT_TRUE(TEV64vmqxcommC1::GeometryFileWrite(path, g));
+    Run([&](TForm95& f) { EXPECT_EQ(f.WindowState(), vcl::wsMaximized); });
+    TWindowGeometry after{};
+    ASSERT_TRUE(TEV64vmqxcommC1::GeometryFileRead(path, after));
+    EXPECT_EQ(after, g);  // lines 1 to 6 keep the normal geometry, line 7 the state
 }
 
 }  // namespace

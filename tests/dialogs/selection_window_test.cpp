@@ -97,6 +97,35 @@ TEST_F(SelectionDialog, CompositeHandsOverTheSelectedPersonsInListOrder)
     EXPECT_TRUE(Lines("NatDmen.tmp").empty());  // a composite is no single choice for the history
 }
 
+TEST_F(SelectionDialog, SortButtonsStepThroughTheirOrders)
+{
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.dat", -1);
+    const auto& born = TEV64vmqxcommC1::BornData;
+    Choose(false, [&](TForm94& f) {
+        EXPECT_EQ(std::string(f.Button8->Caption), "ソート無し");
+        for (int i = 0; i < 9; ++i)
+            f.Button8->Click();
+        EXPECT_EQ(std::string(f.Button8->Caption), "性別正順");  // the highest code first
+        EXPECT_EQ(born[0].Dsex, 2);
+        EXPECT_EQ(born[1].Dsex, 2);
+        EXPECT_EQ(born[5].Dsex, 0);
+        f.Button8->Click();
+        f.Button8->Click();  // eleven presses: back to the file's order
+        EXPECT_EQ(std::string(f.Button8->Caption), "ソートなし");
+        EXPECT_EQ(f.ListBox2->Items->Strings[0](), "山田太郎");
+
+        f.Button6->Click();
+        EXPECT_EQ(std::string(f.Button6->Caption), "名前順▲");
+        f.Button6->Click();
+        EXPECT_EQ(TEV64vmqxcommC1::viewfilename.at(0), "sample.dat");
+        for (int i = 0; i < 4; ++i)
+            f.Button6->Click();
+        f.Button6->Click();  // seven presses: no file sort
+        EXPECT_EQ(std::string(f.Button6->Caption), "ﾌｧｲﾙ･ｿｰﾄ");
+        EXPECT_EQ(TEV64vmqxcommC1::ColumnToSortA, 0);
+    });
+}
+
 TEST_F(SelectionDialog, ThePlaceholderLineIsNeverHandedOver)
 {
     Dir.WriteBytes("nat/empty.dat", "0\r\n");
