@@ -9,7 +9,7 @@
 
 namespace TEV64vmqxcommC2 {
 
-TNatalDataInput NatalDataInput = nullptr;
+TNatalDataInput NatalDataInput;
 
 namespace {
 
@@ -564,7 +564,8 @@ void TForm95::Button1Click(vcl::TObject*)
         ErrorBox(Text(InputDialogFailedText));
         return;
     }
-    NatalDataRecord result = NatalDataInput(NatalDataRecord(BornDataK));
+    NatalDataRecord start = BornDataK;
+    NatalDataRecord result = NatalDataInput(start);
     if (!result.Dcan)
         return;
     result.Dcan = false;
@@ -590,7 +591,8 @@ void TForm95::Button2Click(vcl::TObject*)
             if (!NatalDataInput) {
                 ErrorBox(Text(InputDialogFailedText));
             } else {
-                NatalDataRecord result = NatalDataInput(NatalDataRecord(BornDataK));
+                NatalDataRecord start = BornDataK;
+    NatalDataRecord result = NatalDataInput(start);
                 if (result.Dcan) {
                     result.Dcan = false;
                     BornDataS[static_cast<size_t>(line)] = result;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,8 +15,9 @@ namespace TEV64vmqxcommC2 {
 using TEV64vmqxcommA1::NatalDataRecord;
 
 /// The birth-data input dialog that the add and change commands run: it takes the start record
-/// (local time) and returns the edited one, Dcan true only when the user accepted it.
-using TNatalDataInput = NatalDataRecord (*)(const NatalDataRecord& start);
+/// (local time, a copy the dialog may change) and returns the edited one, Dcan true only when the
+/// user accepted it.
+using TNatalDataInput = std::function<NatalDataRecord(NatalDataRecord& start)>;
 /// The input dialog in use; while it is empty the two commands say the dialog cannot be opened.
 extern TNatalDataInput NatalDataInput;
 

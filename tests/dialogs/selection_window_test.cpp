@@ -149,6 +149,11 @@ TEST_F(SelectionDialog, CancelAndAHistoryChoice)
     Dir.WriteBytes("NatDTemp.tmp", "before\r\n");
     TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.csv", 0);
     const NatalDataRecord cancelled = Choose(false, [&](TForm94& f) {
+        f.Button7->Click();  // folder reset: the birth-data folder, no file
+        EXPECT_EQ(f.CurrentFile(), "");
+        ChooseItem(f.ComboBox1, 1);  // the file history brings the file back
+        EXPECT_EQ(f.CurrentFile(), "sample.csv");
+        ASSERT_EQ(f.ListBox2->Items->Count, 3);
         ClickLine(f.ListBox2, 2);
         f.Button3->Click();
     });
