@@ -4,12 +4,13 @@
 #include <cmath>
 #include <span>
 
+#include "dialogs/TEV64vmqxcommC3.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
 
 namespace TEV64vmqxcommC2 {
 
-TNatalDataInput NatalDataInput;
+TNatalDataInput NatalDataInput = TEV64vmqxcommC3::NatalDataIn;
 
 namespace {
 

@@ -18,7 +18,8 @@ using TEV64vmqxcommA1::NatalDataRecord;
 /// (local time, a copy the dialog may change) and returns the edited one, Dcan true only when the
 /// user accepted it.
 using TNatalDataInput = std::function<NatalDataRecord(NatalDataRecord& start)>;
-/// The input dialog in use; while it is empty the two commands say the dialog cannot be opened.
+/// The input dialog in use, TEV64vmqxcommC3::NatalDataIn; while it is empty the two commands say
+/// the dialog cannot be opened.
 extern TNatalDataInput NatalDataInput;
 
 /// A folder of the base settings or the choice as a full path ending in "/": a relative folder

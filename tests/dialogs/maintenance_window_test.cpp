@@ -1,5 +1,7 @@
 #include <filesystem>
 
+#include "dialogs/TEV64vmqxcommC3.h"
+
 #include "dialogs/window_fixture.h"
 
 namespace {
@@ -93,6 +95,7 @@ TEST_F(MaintenanceWindow, AddAndChangeGoThroughTheInputDialog)
     TDialogScript dialogs;
     Run([&](TForm95& f) {
         // Without an input dialog the commands say so and change nothing.
+        TEV64vmqxcommC2::NatalDataInput = nullptr;
         ClickLine(f.ListBox4, 1);
         f.Button2->Click();
         ASSERT_EQ(dialogs->Requests.size(), 1u);
@@ -120,6 +123,28 @@ TEST_F(MaintenanceWindow, AddAndChangeGoThroughTheInputDialog)
     EXPECT_TRUE(Has(lines[2], "\"神戸\",\"変更後\""));
     EXPECT_TRUE(Has(lines[2], "20000101 030000 "));  // written in universal time
     EXPECT_TRUE(Has(lines[7], "-000.500  051.500 \"ロンドン\",\"追加\""));
+}
+
+TEST_F(MaintenanceWindow, ChangeOpensTheBirthDataInputDialog)
+{
+    TDialogScript dialogs;
+    Run([&](TForm95& f) {
+        ClickLine(f.ListBox4, 1);
+        bool opened = false;
+        OnNextModal([&](vcl::TForm* m) {
+            auto* input = dynamic_cast<TEV64vmqxcommC3::TForm96*>(m);
+            ASSERT_NE(input, nullptr);
+            opened = true;
+            EXPECT_EQ(std::string(input->Edit5->Text), "佐藤花子");
+            input->Edit5->Text = std::string("佐藤花子（旧姓）");
+            input->Button1->Click();
+        });
+        f.Button2->Click();
+        EXPECT_TRUE(opened);
+        EXPECT_EQ(f.ListBox4->Items->Strings[1](), "佐藤花子（旧姓）");
+    });
+    EXPECT_EQ(dialogs->Unexpected, 0);
+    EXPECT_TRUE(Has(Lines("nat/sample.dat")[2], "\"大阪府大阪市北区\",\"佐藤花子（旧姓）\",\"サンプル\",1"));
 }
 
 TEST_F(MaintenanceWindow, CancelRestoresEveryFileAsItWasAtEntry)

@@ -34,6 +34,8 @@ protected:
         Dir.WriteBytes("VmqxTEV64.dat", settings);
         Dir.WriteBytes("sys/langu/TEV64common.jpn",
                        ReadFile(std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/langu/TEV64common.jpn"));
+        // The input dialog reads the lunar month table that the build writes into the program folder.
+        Dir.WriteBytes("sys/VMSQ%B.DAT", ReadFile(std::string(SUITE_DIR) + "/sysTEV64/VMSQ%B.DAT"));
         for (const char* name : {"sample.dat", "sample.csv"})
             Dir.WriteBytes(std::string("nat/") + name,
                            ReadFile(std::string(SUITE_SOURCE_DIR) + "/data/nat/" + name));
@@ -54,11 +56,13 @@ protected:
         TEV64vmqxcommC1::ColumnToSortB = 0;
         TEV64vmqxcommC2::NatalDataViewType = false;
         TEV64vmqxcommC2::TempNumber = 0;
-        TEV64vmqxcommC2::NatalDataInput = nullptr;
+        savedInput_ = TEV64vmqxcommC2::NatalDataInput;
     }
 
     void TearDown() override
     {
+        EXPECT_EQ(Unscripted->Unexpected, 0) << "a message or input box the test did not expect";
+        TEV64vmqxcommC2::NatalDataInput = savedInput_;
         vcl::Application->OnModalBegin = nullptr;
         vcl::Application->ProgramFolder = savedProgramFolder_;
         rtl::ChDir(savedProgramFolder_);
@@ -86,9 +90,12 @@ protected:
     static std::string PicturePath(const std::string& name) { return std::string(TEST_OUTPUT_DIR) + "/" + name; }
 
     TTempDir Dir;
+    /// Answers (cancels) the boxes a test does not script itself, so none waits for a person.
+    windowtest::TDialogScript Unscripted;
 
 private:
     std::string savedProgramFolder_;
+    TEV64vmqxcommC2::TNatalDataInput savedInput_;
 };
 
 /// True when the text holds the part.

@@ -145,6 +145,8 @@ ENTRIES = [
     (161, "file history: head item", "＜最近使ったファイル＞"),
     (162, "person history: head item", "＜最近選んだデータ＞"),
     (163, "place list: back to upper list", "▲上の一覧へ戻る"),
+    (164, "date or time edit not a number", "日付と時刻は数字で入力してください"),
+    (165, "map: page without georeference", "この地図では位置を読めません"),
     (170, "map: title", "計算地マップ入力"),
     # Record sort orders of the maintenance window and the selection dialog
     (181, "sort: none", "ソート無し"),
