@@ -113,6 +113,8 @@ ENTRIES = [
     (119, "file name box: title", "ファイル名"),
     (120, "file name box: prompt", "ファイル名を入力してください"),
     (121, "no file chosen", "ファイルが選択されていません"),
+    (122, "rename failed (after path)", " の名前を変更できませんでした"),
+    (123, "delete file: ask (after name)", "を削除しますか？（中止で元に戻せます）"),
     # Birth-data input dialog
     (130, "input: title", "出生データ入力"),
     (131, "input: date", "生年月日"),
