@@ -187,6 +187,12 @@ double StepReading(double dayNumber, double stepDays) noexcept
     return rtl::Int((dayNumber + stepDays) * 1440 + 0.001) / 1440;
 }
 
+double StepReadingSeconds(double dayNumber, double stepDays) noexcept
+{
+    // A millisecond over the whole second, so that the civil fields (seconds truncated) show it.
+    return (static_cast<double>(rtl::Round((dayNumber + stepDays) * 86400)) + 0.001) / 86400;
+}
+
 bool KeyStep(const std::string& character, double& stepDays) noexcept
 {
     for (const TKeyStep& k : KeySteps) {

@@ -56,6 +56,9 @@ void NatDTempTexts(const std::string& rest, TEV64vmqxcommA1::NatalDataRecord& re
 /// The reading moment stepped by a number of days (a key of the window) and kept on whole minutes:
 /// trunc((dayNumber + stepDays) * 1440 + 0.001) / 1440.
 [[nodiscard]] double StepReading(double dayNumber, double stepDays) noexcept;
+/// The reading moment stepped by a number of days and kept on its whole second (the ＜ and ＞
+/// commands, two hours at a time): seconds are not cut off by the rounding of the day number.
+[[nodiscard]] double StepReadingSeconds(double dayNumber, double stepDays) noexcept;
 /// The step in days of a typed character (UTF-8; "z" -7 days ... "x" +7 days, half-width kana
 /// too); false for a character that steps nothing.
 bool KeyStep(const std::string& character, double& stepDays) noexcept;

@@ -361,8 +361,8 @@ void TForm1::Print1Click(vcl::TObject*)
 
 void TForm1::N5Click(vcl::TObject*)
 {
-    vcl::ShowMessage("三元九星　東洋占術シリーズ " + A1::VMQXvarsion(vmqxBaseSettei) + "\r" +
-                     "         三元九星 Ver.10.00" + "\r" + "九星盤と掛け合わせの鑑定");
+    vcl::ShowMessage("三元九星　東洋占術シリーズ " + A1::VMQXvarsion(vmqxBaseSettei) + "\n" +
+                     "         三元九星 Ver.10.00" + "\n" + "九星盤と掛け合わせの鑑定");
 }
 
 void TForm1::StepBy(double days)
@@ -372,7 +372,7 @@ void TForm1::StepBy(double days)
 
 void TForm1::N25Click(vcl::TObject*)
 {
-    StepBy(-1.0 / 12);
+    SetReadingDay(StepReadingSeconds(ReadingDayNumber(), -1.0 / 12));
     CRTOut();
 }
 
@@ -384,7 +384,7 @@ void TForm1::N27Click(vcl::TObject*)
 
 void TForm1::N26Click(vcl::TObject*)
 {
-    StepBy(1.0 / 12);
+    SetReadingDay(StepReadingSeconds(ReadingDayNumber(), 1.0 / 12));
     CRTOut();
 }
 

@@ -138,9 +138,21 @@ TEST(StepReading, KeysStepOnWholeMinutes)
         EXPECT_NEAR(step * 1440, k.Minutes, 1e-9) << k.Ch;
     }
     EXPECT_FALSE(KeyStep("e", step));
-    // F2 at 01:00 gives 23:00 of the day before (whole minutes kept).
-    const double one = 60000.0 + 1.0 / 24;
-    EXPECT_NEAR(StepReading(one, -1.0 / 12), 59999.0 + 23.0 / 24, 1e-9);
+}
+
+// ＜ and ＞ step two hours and keep the seconds: 01:00:58 at +09:00 gives 23:00:58 the day before.
+TEST(StepReadingSeconds, TwoHoursKeepTheSeconds)
+{
+    const double start = A1::DYDTtoJuliandays(20240101, 10058, 0.375, 0);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, date = 0, time = 0;
+    A1::JuliandaystoDYDT(StepReadingSeconds(start, -1.0 / 12), 0.375, 0, y, mo, d, h, mi, s, date, time);
+    EXPECT_DOUBLE_EQ(date, 20231231);
+    EXPECT_DOUBLE_EQ(time, 230058);
+    double back = StepReadingSeconds(start, -1.0 / 12);
+    for (int i = 0; i < 12; ++i) back = StepReadingSeconds(back, 1.0 / 12);  // a day on, no drift
+    A1::JuliandaystoDYDT(back, 0.375, 0, y, mo, d, h, mi, s, date, time);
+    EXPECT_DOUBLE_EQ(date, 20240101);
+    EXPECT_DOUBLE_EQ(time, 230058);
 }
 
 }  // namespace
