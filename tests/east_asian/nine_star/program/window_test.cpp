@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "east_asian/nine_star/program/TEV64sangen1.h"
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
@@ -99,6 +101,29 @@ TEST_F(NineStarWindow, YearRuleShowsAtOnceButIsNotStored)
     SangenSetteiRead(Dir + SangenSetteiFileName, back);
     EXPECT_EQ(back.YearRule, 1);
     EXPECT_EQ(back.DayStarMode, 2);
+}
+
+TEST_F(NineStarWindow, ResizeRedrawsWithANewUnitAndPrintingWritesAPage)
+{
+    const int32_t before = Form->U;
+    Form->SetBounds(0, 0, 600, 420);
+    vcltest::ProcessEvents();
+    EXPECT_LT(Form->U, before);
+    EXPECT_EQ(Form->Image1->Picture->Width(), Form->ClientWidth());
+
+    vcl::TPrinter* printer = vcl::Printer();
+    if (!printer->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    vcltest::TDialogScript script;
+    script->ThenAnswer(vcl::mrOk);
+    printer->OutputFileName = Dir + "chart.pdf";
+    Form->Print1->Click();
+    printer->OutputFileName.clear();
+    std::filesystem::copy_file(Dir + "chart.pdf", std::string(TEST_OUTPUT_DIR) + "/nine_star_chart.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+    EXPECT_TRUE(rtl::FileExists(Dir + "chart.pdf"));
+    EXPECT_FALSE(Form->Printing);
+    EXPECT_EQ(Form->Margin, 20);  // the page was drawn with the printer margin
+    EXPECT_GT(std::filesystem::file_size(Dir + "chart.pdf"), 2000u);
 }
 
 TEST_F(NineStarWindow, ChartPicture)
