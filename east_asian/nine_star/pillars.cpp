@@ -1,0 +1,213 @@
+#include "east_asian/nine_star/pillars.h"
+
+#include <cmath>
+
+#include "four_pillars/sexagenary.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+
+namespace TEV64sangen1 {
+
+using TEV64sichu1::Mod10;
+using TEV64sichu1::Mod12;
+using TEV64sichu1::ModFloor;
+using TEV64sichu1::NineDown;
+using TEV64sichu1::NineUp;
+namespace A1 = TEV64vmqxcommA1;
+
+A1::UvmqxBaseSettei vmqxBaseSettei;
+TSangenPillars Sangen;
+double SangenLongitude = 135;
+int32_t SangenMode = DayStarImmediate;
+int32_t SangenYearRule = 0;
+
+namespace {
+
+// Days the Sun takes for one degree of longitude on the average (365.2422 / 360).
+constexpr double DaysPerDegree = 1.0145625;
+
+// Shift of the day count: local mean time of the longitude, one hour ahead, so that the day and
+// the hour 子 begin at 23:00.
+double DayShift(double lonDeg) noexcept { return lonDeg / 360.0 + 0.041666666667; }
+
+int64_t Floor64(double x) noexcept { return static_cast<int64_t>(std::floor(x)); }
+
+// Local civil fields of a UT day number at the zone of the base settings.
+struct TCivil {
+    double Year = 0, Month = 0, Day = 0, Hour = 0, Minute = 0, Second = 0, Date = 0, Time = 0;
+};
+TCivil CivilOf(double dayNumber)
+{
+    TCivil c;
+    A1::JuliandaystoDYDT(dayNumber, vmqxBaseSettei.ddu, 0, c.Year, c.Month, c.Day, c.Hour, c.Minute, c.Second,
+                         c.Date, c.Time);
+    return c;
+}
+
+// The ephemeris time of a civil date of year y at the clock time of c (the solstice searches start
+// from fixed calendar days at the reading's own clock time).
+int64_t MomentOfCivil(double year, double month, double day, const TCivil& c)
+{
+    return A1::YYMMDDHHMSSCtoEphmerisTime(year, month, day, c.Hour, c.Minute, c.Second, vmqxBaseSettei.ddu, 0);
+}
+
+TSolsticeBase SolsticeBase(double solsticeDay, double u, int32_t mode)
+{
+    // k: sexagenary number of the solstice's day; the base starts as the 甲子 at or before it.
+    const int64_t k = ModFloor(Floor64(solsticeDay + u) + 50, 60);
+    TSolsticeBase b;
+    b.Base = rtl::Int(solsticeDay + u - static_cast<double>(k));
+    switch (mode) {
+    case DayStarNearLeap:
+        if (k >= 31) {
+            b.Base += 60;
+        } else if (k >= 28) {
+            // The solstice falls on 壬辰..甲午 days (28..30 days after 甲子): neither 甲子 is near,
+            // so the count restarts at the 甲午 between them and a leap of 30 days is taken off.
+            b.Base += 30;
+            b.Leap = 30;
+        }
+        break;
+    case DayStarNearNoLeap:
+        if (k >= 30) b.Base += 60;
+        break;
+    case DayStarAfterOnly:
+        b.Base += 60;
+        break;
+    default:
+        break;
+    }
+    return b;
+}
+
+}  // namespace
+
+TSolsticeBase DayStarBase(double solsticeDay, double lonDeg, int32_t mode)
+{
+    return SolsticeBase(solsticeDay, DayShift(lonDeg), mode);
+}
+
+int64_t MomentOfDay(double dayNumber) noexcept
+{
+    return rtl::Round(dayNumber * 86400.0) + A1::JulianDaysToAtomicdaysDeltaTime(dayNumber);
+}
+
+double SunLongitude(int64_t moment, double lonDeg, double latDeg)
+{
+    int32_t status = 0;
+    try {
+        return A1::PlanetPointDataRead2(moment, lonDeg, latDeg, vmqxBaseSettei.EPHEMERIS, vmqxBaseSettei.BUNTEN, 0, 0, 0,
+                                        0, status)
+            .LP;
+    } catch (const rtl::EInOutError&) {
+        // The chart is drawn from whatever the reader gives; a missing file gives an empty record.
+        return 0;
+    }
+}
+
+double SunIngress(int64_t startMoment, double targetDeg, double lonDeg, double latDeg)
+{
+    double d = static_cast<double>(startMoment - A1::EphmerisTimeToEphmerisTimeDeltaTime(startMoment)) / 86400.0;
+    int64_t moment = startMoment;
+    for (int32_t round = 0; round < 11; ++round) {
+        const double off = A1::DC180(SunLongitude(moment, lonDeg, latDeg) - targetDeg);
+        d -= off * DaysPerDegree;
+        moment = MomentOfDay(d);
+        if (std::fabs(off) < 1e-9) break;
+    }
+    return d;
+}
+
+TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32_t yearRule)
+{
+    const double a = dayNumber;
+    const double u = DayShift(lonDeg);
+    const int64_t moment = MomentOfDay(a);
+    const double lambda = SunLongitude(moment, lonDeg, 0);
+    const TCivil civil = CivilOf(a);
+    const double year = civil.Year;
+    // The Sun on 1 January at the reading's own clock time: between that and 315° (立春) the
+    // moment still belongs to the year before.
+    const double lambda1 = SunLongitude(MomentOfDay(A1::YYMMDDHHMSSCtoJuliandays(
+                                            year, 1, 1, civil.Hour, civil.Minute, civil.Second, vmqxBaseSettei.ddu, 0)),
+                                        lonDeg, 0);
+
+    TSangenPillars p;
+    // Year: 1984 + 116 = 2100 ≡ 120 (甲子 of the lower era, star 7) in the 180-cycle.
+    int64_t n = rtl::Trunc(year + 116);
+    if (lambda < 315 && lambda >= lambda1) --n;
+    n = ModFloor(n, 180);
+    p.Number[0] = static_cast<int32_t>(n);
+    p.Star[0] = yearRule == 1 ? NineDown(n + 6) : NineDown(n - 1);
+
+    // Month: 0 from 小寒 (285°). Between 1 January and 小寒 the count of the year just begun would
+    // give the coming December's 子 month; the month is still the 子 month of the year before.
+    const int32_t m = static_cast<int32_t>(rtl::Trunc(A1::DC360(lambda - 285) / 30));
+    double monthCount = (year + 116) * 12 + m + 1;
+    if (m == 11 && civil.Month == 1) monthCount -= 12;
+    n = ModFloor(rtl::Trunc(monthCount), 180);
+    p.Number[1] = static_cast<int32_t>(n);
+    p.Star[1] = NineDown(n - 1);
+
+    // Day: day number 51544 (2000-01-01) is 戊午, sexagenary 54.
+    const int64_t dayCount = Floor64(a + u);
+    p.Number[2] = static_cast<int32_t>(ModFloor(dayCount + 50, 60));
+
+    // Day star.
+    if (mode < DayStarNearLeap || mode > DayStarAfterOnly) {
+        p.Descending = (lambda > 90 && lambda < 270) ? 1 : 0;
+        // The coming solstice: its 甲子 day starts the next half-year; the stars run back from it.
+        const double s = SunIngress(moment, p.Descending == 1 ? 270 : 90, lonDeg, 0);
+        const int64_t k = ModFloor(Floor64(s + u) + 50, 60);
+        double e = rtl::Int(s + u) - static_cast<double>(k);
+        if (k >= 30) e += 60;
+        const int64_t h = Floor64(a + u - e);
+        p.Star[2] = p.Descending == 1 ? NineDown(h) : NineUp(h);
+    } else {
+        std::array<TSolsticeBase, 4> b{};
+        const double targets[4] = {90, 270, 90, 270};
+        const double years[4] = {year - 1, year - 1, year, year};
+        const double months[4] = {6, 12, 6, 12};
+        for (size_t i = 0; i < 4; ++i) {
+            const double s = SunIngress(MomentOfCivil(years[i], months[i], 21, civil), targets[i], lonDeg, 0);
+            b[i] = SolsticeBase(s, u, mode);
+        }
+        p.Descending = (a < b[1].Base || (b[2].Base < a && a <= b[3].Base)) ? 1 : 0;
+        auto count = [&](const TSolsticeBase& base) { return Floor64(a - base.Base + u) - base.Leap; };
+        if (a < b[1].Base) {
+            p.Star[2] = NineDown(count(b[0]));
+        } else if (a < b[2].Base) {
+            p.Star[2] = NineUp(count(b[1]));
+        } else if (a < b[3].Base) {
+            p.Star[2] = NineDown(count(b[2]));
+        } else {
+            p.Star[2] = NineUp(count(b[3]));
+        }
+    }
+
+    // Hour: twelve double hours from 23:00 local mean time; 甲子 and 甲午 days begin with 甲子.
+    const double t = a + u;
+    const int64_t hour = Floor64((t - std::floor(t)) * 12);
+    n = ModFloor(static_cast<int64_t>(p.Number[2]) * 12 + hour, 180);
+    p.Number[3] = static_cast<int32_t>(n);
+    p.Star[3] = p.Descending == 1 ? NineDown(n) : NineUp(n);
+
+    for (size_t i = 0; i < 4; ++i) {
+        p.Stem[i] = Mod10(p.Number[i]);
+        p.Branch[i] = Mod12(p.Number[i]);
+    }
+    return p;
+}
+
+void SangenKeisan(double dayNumber)
+{
+    Sangen = SichuPillars(dayNumber, SangenLongitude, SangenMode, SangenYearRule);
+}
+
+int32_t NatalStarOf(double packedDate, double packedTime, double lonDeg, int32_t mode, int32_t yearRule)
+{
+    const double a = A1::DYDTtoJuliandays(packedDate, packedTime, vmqxBaseSettei.ddu, 0);
+    return SichuPillars(a, lonDeg, mode, yearRule).Star[0];
+}
+
+}  // namespace TEV64sangen1

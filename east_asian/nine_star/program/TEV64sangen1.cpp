@@ -1,0 +1,412 @@
+#include "east_asian/nine_star/program/TEV64sangen1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "dialogs/TEV64vmqxcommB2.h"
+#include "dialogs/TEV64vmqxcommD1.h"
+
+namespace TEV64sangen1 {
+
+namespace A1 = TEV64vmqxcommA1;
+
+std::function<A1::NatalDataRecord(bool)> CoisNatalDataHook;
+A1::NatalDataRecord Natal;
+double ReadDymd = 0, ReadDhms = 0;
+int32_t NatalStar = 1;
+TSangenSettei Settei;
+std::string CurrentDirP;
+TForm1* Form1 = nullptr;
+
+namespace {
+
+// The present moment of the system clock as packed local date and time.
+void Now(double& date, double& time)
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&t, &local);
+    date = (local.tm_year + 1900) * 10000.0 + (local.tm_mon + 1) * 100.0 + local.tm_mday;
+    time = local.tm_hour * 10000.0 + local.tm_min * 100.0 + local.tm_sec;
+}
+
+double ReadingDayNumber()
+{
+    return A1::DYDTtoJuliandays(ReadDymd, ReadDhms, vmqxBaseSettei.ddu, 0);
+}
+
+void SetReadingDay(double dayNumber)
+{
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    A1::JuliandaystoDYDT(dayNumber, vmqxBaseSettei.ddu, 0, y, mo, d, h, mi, s, ReadDymd, ReadDhms);
+}
+
+std::string Utf8Of(char16_t c)
+{
+    std::string out;
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return out;
+}
+
+const char* const StarItemCaption[9] = {"一白", "二黒", "三碧", "四緑", "五黄", "六白", "七赤", "八白", "九紫"};
+
+}  // namespace
+
+TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
+{
+    Caption = "三元九星　 Ｖesmiroth ＱＪ";
+    SetBounds(40, 30, 1120, 760);
+    KeyPreview = true;
+
+    Image1 = new vcl::TImage(this);
+    Image1->Parent = this;
+    Image1->SetBounds(0, 0, ClientWidth(), ClientHeight());
+
+    MainMenu1 = new vcl::TMainMenu(this);
+    auto item = [this](vcl::TMenuItem* parent, const std::string& caption, vcl::TNotifyEvent click) {
+        auto* m = new vcl::TMenuItem(this);
+        m->Caption = caption;
+        m->OnClick = std::move(click);
+        parent->Add(m);
+        return m;
+    };
+    vcl::TMenuItem* root = MainMenu1->Items;
+    N16 = item(root, "日時入力", [this](vcl::TObject* s) { N16Click(s); });
+    N23 = item(root, "設定", nullptr);
+    N24 = item(N23, "場所設定", [this](vcl::TObject* s) { N24Click(s); });
+    N12 = item(N23, "色設定", nullptr);
+    N13 = item(N12, "黒背景", [this](vcl::TObject*) { SchemeClick(0); });
+    N14 = item(N12, "白背景", [this](vcl::TObject*) { SchemeClick(1); });
+    N15 = item(N12, "紺背景", [this](vcl::TObject*) { SchemeClick(2); });
+    N18 = item(N23, "暦設定", nullptr);
+    for (int32_t i = 0; i < 4; ++i) {
+        ModeItem[static_cast<size_t>(i)] =
+            item(N18, DayStarModeName[static_cast<size_t>(i)], [this, i](vcl::TObject*) { ModeClick(i); });
+    }
+    N28 = item(N23, "暦設定２", [this](vcl::TObject* s) { N28Click(s); });
+    N29 = item(N23, "文字種設定", [this](vcl::TObject* s) { N29Click(s); });
+    N1 = item(root, "出生変更", [this](vcl::TObject* s) { N1Click(s); });
+    N17 = item(root, "本命星", nullptr);
+    for (int32_t i = 0; i < 9; ++i) {
+        StarItem[static_cast<size_t>(i)] = item(N17, StarItemCaption[i], [this, i](vcl::TObject*) { StarClick(i + 1); });
+    }
+    Print1 = item(root, "印刷", [this](vcl::TObject* s) { Print1Click(s); });
+    Print1->ShortCut = vcl::TextToShortCut("Ctrl+P");
+    N5 = item(root, "ﾊﾞｰｼﾞｮﾝ", [this](vcl::TObject* s) { N5Click(s); });
+    N25 = item(root, "＜", [this](vcl::TObject* s) { N25Click(s); });
+    N25->ShortCut = vcl::TextToShortCut("F2");
+    N27 = item(root, "■", [this](vcl::TObject* s) { N27Click(s); });
+    N27->ShortCut = vcl::TextToShortCut("F3");
+    N26 = item(root, "＞", [this](vcl::TObject* s) { N26Click(s); });
+    N26->ShortCut = vcl::TextToShortCut("F4");
+    Exit1 = item(root, "終了", [this](vcl::TObject* s) { Exit1Click(s); });
+    Menu = MainMenu1;
+
+    OnResize = [this](vcl::TObject*) { CRTOut(); };
+    OnKeyPress = [this](vcl::TObject* s, char16_t& k) { FormKeyPress(s, k); };
+    OnKeyUp = [this](vcl::TObject* s, uint16_t& k, vcl::TShiftState sh) { FormKeyUp(s, k, sh); };
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    (void)A1::VMQXsettei(vmqxBaseSettei);
+    CurrentDirP = rtl::IncludeTrailingSlash(rtl::ProgramFolder());
+    Natal = {};
+    if (!NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal)) Now(Natal.Dymd, Natal.Dhms);
+    if (rtl::Trunc(A1::StringToFloatN(vmqxBaseSettei.NATALMEMR)) == 1) {
+        const int32_t sex = Natal.Dsex;
+        Natal = {};
+        Natal.Dsex = sex;
+        Now(Natal.Dymd, Natal.Dhms);
+    }
+    NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, 135, 0, 0) : 1;
+    const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
+    if (rtl::FileExists(setteiPath)) {
+        SangenSetteiRead(setteiPath, Settei);  // checked: an unreadable file ends the start-up here
+        if (Settei.FontName.empty()) Settei.FontName = Font->Name();
+    } else {
+        Settei.Longitude = 135;
+    }
+    Now(ReadDymd, ReadDhms);
+    TickItems();
+    CRTOut();
+}
+
+void TForm1::TickItems()
+{
+    N13->Checked = Settei.ColorScheme == 0;
+    N14->Checked = Settei.ColorScheme == 1;
+    N15->Checked = Settei.ColorScheme == 2;
+    for (int32_t i = 0; i < 9; ++i) StarItem[static_cast<size_t>(i)]->Checked = NatalStar == i + 1;
+    for (int32_t i = 0; i < 4; ++i) ModeItem[static_cast<size_t>(i)]->Checked = Settei.DayStarMode == i;
+}
+
+void TForm1::WriteSettings()
+{
+    SangenSetteiWrite(vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName, Settei);
+}
+
+void TForm1::CRTOut()
+{
+    if (!Image1) return;
+    SangenLongitude = Settei.Longitude;
+    SangenMode = Settei.DayStarMode;
+    SangenYearRule = Settei.YearRule;
+    SangenKeisan(ReadingDayNumber());
+    Font->Name = Settei.FontName;
+    SangenDraw();
+}
+
+vcl::TCanvas* TForm1::DrawCanvas()
+{
+    return Printing ? vcl::Printer()->Canvas : Image1->Canvas;
+}
+
+void TForm1::SangenText(double x, double y, double height, const std::string& text, int32_t color, int32_t back)
+{
+    vcl::TCanvas* c = DrawCanvas();
+    c->Font->Name = Settei.FontName;
+    c->Font->Color = color;
+    c->Font->Height = static_cast<int>(rtl::Trunc(std::fabs(height)));
+    c->Brush->Style = vcl::bsSolid;
+    c->Brush->Color = back;
+    const double shift = Printing ? Margin : 0;
+    c->TextOut(static_cast<int>(rtl::Trunc(x + shift)), static_cast<int>(rtl::Trunc(y + shift)), text);
+}
+
+void TForm1::BoardDraw(double x, double y, int32_t cell, int32_t centre)
+{
+    vcl::TCanvas* c = DrawCanvas();
+    c->Brush->Style = vcl::bsSolid;
+    c->Brush->Color = Colors.Text;
+    c->Pen->Color = Colors.Text;
+    const int ix = static_cast<int>(x), iy = static_cast<int>(y);
+    if (Printing) {
+        c->FillRect({ix + Margin, iy + Margin, ix + 3 * cell + Margin + 2, iy + 3 * cell + Margin + 2});
+    } else {
+        c->FillRect({ix, iy, static_cast<int>(rtl::Trunc(x + 3 * cell + 4)), iy + 3 * cell + 2});
+    }
+    for (int32_t i = 0; i < 9; ++i) {
+        const int32_t star = BoardStar(i, centre);
+        const bool natal = star == NatalStar;
+        SangenText(x + cell * (i % 3) + cell / 6.0, y + cell * (i / 3) + 2, cell - 2,
+                   StarNumeral[static_cast<size_t>(star - 1)], natal ? Colors.Background : Colors.Text,
+                   natal ? Colors.Text : Colors.Background);
+    }
+}
+
+void TForm1::SangenDraw()
+{
+    vcl::TCanvas* c = DrawCanvas();
+    c->Font->Assign(*Font);
+    (void)SchemeColors(Settei.ColorScheme, Colors);  // another scheme number keeps the last colours
+    int w = 0, h = 0;
+    if (Printing) {
+        Margin = 20;
+        w = vcl::Printer()->PageWidth();
+        h = vcl::Printer()->PageHeight();
+        U = std::min(static_cast<int32_t>((w - 40) / 60), static_cast<int32_t>((h - 40) / 36));
+    } else {
+        Margin = 0;
+        w = std::max(1, ClientWidth());
+        h = std::max(1, ClientHeight());
+        Image1->SetBounds(0, 0, w, h);
+        Image1->Picture->Bitmap->SetSize(w, h);
+        U = std::min(w / 56, h / 36);
+    }
+    c->Font->Height = U;
+    c->Brush->Style = vcl::bsSolid;
+    c->Brush->Color = Colors.Background;
+    c->Pen->Color = Colors.Background;
+    c->FillRect({0, 0, w, h});
+
+    const double u = U;
+    SangenText(u, 0, 1.5 * u, SangenHeaderText(ReadDymd, ReadDhms, Settei), Colors.Text, Colors.Background);
+    const std::array<int32_t, 4> centres = Sangen.Star;
+    for (int32_t r = 0; r < 4; ++r) {
+        const auto ri = static_cast<size_t>(r);
+        const double y9 = 9.0 * r * u;
+        const double y8 = 2 * u + 8.5 * r * u;
+        SangenText(0.4 * u, 2.6 * u + y9, 1.4 * u, StemName[static_cast<size_t>(Sangen.Stem[ri])], Colors.Accent,
+                   Colors.Background);
+        SangenText(0.4 * u, 4.2 * u + y9, 1.4 * u, BranchName[static_cast<size_t>(Sangen.Branch[ri])], Colors.Accent,
+                   Colors.Background);
+        SangenText(0.4 * u, 5.8 * u + y9, 1.4 * u, PillarLabel[ri], Colors.Accent, Colors.Background);
+        BoardDraw(rtl::Trunc(1.8 * u), rtl::Trunc(1.8 * u + y9), static_cast<int32_t>(rtl::Trunc(2 * u)), centres[ri]);
+
+        const TSangenRow row = SangenRow(r, NatalStar, centres);
+        SangenText(9.5 * u, y8, u, RowTitle[ri], Colors.Accent, Colors.Background);
+        const int32_t relationColor =
+            row.Relation == RelationGenerate ? Colors.Good : row.Relation == RelationControl ? Colors.Bad : Colors.Text;
+        SangenText(21 * u, y8, u, RelationName[static_cast<size_t>(row.Relation)], relationColor, Colors.Background);
+        SangenText(24 * u, y8, u, CurseName[static_cast<size_t>(row.Curse)], Colors.Bad, Colors.Background);
+        if (row.Support != 0) {
+            SangenText(28 * u, y8, u, std::string("助") + StarNumeral[static_cast<size_t>(row.Support - 1)], Colors.Good,
+                       Colors.Background);
+        }
+        SangenText(9 * u, y8 + u, u, std::string(StarName[static_cast<size_t>(NatalStar - 1)]) + "が" +
+                                         ReadingTitle(row.ReadingIndex),
+                   Colors.Accent, Colors.Background);
+        const std::string reading = ReadingText(row.ReadingIndex);
+        const std::string cellText = CellText(row.Cell);
+        for (int32_t k = 0; k < 3; ++k) {
+            const int32_t first = 1 + k * ReadingLineLength;
+            SangenText(9 * u, y8 + (2 + k) * u, 0.95 * u, CharSlice(reading, first, ReadingLineLength), Colors.Accent,
+                       Colors.Background);
+            SangenText(9 * u, y8 + (5 + k) * u, 0.95 * u, CharSlice(cellText, first, ReadingLineLength), Colors.Accent,
+                       Colors.Background);
+        }
+    }
+    if (!Printing) Image1->Invalidate();
+}
+
+void TForm1::N16Click(vcl::TObject*)
+{
+    double date = 0, time = 0, day = 0;
+    bool ticked = false;
+    if (TEV64vmqxcommB2::DyDtDataIn(ReadDymd, ReadDhms, vmqxBaseSettei.ddu, 0, false, "", date, time, day, ticked)) {
+        ReadDymd = date;
+        ReadDhms = time;
+    }
+    CRTOut();
+}
+
+void TForm1::N24Click(vcl::TObject*)
+{
+    const A1::NatPoDataRecord place = TEV64vmqxcommD1::CoisNatPoData("使用地設定");
+    if (!place.Dcan) return;
+    Settei.Longitude = place.Dlon;
+    Settei.PlaceName = place.Dnat;
+    WriteSettings();
+}
+
+void TForm1::SchemeClick(int32_t scheme)
+{
+    Settei.ColorScheme = scheme;
+    TickItems();
+    WriteSettings();
+    CRTOut();
+}
+
+void TForm1::ModeClick(int32_t mode)
+{
+    Settei.DayStarMode = mode;
+    WriteSettings();
+    TickItems();
+    CRTOut();  // recomputes the pillars of the reading moment with the new mode
+}
+
+void TForm1::N28Click(vcl::TObject*)
+{
+    // Not stored: the next setting that writes the file keeps it.
+    Settei.YearRule = (Settei.YearRule + 1) % 2;
+    CRTOut();
+}
+
+void TForm1::N29Click(vcl::TObject*)
+{
+    vcl::TFontDialog dialog(this);
+    dialog.Font->Name = Settei.FontName;
+    if (!dialog.Execute()) return;
+    Settei.FontName = dialog.Font->Name();
+    WriteSettings();
+    CRTOut();
+}
+
+void TForm1::N1Click(vcl::TObject*)
+{
+    if (!CoisNatalDataHook) return;
+    const A1::NatalDataRecord chosen = CoisNatalDataHook(true);
+    if (!chosen.Dcan) return;
+    Natal = chosen;
+    NatalStar = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
+    TickItems();
+    CRTOut();
+}
+
+void TForm1::StarClick(int32_t star)
+{
+    NatalStar = star;
+    TickItems();
+    CRTOut();
+}
+
+void TForm1::Print1Click(vcl::TObject*)
+{
+    vcl::TPrintDialog dialog(this);
+    if (!dialog.Execute()) return;
+    struct TPrintingFlag {
+        bool& Flag;
+        ~TPrintingFlag() { Flag = false; }
+    } clearAfterwards{Printing};
+    Printing = true;
+    vcl::Printer()->PdfFolder = vmqxBaseSettei.OUTPUTDAT;
+    vcl::Printer()->BeginDoc();
+    CRTOut();
+    vcl::Printer()->EndDoc();
+}
+
+void TForm1::N5Click(vcl::TObject*)
+{
+    vcl::ShowMessage("三元九星　東洋占術シリーズ " + A1::VMQXvarsion(vmqxBaseSettei) + "\n" +
+                     "         三元九星 Ver.10.00" + "\n" + "九星盤と掛け合わせの鑑定");
+}
+
+void TForm1::StepBy(double days)
+{
+    SetReadingDay(StepReading(ReadingDayNumber(), days));
+}
+
+void TForm1::N25Click(vcl::TObject*)
+{
+    SetReadingDay(StepReadingSeconds(ReadingDayNumber(), -1.0 / 12));
+    CRTOut();
+}
+
+void TForm1::N27Click(vcl::TObject*)
+{
+    Now(ReadDymd, ReadDhms);
+    CRTOut();
+}
+
+void TForm1::N26Click(vcl::TObject*)
+{
+    SetReadingDay(StepReadingSeconds(ReadingDayNumber(), 1.0 / 12));
+    CRTOut();
+}
+
+void TForm1::Exit1Click(vcl::TObject*)
+{
+    Close();
+}
+
+void TForm1::FormKeyPress(vcl::TObject*, char16_t& Key)
+{
+    double step = 0;
+    if (KeyStep(Utf8Of(Key), step)) StepBy(step);
+    CRTOut();
+}
+
+void TForm1::FormKeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)
+{
+    if (Key >= vcl::VK_NUMPAD0 + 1 && Key <= vcl::VK_NUMPAD0 + 9) {
+        NatalStar = Key - vcl::VK_NUMPAD0;
+        TickItems();
+    }
+    CRTOut();
+}
+
+}  // namespace TEV64sangen1

@@ -1,0 +1,101 @@
+#pragma once
+// The Nine Star program's main window: reading moment, natal star, settings, the four boards
+// with their readings, printing.
+#include <array>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "core/TEV64vmqxcommA1.h"
+#include "east_asian/nine_star/board.h"
+#include "east_asian/nine_star/pillars.h"
+#include "east_asian/nine_star/reading_state.h"
+#include "east_asian/nine_star/texts.h"
+#include "platform/vcl/vcl.h"
+
+namespace TEV64sangen1 {
+
+/// The birth-data selection dialog (several choices allowed); the program calls it through this
+/// hook so that the dialog's unit can be linked in where it is built. An unset hook or one that
+/// returns Dcan false changes nothing.
+extern std::function<TEV64vmqxcommA1::NatalDataRecord(bool)> CoisNatalDataHook;
+
+/// The current person (local time) and the reading moment (local packed date and time).
+extern TEV64vmqxcommA1::NatalDataRecord Natal;
+extern double ReadDymd, ReadDhms;
+/// The natal star 1..9.
+extern int32_t NatalStar;
+/// The program's settings ("TEV64Sangen.ivm").
+extern TSangenSettei Settei;
+/// The program folder, ending in "/".
+extern std::string CurrentDirP;
+
+class TForm1 : public vcl::TForm {
+public:
+    explicit TForm1(vcl::TComponent* Owner);
+
+    vcl::TImage* Image1 = nullptr;
+    vcl::TMainMenu* MainMenu1 = nullptr;
+    vcl::TMenuItem* N16 = nullptr;  // 日時入力
+    vcl::TMenuItem* N23 = nullptr;  // 設定
+    vcl::TMenuItem* N24 = nullptr;  // 場所設定
+    vcl::TMenuItem* N12 = nullptr;  // 色設定
+    vcl::TMenuItem* N13 = nullptr;
+    vcl::TMenuItem* N14 = nullptr;
+    vcl::TMenuItem* N15 = nullptr;
+    vcl::TMenuItem* N18 = nullptr;  // 暦設定
+    std::array<vcl::TMenuItem*, 4> ModeItem{};  // N19 ... N22
+    vcl::TMenuItem* N28 = nullptr;  // 暦設定２
+    vcl::TMenuItem* N29 = nullptr;  // 文字種設定
+    vcl::TMenuItem* N1 = nullptr;   // 出生変更
+    vcl::TMenuItem* N17 = nullptr;  // 本命星
+    std::array<vcl::TMenuItem*, 9> StarItem{};  // 一白 ... 九紫
+    vcl::TMenuItem* Print1 = nullptr;
+    vcl::TMenuItem* N5 = nullptr;   // ﾊﾞｰｼﾞｮﾝ
+    vcl::TMenuItem* N25 = nullptr;  // ＜
+    vcl::TMenuItem* N27 = nullptr;  // ■
+    vcl::TMenuItem* N26 = nullptr;  // ＞
+    vcl::TMenuItem* Exit1 = nullptr;
+
+    void FormCreate();
+    void CRTOut();
+    void SangenDraw();
+    void BoardDraw(double x, double y, int32_t cell, int32_t centre);
+    /// Draws a text with its top-left corner at (x, y), on the window picture or the printer page.
+    void SangenText(double x, double y, double height, const std::string& text, int32_t color, int32_t back);
+
+    void N16Click(vcl::TObject* Sender);
+    void N24Click(vcl::TObject* Sender);
+    void SchemeClick(int32_t scheme);
+    void ModeClick(int32_t mode);
+    void N28Click(vcl::TObject* Sender);
+    void N29Click(vcl::TObject* Sender);
+    void N1Click(vcl::TObject* Sender);
+    void StarClick(int32_t star);
+    void Print1Click(vcl::TObject* Sender);
+    void N5Click(vcl::TObject* Sender);
+    void N25Click(vcl::TObject* Sender);
+    void N27Click(vcl::TObject* Sender);
+    void N26Click(vcl::TObject* Sender);
+    void Exit1Click(vcl::TObject* Sender);
+    void FormKeyPress(vcl::TObject* Sender, char16_t& Key);
+    void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+
+    /// Drawing unit, printing flag and printer margin of the last drawing.
+    int32_t U = 0;
+    bool Printing = false;
+    int32_t Margin = 0;
+    TSangenColors Colors;
+
+    /// Ticks the items of the colour scheme, the natal star and the day-star mode.
+    void TickItems();
+
+private:
+    void StepBy(double days);
+    void WriteSettings();
+    [[nodiscard]] vcl::TCanvas* DrawCanvas();
+};
+
+extern TForm1* Form1;
+
+}  // namespace TEV64sangen1

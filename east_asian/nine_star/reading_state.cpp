@@ -1,0 +1,207 @@
+#include "east_asian/nine_star/reading_state.h"
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <vector>
+
+#include "east_asian/nine_star/texts.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64sangen1 {
+
+namespace A1 = TEV64vmqxcommA1;
+
+namespace {
+
+double NumberLine(const std::string& line, const std::string& path)
+{
+    const std::string_view t = rtl::TrimView(line);
+    if (t.empty()) return 0;
+    double v = 0;
+    if (!rtl::TryStrToFloat(t, v)) throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format: " + path);
+    return v;
+}
+
+int32_t IntegerLine(const std::string& line, const std::string& path)
+{
+    const std::string_view t = rtl::TrimView(line);
+    if (t.empty()) return 0;
+    int32_t v = 0;
+    if (!rtl::TryStrToInt(t, v)) throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format: " + path);
+    return v;
+}
+
+std::string Printf(const char* format, double value)
+{
+    char buffer[64];
+    std::snprintf(buffer, sizeof buffer, format, value);
+    return buffer;
+}
+
+struct TKeyStep {
+    const char* Character;
+    double Days;
+};
+// The keys of a Japanese keyboard in kana mode give the half-width kana of the same key.
+constexpr double Minute = 1.0 / 1440;
+constexpr double Hour = 1.0 / 24;
+constexpr std::array<TKeyStep, 24> KeySteps{{
+    {"z", -7}, {"Z", -7}, {"ﾂ", -7},
+    {"a", -1}, {"A", -1}, {"ﾁ", -1},
+    {"q", -Hour}, {"Q", -Hour}, {"ﾀ", -Hour},
+    {"1", -Minute}, {"!", -Minute}, {"ﾇ", -Minute},
+    {"2", Minute}, {"\"", Minute}, {"ﾌ", Minute},
+    {"w", Hour}, {"W", Hour}, {"ﾃ", Hour},
+    {"s", 1}, {"S", 1}, {"ﾄ", 1},
+    {"x", 7}, {"X", 7}, {"ｻ", 7},
+}};
+
+}  // namespace
+
+bool SchemeColors(int32_t scheme, TSangenColors& colors) noexcept
+{
+    static constexpr std::array<TSangenColors, 3> Schemes{{
+        {0x000000, 0xFFFFFF, 0xFFFF00, 0x0000FF, 0x00FF00},  // black: white, aqua, red, lime
+        {0xFFFFFF, 0x000000, 0xFF0000, 0xFF00FF, 0x008000},  // white: black, blue, magenta, green
+        {0x800000, 0xFFFFFF, 0xFFFF00, 0x0000FF, 0x00FF00},  // navy: white, aqua, red, lime
+    }};
+    if (scheme < 0 || scheme > 2) return false;
+    colors = Schemes[static_cast<size_t>(scheme)];
+    return true;
+}
+
+std::string SangenHeaderText(double packedDate, double packedTime, const TSangenSettei& settei)
+{
+    const double date = std::fabs(packedDate);
+    double year = std::floor(date / 10000);
+    if (packedDate < 0) year = -year;
+    const double month = std::floor((date - std::fabs(year) * 10000) / 100);
+    const double day = date - std::fabs(year) * 10000 - month * 100;
+    const double hour = std::floor(packedTime / 10000);
+    const double minute = std::floor((packedTime - hour * 10000) / 100);
+    const double second = packedTime - hour * 10000 - minute * 100;
+    const auto mode = static_cast<size_t>(settei.DayStarMode >= 0 && settei.DayStarMode <= 3 ? settei.DayStarMode : 0);
+    const auto rule = static_cast<size_t>(settei.YearRule == 1 ? 1 : 0);
+    return rtl::FormatFloat("0000", year) + "年" + rtl::FormatFloat("00", month) + "月" + rtl::FormatFloat("00", day) +
+           "日" + rtl::FormatFloat("00", hour) + "時" + rtl::FormatFloat("00", minute) + "分" +
+           rtl::FormatFloat("00", second) + "秒" + "  暦" + DayStarModeName[mode] + "  " + YearRuleName[rule] +
+           settei.PlaceName + rtl::FormatFloat("  経度0000.00", settei.Longitude) + " ";
+}
+
+void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
+{
+    rtl::TTextFile f(path, rtl::TIoMode::Checked);
+    f.Reset();
+    std::array<std::string, 6> lines;
+    for (auto& line : lines) {
+        if (!f.Eof()) line = f.ReadLn();
+    }
+    f.CloseFile();
+    TSangenSettei s = settei;
+    s.Longitude = NumberLine(lines[0], path);
+    s.ColorScheme = IntegerLine(lines[1], path);
+    s.PlaceName = lines[2];
+    s.DayStarMode = IntegerLine(lines[3], path);
+    s.YearRule = IntegerLine(lines[4], path);
+    s.FontName = lines[5];
+    settei = s;
+}
+
+std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei)
+{
+    switch (line) {
+    case 0: return Printf("%6.6f", settei.Longitude);
+    case 1: return Printf("%6.0f", settei.ColorScheme);
+    case 2: return settei.PlaceName;
+    case 3: return Printf("%2.0f", settei.DayStarMode);
+    case 4: return Printf("%2.0f", settei.YearRule);
+    case 5: return settei.FontName;
+    default: return {};
+    }
+}
+
+void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei)
+{
+    std::vector<std::string> lines;
+    for (int32_t i = 0; i < 6; ++i) lines.push_back(SangenSetteiLine(i, settei));
+    try {
+        rtl::WriteAllLinesAtomic(path, lines);
+    } catch (const rtl::EInOutError&) {
+        // Settings are written unchecked: a failed write leaves the old file.
+    }
+}
+
+void NatDTempTexts(const std::string& rest, A1::NatalDataRecord& record)
+{
+    record.Dnat.clear();
+    record.Dnam.clear();
+    record.Dnay.clear();
+    const std::string cut = rest.substr(0, 256);
+    const size_t open = cut.find('"');
+    if (open == std::string::npos || open >= 100) return;
+    const size_t placeEnd = cut.find("\",\"", open + 1);
+    if (placeEnd == std::string::npos) return;
+    const size_t nameEnd = cut.find("\",\"", placeEnd + 3);
+    if (nameEnd == std::string::npos) return;
+    const size_t remarkEnd = cut.find("\",", nameEnd + 3);
+    if (remarkEnd == std::string::npos) return;
+    record.Dnat = cut.substr(open + 1, placeEnd - open - 1);
+    record.Dnam = cut.substr(placeEnd + 3, nameEnd - placeEnd - 3);
+    record.Dnay = cut.substr(nameEnd + 3, remarkEnd - nameEnd - 3);
+    if (remarkEnd + 2 < rest.size()) record.Dsex = rest[remarkEnd + 2] - '0';
+}
+
+bool NatDTempRead(const std::string& path, double zone, A1::NatalDataRecord& record)
+{
+    if (!rtl::FileExists(path)) return false;
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    (void)rtl::IOResult();
+    if (lines.empty() || rtl::TrimView(lines[0]).empty()) return false;
+    const std::string& line = lines[0];
+    A1::NatalDataRecord r = record;
+    // Four numbers separated by blanks, then the quoted texts.
+    size_t pos = 0;
+    std::array<double, 4> v{};
+    for (double& value : v) {
+        while (pos < line.size() && line[pos] == ' ') ++pos;
+        const size_t start = pos;
+        while (pos < line.size() && line[pos] != ' ' && line[pos] != '"') ++pos;
+        value = rtl::ValFloat(std::string_view(line).substr(start, pos - start));
+    }
+    NatDTempTexts(line.substr(pos), r);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const double ut = A1::DYDTtoJuliandays(v[0], v[1], 0, 0);
+    A1::JuliandaystoDYDT(ut, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+    r.Dlon = v[2];
+    r.Dlat = v[3];
+    record = r;
+    return true;
+}
+
+double StepReading(double dayNumber, double stepDays) noexcept
+{
+    return rtl::Int((dayNumber + stepDays) * 1440 + 0.001) / 1440;
+}
+
+double StepReadingSeconds(double dayNumber, double stepDays) noexcept
+{
+    // A millisecond over the whole second, so that the civil fields (seconds truncated) show it.
+    return (static_cast<double>(rtl::Round((dayNumber + stepDays) * 86400)) + 0.001) / 86400;
+}
+
+bool KeyStep(const std::string& character, double& stepDays) noexcept
+{
+    for (const TKeyStep& k : KeySteps) {
+        if (character == k.Character) {
+            stepDays = k.Days;
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace TEV64sangen1

@@ -1,0 +1,66 @@
+#pragma once
+// The Nine Star program's files and steps without its window: the settings file
+// "TEV64Sangen.ivm", the start-up reader of the hand-over file and the moment steps of the keys.
+#include <cstdint>
+#include <string>
+
+#include "core/TEV64vmqxcommA1.h"
+
+namespace TEV64sangen1 {
+
+inline constexpr const char* SangenSetteiFileName = "TEV64Sangen.ivm";
+
+/// The program's settings. Colour schemes: 0 black, 1 white, 2 navy background.
+struct TSangenSettei {
+    double Longitude = 135;  // degrees east, for the day and hour counts
+    int32_t ColorScheme = 0;
+    std::string PlaceName;
+    int32_t DayStarMode = 0;  // 0..3
+    int32_t YearRule = 0;     // 0 or 1 (年真伝)
+    std::string FontName = "ＭＳ ゴシック";
+};
+
+/// The five colours of a colour scheme (TColor values, blue * 65536 + green * 256 + red).
+struct TSangenColors {
+    int32_t Background = 0;
+    int32_t Text = 0;
+    int32_t Accent = 0;
+    int32_t Good = 0;
+    int32_t Bad = 0;
+};
+/// The colours of scheme 0 (black), 1 (white) or 2 (navy); false for another number (colours unchanged).
+bool SchemeColors(int32_t scheme, TSangenColors& colors) noexcept;
+
+/// The header line of the chart: the local reading moment (packed date and time) as
+/// "2024年01月01日00時30分00秒", then the day-star mode, the year rule, the place and the longitude.
+[[nodiscard]] std::string SangenHeaderText(double packedDate, double packedTime, const TSangenSettei& settei);
+
+/// Reads the six lines of the settings file (real, integer, text, integer, integer, text; a
+/// line missing at the end reads as 0 or empty). Checked: a file that cannot be read or a number
+/// line that is no number throws rtl::EInOutError, and settei is then unchanged.
+void SangenSetteiRead(const std::string& path, TSangenSettei& settei);
+/// Rewrites the settings file; a failure is silent.
+void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
+/// The six lines the settings file holds: the longitude with 6 decimals at least 6 wide, the
+/// scheme in 6 characters, the place, the mode and the rule in 2 characters, the font name.
+[[nodiscard]] std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei);
+
+/// Reads the first record of a hand-over file ("NatDTemp.tmp": date and time in universal
+/// time, longitude, latitude, then "place","name","remark",sex) and converts its date and time
+/// to local time at zone (days). False when the file is missing or holds no line; record is
+/// then unchanged. A line without the separators leaves the texts empty.
+bool NatDTempRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& record);
+/// Splits the text part of a hand-over line (after the four numbers) into place, name, remark and sex.
+void NatDTempTexts(const std::string& rest, TEV64vmqxcommA1::NatalDataRecord& record);
+
+/// The reading moment stepped by a number of days (a key of the window) and kept on whole minutes:
+/// trunc((dayNumber + stepDays) * 1440 + 0.001) / 1440.
+[[nodiscard]] double StepReading(double dayNumber, double stepDays) noexcept;
+/// The reading moment stepped by a number of days and kept on its whole second (the ＜ and ＞
+/// commands, two hours at a time): seconds are not cut off by the rounding of the day number.
+[[nodiscard]] double StepReadingSeconds(double dayNumber, double stepDays) noexcept;
+/// The step in days of a typed character (UTF-8; "z" -7 days ... "x" +7 days, half-width kana
+/// too); false for a character that steps nothing.
+bool KeyStep(const std::string& character, double& stepDays) noexcept;
+
+}  // namespace TEV64sangen1

@@ -1,0 +1,173 @@
+#include <gtest/gtest.h>
+
+#include "east_asian/nine_star/pillars.h"
+#include "four_pillars/sexagenary.h"
+
+namespace {
+
+using namespace TEV64sangen1;
+namespace A1 = TEV64vmqxcommA1;
+
+class Pillars : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        vmqxBaseSettei = {};
+        vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
+        vmqxBaseSettei.ddu = 0.375;  // +09:00
+        vmqxBaseSettei.BUNTEN = 0;
+    }
+    // Pillars of a local moment at +09:00, longitude 135° east.
+    static TSangenPillars At(double date, double time, int32_t mode = 0, int32_t rule = 0)
+    {
+        return SichuPillars(A1::DYDTtoJuliandays(date, time, 0.375, 0), 135, mode, rule);
+    }
+};
+
+struct TPillarCase {
+    const char* Name;
+    double Date, Time;
+    int32_t Pillar;  // 0 year, 1 month, 2 day, 3 hour
+    int32_t Stem, Branch, Star;  // Star 0: not checked
+};
+
+// Sexagenary years, months and days as printed in any Japanese almanac (万年暦, e.g. 高島易断所
+// 本部編纂 神宮館 万年暦): 1984 is 甲子 (七赤) from 立春 on 4 February, 1983 癸亥 (八白), 2000 庚辰
+// (九紫), 2024 甲辰 (三碧); 寅 months of 子 years are 丙寅 八白, of 辰 years 丙寅 五黄; 1 January
+// 2000 is a 戊午 day and 1 January 2024 a 甲子 day; the 子 month of 1983 (December) is 甲子.
+TEST_F(Pillars, YearMonthAndDayAgreeWithTheAlmanac)
+{
+    const TPillarCase cases[] = {
+        {"1984 after 立春", 19840210, 120000, 0, 0, 0, 7},
+        {"20 January is still 1983", 19840120, 120000, 0, 9, 11, 8},
+        {"1 January is still 1983", 19840101, 0, 0, 9, 11, 8},
+        {"2000 庚辰", 20000210, 120000, 0, 6, 4, 9},
+        {"2024 甲辰", 20240210, 120000, 0, 0, 4, 3},
+        {"1984 寅 month", 19840210, 120000, 1, 2, 2, 8},
+        {"1984 丑 month", 19840110, 120000, 1, 1, 1, 9},
+        {"early January: 子 month of the year before", 19840103, 120000, 1, 0, 0, 1},
+        {"2024 寅 month", 20240210, 120000, 1, 2, 2, 5},
+        {"2000-01-01 戊午", 20000101, 120000, 2, 4, 6, 0},
+        {"2024-01-01 甲子", 20240101, 120000, 2, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TSangenPillars p = At(c.Date, c.Time);
+        const auto i = static_cast<size_t>(c.Pillar);
+        EXPECT_EQ(p.Stem[i], c.Stem);
+        EXPECT_EQ(p.Branch[i], c.Branch);
+        if (c.Star != 0) {
+            EXPECT_EQ(p.Star[i], c.Star);
+        }
+    }
+}
+
+TEST_F(Pillars, NumbersRunOverThreeCyclesForYearMonthAndHour)
+{
+    const TSangenPillars p = At(19840210, 120000);
+    EXPECT_EQ(p.Number[0], 120);  // 1984 + 116 = 2100 ≡ 120
+    EXPECT_EQ(p.Number[1], 2);
+    for (size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(p.Stem[i], TEV64sichu1::Mod10(p.Number[i]));
+        EXPECT_EQ(p.Branch[i], TEV64sichu1::Mod12(p.Number[i]));
+    }
+}
+
+TEST_F(Pillars, YearRuleOneMovesTheYearStarThreeOnAndLeavesTheMonth)
+{
+    const TSangenPillars usual = At(19840210, 120000, 0, 0);
+    const TSangenPillars shinden = At(19840210, 120000, 0, 1);
+    EXPECT_EQ(shinden.Star[0], 9);
+    EXPECT_EQ(shinden.Star[1], usual.Star[1]);
+    EXPECT_EQ(NatalStarOf(19840210, 120000, 135, 0, 1), 9);
+    EXPECT_EQ(NatalStarOf(19840210, 120000, 135, 0, 0), 7);
+}
+
+// At 135° east local mean time is the zone time: the day and the hour 子 begin at 23:00.
+TEST_F(Pillars, DayAndHourChangeAt23Hours)
+{
+    const TSangenPillars before = At(20000101, 225900);
+    const TSangenPillars after = At(20000101, 230100);
+    EXPECT_EQ(before.Number[2], 54);  // 戊午
+    EXPECT_EQ(after.Number[2], 55);   // 己未
+    EXPECT_EQ(before.Branch[3], 11);  // 亥
+    EXPECT_EQ(after.Branch[3], 0);    // 子
+    // 己 days begin with the hour 甲子 (甲己 days: 甲子 hour).
+    EXPECT_EQ(after.Stem[3], 0);
+}
+
+// The 甲子 day after the winter solstice of 2023 (22 December, a 甲寅 day) is 1 January 2024:
+// the ascending day stars start there with 一白, and its first hour 甲子 is 一白 as well.
+TEST_F(Pillars, AscendingHalfStartsWithOneOnItsJiaziDay)
+{
+    const TSangenPillars p = At(20240101, 3000);
+    EXPECT_EQ(p.Number[2], 0);
+    EXPECT_EQ(p.Descending, 0);
+    EXPECT_EQ(p.Star[2], 1);
+    EXPECT_EQ(p.Number[3], 0);
+    EXPECT_EQ(p.Star[3], 1);
+    const TSangenPillars next = At(20240102, 120000);
+    EXPECT_EQ(next.Star[2], 2);
+}
+
+// In 2024 every solstice day lies 30 or more days after its 甲子 (k = 50, 52, 55), so all four
+// modes take the following 甲子 and must count the same day stars; the descending half runs
+// from the 甲子 after the summer solstice (29 June 2024) to the next one. Only mode 0 turns at
+// the solstice itself, counting down towards the coming 甲子 until it is reached.
+TEST_F(Pillars, ModesAgreeWhenNoSolsticeIsNearItsJiazi)
+{
+    const double start = A1::DYDTtoJuliandays(20240110, 120000, 0.375, 0);
+    const double summerSolstice = 60482, summerJiazi = 60490;  // 2024-06-21, 2024-06-29
+    const double winterSolstice = 60665, winterJiazi = 60670;  // 2024-12-21, 2024-12-26
+    for (int32_t day = 0; day < 340; day += 3) {
+        const double a = start + day;
+        if ((a >= summerSolstice && a < summerJiazi) || (a >= winterSolstice && a < winterJiazi)) continue;
+        SCOPED_TRACE(day);
+        const TSangenPillars m0 = SichuPillars(a, 135, 0, 0);
+        for (int32_t mode = 1; mode <= 3; ++mode) {
+            const TSangenPillars m = SichuPillars(a, 135, mode, 0);
+            EXPECT_EQ(m.Star[2], m0.Star[2]) << "mode " << mode;
+            EXPECT_EQ(m.Descending, m0.Descending) << "mode " << mode;
+            EXPECT_EQ(m.Star[3], m0.Star[3]) << "mode " << mode;
+        }
+    }
+    EXPECT_EQ(At(20240628, 120000, 2).Descending, 0);
+    EXPECT_EQ(At(20240628, 120000, 2).Star[2], 9);  // 179 days after 1 January 2024
+    EXPECT_EQ(At(20240629, 120000, 2).Descending, 1);
+    EXPECT_EQ(At(20240629, 120000, 2).Star[2], 9);
+    // Mode 0 between the solstice and its 甲子: already descending, one day before 九 is 一.
+    EXPECT_EQ(At(20240628, 120000, 0).Descending, 1);
+    EXPECT_EQ(At(20240628, 120000, 0).Star[2], 1);
+    EXPECT_EQ(At(20240629, 120000, 0).Star[2], 9);
+}
+
+struct TBaseCase {
+    const char* Name;
+    int32_t K;      // sexagenary number of the solstice's day
+    int32_t Mode;
+    int32_t Shift;  // base after the 甲子 at or before the solstice, in days
+    int32_t Leap;
+};
+TEST_F(Pillars, SolsticeBaseByMode)
+{
+    const TBaseCase cases[] = {
+        {"immediate keeps the base", 40, 0, 0, 0},
+        {"near, leap: 27 keeps", 27, 1, 0, 0},
+        {"near, leap: 28 leaps", 28, 1, 30, 30},
+        {"near, leap: 30 leaps", 30, 1, 30, 30},
+        {"near, leap: 31 takes the next", 31, 1, 60, 0},
+        {"near, no leap: 29 keeps", 29, 2, 0, 0},
+        {"near, no leap: 30 takes the next", 30, 2, 60, 0},
+        {"after only: 0 takes the next", 0, 3, 60, 0},
+    };
+    // Day number 60010 (2023-03-07) is a 甲子 day (2024-01-01, day 60310, is 甲子 too).
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const double solstice = 60010 + c.K + 0.3;  // 0.3 + 0.4167 stays within the day
+        const TSolsticeBase b = DayStarBase(solstice, 135, c.Mode);
+        EXPECT_DOUBLE_EQ(b.Base, 60010 + c.Shift);
+        EXPECT_EQ(b.Leap, c.Leap);
+    }
+}
+
+}  // namespace

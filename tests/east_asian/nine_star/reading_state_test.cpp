@@ -1,0 +1,190 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+
+#include "east_asian/nine_star/reading_state.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/textfile.h"
+
+namespace {
+
+using namespace TEV64sangen1;
+namespace A1 = TEV64vmqxcommA1;
+
+class TempFolder : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = std::filesystem::temp_directory_path() /
+              ("sangen_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "_" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(Dir);
+        std::filesystem::create_directories(Dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(Dir); }
+    std::string PathOf(const char* name) const { return (Dir / name).string(); }
+    void WriteRaw(const char* name, const std::string& bytes) const
+    {
+        std::ofstream(Dir / name, std::ios::binary) << bytes;
+    }
+    std::filesystem::path Dir;
+};
+
+using SangenSettei = TempFolder;
+
+TEST_F(SangenSettei, WritesSixFixedWidthLinesAndReadsThemBack)
+{
+    TSangenSettei s;
+    s.Longitude = 139.7;
+    s.ColorScheme = 2;
+    s.PlaceName = "東京";
+    s.DayStarMode = 3;
+    s.YearRule = 1;
+    s.FontName = "IPAGothic";
+    const std::string path = PathOf(SangenSetteiFileName);
+    SangenSetteiWrite(path, s);
+    // Bytes as the file holds them: CR LF lines, the place in the system code page (CP932).
+    std::ifstream in(path, std::ios::binary);
+    const std::string bytes((std::istreambuf_iterator<char>(in)), {});
+    EXPECT_EQ(bytes, "139.700000\r\n     2\r\n\x93\x8c\x8b\x9e\r\n 3\r\n 1\r\nIPAGothic\r\n");
+
+    TSangenSettei back;
+    SangenSetteiRead(path, back);
+    EXPECT_DOUBLE_EQ(back.Longitude, 139.7);
+    EXPECT_EQ(back.ColorScheme, 2);
+    EXPECT_EQ(back.PlaceName, "東京");
+    EXPECT_EQ(back.DayStarMode, 3);
+    EXPECT_EQ(back.YearRule, 1);
+    EXPECT_EQ(back.FontName, "IPAGothic");
+}
+
+TEST_F(SangenSettei, DefaultLongitudeLineAndBadNumbers)
+{
+    EXPECT_EQ(SangenSetteiLine(0, TSangenSettei{}), "135.000000");
+    TSangenSettei west;
+    west.Longitude = -5.25;
+    EXPECT_EQ(SangenSetteiLine(0, west), "-5.250000");
+    // A number line that holds no number is a run-time input/output error; nothing is taken over.
+    WriteRaw("bad.ivm", "135.0\r\nnavy\r\n\r\n0\r\n0\r\nx\r\n");
+    TSangenSettei s;
+    s.FontName = "kept";
+    EXPECT_THROW(SangenSetteiRead(PathOf("bad.ivm"), s), rtl::EInOutError);
+    EXPECT_EQ(s.FontName, "kept");
+    EXPECT_THROW(SangenSetteiRead(PathOf("missing.ivm"), s), rtl::EInOutError);
+    // A short file: missing lines read as zero and empty.
+    WriteRaw("short.ivm", "140.5\r\n 1\r\n");
+    SangenSetteiRead(PathOf("short.ivm"), s);
+    EXPECT_DOUBLE_EQ(s.Longitude, 140.5);
+    EXPECT_EQ(s.ColorScheme, 1);
+    EXPECT_EQ(s.FontName, "");
+}
+
+using HandOver = TempFolder;
+
+TEST_F(HandOver, FirstLineInLocalTimeWithItsTexts)
+{
+    // 1984-02-09 20:30 UT is 1984-02-10 05:30 at +09:00.
+    rtl::WriteAllLinesAtomic(PathOf("NatDTemp.tmp"),
+                             {"19840209 203000 139.75 35.6833 \"東京\",\"山田花子\",\"メモ\",1",
+                              "20000101 000000 0 0 \"x\",\"second\",\"\",0"});
+    A1::NatalDataRecord r;
+    ASSERT_TRUE(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r));
+    EXPECT_DOUBLE_EQ(r.Dymd, 19840210);
+    EXPECT_DOUBLE_EQ(r.Dhms, 53000);
+    EXPECT_DOUBLE_EQ(r.Dlon, 139.75);
+    EXPECT_DOUBLE_EQ(r.Dlat, 35.6833);
+    EXPECT_EQ(r.Dnat, "東京");
+    EXPECT_EQ(r.Dnam, "山田花子");
+    EXPECT_EQ(r.Dnay, "メモ");
+    EXPECT_EQ(r.Dsex, 1);
+}
+
+TEST_F(HandOver, MissingFileOrSeparatorsLeaveTheRecord)
+{
+    A1::NatalDataRecord r;
+    r.Dymd = 1;
+    EXPECT_FALSE(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r));
+    EXPECT_DOUBLE_EQ(r.Dymd, 1);
+    WriteRaw("empty.tmp", "");
+    EXPECT_FALSE(NatDTempRead(PathOf("empty.tmp"), 0.375, r));
+
+    A1::NatalDataRecord t;
+    t.Dnam = "old";
+    NatDTempTexts(" \"place only, no separators", t);
+    EXPECT_EQ(t.Dnam, "");
+    EXPECT_EQ(t.Dnat, "");
+}
+
+TEST(StepReading, KeysStepOnWholeMinutes)
+{
+    double step = 0;
+    ASSERT_TRUE(KeyStep("s", step));
+    const double start = 51544.0 + 17.4 / 1440;  // 00:17:24 UT: not on a whole minute
+    double sevenDays = start;
+    for (int i = 0; i < 7; ++i) sevenDays = StepReading(sevenDays, step);
+    ASSERT_TRUE(KeyStep("x", step));
+    const double weekKey = StepReading(start, step);
+    EXPECT_DOUBLE_EQ(sevenDays, weekKey);
+    EXPECT_DOUBLE_EQ(weekKey * 1440, std::round(weekKey * 1440));
+    EXPECT_DOUBLE_EQ(weekKey, 51551.0 + 17.0 / 1440);
+
+    struct TKey { const char* Ch; double Minutes; };
+    const TKey keys[] = {{"z", -10080}, {"ﾂ", -10080}, {"A", -1440}, {"q", -60}, {"ﾀ", -60}, {"1", -1},
+                         {"!", -1}, {"2", 1}, {"\"", 1}, {"ﾌ", 1}, {"W", 60}, {"ﾄ", 1440}, {"ｻ", 10080}};
+    for (const auto& k : keys) {
+        ASSERT_TRUE(KeyStep(k.Ch, step)) << k.Ch;
+        EXPECT_NEAR(step * 1440, k.Minutes, 1e-9) << k.Ch;
+    }
+    EXPECT_FALSE(KeyStep("e", step));
+}
+
+// ＜ and ＞ step two hours and keep the seconds: 01:00:58 at +09:00 gives 23:00:58 the day before.
+TEST(StepReadingSeconds, TwoHoursKeepTheSeconds)
+{
+    const double start = A1::DYDTtoJuliandays(20240101, 10058, 0.375, 0);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, date = 0, time = 0;
+    A1::JuliandaystoDYDT(StepReadingSeconds(start, -1.0 / 12), 0.375, 0, y, mo, d, h, mi, s, date, time);
+    EXPECT_DOUBLE_EQ(date, 20231231);
+    EXPECT_DOUBLE_EQ(time, 230058);
+    double back = StepReadingSeconds(start, -1.0 / 12);
+    for (int i = 0; i < 12; ++i) back = StepReadingSeconds(back, 1.0 / 12);  // a day on, no drift
+    A1::JuliandaystoDYDT(back, 0.375, 0, y, mo, d, h, mi, s, date, time);
+    EXPECT_DOUBLE_EQ(date, 20240101);
+    EXPECT_DOUBLE_EQ(time, 230058);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(SangenHeaderText, MomentModeRulePlaceAndLongitude)
+{
+    TEV64sangen1::TSangenSettei s;
+    // Without a settings file: no place, longitude 135 after two blanks.
+    EXPECT_EQ(TEV64sangen1::SangenHeaderText(20240101, 3005, s),
+              "2024年01月01日00時30分05秒  暦即切替  　　　  経度0135.00 ");
+    s.DayStarMode = 1;
+    s.YearRule = 1;
+    s.PlaceName = "東京";
+    s.Longitude = 139.745;
+    EXPECT_EQ(TEV64sangen1::SangenHeaderText(19840210, 235959, s),
+              "1984年02月10日23時59分59秒  暦近方閏有  年真伝東京  経度0139.75 ");
+}
+
+TEST(SchemeColors, ThreeSchemesAndAnUnknownOneKeepsTheColours)
+{
+    TEV64sangen1::TSangenColors c;
+    ASSERT_TRUE(TEV64sangen1::SchemeColors(2, c));
+    EXPECT_EQ(c.Background, 8388608);  // navy
+    EXPECT_EQ(c.Accent, 16776960);     // aqua
+    ASSERT_TRUE(TEV64sangen1::SchemeColors(1, c));
+    EXPECT_EQ(c.Background, 16777215);
+    EXPECT_EQ(c.Good, 16711935);
+    EXPECT_EQ(c.Bad, 32768);
+    EXPECT_FALSE(TEV64sangen1::SchemeColors(3, c));
+    EXPECT_EQ(c.Background, 16777215);
+}
+
+}  // namespace
