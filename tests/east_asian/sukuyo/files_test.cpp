@@ -124,3 +124,55 @@ TEST_F(SyukuFiles, HandOverPersonInLocalTime)
 }
 
 }  // namespace
+
+#include "east_asian/sukuyo/readings.h"
+#include "east_asian/sukuyo/texts.h"
+#include "platform/rtl/codepage.h"
+
+namespace {
+using namespace TEV64syuku1;
+
+TEST(SyukuTexts, HeaderLines)
+{
+    // A Moon at 100.5 degrees is 10.50 in the fourth sign (glyph U+E032).
+    EXPECT_EQ(SyukuMoonText(100.5), "実月位置\xEE\x80\xB2" "10.50");
+    EXPECT_EQ(SyukuMoonText(0.0), "実月位置\xEE\x80\xAF" "00.00");
+    EXPECT_EQ(SyukuBirthText(1984, 3, 6, 0, 5, "JST"), "A.D.1984年3月6日0時5分 LT=(JST)");
+    EXPECT_EQ(SyukuKyuText({2023, 2, 1, 1, 1.5}), "旧暦2023年閏2月1日");
+    EXPECT_EQ(SyukuKyuText({2024, 1, 1, 0, 1.5}), "旧暦2024年1月1日");
+    struct TCase { const char* Name; double Lon, Lat; const char* Want; };
+    constexpr TCase cases[] = {
+        {"Tokyo", 139.7, 35.65, "出生地  東京   N35.65  E139.70"},
+        {"southern latitude keeps its minus", 151.2, -35, "出生地  東京   S-35.00  E151.20"},
+        {"a tiny west longitude", -0.5, 51.5, "出生地  東京   N51.50  W00.50"},
+        {"east-positive 200 is west", 200, 10, "出生地  東京   N10.00  W160.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SyukuPlaceText("東京", c.Lon, c.Lat), c.Want);
+    }
+}
+
+TEST(SyukuTexts, CalendarStepsWrapTheYear)
+{
+    EXPECT_EQ(SyukuCalendarStep(20240115, -1), 20231201);
+    EXPECT_EQ(SyukuCalendarStep(20231215, 1), 20240101);
+    EXPECT_EQ(SyukuCalendarStep(20240301, 0), 20240301);
+    EXPECT_EQ(SyukuCalendarStep(20240501, -17), 20221201);
+}
+
+TEST(SyukuTexts, EveryMansionHasAReading)
+{
+    for (size_t m = 1; m < SyukuReading.size(); ++m) {
+        SCOPED_TRACE(m);
+        const std::string t = SyukuReading[m];
+        EXPECT_EQ(t.rfind("法として", 0), 0u);
+        EXPECT_NE(t.find(std::string(SyukuName27[m]) + "宿"), std::string::npos);
+        // 87 to 220 characters: two bytes each in the code page.
+        const int32_t chars = rtl::AnsiLength(t) / 2;
+        EXPECT_GE(chars, 87);
+        EXPECT_LE(chars, 220);
+    }
+}
+
+}  // namespace
