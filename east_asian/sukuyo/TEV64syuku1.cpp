@@ -93,12 +93,11 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     StaticText157->Parent = this;
     StaticText157->Caption = "Vesiroth      QJ     宿曜";
     StaticText157->Color = vcl::clSkyBlue;
-    StaticText157->SetBounds(624 - 72, y, 68, 40);
+    StaticText157->SetBounds(624 - 72, y, 68, 52);
     StaticText157->Anchors = vcl::akTop | vcl::akRight;
     StaticText157->OnClick = [this](vcl::TObject* s) { StaticText157Click(s); };
-    y += 44;
-    Button6 = button("終了", &TForm1::Button5Click);
-    Button6->OnClick = [this](vcl::TObject*) { Close(); };
+    y += 56;
+    Button6 = button("終了", &TForm1::Button6Click);
 
     FormCreate();
 }
@@ -318,8 +317,6 @@ void TForm1::CRTOutCal()
         double yy, mo, dd, h, mi, sec, pd, pt;
         JuliandaystoDYDT(d, Settei.ddu, 0, yy, mo, dd, h, mi, sec, pd, pt);
         if (static_cast<int32_t>(mo) != lastMonth) {
-            if (lastMonth != -1 && x != 3 * U)
-                y += static_cast<int32_t>(std::trunc(1.2 * U));
             lastMonth = static_cast<int32_t>(mo);
             std::string head = std::to_string(static_cast<int32_t>(yy)) + "年 " + std::to_string(lastMonth) + "月";
             for (int32_t k = 0; k < 15; ++k)
@@ -394,6 +391,11 @@ void TForm1::Button5Click(vcl::TObject*)
 {
     CalStart = SyukuCalendarStep(CalStart, 1);
     CRTOut(this);
+}
+
+void TForm1::Button6Click(vcl::TObject*)
+{
+    Close();
 }
 
 void TForm1::Button7Click(vcl::TObject*)

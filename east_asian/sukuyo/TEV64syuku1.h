@@ -43,6 +43,7 @@ public:
     void Button3Click(vcl::TObject* Sender);
     void Button4Click(vcl::TObject* Sender);
     void Button5Click(vcl::TObject* Sender);
+    void Button6Click(vcl::TObject* Sender);
     void Button7Click(vcl::TObject* Sender);
     void Button8Click(vcl::TObject* Sender);
     void RadioGroup1Click(vcl::TObject* Sender);
