@@ -95,4 +95,20 @@ TEST_F(SyukuWindow, CalendarViewSteps)
     EXPECT_FALSE(Form->Button5->Enabled);
 }
 
+TEST_F(SyukuWindow, PrintWritesTheWheelToAPdfWithoutAPrinter)
+{
+    if (!vcl::Printer()->Printers().empty())
+        GTEST_SKIP() << "a printer is set up here";
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    Form->Settei.OUTPUTDAT = Sys;
+    vcltest::Click(Form->Button3);
+    const std::string file = vcl::Printer()->LastOutputFile();
+    EXPECT_EQ(file.rfind(Sys, 0), 0u);
+    EXPECT_GT(std::filesystem::file_size(file), 1000u);
+    EXPECT_FALSE(Form->PrintFlag);
+    std::filesystem::copy_file(file, SCREENSHOT_DIR "/syuku_print.pdf",
+                               std::filesystem::copy_options::overwrite_existing);
+}
+
 }  // namespace
