@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <numbers>
+#include <stdexcept>
 
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
@@ -110,7 +111,13 @@ void TForm1::FormCreate()
     (void)VMQXsettei(Settei);
     SyukuSettei = Settei;
 
-    Subject = SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu);
+    try {
+        Subject = SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu);
+    } catch (const std::invalid_argument& e) {
+        // A sex field that is no digit: the conversion error is shown and start-up ends here.
+        vcl::Application->ShowException(e);
+        return;
+    }
     if (rtl::StrToIntDef(Settei.NATALMEMR.empty() ? "0" : Settei.NATALMEMR, 0) == 1) {
         const NatalDataRecord now = SyukuHandOverRead("", Settei.ddu);  // today and now, empty texts
         Subject = now;
