@@ -1,0 +1,445 @@
+#include "east_asian/sukuyo/TEV64syuku1.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <numbers>
+#include <stdexcept>
+
+#include "east_asian/sukuyo/readings.h"
+#include "east_asian/sukuyo/texts.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+
+namespace TEV64syuku1 {
+
+using namespace TEV64vmqxcommA1;
+
+std::function<NatalDataRecord(bool)> ChooseNatalData = [](bool) { return NatalDataRecord{}; };
+
+namespace {
+
+constexpr const char* ScreenFont = "ＭＳ　ゴシック";
+constexpr const char* PrintFont = "ＭＳ ゴシック";
+constexpr const char* WeekLine = "　日　　　　月　　　　火　　　　水　　　　木　　　　金　　　　土";
+
+int32_t Today()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return (t.tm_year + 1900) * 10000 + (t.tm_mon + 1) * 100 + t.tm_mday;
+}
+
+/// The reading text of a mansion of the count-mansion table: the 28-mansion numbers from 22 on
+/// name other mansions, and 牛 shares the reading of its neighbour 女.
+const char* ReadingOf(int32_t m, int32_t count)
+{
+    if (count == 28 && m >= 22)
+        m = m == 22 ? 22 : m - 1;
+    return m >= 1 && m <= 27 ? SyukuReading[static_cast<size_t>(m)] : "";
+}
+
+}  // namespace
+
+TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
+{
+    Caption = "宿曜    Ｖesmiroth ＱＪ";
+    Position = vcl::poScreenCenter;
+    ClientWidth = 624;
+    ClientHeight = 443;
+    Font->Name = PrintFont;
+    Font->Charset = vcl::SHIFTJIS_CHARSET;
+
+    Image1 = new vcl::TImage(this);
+    Image1->Parent = this;
+    Image1->SetBounds(0, 0, 624 - 76, 443);
+    Image1->Anchors = vcl::akLeft | vcl::akTop | vcl::akRight | vcl::akBottom;
+
+    int32_t y = 4;
+    auto button = [this, &y](const char* caption, auto handler) {
+        auto* b = new vcl::TButton(this);
+        b->Parent = this;
+        b->Caption = caption;
+        b->SetBounds(624 - 72, y, 68, 25);
+        b->Anchors = vcl::akTop | vcl::akRight;
+        b->OnClick = [this, handler](vcl::TObject* s) { (this->*handler)(s); };
+        y += 29;
+        return b;
+    };
+    Button1 = button("出生変更", &TForm1::Button1Click);
+    Button3 = button("印刷", &TForm1::Button3Click);
+    Button2 = button("画面切替", &TForm1::Button2Click);
+    Button7 = button("文字色", &TForm1::Button7Click);
+    Button8 = button("背景色", &TForm1::Button8Click);
+    Button18 = new vcl::TButton(this);  // the count is set in the settings file only
+    Button18->Parent = this;
+    Button18->Caption = "宿数";
+    Button18->SetBounds(624 - 72, y, 68, 25);
+    Button18->Anchors = vcl::akTop | vcl::akRight;
+    y += 29;
+    RadioGroup1 = new vcl::TRadioGroup(this);
+    RadioGroup1->Parent = this;
+    RadioGroup1->SetBounds(624 - 72, y, 68, 84);
+    RadioGroup1->Anchors = vcl::akTop | vcl::akRight;
+    RadioGroup1->Items->Add("表");
+    RadioGroup1->Items->Add("宿度");
+    RadioGroup1->Items->Add("等分");
+    RadioGroup1->OnClick = [this](vcl::TObject* s) { RadioGroup1Click(s); };
+    y += 88;
+    Button5 = button("流月＋", &TForm1::Button5Click);
+    Button4 = button("流月－", &TForm1::Button4Click);
+    StaticText157 = new vcl::TStaticText(this);
+    StaticText157->Parent = this;
+    StaticText157->Caption = "Vesiroth      QJ     宿曜";
+    StaticText157->Color = vcl::clSkyBlue;
+    StaticText157->SetBounds(624 - 72, y, 68, 52);
+    StaticText157->Anchors = vcl::akTop | vcl::akRight;
+    StaticText157->OnClick = [this](vcl::TObject* s) { StaticText157Click(s); };
+    y += 56;
+    Button6 = button("終了", &TForm1::Button6Click);
+
+    FormCreate();
+}
+
+void TForm1::FormCreate()
+{
+    ProgramDir = rtl::ProgramFolder();
+    rtl::SetCurrentDir(ProgramDir);
+    vcl::LoadSymbolFont(ProgramDir + "vmqxeudc.tte");
+    (void)VMQXsettei(Settei);
+    SyukuSettei = Settei;
+
+    try {
+        Subject = SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu);
+    } catch (const std::invalid_argument& e) {
+        // A sex field that is no digit: the conversion error is shown and start-up ends here.
+        vcl::Application->ShowException(e);
+        return;
+    }
+    if (rtl::StrToIntDef(Settei.NATALMEMR.empty() ? "0" : Settei.NATALMEMR, 0) == 1) {
+        const NatalDataRecord now = SyukuHandOverRead("", Settei.ddu);  // today and now, empty texts
+        Subject = now;
+    }
+    SyukuLon = Subject.Dlon;
+    SyukuLat = Subject.Dlat;
+
+    const std::string sys = rtl::IncludeTrailingSlash(Settei.SYSTEMDAT);
+    try {
+        if (rtl::FileExists(sys + SyukuSetteiFileName))
+            Colours = SyukuSetteiRead(sys + SyukuSetteiFileName);
+        SyukuCount = Colours.Count;
+        SyukuMethod = Colours.Method;
+        if (rtl::FileExists(sys + SyukuMonthTableFileName))
+            SyukuMonthTableRead(sys + SyukuMonthTableFileName, LunarMonths);
+    } catch (const rtl::EInOutError& e) {
+        vcl::Application->ShowException(e);
+        return;
+    }
+    CalStart = Today();
+    ViewMode = 0;
+    CRTOut(this);
+}
+
+void TForm1::NatalByDayNumber()
+{
+    SyukuKeisan(static_cast<int64_t>(
+        std::trunc(DYDTtoJuliandays(Subject.Dymd, Subject.Dhms, Settei.ddu, 0) * 86400.0)));
+    NatalSyuku = SyukuNo;
+}
+
+void TForm1::SaveSettei()
+{
+    Colours.Count = SyukuCount;
+    Colours.Method = SyukuMethod;
+    SyukuSetteiWrite(rtl::IncludeTrailingSlash(Settei.SYSTEMDAT) + SyukuSetteiFileName, Colours);
+}
+
+vcl::TCanvas* TForm1::DrawCanvas()
+{
+    return PrintFlag ? vcl::Printer()->Canvas : Image1->Canvas;
+}
+
+void TForm1::FormWrite(int32_t x, int32_t y, double size, const std::string& text, vcl::TColor colour)
+{
+    vcl::TCanvas* c = DrawCanvas();
+    const int32_t h = static_cast<int32_t>(std::trunc(U * size));
+    c->Font->Height = PrintFlag ? h : -h;
+    c->Font->Color = colour;
+    c->Brush->Style = vcl::bsClear;
+    c->TextOut(x + (PrintFlag ? PrintMargin : 0), y + (PrintFlag ? PrintMargin : 0), text);
+}
+
+void TForm1::Surface(int32_t& W, int32_t& H)
+{
+    if (PrintFlag) {
+        W = vcl::Printer()->PageWidth;
+        H = static_cast<int32_t>(std::trunc(W / 1.4));
+    } else {
+        W = ClientWidth - 76;
+        H = ClientHeight;
+        Image1->SetBounds(0, 0, W, H);
+        Image1->Picture->Bitmap->SetSize(W, H);
+    }
+    vcl::TCanvas* c = DrawCanvas();
+    c->Pen->Color = Colours.BackColor;
+    c->Brush->Style = vcl::bsSolid;
+    c->Brush->Color = Colours.BackColor;
+    c->Rectangle(0, 0, W, H);
+}
+
+void TForm1::CRTOut(vcl::TObject* Sender)
+{
+    if (ViewMode == 0) {
+        SyukuKeisan(DYDTtoEphmerisTime(Subject.Dymd, Subject.Dhms, Settei.ddu, 0));
+        NatalSyuku = SyukuNo;
+        Image1->Canvas->Font->Name = PrintFont;
+        Image1->Canvas->Font->Charset = vcl::SHIFTJIS_CHARSET;
+        Button4->Enabled = false;
+        Button5->Enabled = false;
+        inRadioSync_ = true;
+        RadioGroup1->ItemIndex = SyukuMethod;
+        inRadioSync_ = false;
+    }
+    if (SyukuCount == 27)
+        CRTOutM27(Sender);
+    else
+        CRTOutM28(Sender);
+}
+
+void TForm1::CRTOutM27(vcl::TObject*)
+{
+    if (ViewMode == 1)
+        CRTOutCal();
+    else
+        WheelOut(27);
+}
+
+void TForm1::CRTOutM28(vcl::TObject*)
+{
+    if (ViewMode == 1)
+        CRTOutCal();
+    else
+        WheelOut(28);
+}
+
+void TForm1::WheelOut(int32_t count)
+{
+    // Results of the natal computation, taken before anything else calls SyukuKeisan.
+    const int32_t m = NatalSyuku;
+    const double moonLon = SyukuMoonLon;
+    const TKyuDate kyu = SyukuKyu;
+    const int32_t method = SyukuMethod;
+
+    int32_t W = 0, H = 0;
+    Surface(W, H);
+    vcl::TCanvas* c = DrawCanvas();
+    if (PrintFlag) {
+        U = std::min(W / 53, H / 40);
+        c->Font->Name = PrintFont;
+        PrintMargin = static_cast<int32_t>(std::trunc(2.5 * U));
+    } else {
+        U = std::max(1, std::min(W / 35, H / 28));
+        c->Font->Name = ScreenFont;
+        c->Font->Pitch = vcl::fpFixed;
+    }
+    const vcl::TColor fg = Colours.TextColor;
+
+    double y, mo, d, h, mi, s, pd, pt;
+    JuliandaystoDYDT(DYDTtoJuliandays(Subject.Dymd, Subject.Dhms, Settei.ddu, 0), Settei.ddu, 0, y, mo, d, h, mi, s,
+                     pd, pt);
+    FormWrite(2 * U, 1 * U, 1, Subject.Dnam, fg);
+    if (method == 1 || method == 2)
+        FormWrite(12 * U, 1 * U, 1, SyukuMoonText(moonLon), fg);
+    FormWrite(2 * U, 2 * U, 1,
+              SyukuBirthText(static_cast<int32_t>(y), static_cast<int32_t>(mo), static_cast<int32_t>(d),
+                             static_cast<int32_t>(h), static_cast<int32_t>(mi), Settei.DTIMENAME),
+              fg);
+    // The other methods compute no old-calendar date, so the line is left out there.
+    if (method == 0 && kyu.Month != 0)
+        FormWrite(2 * U, 3 * U, 1, SyukuKyuText(kyu), fg);
+    FormWrite(4 * U, 4 * U, 1, SyukuPlaceText(Subject.Dnat, Subject.Dlon, Subject.Dlat), fg);
+
+    if (m < 1) {
+        FormWrite(22 * U, U / 2, 1, "月の表の範囲外です", fg);
+        FormWrite(21 * U, static_cast<int32_t>(26.7 * U), 1, SyukuVersionLabel, fg);
+        return;
+    }
+    const double step = count == 27 ? 13.333333333333334 : 12.857142857142858;
+    const double cx = 10.0 * U, cy = 15.0 * U;
+    for (int32_t i = 1; i <= count; ++i) {
+        const double th = (i - 1) * step / 57.296;
+        auto at = [&](double r, const std::string& text) {
+            FormWrite(static_cast<int32_t>(cx - r * std::sin(th)), static_cast<int32_t>(cy - r * std::cos(th)), 1, text,
+                      fg);
+        };
+        const int32_t k = count == 27 ? Syuku27(m + i - 1) : Syuku28(m + i - 1);
+        at(std::trunc(9.0 * U), count == 27 ? SyukuName27[k] : SyukuName28[k]);
+        // The relation cycle has 27 places; the 28th place of the 28-mansion wheel stays empty.
+        if (i <= 27) {
+            at(std::trunc(7.8 * U), SyukuRelation[i]);
+            at(std::trunc(6.5 * U), SyukuWheelMark[i]);
+            if (SyukuSpecial[i][0] != '\0')
+                at(std::trunc(5.2 * U), SyukuSpecial[i]);
+        }
+    }
+    const char* name = count == 27 ? SyukuName27[m] : SyukuName28[m];
+    const char* yomi = count == 27 ? SyukuYomi27[m] : SyukuYomi28[m];
+    FormWrite(22 * U, static_cast<int32_t>(std::trunc(0.5 * U)), 1, std::string(name) + "宿 (" + yomi + ")", fg);
+    const std::string text = ReadingOf(m, count);
+    int32_t line = 0;
+    for (int32_t start = 1; !copys(text, start, 24).empty(); start += 24, ++line)
+        FormWrite(22 * U, 2 * U + line * static_cast<int32_t>(std::trunc(1.2 * U)), 1, copys(text, start, 24), fg);
+    FormWrite(21 * U, static_cast<int32_t>(26.7 * U), 1, SyukuVersionLabel, fg);
+}
+
+void TForm1::CRTOutCal()
+{
+    int32_t W = 0, H = 0;
+    Surface(W, H);
+    vcl::TCanvas* c = DrawCanvas();
+    if (PrintFlag) {
+        U = std::min(W / 53, H / 40);
+        c->Font->Name = PrintFont;
+        PrintMargin = static_cast<int32_t>(std::trunc(2.5 * U));
+    } else {
+        U = std::max(1, std::min(W / 40, H / 37));
+        c->Font->Name = PrintFont;
+        c->Font->Pitch = vcl::fpFixed;
+    }
+    const vcl::TColor fg = Colours.TextColor;
+    const int32_t first = CalStart / 100 * 100 + 1;
+    const int32_t end = SyukuCalendarStep(first, 4);
+    const double s = DYDTtoJuliandays(first, 120000, Settei.ddu, 0);
+    const double e = DYDTtoJuliandays(end, 120000, Settei.ddu, 0);
+    const double w = std::trunc(s + 3 - 7 * std::trunc((s + 3) / 7));
+    int32_t x = 3 * U + 5 * U * static_cast<int32_t>(w);
+    int32_t y = 0;
+    int32_t lastMonth = -1;
+    const char* natalName = NatalSyuku >= 1 && NatalSyuku <= 27 ? SyukuName27[NatalSyuku]
+                            : NatalSyuku == 28                 ? SyukuName28[28]
+                                                               : "－";
+    for (double d = s; d < e - 0.5; d += 1.0) {
+        double yy, mo, dd, h, mi, sec, pd, pt;
+        JuliandaystoDYDT(d, Settei.ddu, 0, yy, mo, dd, h, mi, sec, pd, pt);
+        if (static_cast<int32_t>(mo) != lastMonth) {
+            lastMonth = static_cast<int32_t>(mo);
+            std::string head = std::to_string(static_cast<int32_t>(yy)) + "年 " + std::to_string(lastMonth) + "月";
+            for (int32_t k = 0; k < 15; ++k)
+                head += "　";
+            head += std::string(natalName) + "宿 " + Subject.Dnam;
+            FormWrite(8 * U, y + U, 1, head, fg);
+            FormWrite(3 * U, y + 2 * U, 1, WeekLine, fg);
+            y += 3 * U;
+        }
+        SyukuKeisan(static_cast<int64_t>(std::trunc(d * 86400.0)));
+        const int32_t m = SyukuNo;
+        std::string cell = copys(std::to_string(static_cast<int32_t>(dd)) + " ", 1, 2);
+        if (m >= 1 && NatalSyuku >= 1) {
+            const int32_t p = SyukuPosition(m, NatalSyuku);
+            cell += std::string(SyukuCount == 28 ? SyukuName28[m] : SyukuName27[m]) + SyukuRelation[p] + SyukuCalMark[p];
+        }
+        FormWrite(x, y, 1, cell, fg);
+        x += 5 * U;
+        const int32_t wd = static_cast<int32_t>(std::trunc(d + 3 - 7 * std::trunc((d + 3) / 7)));
+        if (wd == 6) {
+            x = 3 * U;
+            y += static_cast<int32_t>(std::trunc(1.2 * U));
+        }
+    }
+    FormWrite(25 * U, static_cast<int32_t>(34.7 * U), 1, SyukuVersionLabel, fg);
+}
+
+void TForm1::Button1Click(vcl::TObject*)
+{
+    const NatalDataRecord r = ChooseNatalData(true);
+    if (!r.Dcan)
+        return;
+    Subject = r;
+    SyukuLon = r.Dlon;
+    SyukuLat = r.Dlat;
+    NatalByDayNumber();
+    CRTOut(this);
+}
+
+void TForm1::Button2Click(vcl::TObject*)
+{
+    ViewMode = ViewMode == 0 ? 1 : 0;
+    if (ViewMode == 1) {
+        Button4->Enabled = true;
+        Button5->Enabled = true;
+    }
+    CRTOut(this);
+}
+
+void TForm1::Button3Click(vcl::TObject*)
+{
+    vcl::TPrintDialog dialog(this);
+    if (!dialog.Execute())
+        return;
+    vcl::Printer()->PdfFolder = Settei.OUTPUTDAT;
+    vcl::Printer()->Title = "宿曜";
+    vcl::Printer()->BeginDoc();
+    PrintFlag = true;
+    CRTOut(this);
+    PrintFlag = false;
+    vcl::Printer()->EndDoc();
+    CRTOut(this);
+}
+
+void TForm1::Button4Click(vcl::TObject*)
+{
+    CalStart = SyukuCalendarStep(CalStart, -1);
+    CRTOut(this);
+}
+
+void TForm1::Button5Click(vcl::TObject*)
+{
+    CalStart = SyukuCalendarStep(CalStart, 1);
+    CRTOut(this);
+}
+
+void TForm1::Button6Click(vcl::TObject*)
+{
+    Close();
+}
+
+void TForm1::Button7Click(vcl::TObject*)
+{
+    vcl::TColorDialog dialog(this);
+    dialog.Color = Colours.TextColor;
+    if (dialog.Execute())
+        Colours.TextColor = dialog.Color;
+    SaveSettei();
+    CRTOut(this);
+}
+
+void TForm1::Button8Click(vcl::TObject*)
+{
+    vcl::TColorDialog dialog(this);
+    dialog.Color = Colours.BackColor;
+    if (dialog.Execute())
+        Colours.BackColor = dialog.Color;
+    SaveSettei();
+    CRTOut(this);
+}
+
+void TForm1::RadioGroup1Click(vcl::TObject*)
+{
+    if (inRadioSync_ || RadioGroup1->ItemIndex < 0)
+        return;
+    SyukuMethod = RadioGroup1->ItemIndex;
+    SaveSettei();
+    NatalByDayNumber();
+    CRTOut(this);
+}
+
+void TForm1::StaticText157Click(vcl::TObject*)
+{
+    vcl::Application->MessageBox("宿曜 二十七宿・二十八宿の暦と本命宿 " + VMQXvarsion(Settei) + "\r" + SyukuVersionLabel +
+                                     "\r月の位置と旧暦は天文暦から計算しています",
+                                 "宿曜", vcl::MB_OK);
+}
+
+}  // namespace TEV64syuku1

@@ -1,0 +1,142 @@
+#include "east_asian/sukuyo/files.h"
+
+#include <cmath>
+#include <cstdio>
+#include <ctime>
+#include <sstream>
+#include <stdexcept>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64syuku1 {
+
+namespace {
+
+bool ReadInteger(std::istringstream& in, int32_t& value, const std::string& path)
+{
+    std::string word;
+    if (!(in >> word))
+        return false;
+    size_t used = 0;
+    try {
+        const long long v = std::stoll(word, &used, 10);
+        value = static_cast<int32_t>(v);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used != word.size())
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::InvalidNumber, path);
+    return true;
+}
+
+std::string AllText(const std::string& path)
+{
+    std::string text;
+    for (const std::string& line : rtl::ReadAllLines(rtl::ResolvePath(path), rtl::TIoMode::Checked))
+        text += line + "\n";
+    return text;
+}
+
+}  // namespace
+
+TSyukuSettei SyukuSetteiRead(const std::string& path)
+{
+    std::istringstream in(AllText(path));
+    TSyukuSettei s;
+    if (ReadInteger(in, s.BackColor, path) && ReadInteger(in, s.TextColor, path) && ReadInteger(in, s.Count, path))
+        (void)ReadInteger(in, s.Method, path);
+    if (s.Count != 27 && s.Count != 28)
+        s.Count = 27;
+    if (s.Method < 0 || s.Method > 2)
+        s.Method = 0;
+    return s;
+}
+
+std::string SyukuSetteiText(const TSyukuSettei& s)
+{
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%12d\r\n%12d\r\n%3d\r\n%2d\r\n", s.BackColor, s.TextColor, s.Count, s.Method);
+    return buf;
+}
+
+void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s)
+{
+    if (rtl::WriteFileAtomic(rtl::ResolvePathForWrite(path), SyukuSetteiText(s)) != 0)
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::DiskWriteError, path);
+}
+
+void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table)
+{
+    std::istringstream in(AllText(path));
+    TLunarMonthTable read{};
+    for (int32_t& v : read)
+        if (!ReadInteger(in, v, path))
+            rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadBeyondEnd, path);
+    table = read;
+}
+
+bool SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec)
+{
+    std::istringstream in(line);
+    TEV64vmqxcommA1::NatalDataRecord r;
+    if (!(in >> r.Dymd >> r.Dhms >> r.Dlon >> r.Dlat))
+        return false;
+    std::string rest;
+    std::getline(in, rest);
+    if (rest.size() > 256)
+        rest.resize(256);
+    // "place","name","remark",sex: the place opens at the first quote of the first 100 bytes.
+    const size_t q = rest.substr(0, 100).find('"');
+    if (q != std::string::npos) {
+        const size_t placeEnd = rest.find("\",\"", q + 1);
+        r.Dnat = rest.substr(q + 1, placeEnd == std::string::npos ? std::string::npos : placeEnd - q - 1);
+        if (placeEnd != std::string::npos) {
+            const size_t nameStart = placeEnd + 3;
+            const size_t nameEnd = rest.find("\",\"", nameStart);
+            r.Dnam = rest.substr(nameStart, nameEnd == std::string::npos ? std::string::npos : nameEnd - nameStart);
+            if (nameEnd != std::string::npos) {
+                const size_t remarkStart = nameEnd + 3;
+                const size_t remarkEnd = rest.find("\",", remarkStart);
+                r.Dnay = rest.substr(remarkStart,
+                                     remarkEnd == std::string::npos ? std::string::npos : remarkEnd - remarkStart);
+                if (remarkEnd != std::string::npos) {
+                    const char c = remarkEnd + 2 < rest.size() ? rest[remarkEnd + 2] : ' ';
+                    if (c < '0' || c > '9')
+                        throw std::invalid_argument("'" + std::string(1, c) + "' is not a valid integer value");
+                    r.Dsex = c - '0';
+                }
+            }
+        }
+    }
+    rec = r;
+    return true;
+}
+
+TEV64vmqxcommA1::NatalDataRecord SyukuHandOverRead(const std::string& path, double zone)
+{
+    TEV64vmqxcommA1::NatalDataRecord person;
+    bool found = false;
+    if (rtl::FileExists(path)) {
+        const std::vector<std::string> lines = rtl::ReadAllLines(rtl::ResolvePath(path), rtl::TIoMode::Unchecked);
+        (void)rtl::IOResult();
+        if (!lines.empty())
+            found = SyukuHandOverLine(lines.front(), person);
+    }
+    if (!found) {
+        const std::time_t now = std::time(nullptr);
+        std::tm t{};
+        localtime_r(&now, &t);
+        person = {};
+        person.Dymd = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
+        person.Dhms = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
+        return person;
+    }
+    const double jd = TEV64vmqxcommA1::DYDTtoJuliandays(person.Dymd, person.Dhms, 0, 0);
+    double y, mo, d, h, mi, s;
+    TEV64vmqxcommA1::JuliandaystoDYDT(jd, zone, 0, y, mo, d, h, mi, s, person.Dymd, person.Dhms);
+    return person;
+}
+
+}  // namespace TEV64syuku1

@@ -1,0 +1,50 @@
+#pragma once
+// Files of the Sukuyō program: its settings "TEV64Syuku.ivm", the lunar month table it loads and
+// the hand-over file of the chosen person.
+#include <cstdint>
+#include <string>
+
+#include "core/TEV64vmqxcommA1.h"
+#include "east_asian/sukuyo/mansions.h"
+
+namespace TEV64syuku1 {
+
+inline constexpr const char* SyukuSetteiFileName = "TEV64Syuku.ivm";
+/// The lunar month table in the system-data folder (the name resolves regardless of letter case,
+/// so the suite's "VMSQ%B.DAT" is found).
+inline constexpr const char* SyukuMonthTableFileName = "VMSQ%b.dat";
+
+/// The program's settings. Colours are TColor values (0x00BBGGRR).
+struct TSyukuSettei {
+    int32_t BackColor = 0xFFFFFF;
+    int32_t TextColor = 0;
+    int32_t Count = 27;   // 27 or 28 mansions
+    int32_t Method = 0;   // 0 old calendar, 1 equal division, 2 mansion widths
+};
+
+/// Reads the settings file: four integers separated by white space (background, text colour,
+/// count, method); values the file lacks keep their defaults, a count other than 27 and 28 gives
+/// 27 and a method other than 0..2 gives 0.
+/// @throws rtl::EInOutError when the file cannot be read or holds a text that is no number
+[[nodiscard]] TSyukuSettei SyukuSetteiRead(const std::string& path);
+/// The four lines of the settings file: widths 12, 12, 3 and 2, right-aligned.
+[[nodiscard]] std::string SyukuSetteiText(const TSyukuSettei& s);
+/// Rewrites the settings file. @throws rtl::EInOutError on a write failure
+void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s);
+
+/// Reads the first 6,686 integers of the lunar month table file into table.
+/// @throws rtl::EInOutError when the file cannot be read, is short or holds a text that is no number
+void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table);
+
+/// One hand-over line (universal time): date, time, longitude, latitude, then "place","name",
+/// "remark",sex. The record keeps universal time; Dcan is false.
+/// @return false when the line does not start with four numbers
+/// @throws std::invalid_argument when the sex field is not a digit
+bool SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec);
+/// The person of the hand-over file at path in local time of zone (days): its first record; when
+/// the file is missing, unreadable or empty, today and now (local time of the computer) with empty
+/// texts and coordinates 0.
+/// @throws std::invalid_argument when the sex field is not a digit
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord SyukuHandOverRead(const std::string& path, double zone);
+
+}  // namespace TEV64syuku1

@@ -1,0 +1,60 @@
+#include "east_asian/sukuyo/texts.h"
+
+#include <cmath>
+
+#include "platform/rtl/numbers.h"
+
+namespace TEV64syuku1 {
+
+namespace {
+
+std::string Utf8(char32_t c)
+{
+    std::string s;
+    s += static_cast<char>(0xE0 | (c >> 12));
+    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    s += static_cast<char>(0x80 | (c & 0x3F));
+    return s;
+}
+
+}  // namespace
+
+std::string SyukuMoonText(double lonDeg)
+{
+    const int32_t sign = static_cast<int32_t>(std::trunc(lonDeg / 30.0));
+    return "実月位置" + Utf8(static_cast<char32_t>(0xE02F + sign)) + rtl::FormatFloat("00.00", lonDeg - 30.0 * sign);
+}
+
+std::string SyukuBirthText(int32_t year, int32_t month, int32_t day, int32_t hour, int32_t minute,
+                           const std::string& zoneName)
+{
+    return "A.D." + std::to_string(year) + "年" + std::to_string(month) + "月" + std::to_string(day) + "日" +
+           std::to_string(hour) + "時" + std::to_string(minute) + "分 LT=(" + zoneName + ")";
+}
+
+std::string SyukuKyuText(const TKyuDate& k)
+{
+    return "旧暦" + std::to_string(k.Year) + "年" + (k.Leap == 1 ? "閏" : "") + std::to_string(k.Month) + "月" +
+           std::to_string(k.Day) + "日";
+}
+
+std::string SyukuPlaceText(const std::string& place, double lonDeg, double latDeg)
+{
+    const std::string ns = latDeg >= 0 ? "N" : "S";
+    const std::string lat = (latDeg < 0 ? "-" : "") + rtl::FormatFloat("00.00", std::fabs(latDeg));
+    const std::string ew = lonDeg >= 180 || lonDeg < 0 ? "W" : "E";
+    const double l = lonDeg - 360.0 * std::floor((lonDeg + 180.0) / 360.0);
+    return "出生地  " + place + "   " + ns + lat + "  " + ew + rtl::FormatFloat("00.00", std::fabs(l));
+}
+
+int32_t SyukuCalendarStep(int32_t yyyymmdd, int32_t months) noexcept
+{
+    const int32_t y = yyyymmdd / 10000;
+    const int32_t m = yyyymmdd / 100 % 100;
+    const int32_t k = y * 12 + (m - 1) + months;
+    const int32_t ny = k >= 0 ? k / 12 : -((-k + 11) / 12);
+    const int32_t nm = k - ny * 12 + 1;
+    return ny * 10000 + nm * 100 + 1;
+}
+
+}  // namespace TEV64syuku1

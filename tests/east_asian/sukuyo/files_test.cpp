@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+#include <string>
+
+#include "east_asian/sukuyo/files.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
+
+namespace {
+using namespace TEV64syuku1;
+namespace fs = std::filesystem;
+
+class SyukuFiles : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = fs::temp_directory_path() / ("syuku_files_" + std::to_string(::getpid()));
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+    std::string Write(const std::string& name, const std::string& text)
+    {
+        const fs::path p = Dir / name;
+        std::ofstream(p, std::ios::binary) << rtl::ToAnsi(text);  // the suite's files are in the code page
+        return p.string();
+    }
+    fs::path Dir;
+};
+
+TEST_F(SyukuFiles, SettingsLinesAreRightAlignedFields)
+{
+    const TSyukuSettei s{0x123456, 255, 28, 2};
+    EXPECT_EQ(SyukuSetteiText(s), "     1193046\r\n         255\r\n 28\r\n 2\r\n");
+    const std::string path = (Dir / SyukuSetteiFileName).string();
+    SyukuSetteiWrite(path, s);
+    const TSyukuSettei r = SyukuSetteiRead(path);
+    EXPECT_EQ(r.BackColor, 0x123456);
+    EXPECT_EQ(r.TextColor, 255);
+    EXPECT_EQ(r.Count, 28);
+    EXPECT_EQ(r.Method, 2);
+}
+
+TEST_F(SyukuFiles, SettingsOutOfRangeOrMissingTakeDefaults)
+{
+    struct TCase { const char* Name; const char* Text; int32_t Back, Fore, Count, Method; };
+    constexpr TCase cases[] = {
+        {"count 29 and method 5", "1 2 29 5", 1, 2, 27, 0},
+        {"negative method", "0\n0\n28\n-1\n", 0, 0, 28, 0},
+        {"only the colours", "  100\n 200\n", 100, 200, 27, 0},
+        {"empty file", "", 0xFFFFFF, 0, 27, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TSyukuSettei s = SyukuSetteiRead(Write("s.ivm", c.Text));
+        EXPECT_EQ(s.BackColor, c.Back);
+        EXPECT_EQ(s.TextColor, c.Fore);
+        EXPECT_EQ(s.Count, c.Count);
+        EXPECT_EQ(s.Method, c.Method);
+    }
+    EXPECT_THROW((void)SyukuSetteiRead(Write("bad.ivm", "16777215 x 27 0")), rtl::EInOutError);
+    EXPECT_THROW((void)SyukuSetteiRead((Dir / "missing.ivm").string()), rtl::EInOutError);
+}
+
+TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)
+{
+    std::string text;
+    for (int32_t i = 0; i < LunarMonthCount; ++i)
+        text += i == 3 ? "0 " : (i % 2 ? "29 " : "30\r\n");
+    text += "29 30 29\r\n";  // the table file runs on past the years read
+    TLunarMonthTable t{};
+    SyukuMonthTableRead(Write("VMSQ%B.DAT", text), t);
+    EXPECT_EQ(t[0], 30);
+    EXPECT_EQ(t[1], 29);
+    EXPECT_EQ(t[3], 0);
+    EXPECT_EQ(t[LunarMonthCount - 1], 29);
+    // Found under the program's lower-case name as well.
+    TLunarMonthTable u{};
+    SyukuMonthTableRead((Dir / SyukuMonthTableFileName).string(), u);
+    EXPECT_EQ(u, t);
+
+    TLunarMonthTable short_{};
+    EXPECT_THROW(SyukuMonthTableRead(Write("short.dat", "30 29 30"), short_), rtl::EInOutError);
+    EXPECT_EQ(short_[0], 0);  // unchanged on failure
+}
+
+TEST_F(SyukuFiles, HandOverLineFields)
+{
+    TEV64vmqxcommA1::NatalDataRecord r;
+    ASSERT_TRUE(SyukuHandOverLine("19840305 23 139.7 35.65 \"東京都,港区\",\"山田 花子\",\"備考\",1", r));
+    EXPECT_EQ(r.Dymd, 19840305);
+    EXPECT_EQ(r.Dhms, 23);
+    EXPECT_DOUBLE_EQ(r.Dlon, 139.7);
+    EXPECT_DOUBLE_EQ(r.Dlat, 35.65);
+    EXPECT_EQ(r.Dnat, "東京都,港区");
+    EXPECT_EQ(r.Dnam, "山田 花子");
+    EXPECT_EQ(r.Dnay, "備考");
+    EXPECT_EQ(r.Dsex, 1);
+
+    ASSERT_TRUE(SyukuHandOverLine("20000101 0 -0.5 -35 \"\",\"\",\"\",2", r));
+    EXPECT_EQ(r.Dnam, "");
+    EXPECT_EQ(r.Dsex, 2);
+    EXPECT_FALSE(SyukuHandOverLine("not a record", r));
+    EXPECT_THROW((void)SyukuHandOverLine("20000101 0 0 0 \"a\",\"b\",\"c\",x", r), std::invalid_argument);
+}
+
+TEST_F(SyukuFiles, HandOverPersonInLocalTime)
+{
+    // 1984-03-05 15:00 UT is 1984-03-06 00:00 at +09:00.
+    const std::string path =
+        Write("NatDTemp.tmp", "19840305 150000 139.7 35.65 \"東京\",\"甲\",\"\",0\r\n20000101 0 0 0 \"\",\"乙\",\"\",1\r\n");
+    const TEV64vmqxcommA1::NatalDataRecord r = SyukuHandOverRead(path, 0.375);
+    EXPECT_EQ(r.Dymd, 19840306);
+    EXPECT_EQ(r.Dhms, 0);
+    EXPECT_EQ(r.Dnam, "甲");
+    // No file: today with empty texts.
+    const TEV64vmqxcommA1::NatalDataRecord n = SyukuHandOverRead((Dir / "none.tmp").string(), 0.375);
+    EXPECT_GT(n.Dymd, 20240000);
+    EXPECT_EQ(n.Dnam, "");
+    EXPECT_EQ(n.Dlon, 0);
+}
+
+}  // namespace
+
+#include "east_asian/sukuyo/readings.h"
+#include "east_asian/sukuyo/texts.h"
+#include "platform/rtl/codepage.h"
+
+namespace {
+using namespace TEV64syuku1;
+
+TEST(SyukuTexts, HeaderLines)
+{
+    // A Moon at 100.5 degrees is 10.50 in the fourth sign (glyph U+E032).
+    EXPECT_EQ(SyukuMoonText(100.5), "実月位置\xEE\x80\xB2" "10.50");
+    EXPECT_EQ(SyukuMoonText(0.0), "実月位置\xEE\x80\xAF" "00.00");
+    EXPECT_EQ(SyukuBirthText(1984, 3, 6, 0, 5, "JST"), "A.D.1984年3月6日0時5分 LT=(JST)");
+    EXPECT_EQ(SyukuKyuText({2023, 2, 1, 1, 1.5}), "旧暦2023年閏2月1日");
+    EXPECT_EQ(SyukuKyuText({2024, 1, 1, 0, 1.5}), "旧暦2024年1月1日");
+    struct TCase { const char* Name; double Lon, Lat; const char* Want; };
+    constexpr TCase cases[] = {
+        {"Tokyo", 139.7, 35.65, "出生地  東京   N35.65  E139.70"},
+        {"southern latitude keeps its minus", 151.2, -35, "出生地  東京   S-35.00  E151.20"},
+        {"a tiny west longitude", -0.5, 51.5, "出生地  東京   N51.50  W00.50"},
+        {"east-positive 200 is west", 200, 10, "出生地  東京   N10.00  W160.00"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SyukuPlaceText("東京", c.Lon, c.Lat), c.Want);
+    }
+}
+
+TEST(SyukuTexts, CalendarStepsWrapTheYear)
+{
+    EXPECT_EQ(SyukuCalendarStep(20240115, -1), 20231201);
+    EXPECT_EQ(SyukuCalendarStep(20231215, 1), 20240101);
+    EXPECT_EQ(SyukuCalendarStep(20240301, 0), 20240301);
+    EXPECT_EQ(SyukuCalendarStep(20240501, -17), 20221201);
+}
+
+TEST(SyukuTexts, EveryMansionHasAReading)
+{
+    for (size_t m = 1; m < SyukuReading.size(); ++m) {
+        SCOPED_TRACE(m);
+        const std::string t = SyukuReading[m];
+        EXPECT_EQ(t.rfind("法として", 0), 0u);
+        EXPECT_NE(t.find(std::string(SyukuName27[m]) + "宿"), std::string::npos);
+        // 87 to 220 characters: two bytes each in the code page.
+        const int32_t chars = rtl::AnsiLength(t) / 2;
+        EXPECT_GE(chars, 87);
+        EXPECT_LE(chars, 220);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,118 @@
+// The mansion calculation on the suite's real lunar month table and ephemeris file, against
+// published calendar facts and Swiss Ephemeris.
+#include <gtest/gtest.h>
+#include <swephexp.h>
+
+#include <cmath>
+
+#include "east_asian/sukuyo/files.h"
+#include "east_asian/sukuyo/mansions.h"
+
+namespace {
+using namespace TEV64syuku1;
+
+class SyukuReference : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SyukuMonthTableRead(SUITE_LUNAR_MONTH_FILE, LunarMonths);
+        SyukuSettei.EPHEMERIS = SUITE_EPHEMERIS_FILE;
+        SyukuSettei.BUNTEN = 0;
+        SyukuCount = 27;
+        SyukuMethod = 0;
+        SyukuLon = 135;  // the JST meridian: local mean time is Japan standard time
+        SyukuLat = 35;
+    }
+    // Ephemeris-free moment (UT seconds since day 0) of a JST date and time.
+    static int64_t Jst(double ymd, double hms)
+    {
+        return static_cast<int64_t>(std::trunc(TEV64vmqxcommA1::DYDTtoJuliandays(ymd, hms, 0.375, 0) * 86400.0));
+    }
+};
+
+// Old-calendar dates as published in the National Astronomical Observatory of Japan's 暦要項
+// (旧暦 new years and leap months).
+TEST_F(SyukuReference, OldCalendarDatesMatchPublishedCalendars)
+{
+    struct TCase { const char* Name; double Ymd; int32_t Year, Month, Day, Leap; };
+    constexpr TCase cases[] = {
+        {"2017 new year", 20170128, 2017, 1, 1, 0},
+        {"2023 new year", 20230122, 2023, 1, 1, 0},
+        {"day before it", 20230121, 2022, 12, 30, 0},
+        {"2024 new year", 20240210, 2024, 1, 1, 0},
+        {"2025 new year", 20250129, 2025, 1, 1, 0},
+        {"2023 leap 2nd month", 20230322, 2023, 2, 1, 1},
+        {"2020 leap 4th month", 20200523, 2020, 4, 1, 1},
+        {"2025 leap 6th month", 20250725, 2025, 6, 1, 1},
+        {"2025 7th month after the leap", 20250823, 2025, 7, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SyukuKeisan(Jst(c.Ymd, 120000));
+        EXPECT_EQ(SyukuKyu.Year, c.Year);
+        EXPECT_EQ(SyukuKyu.Month, c.Month);
+        EXPECT_EQ(SyukuKyu.Day, c.Day);
+        EXPECT_EQ(SyukuKyu.Leap, c.Leap);
+    }
+    // 旧正月 is 室宿 in every year of the 27-mansion calendar.
+    SyukuKeisan(Jst(20240210, 120000));
+    EXPECT_STREQ(SyukuName27[SyukuNo], "室");
+}
+
+// Every old-calendar month begins on the JST day of a new moon (Swiss Ephemeris, Moshier).
+TEST_F(SyukuReference, MonthsBeginOnTheDayOfTheNewMoon)
+{
+    double jdUT = 2451550.1;  // the new moon of 2000-01-06
+    for (int32_t i = 0; i < 40; ++i, jdUT += 29.530588 * 7.3) {
+        // Converge on the new moon near jdUT.
+        double t = jdUT;
+        for (int32_t k = 0; k < 20; ++k) {
+            double m[6], s[6];
+            char err[AS_MAXCH];
+            swe_calc_ut(t, SE_MOON, SEFLG_MOSEPH, m, err);
+            swe_calc_ut(t, SE_SUN, SEFLG_MOSEPH, s, err);
+            const double e = std::remainder(m[0] - s[0], 360.0);
+            t -= e / 12.19;
+        }
+        const double mjdJst = t - 2400000.5 + 0.375;
+        const double dayStart = std::floor(mjdJst);
+        // Skip new moons within ten minutes of JST midnight, where the table's rounding decides.
+        if (mjdJst - dayStart < 0.007 || mjdJst - dayStart > 0.993)
+            continue;
+        SCOPED_TRACE(t);
+        SyukuKeisan(static_cast<int64_t>((dayStart - 0.375 + 0.5) * 86400.0));  // JST noon
+        EXPECT_EQ(SyukuKyu.Day, 1);
+        SyukuKeisan(static_cast<int64_t>((dayStart - 0.375 - 0.5) * 86400.0));  // noon the day before
+        EXPECT_GE(SyukuKyu.Day, 29);
+    }
+}
+
+// Methods 1 and 2 take the Moon's longitude from the ephemeris file; Swiss Ephemeris gives the
+// apparent geocentric longitude to compare with.
+TEST_F(SyukuReference, LongitudeMethodsFollowTheMoon)
+{
+    swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
+    for (int32_t i = 0; i < 30; ++i) {
+        const double mjdUT = 51544.5 + i * 97.3;
+        const int64_t T = static_cast<int64_t>(mjdUT * 86400.0);
+        double m[6];
+        char err[AS_MAXCH];
+        swe_calc_ut(mjdUT + 2400000.5, SE_MOON, SEFLG_MOSEPH, m, err);
+        SCOPED_TRACE(m[0]);
+        SyukuMethod = 1;
+        SyukuCount = 28;
+        SyukuKeisan(T);
+        EXPECT_NEAR(SyukuMoonLon, m[0], 0.05);
+        // Away from a boundary, the mansion is the one of the reference longitude.
+        const double part = m[0] * 28 / 360.0;
+        if (std::fabs(part - std::round(part)) > 0.01) {
+            EXPECT_EQ(SyukuNo, static_cast<int32_t>(part) + 1);
+        }
+        SyukuMethod = 2;
+        SyukuCount = 27;
+        SyukuKeisan(T);
+        EXPECT_EQ(SyukuNo, SyukuOfWidths(m[0], 27));
+    }
+}
+
+}  // namespace
