@@ -90,4 +90,33 @@ TEST(SibiWindow, MissingTableStopsStartUpWithTheIoMessage)
     vcltest::ProcessEvents();
 }
 
+TEST(SibiWindow, PrintingRecomputesIntoAPdf)
+{
+    if (!vcl::Printer()->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    TInSuite inSuite;
+    auto* form = new TForm1(vcl::Application);
+    ASSERT_TRUE(form->Started);
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
+    dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+    const std::string dir = vcltest::TempDir("sibi_print");
+    vmqxBaseSettei.OUTPUTDAT = dir + "/";
+    // The subject changes without a redraw: the printout must show the new one.
+    Subject = TEV64vmqxcommA1::NatalDataRecord{20000205, 120000, 135.0, 35.0, "試験", "明石", "", 0};
+    const int32_t screenUnit = U;
+    vcltest::Click(form->Button3);
+    EXPECT_EQ(Sibi.Yl, 2000);
+    EXPECT_EQ(Sibi.M, 1);
+    EXPECT_EQ(Sibi.D, 1);
+    const std::string pdf = vcl::Printer()->LastOutputFile();
+    EXPECT_TRUE(std::filesystem::exists(pdf)) << pdf;
+    EXPECT_GT(std::filesystem::file_size(pdf), 1000u);
+    EXPECT_FALSE(Printing);
+    EXPECT_EQ(U, screenUnit);  // the screen is drawn with its own unit again
+    EXPECT_EQ(dialogs->Unexpected, 0);
+    vcl::Printer()->PdfFolder.clear();
+    form->Release();
+    vcltest::ProcessEvents();
+}
+
 }  // namespace
