@@ -1,0 +1,290 @@
+#include "east_asian/ziwei/TEV64sibi1.h"
+
+#include <algorithm>
+#include <ctime>
+#include <memory>
+
+#include "east_asian/ziwei/sibi_subject.h"
+#include "east_asian/ziwei/sibi_texts.h"
+#include "platform/rtl/errors.h"
+
+namespace TEV64sibi1 {
+
+TEV64vmqxcommA1::UvmqxBaseSettei vmqxBaseSettei;
+double ddu = 0;
+std::string ProgramFolder;
+TEV64vmqxcommA1::NatalDataRecord Subject;
+TSolarTermTable* SolarTerms = nullptr;
+TSibiColours Colours;
+bool Printing = false;
+int32_t PrintMargin = 0;
+int32_t U = 10;
+std::function<TEV64vmqxcommA1::NatalDataRecord(bool)> CoisNatalDataHook = [](bool) {
+    return TEV64vmqxcommA1::NatalDataRecord{};
+};
+
+namespace {
+
+constexpr const char* ChartFont = "ＭＳ　ゴシック";
+constexpr int32_t ButtonColumnWidth = 78;
+
+// The present local moment as packed date and time, and the current year.
+void Now(double& packedDate, double& packedTime, int32_t& year)
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    year = tm.tm_year + 1900;
+    packedDate = year * 10000.0 + (tm.tm_mon + 1) * 100.0 + tm.tm_mday;
+    packedTime = tm.tm_hour * 10000.0 + tm.tm_min * 100.0 + tm.tm_sec;
+}
+
+}  // namespace
+
+TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
+{
+    Caption = "紫微斗数     Ｖesmiroth ＱＪ";
+    Position = vcl::poScreenCenter;
+    Font->Name = "ＭＳ ゴシック";
+    Font->Charset = vcl::SHIFTJIS_CHARSET;
+    Font->Height = -12;
+    ClientWidth = 632;
+    ClientHeight = 433;
+
+    Image1 = new vcl::TImage(this);
+    Image1->Parent = this;
+    Image1->SetBounds(0, 0, 632 - ButtonColumnWidth, 433);
+
+    auto button = [this](vcl::TButton*& b, const char* caption, int top, void (TForm1::*handler)(vcl::TObject*)) {
+        b = new vcl::TButton(this);
+        b->Parent = this;
+        b->Caption = caption;
+        b->SetBounds(632 - ButtonColumnWidth + 6, top, ButtonColumnWidth - 12, 26);
+        b->Anchors = vcl::akTop | vcl::akRight;
+        b->OnClick = [this, handler](vcl::TObject* s) { (this->*handler)(s); };
+    };
+    button(Button1, "出　生", 8, &TForm1::Button1Click);
+    button(Button3, "印刷", 40, &TForm1::Button3Click);
+    button(Button5, "流月＋", 80, &TForm1::Button5Click);
+    button(Button4, "流月－", 110, &TForm1::Button4Click);
+    button(Button7, "文字色", 150, &TForm1::Button7Click);
+    button(Button8, "背景色", 180, &TForm1::Button8Click);
+    button(Button2, "設定記憶", 210, &TForm1::Button2Click);
+    button(Button6, "終了", 250, nullptr);
+    Button6->OnClick = [this](vcl::TObject*) { Close(); };
+
+    StaticText157 = new vcl::TStaticText(this);
+    StaticText157->Parent = this;
+    StaticText157->Caption = "Vesmirot      QJ    紫微斗数";
+    StaticText157->Color = vcl::clSkyBlue;
+    StaticText157->SetBounds(632 - ButtonColumnWidth + 2, 290, ButtonColumnWidth - 4, 44);
+    StaticText157->Anchors = vcl::akTop | vcl::akRight;
+    StaticText157->OnClick = [this](vcl::TObject* s) { StaticText157Click(s); };
+
+    OnResize = [this](vcl::TObject* s) { CRTOutM(s); };
+    FormCreate(this);
+}
+
+void TForm1::FormCreate(vcl::TObject*)
+{
+    using namespace TEV64vmqxcommA1;
+    ProgramFolder = vcl::Application ? vcl::Application->ProgramFolder : std::string("./");
+    (void)VMQXsettei(vmqxBaseSettei);  // unreadable settings: go on with what was read
+    ddu = vmqxBaseSettei.ddu;
+
+    double nowDate = 0, nowTime = 0;
+    int32_t year = 0;
+    Now(nowDate, nowTime, year);
+    Subject = SubjectRead(ProgramFolder + "NatDTemp.tmp", ddu, nowDate, nowTime);
+    const std::string mem = vmqxBaseSettei.NATALMEMR.empty() ? "0" : vmqxBaseSettei.NATALMEMR;
+    if (std::atoi(mem.c_str()) == 1) {
+        Subject = NatalDataRecord{};
+        Subject.Dymd = nowDate;
+        Subject.Dhms = nowTime;
+    }
+
+    const std::string sys = vmqxBaseSettei.SYSTEMDAT;
+    try {
+        static auto terms = std::make_unique<TSolarTermTable>();
+        SolarTermTableRead(sys + SolarTermFileName, *terms);
+        SolarTerms = terms.get();
+        MonthTableRead(sys + MonthTableFileName, SibiMonthTable);
+    } catch (const rtl::EInOutError& e) {
+        // As the platform reports a failed checked read; the chart stays empty.
+        vcl::Application->ShowException(e);
+        return;
+    }
+    Colours = ColourFileRead(sys + ColourFileName);
+    FY = year;
+    Started = true;
+    SibiOut();
+}
+
+void TForm1::SibiOut()
+{
+    if (!Started) return;  // without the month table there is nothing to compute
+    T = TEV64vmqxcommA1::DYDTtoJuliandays(Subject.Dymd, Subject.Dhms, ddu, 0);
+    SibiSex = Subject.Dsex;
+    SibiKeisan(T, Subject.Dlon);
+    CRTOutM(this);
+}
+
+vcl::TCanvas* TForm1::Target()
+{
+    return Printing ? vcl::Printer()->Canvas : Image1->Canvas;
+}
+
+void TForm1::formWrite(double x, double y, const std::string& text)
+{
+    vcl::TCanvas* c = Target();
+    c->Font->Name = ChartFont;
+    c->Font->Charset = vcl::SHIFTJIS_CHARSET;
+    c->Font->Color = Colours.Text;
+    c->Font->Height = Printing ? U : -U;
+    c->Brush->Style = vcl::bsClear;
+    c->TextOut(static_cast<int>(x) + PrintMargin, static_cast<int>(y) + PrintMargin, text);
+}
+
+void TForm1::DrawLineAt(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
+{
+    vcl::TCanvas* c = Target();
+    c->Pen->Color = Colours.Text;
+    c->Pen->Style = vcl::psSolid;
+    c->Pen->Mode = vcl::pmCopy;
+    c->MoveTo(x1 + PrintMargin, y1 + PrintMargin);
+    c->LineTo(x2 + PrintMargin, y2 + PrintMargin);
+}
+
+void TForm1::CRTOutM(vcl::TObject*)
+{
+    if (!Image1) return;
+    int32_t W = 0, H = 0;
+    if (Printing) {
+        W = vcl::Printer()->PageWidth;
+        H = static_cast<int32_t>(W / 1.4);
+        U = std::max(1, std::min(W / 53, H / 40));
+        PrintMargin = static_cast<int32_t>(2.5 * U);
+    } else {
+        W = std::max(1, static_cast<int>(ClientWidth) - ButtonColumnWidth);
+        H = std::max(1, static_cast<int>(ClientHeight));
+        Image1->SetBounds(0, 0, W, H);
+        Image1->Picture->Bitmap->SetSize(W, H);
+        U = std::max(1, std::min((W - 10) / 46, (H - 15) / 36));
+        PrintMargin = 0;
+    }
+    vcl::TCanvas* c = Target();
+    c->Pen->Color = Colours.Background;
+    c->Brush->Color = Colours.Background;
+    c->Brush->Style = vcl::bsSolid;
+    c->FillRect(vcl::TRect{PrintMargin, PrintMargin, W + PrintMargin, H + PrintMargin});
+    if (!Started) return;
+
+    // Boxes clockwise from 巳 at the top left; the inner 2 x 2 cells hold the centre panel.
+    constexpr int32_t Col[12] = {0, 1, 2, 3, 3, 3, 3, 2, 1, 0, 0, 0};
+    constexpr int32_t Row[12] = {0, 0, 0, 0, 1, 2, 3, 3, 3, 3, 2, 1};
+    for (int32_t i = 1; i <= 12; ++i) {
+        const int32_t col = Col[i - 1], row = Row[i - 1];
+        PalaceDraw(Wrap(i + 5, 12), static_cast<int32_t>(col * U * 11.5 + 6),
+                   static_cast<int32_t>(row * U * 9 + 2) + 3 * row);
+    }
+
+    const TCentreTexts t = CentreTexts(Sibi, Subject, T, ddu, vmqxBaseSettei.DTIMENAME);
+    formWrite(15 * U, 12 * U, t.Name);
+    formWrite(15 * U, 14 * U, t.Moment);
+    formWrite(15 * U, 15 * U, t.OldDate);
+    formWrite(15 * U, 17 * U, "出生地");
+    formWrite(19 * U, 17.1 * U, t.Place);
+    formWrite(19 * U, 18 * U, t.Coordinates);
+    formWrite(15 * U, 20 * U, t.YearLine);
+    formWrite(20 * U, 26.2 * U, t.Version);
+}
+
+void TForm1::PalaceDraw(int32_t b, int32_t x, int32_t y)
+{
+    formWrite(x + 1, y + 1, PalaceHeading(Sibi, b));
+    const int32_t x1 = static_cast<int32_t>(x + 1 + U / 2.0);
+    for (int32_t k = 0; k < std::min<int32_t>(10, Sibi.StarLineCount[b]); ++k) {
+        const double lx = k < 5 ? x1 : x1 + 5.5 * U;
+        formWrite(lx, y + U + 2 + (k % 5) * U, PalaceStarLine(Sibi, b, k));
+    }
+    formWrite(x1, y + 6 * U + 2, MinorPeriodLine(Sibi, b));
+    formWrite(x1, y + 7 * U + 2, DecadeLine(Sibi, b));
+    formWrite(x1, y + 8 * U + 2, FlowLine(Sibi, FY, b));
+
+    const int32_t w = static_cast<int32_t>(11.5 * U);
+    for (int32_t yy : {y - 1, y, y + U + 1, y + 6 * U + 2, y + 7 * U + 2, y + 8 * U + 2, y + 9 * U + 2, y + 9 * U + 3})
+        DrawLineAt(x, yy, x + w, yy);
+    for (int32_t xx : {x - 1, x, x + w - 1, x + w}) DrawLineAt(xx, y, xx, y + 9 * U + 3);
+}
+
+void TForm1::Button1Click(vcl::TObject*)
+{
+    const TEV64vmqxcommA1::NatalDataRecord r = CoisNatalDataHook(true);
+    if (r.Dcan) {
+        Subject = r;
+        SibiOut();
+    }
+    SibiOut();
+}
+
+void TForm1::Button2Click(vcl::TObject*)
+{
+    (void)ColourFileWrite(vmqxBaseSettei.SYSTEMDAT + ColourFileName, Colours);
+}
+
+void TForm1::Button3Click(vcl::TObject*)
+{
+    vcl::TPrintDialog dialog(this);
+    if (!dialog.Execute()) return;
+    vcl::TPrinter* p = vcl::Printer();
+    p->Title = "紫微斗数";
+    p->PdfFolder = vmqxBaseSettei.OUTPUTDAT;
+    p->BeginDoc();
+    Printing = true;
+    try {
+        SibiOut();
+    } catch (...) {
+        Printing = false;
+        p->Abort();
+        throw;
+    }
+    Printing = false;
+    p->EndDoc();
+    CRTOutM(this);  // the screen unit again
+}
+
+void TForm1::Button4Click(vcl::TObject*)
+{
+    --FY;
+    SibiOut();
+}
+
+void TForm1::Button5Click(vcl::TObject*)
+{
+    ++FY;
+    SibiOut();
+}
+
+void TForm1::Button7Click(vcl::TObject*)
+{
+    vcl::TColorDialog dialog(this);
+    dialog.Color = Colours.Text;
+    if (dialog.Execute()) Colours.Text = dialog.Color;
+    SibiOut();
+}
+
+void TForm1::Button8Click(vcl::TObject*)
+{
+    vcl::TColorDialog dialog(this);
+    dialog.Color = Colours.Background;
+    if (dialog.Execute()) Colours.Background = dialog.Color;
+    SibiOut();
+}
+
+void TForm1::StaticText157Click(vcl::TObject*)
+{
+    vcl::ShowMessage("ＶesmirothＱＪ 東洋占術シリーズ " + TEV64vmqxcommA1::VMQXvarsion(vmqxBaseSettei) +
+                     "\r         紫微斗数 " + SibiVersion + "\r星の配置表は伝統的な紫微斗数の安星法による");
+}
+
+}  // namespace TEV64sibi1

@@ -1,0 +1,101 @@
+#include "east_asian/ziwei/sibi_files.h"
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64sibi1 {
+
+namespace {
+
+// The white-space separated values of a whole text file, in file order.
+void SplitTokens(const std::string& line, std::vector<std::string>& tokens)
+{
+    size_t pos = 0;
+    for (;;) {
+        while (pos < line.size() && static_cast<unsigned char>(line[pos]) <= ' ') ++pos;
+        if (pos >= line.size()) break;
+        size_t end = pos;
+        while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
+        tokens.push_back(line.substr(pos, end - pos));
+        pos = end;
+    }
+}
+
+// The white-space separated values of a whole text file, in file order (checked reads).
+std::vector<std::string> Tokens(const std::string& path)
+{
+    std::vector<std::string> tokens;
+    for (const std::string& line : rtl::ReadAllLines(path, rtl::TIoMode::Checked)) SplitTokens(line, tokens);
+    return tokens;
+}
+
+[[noreturn]] void TooShort(const std::string& path)
+{
+    throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, "Read beyond end of file: " + path);
+}
+
+[[noreturn]] void NoNumber(const std::string& path, const std::string& token)
+{
+    throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format \"" + token + "\": " + path);
+}
+
+}  // namespace
+
+void MonthTableRead(const std::string& path, TMonthTable& table)
+{
+    const std::vector<std::string> tokens = Tokens(path);
+    if (tokens.size() < table.size()) TooShort(path);
+    auto read = std::make_unique<TMonthTable>();
+    for (size_t i = 0; i < read->size(); ++i)
+        if (!rtl::TryStrToInt(tokens[i], (*read)[i])) NoNumber(path, tokens[i]);
+    table = *read;
+}
+
+void SolarTermTableRead(const std::string& path, TSolarTermTable& table)
+{
+    const std::vector<std::string> tokens = Tokens(path);
+    if (tokens.size() < SolarTermYears * 12) TooShort(path);
+    auto read = std::make_unique<TSolarTermTable>();
+    size_t i = 0;
+    for (auto& year : *read) {
+        for (double& jd : year) {
+            if (!rtl::TryStrToFloat(tokens[i], jd)) NoNumber(path, tokens[i]);
+            jd -= 2400000.5;
+            ++i;
+        }
+    }
+    table = *read;
+}
+
+TSibiColours ColourFileRead(const std::string& path)
+{
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    if (rtl::IOResult() != 0) return TSibiColours{};
+    std::vector<std::string> tokens;
+    for (const std::string& line : lines) SplitTokens(line, tokens);
+    TSibiColours c;
+    // Both values or none: a file cut short must not leave a black background.
+    if (tokens.size() < 2 || !rtl::TryStrToInt(tokens[0], c.Text) || !rtl::TryStrToInt(tokens[1], c.Background))
+        return TSibiColours{};
+    return c;
+}
+
+int32_t ColourFileWrite(const std::string& path, const TSibiColours& colours)
+{
+    rtl::TTextFile file(path, rtl::TIoMode::Unchecked);
+    file.Rewrite();
+    char line[32];
+    std::snprintf(line, sizeof line, "%10d", static_cast<int>(colours.Text));
+    file.WriteLn(line);
+    std::snprintf(line, sizeof line, "%10d", static_cast<int>(colours.Background));
+    file.WriteLn(line);
+    file.CloseFile();
+    return rtl::IOResult() == 0 ? 0 : 1;
+}
+
+}  // namespace TEV64sibi1

@@ -1,0 +1,46 @@
+#pragma once
+// Table and colour files of the Zi Wei Dou Shu program, all in the system-data folder.
+//
+// "VMSsmq%b.dat": the lunar month table, integers separated by white space (month lengths 29 or
+//   30 from the first month of lunar year 1600, a 0 before a leap month); 6,686 are read.
+// "sichuJD.dat": the solar-term table, 552 lines of 12 Julian days (UT) of the twelve 節 terms
+//   of one Gregorian year, from 1600 on; read as reals and kept as modified Julian days.
+// "sibiiro.ivm": two lines, the text colour and the background colour as decimal integers, each
+//   right-aligned in 10 characters; read as two integers separated by any white space.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "east_asian/ziwei/sibi_keisan.h"
+
+namespace TEV64sibi1 {
+
+inline constexpr const char* MonthTableFileName = "VMSsmq%b.dat";
+inline constexpr const char* SolarTermFileName = "sichuJD.dat";
+inline constexpr const char* ColourFileName = "sibiiro.ivm";
+
+inline constexpr int32_t SolarTermYears = 552;
+/// Solar-term moments as modified Julian days (UT), 12 per year.
+using TSolarTermTable = std::array<std::array<double, 12>, SolarTermYears>;
+
+/// Reads the month table; checked file steps: throws rtl::EInOutError when the file is missing,
+/// ends early (100) or holds a value that is no number (106). table is changed only on success.
+void MonthTableRead(const std::string& path, TMonthTable& table);
+
+/// Reads the solar-term table, each Julian day minus 2400000.5; throws as MonthTableRead.
+void SolarTermTableRead(const std::string& path, TSolarTermTable& table);
+
+/// Text and background colour of the chart (TColor values, $00BBGGRR).
+struct TSibiColours {
+    int32_t Text = 0;             // black
+    int32_t Background = 0xFFFFFF;  // white
+};
+
+/// Reads the colour file unchecked; any error gives the default colours.
+[[nodiscard]] TSibiColours ColourFileRead(const std::string& path);
+
+/// Writes the colour file; errors are ignored.
+/// @return 0 written; 1 a write step failed
+int32_t ColourFileWrite(const std::string& path, const TSibiColours& colours);
+
+}  // namespace TEV64sibi1

@@ -1,0 +1,76 @@
+#include "east_asian/ziwei/sibi_subject.h"
+
+#include <cstdlib>
+#include <vector>
+
+#include "core/TEV64vmqxcommA1.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64sibi1 {
+
+namespace {
+
+// A number read leniently: blanks skipped, then as far as the characters form a number.
+double LenientNumber(const std::string& s, size_t& pos)
+{
+    while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
+    const char* start = s.c_str() + pos;
+    char* end = nullptr;
+    const double v = std::strtod(start, &end);
+    pos += static_cast<size_t>(end - start);
+    return v;
+}
+
+}  // namespace
+
+int32_t HandOverLineRead(const std::string& line, double ddu, TEV64vmqxcommA1::NatalDataRecord& rec)
+{
+    using namespace TEV64vmqxcommA1;
+    NatalDataRecord r;
+    size_t pos = 0;
+    const double ymd = LenientNumber(line, pos);
+    const double hms = LenientNumber(line, pos);
+    r.Dlon = LenientNumber(line, pos);
+    r.Dlat = LenientNumber(line, pos);
+    const double jd = DYDTtoJuliandays(ymd, hms, 0, 0);
+    double y, m, d, h, n, s;
+    JuliandaystoDYDT(jd, ddu, 0, y, m, d, h, n, s, r.Dymd, r.Dhms);
+
+    const std::string text = line.substr(pos, 256);
+    int32_t code = 1;
+    const size_t q = text.find('"');
+    if (q != std::string::npos && q < 100) {
+        const size_t placeEnd = text.find("\",\"", q + 1);
+        const size_t nameEnd = placeEnd == std::string::npos ? placeEnd : text.find("\",\"", placeEnd + 3);
+        const size_t remarkEnd = nameEnd == std::string::npos ? nameEnd : text.find("\",", nameEnd + 3);
+        if (remarkEnd != std::string::npos) {
+            r.Dnat = text.substr(q + 1, placeEnd - q - 1);
+            r.Dnam = text.substr(placeEnd + 3, nameEnd - placeEnd - 3);
+            r.Dnay = text.substr(nameEnd + 3, remarkEnd - nameEnd - 3);
+            const size_t sexAt = remarkEnd + 2;
+            if (sexAt < text.size() && text[sexAt] >= '0' && text[sexAt] <= '9') {
+                r.Dsex = text[sexAt] - '0';
+                code = 0;
+            } else {
+                code = 2;
+            }
+        }
+    }
+    rec = r;
+    return code;
+}
+
+TEV64vmqxcommA1::NatalDataRecord SubjectRead(const std::string& path, double ddu, double nowPackedDate,
+                                            double nowPackedTime)
+{
+    TEV64vmqxcommA1::NatalDataRecord rec;
+    rec.Dymd = nowPackedDate;
+    rec.Dhms = nowPackedTime;
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    (void)rtl::IOResult();  // errors are ignored: the record stays at the present moment
+    if (!lines.empty() && !lines[0].empty()) (void)HandOverLineRead(lines[0], ddu, rec);
+    return rec;
+}
+
+}  // namespace TEV64sibi1

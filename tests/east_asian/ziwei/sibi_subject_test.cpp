@@ -1,0 +1,63 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "east_asian/ziwei/sibi_subject.h"
+
+namespace {
+
+using namespace TEV64sibi1;
+
+TEST(HandOverLineRead, ReadsTheFieldsIntoLocalTime)
+{
+    TEV64vmqxcommA1::NatalDataRecord r;
+    // 03:00 UT is 12:00 at +09:00 (ddu 0.375); a UT time near midnight changes the local date.
+    EXPECT_EQ(HandOverLineRead("19840201 200000 139.75 35.6833 \"東京\",\"山田 花子\",\"備考\",1", 0.375, r), 0);
+    EXPECT_EQ(r.Dymd, 19840202);
+    EXPECT_EQ(r.Dhms, 50000);
+    EXPECT_DOUBLE_EQ(r.Dlon, 139.75);
+    EXPECT_DOUBLE_EQ(r.Dlat, 35.6833);
+    EXPECT_EQ(r.Dnat, "東京");
+    EXPECT_EQ(r.Dnam, "山田 花子");
+    EXPECT_EQ(r.Dnay, "備考");
+    EXPECT_EQ(r.Dsex, 1);
+}
+
+TEST(HandOverLineRead, MissingSeparatorsLeaveTheTextsEmpty)
+{
+    struct TCase { const char* Name; const char* Line; int32_t Want; };
+    constexpr TCase cases[] = {
+        {"no quotes", "20000101 000000 135 35 東京 山田", 1},
+        {"place not closed", "20000101 000000 135 35 \"東京,山田", 1},
+        {"remark not closed", "20000101 000000 135 35 \"東京\",\"山田\",\"memo", 1},
+        {"sex not a digit", "20000101 000000 135 35 \"東京\",\"山田\",\"\",x", 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dnam = "old";
+        EXPECT_EQ(HandOverLineRead(c.Line, 0.0, r), c.Want);
+        EXPECT_EQ(r.Dymd, 20000101);
+        EXPECT_DOUBLE_EQ(r.Dlon, 135);
+        if (c.Want == 1) {
+            EXPECT_EQ(r.Dnam, "");
+        }
+        EXPECT_EQ(r.Dsex, 0);
+    }
+    // A quote beyond the first 100 characters of the text does not open the place.
+    TEV64vmqxcommA1::NatalDataRecord r;
+    EXPECT_EQ(HandOverLineRead("20000101 000000 135 35 " + std::string(120, 'a') + "\"p\",\"n\",\"r\",0", 0.0, r), 1);
+}
+
+TEST(SubjectRead, MissingFileGivesThePresentMoment)
+{
+    const auto r = SubjectRead((std::filesystem::temp_directory_path() / "no_such_NatDTemp.tmp").string(),
+                               0.375, 20261214, 101500);
+    EXPECT_EQ(r.Dymd, 20261214);
+    EXPECT_EQ(r.Dhms, 101500);
+    EXPECT_EQ(r.Dnam, "");
+    EXPECT_EQ(r.Dlon, 0);
+    EXPECT_EQ(r.Dsex, 0);
+}
+
+}  // namespace
