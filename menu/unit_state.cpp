@@ -1,0 +1,20 @@
+#include "menu/unit_state.h"
+
+namespace TEV64vmqxvmq {
+
+TEV64vmqxcommA1::UvmqxBaseSettei vmqxBaseSettei;
+TEV64vmqxcommA1::LanguageDataString LanguageCommon;
+TEV64vmqxcommA1::LanguageDataString LanguageVmqx;
+TMenuSlots MenuSlots;
+TKnownPrograms KnownPrograms;
+int32_t KnownCount = 0;
+std::string ProgramFolder;
+std::function<void(TEV64vmqxcommA1::UvmqxBaseSettei&)> BasicSetteiDialog;
+std::function<void()> BirthDataDialog;
+
+std::string MenuFilePath()
+{
+    return ProgramFolder + MenuFileName;
+}
+
+}  // namespace TEV64vmqxvmq
