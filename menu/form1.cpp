@@ -7,6 +7,7 @@
 #include "menu/menu_file.h"
 #include "menu/program_icons.h"
 #include "menu/unit_state.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "timetable/exec_program.h"
 #include "timetable/folders.h"
@@ -18,6 +19,8 @@ using namespace TEV64vmqxcommA1;
 
 constexpr const char* SettingsNeededText = "基本設定の必要があります";
 constexpr const char* SettingsStillMissingText = "基本設定の必要があります。正常な動作ができません";
+constexpr const char* PathNotStorableText =
+    "このファイル名にはメニューファイルの文字コードにない文字が含まれるため、登録できません（コードページ ";
 constexpr const char* DialogMissingText = "この画面はまだこのプログラムに組み込まれていません";
 
 // Rows of the two columns of program buttons (design values).
@@ -214,7 +217,12 @@ void TForm1::MenuAssign(int Slot)
     OpenDialog1->InitialDir = ProgramFolder;
     OpenDialog1->Filter = LanguageVmqx[MenuText::ProgramFilter];
     OpenDialog1->FileName.clear();
-    if (OpenDialog1->Execute()) {
+    const bool chosen = OpenDialog1->Execute();
+    if (chosen && !FitsMenuFile(OpenDialog1->FileName)) {
+        // Stored, such a path would come back altered and name another file; the slot stays.
+        vcl::MessageDlg(std::string(PathNotStorableText) + std::to_string(rtl::CodePage()) + "）\n" +
+                            OpenDialog1->FileName, vcl::mtWarning, vcl::mbOK);
+    } else if (chosen) {
         slot.fname = OpenDialog1->FileName;
         // A slot that had a caption keeps it when the new program is not a known one.
         const std::string known = KnownCaptionOf(slot.fname, KnownPrograms, KnownCount);

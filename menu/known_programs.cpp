@@ -1,5 +1,6 @@
 #include "menu/known_programs.h"
 
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 
 namespace TEV64vmqxvmq {
@@ -9,6 +10,11 @@ std::string LowerCaseAscii(std::string s)
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
+}
+
+bool FitsMenuFile(const std::string& text)
+{
+    return rtl::FromAnsi(rtl::ToAnsi(text)) == text;
 }
 
 int32_t KnownProgramsSet(const TEV64vmqxcommA1::LanguageDataString& Texts, TKnownPrograms& Known)

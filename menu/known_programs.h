@@ -58,6 +58,10 @@ void RetitleSlots(TMenuSlots& Slots, const TKnownPrograms& Known, int32_t KnownC
 /// parts separated by empty lines.
 [[nodiscard]] std::string AboutText(const TEV64vmqxcommA1::LanguageDataString& Texts, const std::string& suiteVersion);
 
+/// Whether a text survives the menu file: its code-page form reads back as the same text (a path
+/// with a character the code page lacks would come back with "?" in its place).
+[[nodiscard]] bool FitsMenuFile(const std::string& text);
+
 /// ASCII letters in lower case; other bytes (Japanese text) unchanged.
 [[nodiscard]] std::string LowerCaseAscii(std::string s);
 

@@ -197,6 +197,25 @@ TEST_F(MenuWindow, PromptsForTheCaptionOfAnUnknownProgram)
     EXPECT_EQ(MenuSlots[4].titol, "私の道具");
 }
 
+TEST_F(MenuWindow, RefusesAPathTheMenuFileCannotKeep)
+{
+    TMenuSlots menu{};
+    menu[2] = {"前の", "/opt/before"};
+    WriteMenuFile(menu);
+    TForm1* f = Open();
+    f->CheckBox1->Checked = true;
+    // "é" has no Shift-JIS form: stored, the path would come back as "/home/jos?/tool"
+    const std::string prog = menutest::WriteRecordingProgram(Install + "josé/tool");
+    dialogs->Then(vcl::mrOk, prog);
+    dialogs->Then(vcl::mrOk);
+    f->Button[2]->Click();
+    ASSERT_EQ(dialogs->Requests.size(), 2u) << "a warning, no caption prompt";
+    EXPECT_EQ(dialogs->Requests[1].MsgType, vcl::mtWarning);
+    EXPECT_NE(dialogs->Requests[1].Text.find(prog), std::string::npos);
+    EXPECT_EQ(MenuSlots[2], (PTNS{"前の", "/opt/before"}));
+    EXPECT_EQ(MenuFileLines().at(4), "/opt/before");
+}
+
 TEST_F(MenuWindow, CancelledChoiceClearsTheSlotOnlyOnYes)
 {
     TMenuSlots menu{};

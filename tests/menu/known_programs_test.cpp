@@ -100,6 +100,22 @@ TEST(SlotProgramPath, TakesBareNamesInTheProgramFolder)
     EXPECT_EQ(SlotProgramPath("sub\\prog", dir.Path), dir.Path + "sub/prog");
 }
 
+TEST(FitsMenuFile, OnlyTextsTheCodePageHolds)
+{
+    struct TCase { const char* Name; const char* Text; bool Want; };
+    constexpr TCase cases[] = {
+        {"ASCII path", "/usr/local/bin/tool", true},
+        {"Japanese and half-width kana", "/home/山田/ﾌﾟﾛｸﾞﾗﾑ/星占い", true},
+        {"Latin letter with accent", "/home/josé/tool", false},
+        {"Hangul", "/opt/한글", false},
+        {"a question mark itself is fine", "/opt/what?", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(FitsMenuFile(c.Text), c.Want);
+    }
+}
+
 TEST(MenuTexts, ZoneLabelAndAbout)
 {
     TEV64vmqxcommA1::UvmqxBaseSettei s{};
