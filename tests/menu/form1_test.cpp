@@ -250,6 +250,20 @@ TEST_F(MenuWindow, CancelledChoiceClearsTheSlotOnlyOnYes)
     EXPECT_EQ(lines[13], "");
 }
 
+TEST_F(MenuWindow, ReportsAMenuFileThatCannotBeWritten)
+{
+    fs::create_directories(Install + MenuFileName);  // a folder where the file should be
+    TForm1* f = Open();
+    f->CheckBox1->Checked = true;
+    dialogs->Then(vcl::mrCancel);
+    dialogs->Then(vcl::mrNo);
+    dialogs->Then(vcl::mrOk);
+    f->Button[0]->Click();
+    ASSERT_EQ(dialogs->Requests.size(), 3u);
+    EXPECT_EQ(dialogs->Requests[2].MsgType, vcl::mtError) << "the input/output error is shown";
+    EXPECT_TRUE(fs::is_directory(Install + MenuFileName));
+}
+
 TEST_F(MenuWindow, ClickStartsTheSlotProgramInTheProgramFolder)
 {
     const std::string prog = menutest::WriteRecordingProgram(Install + "TEV64horo");
