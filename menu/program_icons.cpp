@@ -48,6 +48,20 @@ void DrawWindowGlyph(vcl::TCanvas* c)
     c->Rectangle(2, 4, 22, 8);
 }
 
+void DrawMarkTile(vcl::TCanvas* c, const TProgramMark& m, vcl::TColor tile)
+{
+    c->Pen->Color = tile;
+    c->Brush->Color = tile;
+    c->RoundRect(1, 1, 23, 23, 6, 6);
+    c->Font->Name = "ＭＳ ゴシック";
+    c->Font->Height = -16;
+    c->Font->Color = vcl::clWhite;
+    c->Brush->Style = vcl::bsClear;
+    const std::string mark(m.Mark);
+    c->TextOut((24 - c->TextWidth(mark)) / 2, (24 - c->TextHeight(mark)) / 2, mark);
+    c->Brush->Style = vcl::bsSolid;
+}
+
 }  // namespace
 
 TIconKind IconKindOf(const std::string& fname, const std::string& path)
@@ -66,31 +80,27 @@ void DrawProgramIcon(vcl::TCanvas* c, const std::string& fname, const std::strin
     switch (IconKindOf(fname, path)) {
     case TIconKind::Empty:
         return;
-    case TIconKind::Known: {
-        const TProgramMark* m = MarkOf(fname);
-        c->Pen->Color = m->Tile;
-        c->Brush->Color = m->Tile;
-        c->RoundRect(1, 1, 23, 23, 6, 6);
-        c->Font->Name = "ＭＳ ゴシック";
-        c->Font->Height = -16;
-        c->Font->Color = vcl::clWhite;
-        c->Brush->Style = vcl::bsClear;
-        const std::string mark(m->Mark);
-        c->TextOut((24 - c->TextWidth(mark)) / 2, (24 - c->TextHeight(mark)) / 2, mark);
-        c->Brush->Style = vcl::bsSolid;
+    case TIconKind::Known:
+        DrawMarkTile(c, *MarkOf(fname), MarkOf(fname)->Tile);
         return;
-    }
     case TIconKind::Generic:
         DrawWindowGlyph(c);
         return;
     case TIconKind::Missing:
-        DrawWindowGlyph(c);
+        // a program of the suite keeps its mark, greyed, so the user sees which one is gone
+        if (const TProgramMark* m = MarkOf(fname))
+            DrawMarkTile(c, *m, vcl::RGB(0xA0, 0xA0, 0xA0));
+        else
+            DrawWindowGlyph(c);
+        // a red cross on a white badge in the lower right corner
         c->Pen->Color = vcl::clRed;
+        c->Brush->Color = vcl::clWhite;
+        c->Ellipse(11, 11, 24, 24);
         c->Pen->Width = 2;
-        c->MoveTo(6, 9);
-        c->LineTo(18, 19);
-        c->MoveTo(18, 9);
-        c->LineTo(6, 19);
+        c->MoveTo(14, 14);
+        c->LineTo(21, 21);
+        c->MoveTo(20, 14);
+        c->LineTo(13, 21);
         c->Pen->Width = 1;
         return;
     }

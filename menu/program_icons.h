@@ -14,7 +14,8 @@ enum class TIconKind { Empty, Known, Generic, Missing };
 
 /// Draws the icon of a slot at 24 x 24 on a canvas: a tile with the program's mark for the
 /// suite's programs (its symbol or its first character), a small window for other programs, a
-/// crossed window when the file is missing, the button face for an empty slot.
+/// red cross over the greyed mark or the window when the file is missing, the button face for an
+/// empty slot.
 void DrawProgramIcon(vcl::TCanvas* Canvas, const std::string& fname, const std::string& path);
 
 }  // namespace TEV64vmqxvmq

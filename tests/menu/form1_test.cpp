@@ -356,3 +356,28 @@ TEST_F(MenuWindow, ScreenshotOfThirtyTwoSlots)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(IconKindOf, SuiteProgramsOthersMissingAndEmpty)
+{
+    TTempDir dir;
+    const std::string horo = menutest::WriteRecordingProgram(dir.Path + "TEV64horoKZ");
+    const std::string other = menutest::WriteRecordingProgram(dir.Path + "editor");
+    const std::string doc = dir.WriteBytes("TEV64sibi", "not executable");
+    struct TCase { const char* Name; std::string Fname; std::string Path; TIconKind Want; };
+    const TCase cases[] = {
+        {"empty slot", "", "", TIconKind::Empty},
+        {"bare lower-case suite name", "tev64horokz", horo, TIconKind::Known},
+        {"suite program by full path", horo, horo, TIconKind::Known},
+        {"another program", other, other, TIconKind::Generic},
+        {"suite name that is no program", doc, doc, TIconKind::Missing},
+        {"gone", dir.Path + "TEV64sangen", dir.Path + "TEV64sangen", TIconKind::Missing},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(IconKindOf(c.Fname, c.Path), c.Want);
+    }
+}
+
+}  // namespace
