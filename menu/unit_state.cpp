@@ -1,5 +1,7 @@
 #include "menu/unit_state.h"
 
+#include "dialogs/settings/form92.h"
+
 namespace TEV64vmqxvmq {
 
 TEV64vmqxcommA1::UvmqxBaseSettei vmqxBaseSettei;
@@ -9,7 +11,9 @@ TMenuSlots MenuSlots;
 TKnownPrograms KnownPrograms;
 int32_t KnownCount = 0;
 std::string ProgramFolder;
-std::function<void(TEV64vmqxcommA1::UvmqxBaseSettei&)> BasicSetteiDialog;
+std::function<void(TEV64vmqxcommA1::UvmqxBaseSettei&)> BasicSetteiDialog = [](TEV64vmqxcommA1::UvmqxBaseSettei& S) {
+    (void)TEV64vmqxcommB1::BasicVMQXSettei(S);  // always true; the menu reads the file again
+};
 std::function<void()> BirthDataDialog;
 
 std::string MenuFilePath()

@@ -9,6 +9,7 @@
 
 #include <unistd.h>
 
+#include "core/TEV64vmqxcommA1.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -76,6 +77,9 @@ void NatalDataTempPrepare(const std::string& systemDat)
 
 void NatalDataTempCeck(const std::string& FileName)
 {
+    // A write outside an opened window still gets its backup, never one in the current folder.
+    if (TempNatalDataDir.empty())
+        NatalDataTempPrepare(TEV64vmqxcommA1::vmqxBaseSettei.SYSTEMDAT);
     for (const auto& [name, path] : Taken)
         if (path == FileName)
             return;
@@ -120,6 +124,8 @@ void NatalDataTempEnd()
     std::error_code ec;
     if (!TempNatalDataDir.empty())
         fs::remove_all(TempNatalDataDir, ec);
+    TempNatalDataDir.clear();
+    TempDataDirFile.clear();
     Taken.clear();
 }
 

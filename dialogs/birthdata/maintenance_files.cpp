@@ -166,6 +166,8 @@ std::string NatalFileNameProblem(const std::string& name)
         return "ファイル名にフォルダーの区切り（/ や \\）は使えません。";
     if (IsDotName(name))
         return "「.」や「..」はファイル名に使えません。";
+    if (name[0] == '.')
+        return "「.」で始まるファイルは一覧に出ないため、その名前は使えません。";
     for (const char c : name)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
             return "ファイル名に制御文字は使えません。";

@@ -47,7 +47,8 @@ extern std::string NatalDataWriteMessage;
 [[nodiscard]] int32_t NatalDataWrite(const std::string& FileName);
 
 /// Why a typed name cannot be a birth-data file name of the folder (empty, a path separator, "."
-/// or "..", control characters, longer than 255 bytes); the empty text when it can.
+/// or "..", a leading "." that hides it from the lists, control characters, longer than 255
+/// bytes); the empty text when it can.
 [[nodiscard]] std::string NatalFileNameProblem(const std::string& name);
 /// Results of the file commands.
 enum : int32_t {

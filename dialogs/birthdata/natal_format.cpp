@@ -70,10 +70,11 @@ void ToFile(const NatalDataRecord& r, double ddu, double& dateUT, double& timeUT
     ShiftPackedMoment(r.Dymd, r.Dhms, ddu, 0.0, dateUT, timeUT);
 }
 
+// A tab inside a text survives both forms; line breaks and other control characters do not.
 bool HasControl(const std::string& s)
 {
     for (const char c : s)
-        if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+        if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F)
             return true;
     return false;
 }
@@ -203,7 +204,7 @@ std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu)
         if (t->find('"') != std::string::npos)
             return "名前・場所・備考には二重引用符（\"）を使えません。";
         if (HasControl(*t))
-            return "名前・場所・備考には改行やタブなどの制御文字を使えません。";
+            return "名前・場所・備考には改行などの制御文字を使えません。";
         if (rtl::FromAnsi(rtl::ToAnsi(*t)) != *t)
             return "名前・場所・備考に、ファイルの文字コードで書けない文字があります。";
         if (csv && rtl::TrimView(*t).size() != t->size())
@@ -233,7 +234,23 @@ std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu)
 TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv)
 {
     TNatalFileContent c;
-    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
+    // Lines whose bytes the code page does not define would come back as "?" from a rewrite
+    // (a file saved in UTF-8, say): they are read as far as they go and reported.
+    std::vector<std::string> lines;
+    std::vector<int32_t> undecodable;
+    {
+        rtl::TTextFile f(path, rtl::TIoMode::Checked);
+        f.Reset();
+        std::string bytes;
+        while (!f.Eof() && f.ReadLnBytes(bytes)) {
+            lines.push_back(rtl::FromAnsi(bytes));
+            if (rtl::ToAnsi(lines.back()) != bytes)
+                undecodable.push_back(static_cast<int32_t>(lines.size()));
+        }
+        f.CloseFile();
+    }
+    for (const int32_t line : undecodable)
+        c.Problems.push_back({line, "ファイルの文字コードでは読めない文字があります"});
     c.Readable = true;
     auto blank = [](const std::string& s) { return rtl::TrimView(s).empty(); };
     if (csv) {

@@ -41,7 +41,7 @@ void ShiftPackedMoment(double dymd, double dhms, double fromZone, double toZone,
 [[nodiscard]] std::string ParseNatalLineCsv(const std::string& line, double ddu, NatalDataRecord& r);
 
 /// Why a record cannot be stored in the given form without changing on reading back (a double
-/// quote or control character in a text, a character the code page lacks, a sex outside 0..9,
+/// quote or a control character other than tab in a text, a character the code page lacks, a sex outside 0..9,
 /// an impossible date or time, blanks at the ends of a CSV text, a native text part longer than
 /// 256 bytes); the empty text when it can. The text is shown to the user as it is.
 [[nodiscard]] std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu);

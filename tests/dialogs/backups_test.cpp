@@ -93,4 +93,13 @@ TEST_F(BackupTest, CloseDeletesBackupsAndAFailedBackupBlocksTheWrite)
     EXPECT_THROW(NatalDataTempCeck(Dir.Path + "nat/none.dat"), rtl::EInOutError);
 }
 
+TEST_F(BackupTest, WriteWithoutAnOpenWindowStillBacksUpInTheSystemFolder)
+{
+    NatalDataTempEnd();
+    WriteNat("a.dat", {"1", RecordLine(1)});
+    const std::string before = NatBytes("a.dat");
+    RemoveLast("a.dat");
+    EXPECT_EQ(Dir.ReadBytes(Own() + "0000"), before);
+}
+
 }  // namespace

@@ -83,6 +83,14 @@ TEST_F(MaintenanceTest, FilesThatDidNotReadWholeAreNeverRewritten)
         EXPECT_EQ(NatalDataWriteMessage, NatalDataReadOnlyText());
         EXPECT_EQ(NatBytes(c.File), before);
     }
+    // A byte the code page does not define would come back as "?".
+    const std::string odd = "1\r\n19700101 000000  001.000  002.000 \"p\",\"n\xFD\",\"\",0\r\n";
+    Dir.WriteBytes("nat/odd.dat", odd);
+    NatalDataRead(NatDir(), "odd.dat");
+    EXPECT_EQ(maxnatnumber, 1);
+    EXPECT_TRUE(NatalDataReadOnly);
+    EXPECT_EQ(NatalDataWrite("odd.dat"), NatalWriteReadOnly);
+    EXPECT_EQ(NatBytes("odd.dat"), odd);
 }
 
 TEST_F(MaintenanceTest, UnreadableFileAndRefusedWrites)
@@ -122,7 +130,7 @@ TEST_F(MaintenanceTest, FileNamesAreNamesNotPaths)
         {"plain", "新規.dat", false},   {"csv", "友人.csv", false},      {"no extension", "family", false},
         {"empty", "", true},            {"blank", "  ", true},           {"slash", "../x.dat", true},
         {"backslash", "a\\b", true},    {"dot dot", "..", true},         {"dot", ".", true},
-        {"tab", "a\tb", true},          {"too long", std::string(256, 'n'), true},
+        {"tab", "a\tb", true},          {"hidden", ".nat", true},          {"too long", std::string(256, 'n'), true},
     };
     for (const TNameCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -41,6 +41,10 @@ const TLineCase LineCases[] = {
      {-11231, 235959, 10, 20, "n", "p", "", 0, false}, -1.0 / 24,
      "00000101 005959  010.000  020.000 \"p\",\"n\",\"\",0",
      "00000101,005959, 010.000, 020.000,\"p\",\"n\",\"\",0"},
+    {"tab inside a remark",
+     {19700101, 0, 1, 2, "n", "p", "a\tb", 0, false}, 0,
+     "19700101 000000  001.000  002.000 \"p\",\"n\",\"a\tb\",0",
+     "19700101,000000, 001.000, 002.000,\"p\",\"n\",\"a\tb\",0"},
     {"year 0 leap day at UT",
      {229, 0, 0, 0, "", "", "", 9, false}, 0,
      "00000229 000000  000.000  000.000 \"\",\"\",\"\",9",
@@ -72,7 +76,7 @@ TEST(NatalLine, WritesFixedColumnsAndReadsBackUnchanged)
 TEST(NatalLine, NativeColumnsAreBytesOfTheCodePage)
 {
     const std::string ansi = rtl::ToAnsi(LineCases[1].Native);
-    EXPECT_EQ(ansi[8], ' ');
+    EXPECT_EQ(ansi[8], ' ');  // row 2: the 1980 record
     EXPECT_EQ(ansi[15], ' ');
     EXPECT_EQ(ansi[24], ' ');
     EXPECT_EQ(ansi[33], ' ');
@@ -152,6 +156,7 @@ TEST(NatalRecordProblem, RefusesWhatTheFormCannotHold)
         {"double quote in a name", {19700101, 0, 0, 0, "a\"b", "", "", 0, false}, false, true},
         {"separator in a place", {19700101, 0, 0, 0, "", "x\",\"y", "", 0, false}, true, true},
         {"line break in a remark", {19700101, 0, 0, 0, "", "", "a\r\nb", 0, false}, false, true},
+        {"tab inside a remark", {19700101, 0, 0, 0, "", "", "a\tb", 0, false}, true, false},
         {"character CP932 lacks", {19700101, 0, 0, 0, "\xF0\x9F\x98\x80", "", "", 0, false}, false, true},
         {"blank at the end in CSV", {19700101, 0, 0, 0, "name ", "", "", 0, false}, true, true},
         {"blank at the end is kept in native", {19700101, 0, 0, 0, "name ", "", "", 0, false}, false, false},

@@ -45,6 +45,7 @@ ENTRIES = [
     (38, "ephemeris unreadable (after path)", "天文暦ファイルが読めません。"),
     (39, "settings not written (after path)", "に基本設定ファイルを書き込めませんでした。"),
     (40, "system folder reset (after path)", "をシステムデータフォルダーに設定しました。"),
+    (41, "typed zone kept out (zone follows)", "は地方時の一覧にありません。地方時は前の設定のままです："),
     # Date and time dialog
     (50, "date dialog: title", "日時入力"),
     (51, "date label", "生年月日"),

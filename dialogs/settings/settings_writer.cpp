@@ -1,0 +1,90 @@
+#include "dialogs/settings/settings_writer.h"
+
+#include <cstdio>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64vmqxcommB1 {
+namespace {
+
+/// A text value as it is, up to a line break: a CR or LF inside it would start a line of its
+/// own, which the reader could take for another key.
+std::string TextValue(const char* key, const std::string& value)
+{
+    const size_t end = value.find_first_of("\r\n");
+    return std::string(key) + value.substr(0, end);
+}
+
+std::string ColourValue(const char* key, int32_t colour)
+{
+    char field[16];
+    std::snprintf(field, sizeof field, "%12d", static_cast<int>(colour));
+    return std::string(key) + field;
+}
+
+/// True when the file opens for reading; it is closed again at once.
+bool CanOpen(const std::string& path)
+{
+    std::FILE* f = std::fopen(rtl::ResolvePath(path).c_str(), "rb");
+    if (f == nullptr)
+        return false;
+    std::fclose(f);
+    return true;
+}
+
+}  // namespace
+
+std::vector<std::string> SetteiLines(const UvmqxBaseSettei& s)
+{
+    return {
+        TextValue("SYS=", s.SYSTEMDAT),   TextValue("NAT=", s.NATALDATA),
+        TextValue("EPH=", s.EPHEMERIS),   TextValue("OUT=", s.OUTPUTDAT),
+        ColourValue("SXM=", s.SEXCOLORm), ColourValue("STM=", s.SEXCOLORmt),
+        ColourValue("SXF=", s.SEXCOLORf), ColourValue("STF=", s.SEXCOLORft),
+        ColourValue("SXN=", s.SEXCOLORn), ColourValue("STN=", s.SEXCOLORnt),
+        ColourValue("SXC=", s.SEXCOLORc), ColourValue("STC=", s.SEXCOLORct),
+        TextValue("EQX=", s.EQUINOXST),   TextValue("ZNE=", s.DTIMEZOME),
+        TextValue("ZNN=", s.DTIMENAME),   TextValue("MEM=", s.NATALMEMR),
+        TextValue("LAG=", s.LANGUAGES),   TextValue("COP=", s.GCODEPAGE),
+    };
+}
+
+int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
+{
+    // Unchecked steps: a failure is noted and the remaining steps pass by, so the temporary file
+    // is dropped and the old settings stay.
+    (void)rtl::IOResult();
+    rtl::TTextFile f(rtl::IncludeTrailingSlash(folder) + TEV64vmqxcommA1::BaseSettingsFileName,
+                     rtl::TIoMode::Unchecked);
+    f.RewriteAtomic();
+    for (const std::string& line : SetteiLines(s))
+        f.WriteLn(line);
+    f.CloseFile();
+    return rtl::IOResult();
+}
+
+void SetteiWrite()
+{
+    ProgramFolderCurrent();
+    if (SetteiWriteTo(CurrentDirP, Use92BaseSettei) != 0)
+        ShowMessage("\"" + CurrentDirP + "\" " + LanguageDataStr[39]);
+    ProgramFolderCurrent();
+}
+
+void SetteiKakunin()
+{
+    UvmqxBaseSettei& s = Use92BaseSettei;
+    if (!CanOpen(rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "Natalpo.dat")) {
+        if (CurrentDirP.empty())
+            SetProgramFolder();
+        s.SYSTEMDAT = CurrentDirP + "sys/";
+        ShowMessage("\"" + s.SYSTEMDAT + "\" " + LanguageDataStr[40]);
+    }
+    if (!CanOpen(s.EPHEMERIS))
+        ShowMessage("\"" + s.EPHEMERIS + "\" " + LanguageDataStr[38]);
+    ProgramFolderCurrent();
+}
+
+}  // namespace TEV64vmqxcommB1

@@ -1,0 +1,83 @@
+#include "dialogs/settings/time_zones.h"
+
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64vmqxcommB1 {
+
+using TEV64vmqxcommA1::TimeZoneData;
+using TEV64vmqxcommA1::TimeZoneDataN;
+using TEV64vmqxcommA1::TimeZoneDataS;
+
+namespace {
+
+/// Said when a typed zone is kept out; the common text 41 replaces it where the language has one.
+constexpr const char* ZoneKeptText = "は地方時の一覧にありません。地方時は前の設定のままです：";
+
+}  // namespace
+
+void timezoneDataRead()
+{
+    const UvmqxBaseSettei& s = Use92BaseSettei;
+    const std::string path =
+        rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "langu/TEV64timezone." + s.LANGUAGES;
+    if (IsLanguageCode(s.LANGUAGES) && rtl::FileExists(path)) {
+        try {
+            rtl::TTextFile f(path);
+            f.Reset();
+            for (std::string& region : TimeZoneDataS)
+                region = f.ReadLn();  // past the end: the empty text
+            f.CloseFile();
+        } catch (const rtl::EInOutError&) {
+            ProgramFolderCurrent();
+            throw;
+        }
+    }
+    ProgramFolderCurrent();
+}
+
+int32_t ZoneItemOf(const std::string& offset) noexcept
+{
+    int32_t item = -1;
+    for (int32_t n = 0; n < ZoneItemCount; ++n) {
+        if (TimeZoneData[n + 1] == offset)
+            item = n;
+    }
+    return item >= 0 ? item : DefaultZoneItem;
+}
+
+int32_t ZoneStep(int32_t item, int32_t step) noexcept
+{
+    const int32_t from = item >= 0 && item < ZoneItemCount ? item : 0;
+    return ((from + step) % ZoneItemCount + ZoneItemCount) % ZoneItemCount;
+}
+
+int32_t ZoneItemOfTyped(const std::string& typed)
+{
+    std::string text = rtl::Trim(typed);
+    if (text == "00:00" || text == "+00:00" || text == "-00:00")
+        text = " 00:00";
+    for (int32_t n = 0; n < ZoneItemCount; ++n) {
+        if (TimeZoneData[n + 1] == text)
+            return n;
+    }
+    return -1;
+}
+
+int32_t ZoneItemToStore(int32_t selected, const std::string& typed, int32_t previous, std::string& message)
+{
+    message.clear();
+    if (selected >= 0 && selected < ZoneItemCount)
+        return selected;
+    if (const int32_t item = ZoneItemOfTyped(typed); item >= 0)
+        return item;
+    const int32_t kept = previous >= 0 && previous < ZoneItemCount ? previous : DefaultZoneItem;
+    const std::string& said = LanguageDataStr[41].empty() ? std::string(ZoneKeptText) : LanguageDataStr[41];
+    message = "\"" + typed + "\" " + said + rtl::Trim(TimeZoneData[kept + 1]);
+    if (!TimeZoneDataN[kept + 1].empty())
+        message += " " + TimeZoneDataN[kept + 1];
+    return kept;
+}
+
+}  // namespace TEV64vmqxcommB1

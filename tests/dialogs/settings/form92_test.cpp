@@ -1,0 +1,441 @@
+// The basic settings dialog driven offscreen: every setting edited through its control, saved,
+// and read back through the base settings reader.
+#include "dialogs/settings/form92.h"
+
+#include <cstdlib>
+#include <deque>
+#include <filesystem>
+#include <functional>
+
+#include <QComboBox>
+#include <QPixmap>
+#include <QDialog>
+#include <gtest/gtest.h>
+
+#include "platform/rtl/paths.h"
+#include "tests/rtl/temp_dir.h"
+
+namespace {
+
+namespace B1 = TEV64vmqxcommB1;
+using TEV64vmqxcommA1::UvmqxBaseSettei;
+using B1::TForm92;
+
+/// Answers the dialogs of the library: messages are noted, file and colour dialogs take the
+/// queued answers in order (cancel when none is left).
+class TScriptedDialogs : public vcl::TDialogService {
+public:
+    vcl::TDialogAnswer Run(const vcl::TDialogRequest& r) override
+    {
+        Requests.push_back(r);
+        vcl::TDialogAnswer a;
+        if (r.Kind == vcl::dkMessage) {
+            Messages.push_back(r.Text);
+            a.Result = vcl::mrOk;
+            return a;
+        }
+        if (Answers.empty())
+            return a;
+        a = Answers.front();
+        Answers.pop_front();
+        return a;
+    }
+    void QueueFile(const std::string& path)
+    {
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrOk;
+        a.Value = path;
+        Answers.push_back(a);
+    }
+    void QueueColour(vcl::TColor c)
+    {
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrOk;
+        a.Color = c;
+        Answers.push_back(a);
+    }
+
+    std::vector<std::string> Messages;
+    std::vector<vcl::TDialogRequest> Requests;
+    std::deque<vcl::TDialogAnswer> Answers;
+};
+
+/// An ephemeris file of blocks starting at the given dates and day numbers.
+std::string EphemerisBytes(std::initializer_list<std::pair<int32_t, int32_t>> blocks)
+{
+    std::string bytes;
+    for (const auto& [date, day] : blocks) {
+        std::string b(1024, '\0');
+        for (int k = 0; k < 4; ++k) {
+            b[4 * 254 + k] = static_cast<char>((static_cast<uint32_t>(date) >> (8 * k)) & 0xFF);
+            b[4 * 255 + k] = static_cast<char>((static_cast<uint32_t>(day) >> (8 * k)) & 0xFF);
+        }
+        bytes += b;
+    }
+    return bytes;
+}
+
+/// A program folder in a temporary folder, current during the test, with the dialog's
+/// messages and pickers answered by the script.
+class Form92Test : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Before = rtl::GetCurrentDir();
+        ASSERT_TRUE(rtl::SetCurrentDir(Dir.Path));
+        vcl::Application->ProgramFolder = Dir.Path;
+        Dialogs = std::make_shared<TScriptedDialogs>();
+        Previous = vcl::SetDialogService(Dialogs);
+        B1::Use92BaseSettei = {};
+        B1::LanguageDataStr = {};
+        B1::MaxLanguageDataNumber = 0;
+        B1::fastD = B1::lastD = B1::fastj = B1::lastj = 0;
+        TEV64vmqxcommA1::TimeZoneDataS = {};
+    }
+    void TearDown() override
+    {
+        vcl::SetDialogService(Previous);
+        vcl::Application->OnModalBegin = nullptr;
+        rtl::SetCurrentDir(Before);
+    }
+
+    /// The sample installation with a small ephemeris file of its own.
+    void Install()
+    {
+        const std::string data = std::string(SUITE_SOURCE_DIR) + "/data";
+        std::filesystem::copy(data, Dir.Path, std::filesystem::copy_options::recursive);
+        Dir.WriteBytes("eph/TEV64eph.dat", EphemerisBytes({{20000101, 51544}, {20000111, 51554}}));
+    }
+
+    /// Opens the dialog; the script runs once it shows and the dialog is closed after it.
+    UvmqxBaseSettei RunDialog(const std::function<void(TForm92&)>& script)
+    {
+        vcl::Application->OnModalBegin = [&](vcl::TObject* sender) {
+            auto* form = dynamic_cast<TForm92*>(sender);
+            if (form == nullptr)
+                return;
+            script(*form);
+            if (form->ModalResult() == vcl::mrNone)
+                form->ModalResult = vcl::mrCancel;
+        };
+        UvmqxBaseSettei caller;
+        caller.EQUINOXST = "4";
+        EXPECT_TRUE(B1::BasicVMQXSettei(caller));
+        return caller;
+    }
+
+    static void Pick(vcl::TComboBox* box, int item)
+    {
+        box->Combo()->setCurrentIndex(item);
+        emit box->Combo()->activated(item);
+    }
+
+    UvmqxBaseSettei Saved()
+    {
+        UvmqxBaseSettei s;
+        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
+        return s;
+    }
+
+    TTempDir Dir;
+    std::string Before;
+    std::shared_ptr<TScriptedDialogs> Dialogs;
+    std::shared_ptr<vcl::TDialogService> Previous;
+};
+
+TEST_F(Form92Test, OpensOnTheInstallationWithItsTexts)
+{
+    Install();
+    const UvmqxBaseSettei caller = RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.Caption(), "基本設定 Ver.12.00");
+        EXPECT_EQ(f.StaticText1->Caption(), "システムデータ");
+        EXPECT_EQ(f.Button1->Caption(), "参照");
+        EXPECT_EQ(f.Button9->Caption(), "変更");
+        EXPECT_EQ(f.Edit1->Text(), "sysTEV64/");
+        EXPECT_EQ(f.Edit3->Text(), "eph/TEV64eph.dat");
+        EXPECT_EQ(f.ComboBox3->Items->Count(), 38);
+        EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
+        EXPECT_EQ(f.ComboBox3->Text(), "+09:00");
+        EXPECT_EQ(f.Edit5->Text(), "JST");
+        EXPECT_EQ(f.StaticText114->Caption(), "地方時採用地方");  // the box's title until the zone changes
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), 2);
+        EXPECT_EQ(f.ComboBox2->Items->Count(), 1);
+        EXPECT_EQ(f.ComboBox2->Text(), "日本語");
+        EXPECT_EQ(f.StaticText103->Caption(), "No.= 932    \".jpn\"");
+        EXPECT_EQ(f.StaticText104->Caption(), "20000101 ～ 20000111");
+        EXPECT_EQ(f.StaticText102->Caption(), "記憶");
+        EXPECT_EQ(f.StaticText110->Color(), B1::Use92BaseSettei.SEXCOLORm);
+        EXPECT_EQ(f.StaticText113->Font->Color(), B1::Use92BaseSettei.SEXCOLORct);
+        f.Button10->Click();
+    });
+    EXPECT_EQ(caller.EQUINOXST, "2");
+    EXPECT_EQ(Dialogs->Messages, std::vector<std::string>{"vmqxeudc.tteがありません。ＶＭＱＸを再インストールしてください。"});
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
+}
+
+TEST_F(Form92Test, EverySettingEditedSavesAndReadsBack)
+{
+    Install();
+    Dir.WriteBytes("eph2/other.dat", EphemerisBytes({{18000101, -21504}, {18000111, -21494}, {18000121, -21484}}));
+    RunDialog([&](TForm92& f) {
+        Pick(f.ComboBox1, 0);
+        f.Button22->Click();  // +09:00 to +09:30
+        EXPECT_EQ(f.StaticText114->Caption(), TEV64vmqxcommA1::TimeZoneDataS[29]);
+        EXPECT_EQ(f.Edit5->Text(), "");
+        f.Edit5->Text = "ACST";
+        f.Button6->Click();
+        EXPECT_EQ(f.StaticText102->Caption(), "忘却");
+        const vcl::TColor colours[8] = {0x102030, 0x405060, 0x708090, 0xA0B0C0, 0x010203, 0x040506, 0x070809, 0xFFFFFF};
+        for (const vcl::TColor c : colours)
+            Dialogs->QueueColour(c);
+        for (vcl::TButton* b : {f.Button9, f.Button12, f.Button13, f.Button14, f.Button16, f.Button17, f.Button18,
+                                f.Button19})
+            b->Click();
+        EXPECT_EQ(f.StaticText111->Color(), 0x405060);
+        EXPECT_EQ(f.StaticText112->Font->Color(), 0x070809);
+        Dialogs->QueueFile(Dir.Path + "births/person.ndt");
+        f.Button2->Click();
+        EXPECT_EQ(f.Edit2->Text(), Dir.Path + "births");
+        Dialogs->QueueFile(Dir.Path + "made/any.txt");
+        f.Button4->Click();
+        Dialogs->QueueFile(Dir.Path + "eph2/other.dat");
+        f.Button3->Click();
+        EXPECT_EQ(f.StaticText104->Caption(), "18000101～18000121");
+        f.Button15->Click();
+        f.Button11->Click();
+    });
+    const UvmqxBaseSettei s = Saved();
+    EXPECT_EQ(s.SYSTEMDAT, "sysTEV64/");
+    EXPECT_EQ(s.NATALDATA, Dir.Path + "births/");
+    EXPECT_EQ(s.OUTPUTDAT, Dir.Path + "made/");
+    EXPECT_EQ(s.EPHEMERIS, Dir.Path + "eph2/other.dat");
+    EXPECT_EQ(s.EQUINOXST, "0");
+    EXPECT_EQ(s.BUNTEN, 0);
+    EXPECT_EQ(s.DTIMEZOME, "+09:30");
+    EXPECT_DOUBLE_EQ(s.ddu, 9.5 / 24);
+    EXPECT_EQ(s.DTIMENAME, "ACST");
+    EXPECT_EQ(s.NATALMEMR, "1");
+    EXPECT_EQ(s.NATALMEMRint, 1);
+    EXPECT_EQ(s.LANGUAGES, "jpn");
+    EXPECT_EQ(s.GCODEPAGE, "932");
+    EXPECT_EQ(s.SEXCOLORm, 0x102030);
+    EXPECT_EQ(s.SEXCOLORf, 0x405060);
+    EXPECT_EQ(s.SEXCOLORn, 0x708090);
+    EXPECT_EQ(s.SEXCOLORc, 0xA0B0C0);
+    EXPECT_EQ(s.SEXCOLORmt, 0x010203);
+    EXPECT_EQ(s.SEXCOLORft, 0x040506);
+    EXPECT_EQ(s.SEXCOLORnt, 0x070809);
+    EXPECT_EQ(s.SEXCOLORct, 0xFFFFFF);
+}
+
+TEST_F(Form92Test, TypedZoneThatIsNoZoneKeepsThePreviousOne)
+{
+    Install();
+    RunDialog([&](TForm92& f) {
+        f.ComboBox3->Text = "+9";  // typed, no item chosen
+        f.Button15->Click();
+        EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
+        f.ComboBox3->Items->Add("junk");  // as Enter in the box adds the typed text
+        f.ComboBox3->ItemIndex = 38;
+        f.Button15->Click();
+        EXPECT_EQ(f.ComboBox3->Items->Count(), 38);
+        EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
+        EXPECT_EQ(f.ComboBox3->Text(), "+09:00");
+        f.ComboBox3->Text = "+05:30";
+        f.Button15->Click();
+        f.Button10->Click();
+    });
+    ASSERT_GE(Dialogs->Messages.size(), 3u);
+    EXPECT_EQ(Dialogs->Messages[1], "\"+9\" は地方時の一覧にありません。地方時は前の設定のままです：+09:00 JST");
+    EXPECT_EQ(Dialogs->Messages[2], "\"junk\" は地方時の一覧にありません。地方時は前の設定のままです：+09:00 JST");
+    const UvmqxBaseSettei s = Saved();
+    EXPECT_EQ(s.DTIMEZOME, "+05:30");  // the second save took the typed zone that is one
+}
+
+TEST_F(Form92Test, ZoneButtonsWrapAround)
+{
+    Install();
+    RunDialog([&](TForm92& f) {
+        f.ComboBox3->ItemIndex = 37;
+        f.Button22->Click();
+        EXPECT_EQ(f.ComboBox3->Text(), "-12:00");
+        f.Button21->Click();
+        EXPECT_EQ(f.ComboBox3->Text(), "+14:00");
+        f.Button10->Click();
+    });
+}
+
+TEST_F(Form92Test, ResetAllGivesTheInstallationDefaults)
+{
+    Install();
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=sysTEV64/\r\nEQX=9\r\nZNE=-05:00\r\nMEM=1\r\nLAG=jpn\r\nCOP=932\r\n");
+    RunDialog([&](TForm92& f) {
+        f.Button5->Click();
+        f.Button15->Click();
+        f.Button11->Click();
+    });
+    const UvmqxBaseSettei s = Saved();
+    EXPECT_EQ(s.SYSTEMDAT, Dir.Path + "sysTEV64/");
+    EXPECT_EQ(s.NATALDATA, Dir.Path + "nat/");
+    EXPECT_EQ(s.OUTPUTDAT, Dir.Path + "out/");
+    EXPECT_EQ(s.EPHEMERIS, Dir.Path + "eph/TEV64eph.dat");
+    EXPECT_EQ(s.EQUINOXST, "2");
+    EXPECT_EQ(s.DTIMEZOME, "+09:00");
+    EXPECT_EQ(s.DTIMENAME, "JST");
+    EXPECT_EQ(s.NATALMEMR, "0");
+    EXPECT_EQ(s.SEXCOLORm, 16776960);
+    EXPECT_EQ(s.SEXCOLORf, 65535);
+    EXPECT_EQ(s.SEXCOLORn, 65280);
+    EXPECT_EQ(s.SEXCOLORc, 0);
+    EXPECT_EQ(s.SEXCOLORct, 16777215);
+    EXPECT_EQ(s.SEXCOLORmt, 0);
+}
+
+TEST_F(Form92Test, EquinoxOutsideTheListClosesAsMinusOneAndSavesAsTwo)
+{
+    Install();
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=sysTEV64/\r\nEQX=5\r\nZNE=+09:00\r\nLAG=jpn\r\nCOP=932\r\n");
+    RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), -1);
+        f.Button11->Click();
+    });
+    EXPECT_EQ(B1::Use92BaseSettei.EQUINOXST, "-1");  // close copies, but writes nothing
+    RunDialog([&](TForm92& f) {
+        f.Button15->Click();
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), 2);
+        f.Button10->Click();
+    });
+    EXPECT_EQ(Saved().EQUINOXST, "2");
+}
+
+TEST_F(Form92Test, LanguageChangeGivesColourlessSettingsTheDefaults)
+{
+    Install();
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=sysTEV64/\r\nSXM=         255\r\nLAG=jpn\r\nCOP=932\r\n");
+    RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.StaticText110->Color(), 255);
+        Pick(f.ComboBox2, 0);
+        EXPECT_EQ(f.StaticText110->Color(), 16776960);
+        EXPECT_EQ(f.StaticText111->Color(), 65535);
+        EXPECT_EQ(f.StaticText113->Font->Color(), 16777215);
+        EXPECT_EQ(f.StaticText103->Caption(), "No.= 932    \".jpn\"");  // the caption routine runs last
+        f.Button10->Click();
+    });
+}
+
+TEST_F(Form92Test, SystemFolderIsChosenByItsPlaceList)
+{
+    Install();
+    Dir.WriteBytes("other/Natalpo.dat", "");
+    RunDialog([&](TForm92& f) {
+        Dialogs->QueueFile(Dir.Path + "other/Natalpo.dat");
+        f.Button1->Click();
+        EXPECT_EQ(f.Edit1->Text(), Dir.Path + "other/");
+        EXPECT_EQ(f.ComboBox2->Text(), "日本語");  // no list there: Japanese alone
+        f.Button10->Click();
+    });
+    const vcl::TDialogRequest& picker = Dialogs->Requests[1];
+    EXPECT_EQ(picker.Kind, vcl::dkOpenFile);
+    EXPECT_EQ(picker.Value, "Natalpo.dat");
+    EXPECT_EQ(picker.Filter, "システムデータ|Natalpo.dat");
+    EXPECT_EQ(Dialogs->Messages.back(), "システムデータに言語設定用ファイルが見つかりませんでした。設定を確認してください。");
+}
+
+TEST_F(Form92Test, OpeningInstallsTheSymbolFontAndRecordsIt)
+{
+    Install();
+    Dir.WriteBytes("vmqxeudc.tte", "font");
+    const std::string installed = std::string(std::getenv("XDG_DATA_HOME")) + "/fonts/vmqxeudc.tte";
+    RunDialog([&](TForm92& f) { f.Button10->Click(); });
+    EXPECT_TRUE(std::filesystem::exists(installed));
+    EXPECT_EQ(B1::CurrentWinDirStr + "vmqxeudc.tte", installed);
+    EXPECT_TRUE(Dialogs->Messages.empty());
+    {
+        vcl::TSettingsStore store;
+        ASSERT_TRUE(store.OpenKey("eudc/932", false));
+        EXPECT_EQ(store.ReadString("ＭＳ Ｐゴシック"), installed);
+        EXPECT_EQ(store.ReadString("Yu Gothic UI"), installed);
+        store.CloseKey();
+        store.DeleteKey("eudc");
+    }
+    std::filesystem::remove(installed);  // the other tests start without it
+}
+
+TEST_F(Form92Test, FirstStartWithoutAnyFiles)
+{
+    RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.Caption(), " ＶesmirotＱＪの基本設定 ver12.00 ");
+        EXPECT_EQ(f.Edit1->Text(), Dir.Path + "sysTEV64/");
+        EXPECT_EQ(f.ComboBox2->Items->Count(), 0);
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), 0);  // an empty equinox text reads as mode 0
+        EXPECT_EQ(f.ComboBox3->Text(), "+09:00");
+        EXPECT_EQ(f.Edit5->Text(), "JST");
+        EXPECT_EQ(f.StaticText104->Caption(), "00000000 ～ 00000000");
+        EXPECT_EQ(f.StaticText102->Caption(), "");
+        EXPECT_EQ(f.StaticText1->Caption(), "システムデータ");  // the form's own captions stay
+        f.Button11->Click();
+    });
+    ASSERT_EQ(Dialogs->Messages.size(), 2u);
+    EXPECT_EQ(Dialogs->Messages[0], "vmqxeudc.tteがありません。ＶＭＱＸを再インストールしてください。");
+    // No settings, so no folder to name.
+    EXPECT_EQ(Dialogs->Messages[1].rfind("指定されたにlanguage.datがありません。", 0), 0u) << Dialogs->Messages[1];
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path + "VmqxTEV64.dat"));  // close writes nothing
+}
+
+TEST_F(Form92Test, StartUpRetryOpensTheDialogOnce)
+{
+    Install();
+    std::filesystem::remove(Dir.Path + "VmqxTEV64.dat");
+    int shown = 0;
+    vcl::Application->OnModalBegin = [&](vcl::TObject* sender) {
+        auto* f = dynamic_cast<TForm92*>(sender);
+        ++shown;
+        f->Button20->Click();
+        f->Button15->Click();
+        f->Button11->Click();
+    };
+    UvmqxBaseSettei s;
+    EXPECT_EQ(B1::StartUpSettei(s), 0);
+    EXPECT_EQ(shown, 1);
+    EXPECT_EQ(s.SYSTEMDAT, Dir.Path + "sysTEV64/");
+    ASSERT_FALSE(Dialogs->Messages.empty());
+    EXPECT_EQ(Dialogs->Messages[0], "基本設定の必要があります");
+}
+
+TEST_F(Form92Test, Screenshot)
+{
+    Install();
+    // The installation's own ephemeris file, when the build has written it, for its real range.
+    const std::string ephemeris = std::string(SUITE_DIR) + "/eph/TEV64eph.dat";
+    if (std::filesystem::exists(ephemeris)) {
+        std::string settings = Dir.ReadBytes("VmqxTEV64.dat");
+        const size_t at = settings.find("EPH=");
+        settings.replace(at, settings.find("\r\n", at) - at, "EPH=" + ephemeris);
+        Dir.WriteBytes("VmqxTEV64.dat", settings);
+    }
+    RunDialog([&](TForm92& f) {
+        f.Button21->Click();
+        f.Button22->Click();  // back at +09:00, with the region of the zone shown
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        const QPixmap shot = f.Window()->grab();
+        EXPECT_GE(shot.width(), 735);
+        EXPECT_GE(shot.height(), 381);
+        EXPECT_TRUE(shot.save(QString::fromUtf8(SCREENSHOT_DIR "/form92.png")));
+        f.Button10->Click();
+    });
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    ::testing::InitGoogleTest(&argc, argv);
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);  // no display, also when the test list is asked for
+    // The font installation and the settings store write into the home folder: use a fresh one.
+    static TTempDir home;
+    setenv("HOME", home.Path.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home.Path + ".local/share").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (home.Path + ".config").c_str(), 1);
+    vcl::TApplication app(argc, argv);
+    return RUN_ALL_TESTS();
+}
