@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "dialogs/settings/TEV64vmqxcommB1.h"
 #include "menu/known_programs.h"
 #include "menu/menu_file.h"
 #include "menu/program_icons.h"
@@ -127,9 +128,13 @@ void TForm1::FormCreate(vcl::TObject*)
         if (VMQXsettei(vmqxBaseSettei) != 0) vcl::ShowMessage(SettingsStillMissingText);
     }
 
-    // A language file that cannot be read leaves the design captions of its entries.
-    (void)LanguageDataRead(vmqxBaseSettei.SYSTEMDAT + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageCommon);
-    (void)LanguageDataRead(vmqxBaseSettei.SYSTEMDAT + "langu/TEV64vmqx." + vmqxBaseSettei.LANGUAGES, LanguageVmqx);
+    // A language file that cannot be read leaves the design captions of its entries. A language
+    // code of other characters than letters and digits could lead out of the language folder.
+    if (TEV64vmqxcommB1::IsLanguageCode(vmqxBaseSettei.LANGUAGES)) {
+        const std::string langu = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + "langu/";
+        (void)LanguageDataRead(langu + "TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageCommon);
+        (void)LanguageDataRead(langu + "TEV64vmqx." + vmqxBaseSettei.LANGUAGES, LanguageVmqx);
+    }
 
     // A text the language files lack leaves the design caption.
     const auto setText = [](vcl::TProperty<std::string>& caption, const std::string& text) {

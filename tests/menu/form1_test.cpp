@@ -142,6 +142,19 @@ TEST_F(MenuWindow, AskForBaseSettingsOnceAndOpenAnyway)
     EXPECT_EQ(f->Button42->Caption(), "終了");
 }
 
+TEST_F(MenuWindow, ReadsNoLanguageFileOutsideTheLanguageFolder)
+{
+    // the code "evil/../../../x/menu" would reach Install/x/menu through the folder
+    // sysTEV64/langu/TEV64vmqx.evil/; menu texts wait there
+    std::ofstream(Install + "VmqxTEV64.dat", std::ios::app) << "LAG=evil/../../../x/menu\r\n";
+    fs::create_directories(Install + "sysTEV64/langu/TEV64vmqx.evil");
+    fs::create_directories(Install + "x");
+    fs::copy_file(SourceData + "sysTEV64/langu/TEV64vmqx.jpn", Install + "x/menu");
+    TForm1* f = Open();
+    EXPECT_EQ(f->Button41->Caption(), "基 本 設 定") << "design captions stay";
+    EXPECT_EQ(KnownCount, 0);
+}
+
 TEST_F(MenuWindow, AssignsAKnownProgramFromAnyFolder)
 {
     TForm1* f = Open();
