@@ -12,6 +12,7 @@
 #include "core/natal_record.h"
 #include "core/nutation.h"
 #include "core/parallax.h"
+#include "core/places.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/timescale.h"

@@ -202,7 +202,7 @@ void TForm1::MenuView()
         const PTNS& slot = MenuSlots[i];
         Button[i]->Caption = slot.titol;
         const std::string path = slot.fname.empty() ? std::string() : SlotProgramPath(slot.fname, ProgramFolder);
-        DrawProgramIcon(Image[i]->Canvas(), slot.fname, path);
+        DrawProgramIcon(Image[i]->Canvas, slot.fname, path);
     }
 }
 

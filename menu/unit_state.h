@@ -20,8 +20,7 @@ extern int32_t KnownCount;       // index of the last filled entry of KnownProgr
 extern std::string ProgramFolder;  // folder of the program file, ending in "/"
 
 // The shared dialogs the menu opens, as replaceable calls so that tests can put recorders
-// here. The basic settings dialog is connected from the start; while the birth-data dialog is
-// not, its command says so in a message box.
+// here; both are connected from the start. An empty one makes its command say so in a message box.
 /// The basic settings dialog on the program's base settings.
 extern std::function<void(TEV64vmqxcommA1::UvmqxBaseSettei&)> BasicSetteiDialog;
 /// The birth-data selection dialog with several choices allowed; the menu ignores its record.

@@ -1,5 +1,7 @@
 #include "horoscope/chart/chart_state.h"
 
+#include "horoscope/chart/drawing_geometry.h"
+
 namespace TEV64nptKZ001chartnpt {
 
 TRangeArray<ChartVal, -1, 100> ChartV;
@@ -285,6 +287,7 @@ void ChartStateReset()
     CurrentDirStr.clear();
     MFS = 0;
     cxint = cyint = 0;
+    DrawingGeometryReset();
     Ch = {};
     Chz = {};
     EPT = 0;

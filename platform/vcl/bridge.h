@@ -20,6 +20,9 @@ namespace vcl {
 /// application object's handler; silent for EAbort).
 void HandleEventException(std::exception_ptr e);
 
+/// Sets a widget's geometry and, when it is hidden, lets it and its control react at once.
+void SetGeometryNow(QWidget* w, const QRect& g);
+
 /// Calls an event handler when one is set; an exception it lets escape goes to the application.
 template <typename F, typename... A>
 void Fire(const F& handler, A&&... args)

@@ -246,7 +246,9 @@ void TTabSet::HandlePaint(QPaintEvent* e)
         p.setPen(QColor(128, 128, 128));
         p.drawRect(q.adjusted(0, 0, -1, -1));
         p.setPen(ToQColor(Font->Color));
-        p.drawText(q, Qt::AlignCenter, Q(Tabs->Strings[static_cast<int>(i)]));
+        const QString text = Q(Tabs->Strings[static_cast<int>(i)]);
+        const TCellMetrics m = CellMetrics(f);
+        p.drawText(q.x() + (q.width() - fm.horizontalAdvance(text)) / 2, q.y() + (q.height() - m.Height()) / 2 + m.Ascent, text);
     }
     Canvas->Font->Assign(*Font);
     Fire(OnPaint, this);

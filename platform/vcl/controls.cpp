@@ -15,6 +15,18 @@
 
 namespace vcl {
 
+void SetGeometryNow(QWidget* w, const QRect& g)
+{
+    const QSize old = w->size();
+    w->setGeometry(g);
+    if (!w->isVisible() && old != w->size()) {
+        // a hidden widget hears of its new size only when shown; its children and parts (the
+        // viewport of a list) must fit it now, for what programs compute before showing
+        QResizeEvent e(w->size(), old);
+        QApplication::sendEvent(w, &e);
+    }
+}
+
 // ---- TComponent -----------------------------------------------------------------------------
 
 TComponent::TComponent(TComponent* owner) : owner_(owner)
@@ -102,7 +114,8 @@ TControl::TControl(TComponent* owner, QWidget* widget)
                   s_->widget->setVisible(v);
                   if (s_->parent && s_->align != alNone) s_->parent->Realign();
               }),
-      Enabled([this] { return s_->widget && s_->widget->isEnabledTo(nullptr) && s_->widget->isEnabled(); },
+      // the control's own flag: a control in a disabled panel still says Enabled
+      Enabled([this] { return s_->widget && !s_->widget->testAttribute(Qt::WA_ForceDisabled); },
               [this](const bool& v) {
                   if (s_->widget) s_->widget->setEnabled(v);
               }),
@@ -200,6 +213,12 @@ void TControl::SetParentImpl(TWinControl* p)
     if (!s_->widget) return;
     const bool hidden = s_->widget->isHidden() && s_->widget->testAttribute(Qt::WA_WState_ExplicitShowHide);
     if (p) {
+        if (auto* self = dynamic_cast<TWinControl*>(this)) {
+            // a new windowed control comes last in the tab order of its parent
+            int n = 0;
+            for (TControl* c : p->children_) n += dynamic_cast<TWinControl*>(c) != nullptr;
+            self->tabOrder_ = n;
+        }
         p->children_.push_back(this);
         const QRect g = s_->widget->geometry();
         s_->widget->setParent(p->ClientWidget());
@@ -221,12 +240,7 @@ void TControl::SetBounds(int left, int top, int width, int height)
     if (!s_->widget) return;
     width = std::max(0, width);
     height = std::max(0, height);
-    s_->widget->setGeometry(left, top, width, height);
-    if (auto* wc = dynamic_cast<TWinControl*>(this)) {
-        // place anchored and aligned children now: a hidden widget gets its resize event late
-        QResizeEvent e(QSize(width, height), QSize());
-        wc->HandleResize(&e);
-    }
+    SetGeometryNow(s_->widget, QRect(left, top, width, height));
     if (s_->parent && s_->align != alNone) s_->parent->Realign();
 }
 
@@ -487,7 +501,24 @@ void TControl::DragFinish(QMouseEvent* e)
 
 TWinControl::TWinControl(TComponent* owner, QWidget* widget)
     : TControl(owner, widget),
-      TabOrder([this] { return 0; }, [](const int&) {}),
+      TabOrder([this] { return tabOrder_; },
+               [this](const int& v) {
+                   TWinControl* p = Parent;
+                   if (!p) {
+                       tabOrder_ = v;
+                       return;
+                   }
+                   // renumber the windowed siblings with this one moved to place v
+                   std::vector<TWinControl*> order;
+                   for (TControl* c : p->children_) {
+                       if (auto* w = dynamic_cast<TWinControl*>(c); w && w != this) order.push_back(w);
+                   }
+                   std::stable_sort(order.begin(), order.end(),
+                                    [](TWinControl* a, TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
+                   order.insert(order.begin() + std::clamp(v, 0, static_cast<int>(order.size())), this);
+                   for (size_t i = 0; i < order.size(); ++i) order[i]->tabOrder_ = static_cast<int>(i);
+                   p->ChainTabOrder();
+               }),
       TabStop([this] { return Widget() && Widget()->focusPolicy() != Qt::NoFocus; },
               [this](const bool& v) {
                   if (Widget()) Widget()->setFocusPolicy(v ? Qt::StrongFocus : Qt::NoFocus);
@@ -498,6 +529,16 @@ TWinControl::TWinControl(TComponent* owner, QWidget* widget)
 
 QWidget* TWinControl::ClientWidget() const { return Widget(); }
 
+void TWinControl::ChainTabOrder()
+{
+    std::vector<TWinControl*> order;
+    for (TControl* c : children_) {
+        if (auto* w = dynamic_cast<TWinControl*>(c)) order.push_back(w);
+    }
+    std::stable_sort(order.begin(), order.end(), [](TWinControl* a, TWinControl* b) { return a->tabOrder_ < b->tabOrder_; });
+    for (size_t i = 1; i < order.size(); ++i) QWidget::setTabOrder(order[i - 1]->Widget(), order[i]->Widget());
+}
+
 void TWinControl::SetFocus()
 {
     if (Widget()) Widget()->setFocus(Qt::OtherFocusReason);
@@ -507,8 +548,19 @@ bool TWinControl::Focused() const { return Widget() && Widget()->hasFocus(); }
 
 bool TWinControl::CanFocus() const { return Widget() && Widget()->isEnabled() && !Widget()->isHidden(); }
 
+namespace {
+// Qt hands a key a control leaves unused on to its parents; on the original platform only the
+// focused control (and a previewing form) saw it.
+bool OwnKey(const TWinControl* c)
+{
+    QWidget* f = QApplication::focusWidget();
+    return !f || TControl::ControlOf(f) == c;
+}
+}  // namespace
+
 bool TWinControl::HandleKeyDown(QKeyEvent* e)
 {
+    if (!OwnKey(this)) return true;
     uint16_t key = VKFromQtKey(e->key());
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
@@ -522,6 +574,7 @@ bool TWinControl::HandleKeyDown(QKeyEvent* e)
 
 bool TWinControl::HandleKeyUp(QKeyEvent* e)
 {
+    if (!OwnKey(this)) return true;
     uint16_t key = VKFromQtKey(e->key());
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
@@ -535,6 +588,7 @@ bool TWinControl::HandleKeyUp(QKeyEvent* e)
 
 bool TWinControl::HandleKeyPress(QKeyEvent*, char16_t& c)
 {
+    if (!OwnKey(this)) return true;
     TForm* form = ParentForm();
     if (form && form != this && form->KeyPreview) {
         Fire(form->OnKeyPress, form, c);

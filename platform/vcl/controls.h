@@ -190,7 +190,9 @@ protected:
 
 private:
     friend class TControl;
+    void ChainTabOrder();
     std::vector<TControl*> children_;
+    int tabOrder_ = 0;
 };
 
 /// A control of the original platform that draws itself without a window of its own; here it is

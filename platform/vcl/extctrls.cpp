@@ -163,8 +163,13 @@ TImage::TImage(TComponent* owner)
                [this](const bool& v) {
                    autoSize_ = v;
                    if (v && !Picture->Bitmap->Empty()) SetBounds(Left, Top, Picture->Width(), Picture->Height());
-               })
+               }),
+      Canvas(Picture->Bitmap->Canvas)
 {
+    Canvas->OnDraw = [this] {
+        if (Picture->Bitmap->Empty()) Picture->Bitmap->SetSize(std::max(1, Width()), std::max(1, Height()));
+        Invalidate();  // what is drawn shows at the next repaint
+    };
     SetBounds(0, 0, 105, 105);
     Picture->Bitmap->OnChange = [this] {
         if (autoSize_) SetBounds(Left, Top, Picture->Width(), Picture->Height());
@@ -173,14 +178,6 @@ TImage::TImage(TComponent* owner)
 }
 
 TImage::~TImage() { delete Picture; }
-
-TCanvas* TImage::Canvas()
-{
-    if (Picture->Bitmap->Empty()) Picture->Bitmap->SetSize(std::max(1, Width()), std::max(1, Height()));
-    // what is drawn shows at the next repaint, as on the original platform
-    Invalidate();
-    return Picture->Bitmap->Canvas;
-}
 
 void TImage::HandlePaint(QPaintEvent*)
 {

@@ -58,8 +58,8 @@ public:
     TProperty<bool> Center;
     TProperty<bool> Proportional;
     TProperty<bool> AutoSize;
-    /// The bitmap's canvas.
-    [[nodiscard]] TCanvas* Canvas();
+    /// The bitmap's canvas; drawing on it makes an empty bitmap the size of the control first.
+    TCanvas* const Canvas;
     void HandlePaint(QPaintEvent* e) override;
 
 private:

@@ -7,31 +7,16 @@
 #include "platform/vcl/bridge.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/qtglue.h"
+#include "platform/rtl/paths.h"
 
 namespace vcl {
 
 std::string ResolvePathCase(const std::string& path)
 {
-    if (path.empty() || QFileInfo::exists(Q(path))) return path;
-    const bool absolute = path[0] == '/';
-    const QStringList parts = Q(path).split('/', Qt::SkipEmptyParts);
-    QString done = absolute ? "/" : "";
-    for (int i = 0; i < parts.size(); ++i) {
-        const QString& part = parts[i];
-        QString next = done.isEmpty() ? part : (done.endsWith('/') ? done + part : done + "/" + part);
-        if (!QFileInfo::exists(next) && part != "." && part != "..") {
-            const QDir dir(done.isEmpty() ? "." : done);
-            for (const QString& entry : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-                if (entry.compare(part, Qt::CaseInsensitive) == 0) {
-                    next = done.isEmpty() ? entry : (done.endsWith('/') ? done + entry : done + "/" + entry);
-                    break;
-                }
-            }
-        }
-        done = next;
-    }
-    if (path.back() == '/' && !done.endsWith('/')) done += '/';
-    return S(done);
+    if (path.empty()) return path;
+    std::string resolved = rtl::ResolvePath(path);
+    if (path.back() == '/' && (resolved.empty() || resolved.back() != '/')) resolved += '/';
+    return resolved;
 }
 
 // ---- TDriveComboBox -------------------------------------------------------------------------

@@ -61,10 +61,32 @@ protected:
     {
         if (Form) Form->Close();
     }
+    /// Keys reach the window itself when no control has the focus: they are the form's own.
+    bool FormOwnsKey() const
+    {
+        QWidget* f = QApplication::focusWidget();
+        return !f || f == this || f == Form->ClientWidget();
+    }
+    void keyReleaseEvent(QKeyEvent* e) override
+    {
+        if (Form && FormOwnsKey()) {
+            uint16_t key = VKFromQtKey(e->key());
+            Fire(Form->OnKeyUp, Form, key, ShiftFrom(e->modifiers()));
+        }
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         // Enter presses the default button and Esc the cancel button; without one they do nothing
         if (!Form) return;
+        if (FormOwnsKey()) {
+            uint16_t key = VKFromQtKey(e->key());
+            Fire(Form->OnKeyDown, Form, key, ShiftFrom(e->modifiers()));
+            if (key == 0) return;
+            if (!e->text().isEmpty()) {
+                char16_t c = e->text().at(0).unicode();
+                Fire(Form->OnKeyPress, Form, c);
+            }
+        }
         const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
         const bool esc = e->key() == Qt::Key_Escape && e->modifiers() == Qt::NoModifier;
         if (enter || esc) {
@@ -191,15 +213,10 @@ void TForm::LayoutClient()
     if (!client_) return;
     const int mh = MenuBarHeight(menu_);
     if (menu_ && menu_->Bar()) menu_->Bar()->setGeometry(0, 0, Window()->width(), mh);
-    client_->setGeometry(0, mh, Window()->width(), std::max(0, Window()->height() - mh));
+    SetGeometryNow(client_, QRect(0, mh, Window()->width(), std::max(0, Window()->height() - mh)));
 }
 
-void TForm::WindowResized()
-{
-    LayoutClient();
-    QResizeEvent e(client_->size(), QSize());
-    TWinControl::HandleResize(&e);
-}
+void TForm::WindowResized() { LayoutClient(); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
@@ -210,12 +227,13 @@ void TForm::SetBounds(int left, int top, int width, int height)
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
     TWinControl::SetBounds(left, top, width, height);
+    LayoutClient();  // also when the size did not change and no resize event came
     if (wasFixed) w->setFixedSize(w->size());
 }
 
 void TForm::HandleResize(QResizeEvent* e)
 {
-    LayoutClient();
+    // the client area reports here; the window's own size is already passed on to it
     TWinControl::HandleResize(e);
 }
 
@@ -277,8 +295,10 @@ void TForm::Show()
     ApplyBorder(true);
     PlaceOnShow();
     Window()->show();
-    Window()->raise();
-    Window()->activateWindow();
+    if (QGuiApplication::platformName() != "offscreen") {  // it cannot raise windows
+        Window()->raise();
+        Window()->activateWindow();
+    }
 }
 
 int TForm::ShowModal()

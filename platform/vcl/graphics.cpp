@@ -59,6 +59,8 @@ QFont TFont::ToQFont() const
                    QStringLiteral("Noto Sans CJK JP")});
     if (height_ < 0) {
         f.setPixelSize(std::max(1, -height_));
+    } else if (height_ > 0 && IsEmBoxFace(f)) {
+        f.setPixelSize(height_);  // no internal leading in these faces
     } else if (height_ > 0) {
         // a positive height is the whole cell: take off the internal leading of this face
         QFont probe = f;
@@ -155,6 +157,7 @@ void TCanvas::Release()
 QPainter* TCanvas::Painter()
 {
     if (lent_) return lent_;
+    if (OnDraw && !own_) OnDraw();
     if (!device_) return nullptr;
     if (!own_) {
         own_ = std::make_unique<QPainter>(device_);
@@ -391,15 +394,16 @@ void TCanvas::Polyline(std::span<const TPoint> points)
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
     const QString s = Q(text);
-    const QFontMetrics fm(Font->ToQFont());
-    const int w = fm.horizontalAdvance(s);
+    const QFont font = Font->ToQFont();
+    const TCellMetrics m = CellMetrics(font);
+    const int w = QFontMetrics(font).horizontalAdvance(s);
     if (QPainter* p = Painter()) {
         if (Brush->Style != bsClear) {
             p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p->fillRect(QRect(x, y, w, fm.height()), ToQColor(Brush->Color));
+            p->fillRect(QRect(x, y, w, m.Height()), ToQColor(Brush->Color));
         }
         ApplyFont(p);
-        p->drawText(QPoint(x, y + fm.ascent()), s);
+        p->drawText(QPoint(x, y + m.Ascent), s);
     }
     penPos_ = {x + w, y};
 }
@@ -414,8 +418,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
             p->fillRect(ToQRect(r), ToQColor(Brush->Color));
         }
         ApplyFont(p);
-        const QFontMetrics fm(p->font());
-        p->drawText(QPoint(x, y + fm.ascent()), Q(text));
+        p->drawText(QPoint(x, y + CellMetrics(p->font()).Ascent), Q(text));
         p->restore();
     }
 }
@@ -425,7 +428,7 @@ int TCanvas::TextWidth(const std::string& text) const
     return QFontMetrics(Font->ToQFont()).horizontalAdvance(Q(text));
 }
 
-int TCanvas::TextHeight(const std::string&) const { return QFontMetrics(Font->ToQFont()).height(); }
+int TCanvas::TextHeight(const std::string&) const { return CellMetrics(Font->ToQFont()).Height(); }
 
 TPoint TCanvas::TextExtent(const std::string& text) const { return {TextWidth(text), TextHeight(text)}; }
 
@@ -469,6 +472,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src)
 
 TColor TCanvas::GetPixel(int x, int y)
 {
+    if (OnDraw) OnDraw();
     Release();
     if (QImage* img = Image()) {
         if (img->valid(x, y)) return FromQColor(img->pixelColor(x, y));
@@ -478,6 +482,7 @@ TColor TCanvas::GetPixel(int x, int y)
 
 void TCanvas::SetPixel(int x, int y, TColor c)
 {
+    if (OnDraw) OnDraw();
     Release();
     if (QImage* img = Image()) {
         if (img->valid(x, y)) img->setPixelColor(x, y, ToQColor(c));

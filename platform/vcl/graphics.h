@@ -151,6 +151,9 @@ public:
     TFont* const Font;
     TProperty<TPoint> PenPos;
     TPixels Pixels{this};
+    /// Runs before the canvas draws on its own device (an image control sizes its empty bitmap
+    /// and schedules a repaint here).
+    std::function<void()> OnDraw;
 
     void MoveTo(int x, int y);
     void LineTo(int x, int y);

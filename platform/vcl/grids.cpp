@@ -27,6 +27,14 @@ protected:
     {
         if (TStringGrid* g = Grid()) g->MousePress(e);
     }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        TStringGrid* g = Grid();
+        if (!g) return;
+        int c = -1, r = -1;
+        g->MouseToCell(static_cast<int>(e->position().x()), static_cast<int>(e->position().y()), c, r);
+        if (c != g->Col || r != g->Row) g->MousePress(e);
+    }
     void keyPressEvent(QKeyEvent* e) override
     {
         if (TStringGrid* g = Grid(); g && g->KeyNavigate(e)) return;

@@ -1,6 +1,8 @@
 #include "platform/vcl/qtglue.h"
 
 #include <QApplication>
+#include <QFontMetrics>
+#include <cmath>
 #include <QPalette>
 
 namespace vcl {
@@ -53,6 +55,24 @@ QColor ToQColor(TColor c)
 }
 
 TColor FromQColor(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
+
+bool IsEmBoxFace(const QFont& font)
+{
+    const QString f = font.families().isEmpty() ? font.family() : font.families().front();
+    return f.contains(QLatin1String("CJK"));
+}
+
+TCellMetrics CellMetrics(const QFont& font)
+{
+    if (IsEmBoxFace(font) && font.pixelSize() > 0) {
+        // the replaced Japanese faces: cell = character height, 86 % above the base line
+        const int px = font.pixelSize();
+        const int ascent = static_cast<int>(std::lround(px * 0.86));
+        return {ascent, px - ascent};
+    }
+    const QFontMetrics fm(font);
+    return {fm.ascent(), fm.descent()};
+}
 
 TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons)
 {

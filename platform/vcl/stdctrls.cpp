@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -66,42 +67,85 @@ void TButton::Click()
     if (Button()->isEnabled()) Button()->click();
 }
 
-// ---- TLabel ---------------------------------------------------------------------------------
+// ---- TLabel, TStaticText --------------------------------------------------------------------
+
+namespace {
+/// Draws a caption as the original's static controls did: from the top of the box, one line per
+/// line break (or wrapped at words), with the metrics of the original faces.
+void DrawCaption(QWidget* w, const QRect& box, const std::string& caption, const TFont& font, TAlignment align,
+                 TTextLayout layout, bool wrap)
+{
+    QPainter p(w);
+    const QFont f = font.ToQFont();
+    p.setFont(f);
+    p.setPen(w->isEnabled() ? ToQColor(font.Color) : QColor(128, 128, 128));
+    const QString text = Q(caption);
+    if (wrap) {
+        const Qt::Alignment v = layout == tlCenter ? Qt::AlignVCenter : layout == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
+        p.drawText(box, HAlign(align) | v | Qt::TextWordWrap, text);
+        return;
+    }
+    const TCellMetrics m = CellMetrics(f);
+    const QFontMetrics fm(f);
+    const QStringList lines = text.split('\n');
+    const int total = m.Height() * static_cast<int>(lines.size());
+    int y = box.top();
+    if (layout == tlCenter) y += (box.height() - total) / 2;
+    if (layout == tlBottom) y += box.height() - total;
+    for (const QString& line : lines) {
+        const int lw = fm.horizontalAdvance(line);
+        int x = box.left();
+        if (align == taRightJustify) x = box.right() + 1 - lw;
+        if (align == taCenter) x = box.left() + (box.width() - lw) / 2;
+        p.drawText(x, y + m.Ascent, line);
+        y += m.Height();
+    }
+}
+
+QSize CaptionSize(const std::string& caption, const TFont& font)
+{
+    const QFont f = font.ToQFont();
+    const QFontMetrics fm(f);
+    const QStringList lines = Q(caption).split('\n');
+    int w = 0;
+    for (const QString& line : lines) w = std::max(w, fm.horizontalAdvance(line));
+    return {w, CellMetrics(f).Height() * static_cast<int>(lines.size())};
+}
+}  // namespace
 
 TLabel::TLabel(TComponent* owner)
-    : TControl(owner, MakeBridge<QLabel>()),
-      Caption([this] { return S(Label()->text()); },
+    : TControl(owner, MakeBridge<QFrame>()),
+      Caption([this] { return caption_; },
               [this](const std::string& v) {
-                  Label()->setText(Q(v));
+                  caption_ = v;
                   Fit();
+                  Invalidate();
               }),
-      Alignment([this] { return FromHAlign(Label()->alignment()); },
+      Alignment([this] { return alignment_; },
                 [this](const TAlignment& a) {
-                    Label()->setAlignment((Label()->alignment() & Qt::AlignVertical_Mask) | HAlign(a));
+                    alignment_ = a;
+                    Invalidate();
                 }),
-      Layout([this] {
-                 const auto a = Label()->alignment();
-                 return (a & Qt::AlignVCenter) ? tlCenter : (a & Qt::AlignBottom) ? tlBottom : tlTop;
-             },
+      Layout([this] { return layout_; },
              [this](const TTextLayout& l) {
-                 const Qt::Alignment v = l == tlCenter ? Qt::AlignVCenter : l == tlBottom ? Qt::AlignBottom : Qt::AlignTop;
-                 Label()->setAlignment((Label()->alignment() & Qt::AlignHorizontal_Mask) | v);
+                 layout_ = l;
+                 Invalidate();
              }),
       AutoSize([this] { return autoSize_; },
                [this](const bool& v) {
                    autoSize_ = v;
                    Fit();
                }),
-      WordWrap([this] { return Label()->wordWrap(); }, [this](const bool& v) { Label()->setWordWrap(v); }),
-      Transparent([this] { return !Label()->autoFillBackground(); },
-                  [this](const bool& v) { Label()->setAutoFillBackground(!v); })
+      WordWrap([this] { return wordWrap_; },
+               [this](const bool& v) {
+                   wordWrap_ = v;
+                   Invalidate();
+               }),
+      Transparent([this] { return !Widget()->autoFillBackground(); },
+                  [this](const bool& v) { Widget()->setAutoFillBackground(!v); })
 {
-    Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label()->setTextFormat(Qt::PlainText);
     SetBounds(0, 0, 65, 13);
 }
-
-QLabel* TLabel::Label() const { return static_cast<QLabel*>(Widget()); }
 
 void TLabel::FontChanged()
 {
@@ -111,33 +155,41 @@ void TLabel::FontChanged()
 
 void TLabel::Fit()
 {
-    if (!autoSize_ || Label()->wordWrap()) return;
-    const QFontMetrics fm(Label()->font());
-    QSize s(0, fm.height());
-    for (const QString& line : Label()->text().split('\n')) s.setWidth(std::max(s.width(), fm.horizontalAdvance(line)));
-    s.setHeight(fm.height() * static_cast<int>(Label()->text().count('\n') + 1));
-    QWidget* w = Label();
-    w->setGeometry(w->x(), w->y(), s.width(), s.height());
+    if (!autoSize_ || wordWrap_ || !Widget()) return;
+    const QSize s = CaptionSize(caption_, *Font);
+    QWidget* w = Widget();
+    // a right-aligned label keeps its right edge
+    const int x = alignment_ == taRightJustify ? w->x() + w->width() - s.width() : w->x();
+    w->setGeometry(x, w->y(), s.width(), s.height());
 }
 
-// ---- TStaticText ----------------------------------------------------------------------------
+void TLabel::HandlePaint(QPaintEvent*)
+{
+    DrawCaption(Widget(), Widget()->rect(), caption_, *Font, alignment_, layout_, wordWrap_);
+}
 
 TStaticText::TStaticText(TComponent* owner)
-    : TWinControl(owner, MakeBridge<QLabel>()),
-      Caption([this] { return S(Label()->text()); },
+    : TWinControl(owner, MakeBridge<QFrame>()),
+      Caption([this] { return caption_; },
               [this](const std::string& v) {
-                  Label()->setText(Q(v));
+                  caption_ = v;
                   Fit();
+                  Invalidate();
               }),
-      Alignment([this] { return FromHAlign(Label()->alignment()); },
-                [this](const TAlignment& a) { Label()->setAlignment(Qt::AlignTop | HAlign(a)); }),
+      Alignment([this] { return alignment_; },
+                [this](const TAlignment& a) {
+                    alignment_ = a;
+                    Invalidate();
+                }),
       BorderStyle([this] { return border_; },
                   [this](const TStaticBorderStyle& b) {
                       border_ = b;
-                      Label()->setFrameStyle(b == sbsNone     ? QFrame::NoFrame
-                                             : b == sbsSingle ? (QFrame::Box | QFrame::Plain)
-                                                              : (QFrame::Panel | QFrame::Sunken));
-                      Label()->setLineWidth(1);
+                      auto* f = static_cast<QFrame*>(Widget());
+                      f->setFrameStyle(b == sbsNone     ? QFrame::NoFrame
+                                       : b == sbsSingle ? (QFrame::Box | QFrame::Plain)
+                                                        : (QFrame::Panel | QFrame::Sunken));
+                      f->setLineWidth(1);
+                      Invalidate();
                   }),
       AutoSize([this] { return autoSize_; },
                [this](const bool& v) {
@@ -145,13 +197,9 @@ TStaticText::TStaticText(TComponent* owner)
                    Fit();
                })
 {
-    Label()->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Label()->setTextFormat(Qt::PlainText);
-    Label()->setFocusPolicy(Qt::NoFocus);
+    Widget()->setFocusPolicy(Qt::NoFocus);
     SetBounds(0, 0, 65, 17);
 }
-
-QLabel* TStaticText::Label() const { return static_cast<QLabel*>(Widget()); }
 
 void TStaticText::FontChanged()
 {
@@ -161,10 +209,17 @@ void TStaticText::FontChanged()
 
 void TStaticText::Fit()
 {
-    if (!autoSize_) return;
-    const QSize s = Label()->sizeHint();
-    QWidget* w = Label();
-    w->setGeometry(w->x(), w->y(), s.width(), s.height());
+    if (!autoSize_ || !Widget()) return;
+    const int frame = border_ == sbsNone ? 0 : 2;
+    const QSize s = CaptionSize(caption_, *Font);
+    QWidget* w = Widget();
+    w->setGeometry(w->x(), w->y(), s.width() + frame, s.height() + frame);
+}
+
+void TStaticText::HandlePaint(QPaintEvent*)
+{
+    auto* f = static_cast<QFrame*>(Widget());
+    DrawCaption(f, f->contentsRect(), caption_, *Font, alignment_, tlTop, false);
 }
 
 // ---- TEdit ----------------------------------------------------------------------------------
@@ -366,7 +421,7 @@ void TRadioGroup::Arrange()
     // the items run down the first column, then the next, each cell the same size
     const int n = static_cast<int>(buttons_.size());
     const int rows = (n + columns_ - 1) / columns_;
-    const int top = QFontMetrics(Widget()->font()).height();
+    const int top = CellMetrics(Widget()->font()).Height();
     const int w = (Widget()->width() - 10) / columns_;
     const int h = std::max(1, (Widget()->height() - top - 4) / rows);
     for (int i = 0; i < n; ++i) {
@@ -447,7 +502,9 @@ TComboBox::TComboBox(TComponent* owner)
             [this](const TComboBoxStyle& s) {
                 style_ = s;
                 Combo()->setEditable(s == csDropDown || s == csSimple);
-                if (QLineEdit* le = Combo()->lineEdit()) {
+                QLineEdit* le = Combo()->lineEdit();
+                if (le && le != watchedEdit_) {
+                    watchedEdit_ = le;
                     QObject::connect(le, &QLineEdit::textEdited, [this] { Fire(OnChange, this); });
                 }
             }),
@@ -492,6 +549,15 @@ protected:
     void mousePressEvent(QMouseEvent* e) override
     {
         if (TListBox* l = List()) l->MousePress(e);
+    }
+    void mouseDoubleClickEvent(QMouseEvent* e) override
+    {
+        // the second press of a double click comes as this event: it selects as a press does
+        // when it lands on another item
+        TListBox* l = List();
+        if (!l) return;
+        const QPoint p = e->position().toPoint();
+        if (l->ItemAtPos({p.x(), p.y()}, true) != l->ItemIndex) l->MousePress(e);
     }
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -614,7 +680,7 @@ void TListBox::ItemsChanged()
 
 int TListBox::EffectiveItemHeight() const
 {
-    if (style_ == lbStandard || style_ == lbVirtual) return QFontMetrics(Font->ToQFont()).height();
+    if (style_ == lbStandard || style_ == lbVirtual) return CellMetrics(Font->ToQFont()).Height();
     return itemHeight_;
 }
 

@@ -51,12 +51,16 @@ public:
     TProperty<bool> AutoSize;
     TProperty<bool> WordWrap;
     TProperty<bool> Transparent;
-    [[nodiscard]] QLabel* Label() const;
     void FontChanged() override;
+    void HandlePaint(QPaintEvent* e) override;
 
 private:
     void Fit();
+    std::string caption_;
+    TAlignment alignment_ = taLeftJustify;
+    TTextLayout layout_ = tlTop;
     bool autoSize_ = true;
+    bool wordWrap_ = false;
 };
 
 enum TStaticBorderStyle { sbsNone, sbsSingle, sbsSunken };
@@ -69,11 +73,13 @@ public:
     TProperty<TAlignment> Alignment;
     TProperty<TStaticBorderStyle> BorderStyle;
     TProperty<bool> AutoSize;
-    [[nodiscard]] QLabel* Label() const;
     void FontChanged() override;
+    void HandlePaint(QPaintEvent* e) override;
 
 private:
     void Fit();
+    std::string caption_;
+    TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = false;
     TStaticBorderStyle border_ = sbsNone;
 };
@@ -195,6 +201,7 @@ public:
 
 private:
     TComboBoxStyle style_ = csDropDown;
+    const void* watchedEdit_ = nullptr;  // the line edit whose typing is reported
 };
 
 enum TListBoxStyle { lbStandard, lbOwnerDrawFixed, lbOwnerDrawVariable, lbVirtual, lbVirtualOwnerDraw };

@@ -84,7 +84,7 @@ protected:
 
 vcl::TColor IconPixel(TForm1* f, int slot, int x, int y)
 {
-    return f->Image[static_cast<size_t>(slot)]->Canvas()->Pixels[x][y];
+    return f->Image[static_cast<size_t>(slot)]->Canvas->Pixels[x][y];
 }
 
 TEST_F(MenuWindow, StartsWithTheLanguageTextsAndTheInstalledMenuFile)

@@ -113,6 +113,8 @@ ENTRIES = [
     (119, "file name box: title", "ファイル名"),
     (120, "file name box: prompt", "ファイル名を入力してください"),
     (121, "no file chosen", "ファイルが選択されていません"),
+    (122, "rename failed (after path)", " の名前を変更できませんでした"),
+    (123, "delete file: ask (after name)", "を削除しますか？（中止で元に戻せます）"),
     # Birth-data input dialog
     (130, "input: title", "出生データ入力"),
     (131, "input: date", "生年月日"),
@@ -143,6 +145,8 @@ ENTRIES = [
     (161, "file history: head item", "＜最近使ったファイル＞"),
     (162, "person history: head item", "＜最近選んだデータ＞"),
     (163, "place list: back to upper list", "▲上の一覧へ戻る"),
+    (164, "date or time edit not a number", "日付と時刻は数字で入力してください"),
+    (165, "map: page without georeference", "この地図では位置を読めません"),
     (170, "map: title", "計算地マップ入力"),
     # Record sort orders of the maintenance window and the selection dialog
     (181, "sort: none", "ソート無し"),

@@ -1,0 +1,82 @@
+#pragma once
+// The moment shown by the date dialog and the birth-data input dialog: the 24 step buttons, the
+// texts of a moment and the readings of the two edits (packed date yyyymmdd, packed time hhmmss).
+// Every moment here is local time at the zone offset of the base settings (days, +09:00 = 0.375);
+// day numbers are modified Julian days in UT.
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "core/TEV64vmqxcommA1.h"
+
+namespace TEV64vmqxcommB2 {
+
+/// One step button: its number in the control names, its design caption, the common text that
+/// becomes its caption, and the calendar amounts it adds (exactly one is non-zero).
+struct TStepButton {
+    int32_t Number = 0;  // 41 for Button41
+    const char* DesignCaption = "";
+    int32_t TextIndex = 0;
+    double Years = 0;
+    double Months = 0;
+    double Days = 0;
+    double Hours = 0;
+    double Minutes = 0;
+    double Seconds = 0;
+};
+
+/// The 24 step buttons in layout order: 41-46 and 51-56 step the date, 61-66 and 71-76 the time.
+extern const std::array<TStepButton, 24> StepButtons;
+
+/// The moment after a step: the two edit texts read leniently (unreadable or empty text is 0),
+/// shifted by the button's amounts with the Gregorian calendar. @return the day number (UT)
+[[nodiscard]] double StepMoment(const std::string& dateText, const std::string& timeText,
+                                const TStepButton& step, double zone) noexcept;
+
+/// The day number (UT) of the two edit texts read leniently (empty or unreadable text is 0).
+[[nodiscard]] double EditMoment(const std::string& dateText, const std::string& timeText, double zone) noexcept;
+
+/// How the day-number text is written.
+enum class TDayNumberForm : uint8_t {
+    Both,          // "準ユリウス日" MJD "　　ユリウス日" JD, whatever the sign
+    MjdFromZero,   // MJD when MJD >= 0, else "ユリウス日" JD
+    MjdAboveZero,  // MJD when MJD > 0, else "ユリウス日" JD (MJD 0 shows the Julian day)
+};
+
+/// The texts and fields of a moment, as the dialogs show it.
+struct TMomentTexts {
+    double YY = 0, MM = 0, DD = 0, HH = 0, MS = 0, SC = 0;  // local civil fields
+    double DY = 0, DT = 0;  // packed date and time
+    std::string DateText;  // "2024年2月29日"
+    std::string TimeText;  // "9時5分0秒"
+    std::string EraText;   // the era date and weekday (old calendar before 1873)
+    std::string DayNumberText;
+    std::string DateEdit;  // packed date in shortest form, no leading zeros
+    std::string TimeEdit;  // packed time in shortest form (nine o'clock is "90000")
+};
+
+/// The texts of the moment jd (UT) at the zone, in the calendar flag's calendar; unit labels are
+/// common texts 420-425.
+[[nodiscard]] TMomentTexts MomentTexts(double jd, double zone, int32_t flag, TDayNumberForm form,
+                                       const TEV64vmqxcommA1::LanguageDataString& texts);
+
+/// The day-number text of a modified Julian day in the given form.
+[[nodiscard]] std::string DayNumberText(double jd, TDayNumberForm form);
+
+/// The date edit's text when a dialog opens: the packed date zero-padded to 8 digits.
+[[nodiscard]] std::string OpeningDateEdit(double packedDate);
+/// The time edit's text when a dialog opens: the packed time zero-padded to 6 digits.
+[[nodiscard]] std::string OpeningTimeEdit(double packedTime);
+
+/// Strict reading of an edit: the whole trimmed text must be a number.
+/// @return false for empty or malformed text (value unchanged)
+[[nodiscard]] bool ReadEditStrict(const std::string& text, double& value) noexcept;
+
+/// The zone text: common text 17, "=", the zone offset text and the zone name.
+[[nodiscard]] std::string ZoneText(const TEV64vmqxcommA1::UvmqxBaseSettei& settei,
+                                   const TEV64vmqxcommA1::LanguageDataString& texts);
+
+/// Today's local date and time of the computer's clock as packed date and packed time.
+void ClockMoment(double& packedDate, double& packedTime);
+
+}  // namespace TEV64vmqxcommB2

@@ -1,0 +1,20 @@
+#pragma once
+// The lunar month table that the date dialogs load.
+//
+// File SYSTEMDAT + "VMSQ%B.DAT": decimal integers separated by blanks or line ends, from the first
+// month of lunar year 1600 on. Each value is a month length in days (29 or 30); a 0 says that the
+// month after it is a leap month. Written by tools/lunar_month_writer.
+#include <array>
+#include <cstdint>
+#include <string>
+
+namespace TEV64vmqxcommB2 {
+
+/// The table's file name in the system-data folder.
+inline constexpr const char* LunarMonthTableFileName = "VMSQ%B.DAT";
+
+/// Reads the first 3801 values of the table file into table; on a failure table is unchanged.
+/// @return 0 read; 1 the file cannot be opened, holds fewer values or a value that is no number
+[[nodiscard]] int32_t LunarMonthTableRead(const std::string& path, std::array<int32_t, 3801>& table);
+
+}  // namespace TEV64vmqxcommB2

@@ -1,0 +1,209 @@
+#include "dialogs/place_list.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64vmqxcommD1 {
+
+using TEV64vmqxcommA1::StringToFloatN;
+
+namespace {
+
+constexpr size_t MaxLineChars = 256;
+constexpr size_t QuoteChars = 101;
+
+/// The line's first characters, cut at a whole character (UTF-8).
+std::string_view FirstChars(std::string_view text, size_t chars) noexcept
+{
+    size_t pos = 0;
+    for (size_t n = 0; pos < text.size() && n < chars; ++n) {
+        ++pos;
+        while (pos < text.size() && (static_cast<unsigned char>(text[pos]) & 0xC0) == 0x80) ++pos;
+    }
+    return text.substr(0, pos);
+}
+
+/// Takes text up to the next comma (or the end) from pos; pos moves past the comma.
+std::string_view TakeField(std::string_view text, size_t& pos) noexcept
+{
+    const size_t start = std::min(pos, text.size());
+    size_t end = text.find(',', start);
+    if (end == std::string_view::npos) end = text.size();
+    pos = end < text.size() ? end + 1 : text.size();
+    return text.substr(start, end - start);
+}
+
+bool IsDigitByte(char c) noexcept
+{
+    return (c >= '0' && c <= '9') || c == '.';
+}
+
+std::string RightAligned(int64_t value, size_t width)
+{
+    std::string text = std::to_string(value);
+    if (text.size() < width) text.insert(0, width - text.size(), ' ');
+    return text;
+}
+
+}  // namespace
+
+bool IsSubList(const NatPoDataRecord& entry) noexcept
+{
+    return entry.Dnay.find("p\\na") != std::string::npos;
+}
+
+NatPoDataRecord ParsePlaceLine(const std::string& line)
+{
+    std::string text(FirstChars(line, MaxLineChars));
+    const size_t quoteEnd = FirstChars(text, QuoteChars).size();
+    std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(quoteEnd), '"', ' ');
+    const std::string_view view(text);
+
+    NatPoDataRecord entry;
+    size_t pos = 0;
+    while (pos < view.size() && view[pos] == ' ') ++pos;
+    const size_t lonStart = pos;
+    while (pos < view.size() && view[pos] != ',' && view[pos] != ' ') ++pos;
+    entry.Dlon = StringToFloatN(std::string(view.substr(lonStart, pos - lonStart)));
+    // The character that ended the longitude, any blanks, then at most one comma.
+    if (pos < view.size()) ++pos;
+    while (pos < view.size() && view[pos] == ' ') ++pos;
+    if (pos < view.size() && view[pos] == ',') ++pos;
+    entry.Dlat = StringToFloatN(std::string(TakeField(view, pos)));
+    entry.Dnat = rtl::Trim(TakeField(view, pos));
+    entry.Dnay = rtl::Trim(TakeField(view, pos));
+    if (IsSubList(entry)) entry.Dnat = "[" + entry.Dnat + "]";
+    return entry;
+}
+
+std::string PlaceListPath(const std::string& systemFolder, const std::string& name, const std::string& language)
+{
+    const std::string stem = rtl::NormalizePath(systemFolder + name);
+    const std::string localised = stem + "." + language;
+    if (!language.empty() && rtl::FileExists(localised)) return rtl::ResolvePath(localised);
+    return rtl::ResolvePath(stem + ".dat");
+}
+
+int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count)
+{
+    if (!rtl::FileExists(path)) return 1;
+    rtl::TTextFile file(path, rtl::TIoMode::Checked);
+    file.Reset();
+    int32_t read = 0;
+    std::string line;
+    while (read < MaxPlaceEntries && file.ReadLn(line)) table[static_cast<size_t>(read++)] = ParsePlaceLine(line);
+    file.CloseFile();
+    count = read;
+    return 0;
+}
+
+void PlaceLevelsReset(TPlaceLevels& levels)
+{
+    for (std::string& name : levels.Names) name.clear();
+    levels.Names[0] = TopPlaceList;
+    levels.Depth = 0;
+}
+
+bool PlaceLevelDown(TPlaceLevels& levels, const std::string& name, int32_t row)
+{
+    if (levels.Depth < 0 || levels.Depth >= MaxPlaceDepth) return false;
+    levels.Rows[static_cast<size_t>(levels.Depth)] = row;
+    ++levels.Depth;
+    levels.Names[static_cast<size_t>(levels.Depth)] = name;
+    return true;
+}
+
+int32_t PlaceLevelUp(TPlaceLevels& levels)
+{
+    levels.Depth = std::clamp(levels.Depth - 1, 0, MaxPlaceDepth);
+    return levels.Rows[static_cast<size_t>(levels.Depth)];
+}
+
+bool chachstr60(const std::string& text, double& Value)
+{
+    const std::string bytes = rtl::ToAnsi(text);
+    double sign = 1;
+    size_t start = 0;
+    if (!bytes.empty()) {
+        const char first = bytes[0];
+        if (first == 'N' || first == 'n' || first == 'E' || first == 'e' || first == '+') start = 1;
+        if (first == 'S' || first == 's' || first == 'W' || first == 'w' || first == '-') {
+            sign = -1;
+            start = 1;
+        }
+    }
+    size_t end = start;
+    while (end < bytes.size() && IsDigitByte(bytes[end])) ++end;
+    const std::string degreesText = bytes.substr(start, end - start);
+    if (degreesText.find_first_of("0123456789") == std::string::npos) return false;
+    double degrees = 0;
+    if (!rtl::TryStrToFloat(degreesText, degrees)) return false;  // "1.2.3"
+    double minutes = 0;
+    // The byte that ended the degrees is skipped; the next one starts the minutes whatever it is.
+    const size_t minutesStart = end + 1;
+    if (minutesStart < bytes.size()) {
+        size_t minutesEnd = minutesStart + 1;
+        while (minutesEnd < bytes.size() && IsDigitByte(bytes[minutesEnd])) ++minutesEnd;
+        if (minutesEnd - minutesStart >= 2) minutes = StringToFloatN(bytes.substr(minutesStart, minutesEnd - minutesStart));
+    }
+    Value = sign * (degrees + minutes / 60.0);
+    return true;
+}
+
+std::string CoordinateText(double value, bool decimal)
+{
+    if (decimal) return rtl::FloatToStr(value);
+    const double magnitude = value < 0 ? -value : value;
+    const int64_t degrees = rtl::Trunc(magnitude);
+    const int64_t minutes = rtl::Trunc((magnitude - static_cast<double>(degrees)) * 60.0);
+    char buffer[8];
+    std::snprintf(buffer, sizeof buffer, "%02lld", static_cast<long long>(minutes));
+    return std::string(value < 0 ? "-" : "") + std::to_string(degrees) + "ﾟ" + buffer + "'";
+}
+
+int32_t PlaceNameWidth(const TNatPoDataTable& table, int32_t count)
+{
+    int32_t width = 4;
+    for (int32_t i = 0; i < std::clamp(count, 0, MaxPlaceEntries); ++i)
+        width = std::max(width, rtl::AnsiLength(table[static_cast<size_t>(i)].Dnat));
+    return width;
+}
+
+std::string PlaceDataRow(const NatPoDataRecord& entry, int32_t width, bool decimal)
+{
+    const int32_t nameLength = rtl::AnsiLength(entry.Dnat);
+    const int32_t fill = nameLength >= width ? 0 : std::min(width - nameLength, 22);
+    std::string row = entry.Dnat + std::string(static_cast<size_t>(fill), ' ');
+    const double lat = entry.Dlat < 0 ? -entry.Dlat : entry.Dlat;
+    const double lon = entry.Dlon < 0 ? -entry.Dlon : entry.Dlon;
+    row += entry.Dlat < 0 ? "S" : "N";
+    if (decimal) {
+        // 100 and 1000 added give the leading zeros; the digits are cut, not rounded.
+        row += rtl::FloatToStr(lat + 100.00001).substr(1, 6);
+        row += " ";
+        row += entry.Dlon < 0 ? "W" : "E";
+        row += rtl::FloatToStr(lon + 1000.00001).substr(1, 7);
+    } else {
+        const auto minutes = [](double v) { return rtl::Trunc((v - rtl::Int(v)) * 60.0); };
+        row += RightAligned(rtl::Trunc(lat), 2) + "ﾟ" + RightAligned(minutes(lat), 2) + "' ";
+        row += entry.Dlon < 0 ? "W" : "E";
+        row += RightAligned(rtl::Trunc(lon), 3) + "ﾟ" + RightAligned(minutes(lon), 2) + "'";
+    }
+    return row + " " + entry.Dnay;
+}
+
+int32_t PlaceListColumns(int32_t count, int32_t heightPx, int32_t fontHeightPx) noexcept
+{
+    const int32_t font = fontHeightPx < 0 ? -fontHeightPx : fontHeightPx;
+    if (font == 0 || count <= 0) return 1;
+    const int32_t rows = std::max(1, heightPx / font);
+    return count / rows + 1;
+}
+
+}  // namespace TEV64vmqxcommD1

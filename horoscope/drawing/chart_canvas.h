@@ -1,0 +1,28 @@
+#pragma once
+// The three primitives of every chart picture: a text, a line and a circle, drawn into one of the
+// four pane images of the chart window or, while a printout runs, onto the printer page.
+#include <cstdint>
+#include <string>
+
+#include "horoscope/chart/chart_state.h"
+#include "platform/vcl/graphics.h"
+
+namespace TEV64nptKZ001chartnpt {
+
+/// Canvases of the panes 1..4 (the chart window sets them to its images' canvases); null draws nothing.
+extern TRangeArray<vcl::TCanvas*, 1, 4> ChartPaneCanvas;
+/// The printer page's canvas while printing (the print commands set it); null draws nothing.
+extern vcl::TCanvas* ChartPrinterCanvas;
+
+/// The canvas a primitive draws on: the printer while PrintingNow, else pane 1..4; null for none.
+[[nodiscard]] vcl::TCanvas* ChartTarget(int32_t pane);
+
+/// Writes text with its top-left corner at (x, y); the font is MFS x size high.
+void formWrite(double x, double y, double size, const std::string& text, vcl::TColor colour, int32_t pane);
+/// Draws the segment (x1, y1)-(x2, y2); on paper broken styles keep their lengths in millimetres.
+void line(double x1, double y1, double x2, double y2, vcl::TColor colour, vcl::TPenStyle style, vcl::TPenMode mode,
+          int32_t pane);
+/// Draws the outline of a circle in the chart's line colour.
+void circle(int32_t cx, int32_t cy, int32_t r, int32_t pane);
+
+}  // namespace TEV64nptKZ001chartnpt

@@ -1,0 +1,120 @@
+#include <string>
+
+#include "dialogs/TEV64vmqxcommB2.h"
+#include "forms_fixture.h"
+
+namespace {
+using namespace TEV64vmqxcommB2;
+using formtest::TFormTest;
+
+class DyDtDataIn : public TFormTest {};
+
+void Press(TForm93* f, int32_t number)
+{
+    f->StepButtonNamed(number)->Click();
+}
+
+TEST_F(DyDtDataIn, StepsAcrossMonthYearAndDayEndsAndReturnsTheEdits)
+{
+    std::string afterMonth, afterYear, afterSecondText, eraBefore1873, time9, refreshed;
+    WhenOpen<TForm93>([&](TForm93* f) {
+        EXPECT_EQ(std::string(f->Edit1->Text), "20240131");
+        EXPECT_EQ(std::string(f->Edit2->Text), "120000");
+        Press(f, 53);  // +1 month from 31 January 2024: 31 February is 2 March
+        afterMonth = f->Edit1->Text;
+        Press(f, 54);  // +1 year
+        afterYear = f->Edit1->Text;
+        f->Edit1->Text = "20240101";
+        f->Edit2->Text = "0";
+        Press(f, 66);  // -1 second from midnight of New Year
+        afterSecondText = std::string(f->Edit1->Text) + " " + std::string(f->Edit2->Text) + " " +
+                          std::string(f->StaticText12->Caption) + " " + std::string(f->StaticText13->Caption);
+        f->Edit1->Text = "18680101";
+        f->Edit2->Text = "80000";
+        Press(f, 75);  // +1 hour: nine o'clock shows without a leading zero
+        time9 = f->Edit2->Text;
+        eraBefore1873 = f->StaticText9->Caption;
+        Screenshot(f, "date_dialog");
+        // A key released in an edit refreshes the texts and leaves the edit as typed.
+        f->Edit1->Text = "20000230";
+        uint16_t key = 0;
+        f->Edit1->OnKeyUp(f->Edit1, key, {});
+        refreshed = std::string(f->StaticText12->Caption) + " " + std::string(f->Edit1->Text);
+        f->Edit1->Text = "18680101";
+        f->Button1->Click();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = true;
+    EXPECT_TRUE(TEV64vmqxcommB2::DyDtDataIn(20240131, 120000, 0, 0, false, "", date, time, mjd, ticked));
+    EXPECT_EQ(afterMonth, "20240302");
+    EXPECT_EQ(afterYear, "20250302");
+    EXPECT_EQ(afterSecondText, "20231231 235959 2023年12月31日 23時59分59秒");
+    EXPECT_EQ(time9, "90000");
+    EXPECT_EQ(refreshed, "2000年3月1日 20000230");
+    // 1 January 1868 was 慶応3年12月7日 of the old calendar.
+    EXPECT_NE(eraBefore1873.find("慶応3年12月07日"), std::string::npos) << eraBefore1873;
+    EXPECT_EQ(date, 18680101);
+    EXPECT_EQ(time, 90000);
+    EXPECT_FALSE(ticked);
+    // The day number out is that of the opening moment: 2024-01-31 12:00 JST.
+    EXPECT_NEAR(mjd, 60340.125, 1e-9);
+    EXPECT_TRUE(Dialogs->Messages.empty());  // the lunar month table was read
+}
+
+TEST_F(DyDtDataIn, TypedDateIsReturnedAndANonNumberIsRefusedWithAMessage)
+{
+    int stage = 0;
+    WhenOpen<TForm93>([&](TForm93* f) {
+        f->Edit1->Text = "20240230";
+        f->Edit2->Text = "x";
+        f->Button1->Click();  // refused: the dialog stays open
+        stage = f->Modal() ? 1 : 0;
+        f->Edit2->Text = "93000";
+        f->Button1->Click();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = false;
+    EXPECT_TRUE(TEV64vmqxcommB2::DyDtDataIn(20240131, 120000, 0, 0, false, "", date, time, mjd, ticked));
+    EXPECT_EQ(stage, 1);
+    ASSERT_EQ(Dialogs->Messages.size(), 1u);
+    EXPECT_EQ(Dialogs->Messages[0], "日付と時刻は数字で入力してください");
+    EXPECT_EQ(date, 20240230);  // what was typed, even an impossible date
+    EXPECT_EQ(time, 93000);
+}
+
+TEST_F(DyDtDataIn, CancelWithANonNumberGivesFalseAndTheOpeningMomentAndTheTick)
+{
+    WhenOpen<TForm93>([&](TForm93* f) {
+        EXPECT_TRUE(f->CheckBox1->Visible);
+        EXPECT_EQ(std::string(f->CheckBox1->Caption), "全タブ");
+        f->CheckBox1->Checked = true;
+        f->Edit1->Text = "";
+        f->Button2->Click();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = false;
+    EXPECT_FALSE(TEV64vmqxcommB2::DyDtDataIn(-5000315, 10203, 0, 0, true, "全タブ", date, time, mjd, ticked));
+    EXPECT_EQ(date, -5000315);
+    EXPECT_EQ(time, 10203);
+    EXPECT_TRUE(ticked);
+    EXPECT_TRUE(Dialogs->Messages.empty());
+}
+
+TEST_F(DyDtDataIn, BeforeDayZeroShowsTheJulianDayAndAfterAStepBoth)
+{
+    std::string opening, stepped;
+    WhenOpen<TForm93>([&](TForm93* f) {
+        opening = f->StaticText14->Caption;
+        Press(f, 51);
+        stepped = f->StaticText14->Caption;
+        f->Close();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = false;
+    EXPECT_FALSE(TEV64vmqxcommB2::DyDtDataIn(18000101, 90000, 0, 0, false, "", date, time, mjd, ticked));
+    EXPECT_EQ(opening.rfind("ユリウス日", 0), 0u) << opening;
+    EXPECT_NE(stepped.find("準ユリウス日"), std::string::npos);
+    EXPECT_NE(stepped.find("　　ユリウス日"), std::string::npos);
+}
+
+}  // namespace

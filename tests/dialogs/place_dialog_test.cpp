@@ -1,0 +1,216 @@
+#include <cmath>
+#include <string>
+
+#include "dialogs/TEV64vmqxcommD1.h"
+#include "dialogs/TEV64vmqxcommD2.h"
+#include "forms_fixture.h"
+
+namespace {
+using namespace TEV64vmqxcommD1;
+using TEV64vmqxcommD2::TForm98;
+using formtest::TFormTest;
+
+class CoisNatPoData : public TFormTest {};
+
+int32_t RowOf(TForm97* f, const std::string& text)
+{
+    for (int32_t i = 0; i < f->ListBox1->Items->Count; ++i)
+        if ((*f->ListBox1->Items)[i] == text) return i;
+    return -1;
+}
+
+void ClickRow(TForm97* f, const std::string& text)
+{
+    const int32_t row = RowOf(f, text);
+    ASSERT_GE(row, 0) << text;
+    f->ListBox1->ItemIndex = row;
+    f->ListBox1Click(f->ListBox1);
+}
+
+TEST_F(CoisNatPoData, APlaceChosenFromANestedList)
+{
+    std::string seoulLat, seoulLon, backRow;
+    int32_t worldRowAfterUp = -1, topRowAfterUp = -1;
+    WhenOpen<TForm97>([&](TForm97* f) {
+        EXPECT_EQ(std::string(f->Caption), "計算地選択 Ver. 10.00") << "the title argument is replaced";
+        ClickRow(f, "[世界の主な都市]");
+        backRow = (*f->ListBox1->Items)[0];
+        ClickRow(f, "[アジア]");
+        ClickRow(f, "ソウル");
+        seoulLat = f->Edit1->Text;
+        seoulLon = f->Edit2->Text;
+        Screenshot(f, "place_list_dialog");
+        f->ListBox1->ItemIndex = 0;
+        f->ListBox1Click(f->ListBox1);  // back to the world list, on the row used to go down
+        worldRowAfterUp = f->ListBox1->ItemIndex;
+        f->ListBox1->ItemIndex = 0;
+        f->ListBox1Click(f->ListBox1);
+        topRowAfterUp = f->ListBox1->ItemIndex;
+        ClickRow(f, "[日本の都道府県庁所在地]");
+        f->ListBox1->ItemIndex = RowOf(f, "那覇");
+        f->ListBox1DblClick(f->ListBox1);
+    });
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("ignored");
+    EXPECT_EQ(backRow, "▲上の一覧へ戻る");
+    EXPECT_EQ(seoulLat, "37.5665");
+    EXPECT_EQ(seoulLon, "126.978");
+    EXPECT_EQ(worldRowAfterUp, 1);
+    EXPECT_EQ(topRowAfterUp, 2);
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnat, "那覇");
+    EXPECT_EQ(r.Dnay, "沖縄県");
+    EXPECT_NEAR(r.Dlon, 127.6809, 1e-9);
+    EXPECT_NEAR(r.Dlat, 26.2124, 1e-9);
+}
+
+TEST_F(CoisNatPoData, TypedCoordinatesIncludingZeroAndRefusedTexts)
+{
+    std::string switched;
+    WhenOpen<TForm97>([&](TForm97* f) {
+        f->Edit1->Text = "N51ﾟ28'";
+        f->Edit2->Text = "x";
+        f->Edit3->Text = "グリニッジ ";
+        f->Button1->Click();  // refused, stays open
+        EXPECT_TRUE(f->Modal());
+        f->Edit2->Text = "0";
+        f->Button5->Click();  // to decimal and back leaves valid texts in the new form
+        switched = f->Edit1->Text;
+        f->Button5->Click();
+        f->Button1->Click();
+    });
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+    ASSERT_EQ(Dialogs->Messages.size(), 1u);
+    EXPECT_EQ(Dialogs->Messages[0], "緯度・経度を正しく入力してください");
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dlon, 0);
+    EXPECT_NEAR(r.Dlat, 51 + 28 / 60.0, 1e-12);
+    EXPECT_EQ(r.Dnat, "グリニッジ ");
+    EXPECT_EQ(switched, TEV64vmqxcommD1::CheckSyousu ? "51ﾟ28'" : "51.4666666666667");
+}
+
+TEST_F(CoisNatPoData, CancelAfterAnAcceptedCallKeepsThePlaceButNotTheAcceptance)
+{
+    WhenOpen<TForm97>([&](TForm97* f) {
+        f->Edit1->Text = "35";
+        f->Edit2->Text = "135";
+        f->Button1->Click();
+    });
+    ASSERT_TRUE(TEV64vmqxcommD1::CoisNatPoData("").Dcan);
+    WhenOpen<TForm97>([&](TForm97* f) { f->Button2->Click(); });
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_FALSE(r.Dcan);
+    EXPECT_EQ(r.Dlon, 135);
+    EXPECT_EQ(r.Dlat, 35);
+}
+
+// The map button: the map dialog opens from the place list, a click on the Tokyo page at the
+// pixel of Tokyo's coordinates reads them back to within one pixel's worth, and OK there closes
+// the place list with the point.
+TEST_F(CoisNatPoData, APointFromTheMap)
+{
+    double pixelLon = 0, pixelLat = 0;
+    bool okBeforeClick = true, okAfterClick = false;
+    std::string rowSixFirst;
+    vcl::Application->OnModalBegin = [&](vcl::TObject* sender) {
+        if (auto* list = dynamic_cast<TForm97*>(sender)) {
+            list->Button3->Click();
+            return;
+        }
+        auto* map = dynamic_cast<TForm98*>(sender);
+        ASSERT_NE(map, nullptr);
+        map->Button22->Click();  // row 0 up is row 6
+        rowSixFirst = map->PageButton[0]->Caption;
+        map->Button23->Click();  // row 6 down is row 0
+        map->Button23->Click();  // row 1: Japan's regions
+        map->PageButton[9]->Click();  // page 19, around Tokyo
+        okBeforeClick = map->Button20->Enabled;
+        map->Button20->Click();  // no point clicked yet: nothing happens
+        ASSERT_TRUE(map->Modal());
+        double x = 0, y = 0;
+        TEV64vmqxcommD2::MapLonLatToPixel({TEV64vmqxcommD2::mapPX, TEV64vmqxcommD2::mapPY, TEV64vmqxcommD2::mapOX,
+                                           TEV64vmqxcommD2::mapOY},
+                                          139.6917, 35.6895, x, y);
+        pixelLon = 1 / TEV64vmqxcommD2::mapOX;
+        pixelLat = 1 / TEV64vmqxcommD2::mapOY;
+        map->Image1MouseMove(map->Image1, {}, static_cast<int>(std::lround(x)), static_cast<int>(std::lround(y)));
+        map->Image1Click(map->Image1);
+        okAfterClick = map->Button20->Enabled;
+        Screenshot(map, "map_dialog");
+        map->Button20->Click();
+    };
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_EQ(rowSixFirst, "オーストラリア東部");
+    EXPECT_FALSE(okBeforeClick);
+    EXPECT_TRUE(okAfterClick);
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_NEAR(r.Dlon, 139.6917, pixelLon + 0.005);
+    EXPECT_NEAR(r.Dlat, 35.6895, pixelLat + 0.005);
+    EXPECT_EQ(r.Dnat, "");
+}
+
+TEST_F(CoisNatPoData, DataViewRowsAndEnterOnAPlace)
+{
+    std::string seoulRow, enterOnFreshList = "not run";
+    WhenOpen<TForm97>([&](TForm97* f) {
+        ClickRow(f, "[世界の主な都市]");
+        ClickRow(f, "[アジア]");
+        f->Button4->Click();  // data view
+        seoulRow = (*f->ListBox1->Items)[1];
+        Screenshot(f, "place_list_data_view");
+        f->Button4->Click();  // back to names only (the switch lives as long as the process)
+        uint16_t enter = vcl::VK_RETURN;
+        f->ListBox1->ItemIndex = -1;
+        f->ListBox1KeyDown(f->ListBox1, enter, {});  // nothing selected: nothing happens
+        enterOnFreshList = f->Modal() ? "" : "closed";
+        f->ListBox1->ItemIndex = RowOf(f, "香港");
+        f->ListBox1KeyDown(f->ListBox1, enter, {});
+    });
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_EQ(seoulRow.rfind("ソウル", 0), 0u);
+    EXPECT_NE(seoulRow.find("N37.566 E126.978 韓国"), std::string::npos) << seoulRow;
+    EXPECT_EQ(enterOnFreshList, "");
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnat, "香港");
+}
+
+class CoisNatPoMap : public TFormTest {};
+
+TEST_F(CoisNatPoMap, AnEarlierPointIsNotAcceptedAndAPageWithoutGeoreferenceTakesNoClicks)
+{
+    // An accepted point in an earlier call.
+    WhenOpen<TForm98>([&](TForm98* f) {
+        f->Image1MouseMove(f->Image1, {}, 322, 161);
+        f->Image1Click(f->Image1);
+        f->Button20->Click();
+    });
+    const NatPoDataRecord first = TEV64vmqxcommD2::CoisNatPoMap("地図");
+    ASSERT_TRUE(first.Dcan);
+    EXPECT_NEAR(first.Dlon, 0, 0.6);  // the middle of the world page
+    EXPECT_NEAR(first.Dlat, 0, 0.6);
+
+    bool okEnabled = true, usable = true, stillOpen = false;
+    std::string title, status;
+    WhenOpen<TForm98>([&](TForm98* f) {
+        title = f->Caption;
+        okEnabled = f->Button20->Enabled;
+        EXPECT_EQ(f->ReadPlaces2(70), 1);  // no such page
+        usable = f->PageUsable;
+        status = f->StaticText1->Caption;
+        f->Image1MouseMove(f->Image1, {}, 10, 10);
+        f->Image1Click(f->Image1);
+        f->Button20->Click();
+        stillOpen = f->Modal();
+        uint16_t key = vcl::VK_ESCAPE;
+        f->FormKeyUp(f, key, {});
+    });
+    const NatPoDataRecord second = TEV64vmqxcommD2::CoisNatPoMap("");
+    EXPECT_EQ(title, "");
+    EXPECT_FALSE(okEnabled);
+    EXPECT_FALSE(usable);
+    EXPECT_EQ(status, "この地図では位置を読めません");
+    EXPECT_TRUE(stillOpen);
+    EXPECT_FALSE(second.Dcan);
+    EXPECT_EQ(second.Dlon, first.Dlon);  // the point stays, not accepted
+}
+
+}  // namespace

@@ -1,0 +1,213 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "dialogs/place_list.h"
+#include "platform/rtl/codepage.h"
+
+namespace {
+using namespace TEV64vmqxcommD1;
+namespace fs = std::filesystem;
+
+TEST(ParsePlaceLine, FieldsQuotesBlanksAndSubLists)
+{
+    struct TCase { const char* Name; const char* Line; double Lon, Lat; const char* Place; const char* Remark; };
+    const TCase cases[] = {
+        {"quoted name and remark", "135.5 ,35.25,\"大阪\",\" 府庁 \"", 135.5, 35.25, "大阪", "府庁"},
+        {"blanks instead of the first comma", "135.5    35.25, Osaka , remark", 135.5, 35.25, "Osaka", "remark"},
+        {"west and south", "-58.3816, -34.6037, ブエノスアイレス, アルゼンチン", -58.3816, -34.6037, "ブエノスアイレス", "アルゼンチン"},
+        {"a fifth field is ignored", "1,2,a,b,c", 1, 2, "a", "b"},
+        {"a comma inside quotes still separates", "1,2,\"a,b\",c", 1, 2, "a", "b"},
+        {"sub-list", "0, 0, \"アジア\", \"p\\natasia\"", 0, 0, "[アジア]", "p\\natasia"},
+        {"no number", "x, y, name, rem", 0, 0, "name", "rem"},
+        {"empty line", "", 0, 0, "", ""},
+        {"longitude only", "135.5", 135.5, 0, "", ""},
+        {"no place", "135.5,35", 135.5, 35, "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const NatPoDataRecord r = ParsePlaceLine(c.Line);
+        EXPECT_EQ(r.Dlon, c.Lon);
+        EXPECT_EQ(r.Dlat, c.Lat);
+        EXPECT_EQ(r.Dnat, c.Place);
+        EXPECT_EQ(r.Dnay, c.Remark);
+        EXPECT_FALSE(r.Dcan);
+    }
+}
+
+TEST(ParsePlaceLine, ReadsAtMost256CharactersAndUnquotesOnlyTheFirst101)
+{
+    const std::string name(120, 'n');
+    const NatPoDataRecord r = ParsePlaceLine("1,2," + name + ",\"" + std::string(200, 'r'));
+    EXPECT_EQ(r.Dnat, name);
+    // 4 + 120 + 1 = 125 characters before the remark: the quote at 126 stays, the remark is cut at 256.
+    EXPECT_EQ(r.Dnay, "\"" + std::string(256 - 125 - 1, 'r'));
+}
+
+TEST(chachstr60, ReadsDecimalAndDegreeMinuteTexts)
+{
+    struct TCase { const char* Text; double Value; bool Ok; };
+    const TCase cases[] = {
+        {"35.5", 35.5, true},        {"N35.5", 35.5, true},      {"W135.25", -135.25, true},
+        {"S35 30", -35.5, true},     {"35ﾟ30'", 35.5, true},     {"-135ﾟ07'", -(135 + 7 / 60.0), true},
+        {"5", 5, true},              {"N5", 5, true},            {"5ﾟ30'", 5.5, true},
+        {"35 5", 35, true},          {"+139.75", 139.75, true},  {"e0", 0, true},
+        {"0", 0, true},              {"-0.0", 0, true},  // zero can be typed
+        {"N", 0, false},             {"x35", 0, false},          {"３５", 0, false},
+        {"", 0, false},              {"N.", 0, false},           {"1.2.3", 0, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text);
+        double v = 99;
+        EXPECT_EQ(chachstr60(c.Text, v), c.Ok);
+        EXPECT_NEAR(v, c.Ok ? c.Value : 99, 1e-12);
+    }
+}
+
+TEST(CoordinateText, DecimalAndDegreesMinutes)
+{
+    EXPECT_EQ(CoordinateText(-135.125, false), "-135ﾟ07'");
+    EXPECT_EQ(CoordinateText(35.5, false), "35ﾟ30'");
+    EXPECT_EQ(CoordinateText(0, false), "0ﾟ00'");
+    EXPECT_EQ(CoordinateText(35.5, true), "35.5");
+    // The switch and back gives the same number.
+    double v = 0;
+    ASSERT_TRUE(chachstr60(CoordinateText(35.5, false), v));
+    EXPECT_EQ(CoordinateText(v, true), "35.5");
+}
+
+TEST(PlaceDataRow, DecimalAndDegreeMinuteRows)
+{
+    NatPoDataRecord p;
+    p.Dnat = "港";
+    p.Dnay = "rem";
+    p.Dlat = 5.5;
+    p.Dlon = -9.25;
+    EXPECT_EQ(PlaceDataRow(p, 6, true), "港    N05.500 W009.250 rem");
+    p.Dlat = 35.5;
+    p.Dlon = 135.125;
+    EXPECT_EQ(PlaceDataRow(p, 2, false), "港N35ﾟ30' E135ﾟ 7' rem");
+    p.Dlat = 10.125;
+    EXPECT_EQ(PlaceDataRow(p, 2, false).substr(3, 10), "N10ﾟ 7' ");
+    p.Dnat = std::string(40, 'a');
+    EXPECT_EQ(PlaceDataRow(p, 80, true).size(), 40u + 22 + 16 + 4);  // the fill stops at 22
+}
+
+TEST(PlaceListColumns, RowsFitTheHeight)
+{
+    EXPECT_EQ(PlaceListColumns(60, 420, 16), 3);
+    EXPECT_EQ(PlaceListColumns(60, 420, -16), 3);
+    EXPECT_EQ(PlaceListColumns(0, 420, 16), 1);
+    EXPECT_EQ(PlaceListColumns(5, 10, 16), 6);  // a list lower than a row still shows every name
+}
+
+TEST(PlaceLevels, NestingIsBoundedAndRowsAreRemembered)
+{
+    TPlaceLevels levels;
+    PlaceLevelsReset(levels);
+    EXPECT_EQ(levels.Names[0], "NATALPO");
+    for (int32_t depth = 0; depth < MaxPlaceDepth; ++depth) ASSERT_TRUE(PlaceLevelDown(levels, "p\\nat" + std::to_string(depth), depth + 1));
+    EXPECT_EQ(levels.Depth, MaxPlaceDepth);
+    EXPECT_FALSE(PlaceLevelDown(levels, "p\\deeper", 3));
+    EXPECT_EQ(levels.Depth, MaxPlaceDepth);
+    EXPECT_EQ(levels.Names[MaxPlaceDepth], "p\\nat9");
+    EXPECT_EQ(PlaceLevelUp(levels), MaxPlaceDepth);
+    for (int32_t i = 0; i < 20; ++i) (void)PlaceLevelUp(levels);
+    EXPECT_EQ(levels.Depth, 0);
+    EXPECT_EQ(PlaceLevelUp(levels), 1);  // the top stays the top, with its remembered row
+    PlaceLevelsReset(levels);
+    EXPECT_EQ(levels.Names[1], "");
+    EXPECT_EQ(levels.Rows[0], 1);  // rows are never reset
+}
+
+class PlaceListFiles : public ::testing::Test {
+protected:
+    fs::path Folder = fs::temp_directory_path() / (std::string("place_list_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    void SetUp() override { fs::create_directories(Folder / "p"); }
+    void TearDown() override { fs::remove_all(Folder); }
+    void Write(const std::string& name, const std::string& utf8)
+    {
+        std::ofstream(Folder / name, std::ios::binary) << rtl::ToAnsi(utf8);
+    }
+};
+
+TEST_F(PlaceListFiles, TheLanguageFileWinsOverTheDatFile)
+{
+    Write("NATALPO.dat", "1,1,dat,\r\n");
+    const std::string folder = Folder.string() + "/";
+    EXPECT_EQ(fs::path(PlaceListPath(folder, "NATALPO", "jpn")).filename(), "NATALPO.dat");
+    Write("NATALPO.jpn", "2,2,jpn,\r\n");
+    const auto table = std::make_unique<TNatPoDataTable>();
+    int32_t count = 0;
+    ASSERT_EQ(PlaceListRead(PlaceListPath(folder, "NATALPO", "jpn"), *table, count), 0);
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ((*table)[0].Dnat, "jpn");
+    // A sub-list name with a backslash is a path below the system-data folder.
+    Write("p/natx.dat", "3,3,sub,\r\n");
+    ASSERT_EQ(PlaceListRead(PlaceListPath(folder, "p\\natx", "jpn"), *table, count), 0);
+    EXPECT_EQ((*table)[0].Dnat, "sub");
+}
+
+TEST_F(PlaceListFiles, ReadsAtMostTheTableAndKeepsItWhenTheFileIsMissing)
+{
+    std::string text;
+    for (int32_t i = 0; i < MaxPlaceEntries + 5; ++i) text += std::to_string(i) + ",0,n,\r\n";
+    Write("big.dat", text);
+    const auto table = std::make_unique<TNatPoDataTable>();
+    int32_t count = 0;
+    ASSERT_EQ(PlaceListRead((Folder / "big.dat").string(), *table, count), 0);
+    EXPECT_EQ(count, MaxPlaceEntries);
+    EXPECT_EQ((*table)[MaxPlaceEntries - 1].Dlon, MaxPlaceEntries - 1);
+    EXPECT_EQ(PlaceListRead((Folder / "none.dat").string(), *table, count), 1);
+    EXPECT_EQ(count, MaxPlaceEntries);
+}
+
+// The installation's lists: every sub-list can be reached, every place has sane coordinates, and
+// the prefectural capitals are all there.
+TEST(InstalledPlaceLists, EverySubListResolvesAndEveryPlaceIsOnTheGlobe)
+{
+    rtl::SetCodePage(932);
+    const std::string folder = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/";
+    const auto table = std::make_unique<TNatPoDataTable>();
+    int32_t places = 0, lists = 0;
+    bool sawTokyo = false, sawPrefectures = false;
+    std::vector<std::pair<std::string, int32_t>> pending{{TopPlaceList, 0}};
+    while (!pending.empty()) {
+        const auto [name, depth] = pending.back();
+        pending.pop_back();
+        SCOPED_TRACE(name);
+        ASSERT_LE(depth, MaxPlaceDepth);
+        int32_t count = 0;
+        ASSERT_EQ(PlaceListRead(PlaceListPath(folder, name, "jpn"), *table, count), 0);
+        ++lists;
+        if (name == "p\\natjp") {
+            sawPrefectures = true;
+            EXPECT_EQ(count, 47);
+        }
+        for (int32_t i = 0; i < count; ++i) {
+            const NatPoDataRecord& e = (*table)[static_cast<size_t>(i)];
+            if (IsSubList(e)) {
+                pending.emplace_back(e.Dnay, depth + 1);
+                continue;
+            }
+            ++places;
+            EXPECT_FALSE(e.Dnat.empty());
+            EXPECT_TRUE(std::fabs(e.Dlon) <= 180 && std::fabs(e.Dlat) <= 90) << e.Dnat;
+            if (e.Dnat == "東京") {
+                sawTokyo = true;
+                EXPECT_NEAR(e.Dlon, 139.69, 0.01);
+                EXPECT_NEAR(e.Dlat, 35.69, 0.01);
+            }
+        }
+    }
+    EXPECT_TRUE(sawTokyo);
+    EXPECT_TRUE(sawPrefectures);
+    EXPECT_EQ(lists, 7);
+    EXPECT_GT(places, 100);
+}
+
+}  // namespace

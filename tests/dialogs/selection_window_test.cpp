@@ -1,0 +1,214 @@
+#include "dialogs/window_fixture.h"
+
+namespace {
+
+using TEV64vmqxcommA1::NatalDataRecord;
+using TEV64vmqxcommC1::TForm94;
+using namespace windowtest;
+
+class SelectionDialog : public TWindowTest {
+protected:
+    /// Calls the dialog and runs drive in it; drive ends it (OK or cancel).
+    NatalDataRecord Choose(bool multiSelect, const std::function<void(TForm94&)>& drive)
+    {
+        bool ran = false;
+        OnNextModal([&](vcl::TForm* f) {
+            auto* form = dynamic_cast<TForm94*>(f);
+            ASSERT_NE(form, nullptr);
+            ran = true;
+            drive(*form);
+            if (form->ModalResult == vcl::mrNone)
+                form->Button3->Click();
+        });
+        const NatalDataRecord r = TEV64vmqxcommC1::CoisNatalData(multiSelect);
+        EXPECT_TRUE(ran);
+        return r;
+    }
+
+    static void OpenFile(TForm94& f, const std::string& name)
+    {
+        const auto& v = TEV64vmqxcommC1::viewfilename;
+        const auto it = std::find(v.begin(), v.end(), name);
+        ASSERT_NE(it, v.end()) << name;
+        ClickLine(f.ListBox1, static_cast<int>(it - v.begin()));
+    }
+};
+
+TEST_F(SelectionDialog, ChoosesOnePersonAndRemembersTheChoice)
+{
+    const NatalDataRecord r = Choose(false, [&](TForm94& f) {
+        // A fresh installation: the birth-data folder, no file, the "no records" line.
+        EXPECT_EQ(std::string(f.Caption), "出生データ選択　Ver 14.01");
+        EXPECT_EQ(f.Folder(), NatDir());
+        EXPECT_EQ(f.CurrentFile(), "");
+        ASSERT_EQ(f.ListBox2->Items->Count, 1);
+        EXPECT_EQ(f.ListBox2->Items->Strings[0](), "データがありません");
+
+        OpenFile(f, "sample.dat");
+        ASSERT_EQ(f.ListBox2->Items->Count, 6);
+        EXPECT_EQ(f.ListBox2->Items->Strings[1](), "佐藤花子");
+        ClickLine(f.ListBox2, 1);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnam, "佐藤花子");
+    EXPECT_EQ(r.Dymd, 19920715);  // local time at +09:00 of 1992-07-14 21:45 UT
+    EXPECT_EQ(r.Dhms, 64500);
+    const auto handOver = Lines("NatDTemp.tmp");
+    ASSERT_EQ(handOver.size(), 1u);
+    EXPECT_EQ(handOver[0], "19920714 214500  135.500  034.700 \"大阪府大阪市北区\",\"佐藤花子\",\"サンプル\",1");
+    EXPECT_EQ(Lines("NatDmen.tmp")[0], handOver[0]);
+    const auto last = Lines("NatCTemp.tmp");
+    ASSERT_EQ(last.size(), 3u);
+    EXPECT_EQ(last[1], "sample.dat");
+    EXPECT_EQ(last[2], "1");
+
+    // The next call opens on that file and line; OK at once takes it again.
+    const NatalDataRecord again = Choose(false, [&](TForm94& f) {
+        EXPECT_EQ(f.CurrentFile(), "sample.dat");
+        EXPECT_EQ(f.ListBox2->ItemIndex, 1);
+        EXPECT_EQ(std::string(f.ComboBox1->Items->Strings[1]), NatDir() + "sample.dat");
+        EXPECT_TRUE(Grab(&f, PicturePath("selection_dialog.png")));
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(again.Dcan);
+    EXPECT_EQ(again.Dnam, "佐藤花子");
+}
+
+TEST_F(SelectionDialog, CompositeHandsOverTheSelectedPersonsInListOrder)
+{
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.dat", -1);
+    const NatalDataRecord r = Choose(true, [&](TForm94& f) {
+        ASSERT_EQ(f.CurrentFile(), "sample.dat");
+        f.Button8->Click();  // name ascending
+        EXPECT_EQ(std::string(f.Button8->Caption), "名前正順");
+        ASSERT_EQ(f.ListBox2->Items->Count, 6);
+        ClickLine(f.ListBox2, 0);
+        ClickLine(f.ListBox2, 2, vcl::ssCtrl);
+        ClickLine(f.ListBox2, 4, vcl::ssCtrl);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(r.Dcan);
+    const auto handOver = Lines("NatDTemp.tmp");
+    ASSERT_EQ(handOver.size(), 3u);
+    EXPECT_TRUE(Has(handOver[0], "\"伊藤一郎\""));
+    EXPECT_TRUE(Has(handOver[1], "\"山田太郎\""));
+    EXPECT_TRUE(Has(handOver[2], "\"鈴木みどり\""));
+    EXPECT_TRUE(Lines("NatDmen.tmp").empty());  // a composite is no single choice for the history
+}
+
+TEST_F(SelectionDialog, SortButtonsStepThroughTheirOrders)
+{
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.dat", -1);
+    const auto& born = TEV64vmqxcommC1::BornData;
+    Choose(false, [&](TForm94& f) {
+        EXPECT_EQ(std::string(f.Button8->Caption), "ソート無し");
+        for (int i = 0; i < 9; ++i)
+            f.Button8->Click();
+        EXPECT_EQ(std::string(f.Button8->Caption), "性別正順");  // the highest code first
+        EXPECT_EQ(born[0].Dsex, 2);
+        EXPECT_EQ(born[1].Dsex, 2);
+        EXPECT_EQ(born[5].Dsex, 0);
+        f.Button8->Click();
+        f.Button8->Click();  // eleven presses: back to the file's order
+        EXPECT_EQ(std::string(f.Button8->Caption), "ソートなし");
+        EXPECT_EQ(f.ListBox2->Items->Strings[0](), "山田太郎");
+
+        f.Button6->Click();
+        EXPECT_EQ(std::string(f.Button6->Caption), "名前順▲");
+        f.Button6->Click();
+        EXPECT_EQ(TEV64vmqxcommC1::viewfilename.at(0), "sample.dat");
+        for (int i = 0; i < 4; ++i)
+            f.Button6->Click();
+        f.Button6->Click();  // seven presses: no file sort
+        EXPECT_EQ(std::string(f.Button6->Caption), "ﾌｧｲﾙ･ｿｰﾄ");
+        EXPECT_EQ(TEV64vmqxcommC1::ColumnToSortA, 0);
+    });
+}
+
+TEST_F(SelectionDialog, ThePlaceholderLineIsNeverHandedOver)
+{
+    Dir.WriteBytes("nat/empty.dat", "0\r\n");
+    Dir.WriteBytes("NatDTemp.tmp", "before\r\n");
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    const NatalDataRecord r = Choose(false, [&](TForm94& f) {
+        OpenFile(f, "empty.dat");
+        ASSERT_EQ(f.ListBox2->Items->Count, 1);
+        ClickLine(f.ListBox2, 0);
+        f.Button4->Click();
+    });
+    EXPECT_FALSE(r.Dcan);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Text, "データが選択されていません");
+    EXPECT_EQ(Dir.ReadBytes("NatDTemp.tmp"), "before\r\n");
+}
+
+TEST_F(SelectionDialog, CancelAndAHistoryChoice)
+{
+    Dir.WriteBytes("NatDTemp.tmp", "before\r\n");
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.csv", 0);
+    const NatalDataRecord cancelled = Choose(false, [&](TForm94& f) {
+        f.Button7->Click();  // folder reset: the birth-data folder, no file
+        EXPECT_EQ(f.CurrentFile(), "");
+        ChooseItem(f.ComboBox1, 1);  // the file history brings the file back
+        EXPECT_EQ(f.CurrentFile(), "sample.csv");
+        ASSERT_EQ(f.ListBox2->Items->Count, 3);
+        ClickLine(f.ListBox2, 2);
+        f.Button3->Click();
+    });
+    EXPECT_FALSE(cancelled.Dcan);
+    EXPECT_EQ(Dir.ReadBytes("NatDTemp.tmp"), "before\r\n");
+
+    const std::string line = "20100227 150500  140.872  038.268 \"宮城県仙台市\",\"加藤あおい\",\"\",2";
+    TEV64vmqxcommC1::TNatalHistory h{};
+    h[0] = "19800101 033000  139.767  035.681 \"東京都千代田区\",\"山田太郎\",\"サンプル\",0";
+    h[1] = line;
+    TEV64vmqxcommC1::NatalHistoryWrite(Dir.Path + "NatDmen.tmp", h);
+    const NatalDataRecord chosen = Choose(false, [&](TForm94& f) {
+        EXPECT_EQ(std::string(f.ComboBox2->Items->Strings[0]), "＜最近選んだデータ＞");
+        ChooseItem(f.ComboBox2, 2);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(chosen.Dcan);
+    EXPECT_EQ(Lines("NatDTemp.tmp"), std::vector<std::string>{line});
+    EXPECT_EQ(Lines("NatDmen.tmp")[0], line);
+}
+
+// The maintenance button opens the maintenance window over the dialog; a record edited there
+// through the input dialog shows in the dialog's list when the window closes.
+NatalDataRecord Renamed(const NatalDataRecord& start)
+{
+    NatalDataRecord r = start;
+    r.Dnam = start.Dnam + "（改）";
+    r.Dcan = true;
+    return r;
+}
+
+TEST_F(SelectionDialog, MaintenanceButtonEditsAndTheListFollows)
+{
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.csv", -1);
+    TEV64vmqxcommC2::NatalDataInput = &Renamed;
+    const NatalDataRecord r = Choose(false, [&](TForm94& f) {
+        ASSERT_EQ(f.CurrentFile(), "sample.csv");
+        OnNextModal([&](vcl::TForm* m) {
+            auto* w = dynamic_cast<TEV64vmqxcommC2::TForm95*>(m);
+            ASSERT_NE(w, nullptr);
+            EXPECT_EQ(w->CurrentFile(), "sample.csv");
+            ClickLine(w->ListBox4, 1);
+            w->Button2->Click();
+            w->Button4->Click();
+        });
+        f.Button5->Click();
+        EXPECT_EQ(f.CurrentFile(), "sample.csv");
+        ASSERT_EQ(f.ListBox2->Items->Count, 3);
+        EXPECT_EQ(f.ListBox2->Items->Strings[1](), "小林さくら（改）");
+        ClickLine(f.ListBox2, 1);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnam, "小林さくら（改）");
+    EXPECT_TRUE(Has(Lines("nat/sample.csv")[1], "\"小林さくら（改）\""));
+}
+
+}  // namespace

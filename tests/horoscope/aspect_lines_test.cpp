@@ -1,0 +1,160 @@
+// Aspect lines and midpoint pictures as lines between glyph positions: ring passes, radii,
+// orb and use sets, the order of parallel and aspect lines, hidden points and the views
+// without lines.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "horoscope/chart/TEV64nptKZ001chartnpt.h"
+
+namespace {
+using namespace TEV64nptKZ001chartnpt;
+
+PlanetPointData& Pt(int k, int ring)
+{
+    return NPTPoints[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)][1];
+}
+
+class AspectLinesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ChartStateReset();
+        NPTPoints = {};
+        ChartV[0].dhp = 24;
+        ChartV[0].HMN = 1;
+        ChartV[0].VgamenMem = 1;
+        ZasouSenMode = 1;
+        SetChartSurface(1020, 570);
+        TripleWheelRadii();
+        asn = 0;
+        for (auto& point : Vbyte2) point = {1, 1, 1};  // every line off but those of the test
+        for (auto& o : orb) o = {6, 6, 1, 1, 2, 2, 0.5, 0.5, 1, 0.3};
+        for (int kind = -1; kind <= 25; ++kind) cacolor[kind] = {kind * 10 + 1000, kind * 10 + 2000};
+        caline[8] = caline[16] = {1, 3};
+    }
+    static void Place(int k, int ring, double lon, double dec)
+    {
+        Pt(k, ring).LP = lon;
+        Pt(k, ring).DC = dec;
+        Pt(k, ring).TH = lon / ChartRad;
+        Vbyte2[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)] = 0;
+    }
+    static TChartXY At(int k, int ring, double rho) { return ChartPolar(cxint, cyint, rho, Pt(k, ring).TH - asn); }
+};
+
+TEST_F(AspectLinesTest, TrineBetweenTwoNatalGlyphs)
+{
+    asn = 0.3;
+    Place(0, 0, 10, 10);
+    Place(1, 0, 130.5, -20);  // 0.5 from exact: tight
+    const auto lines = AspectLines(0, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(Tasp.Asp, 16);  // the Moon 240 degrees on from the Sun: the trine's waning kind
+    EXPECT_EQ(lines[0].Colour, cacolor[16][1]);
+    EXPECT_EQ(lines[0].Style, 3);  // line-style code 3 of the tight trine
+    const TChartXY a = At(0, 0, RH[3]);
+    const TChartXY b = At(1, 0, RH[3]);
+    EXPECT_NEAR(lines[0].X1, a.X, 1e-9);
+    EXPECT_NEAR(lines[0].Y1, a.Y, 1e-9);
+    EXPECT_NEAR(lines[0].X2, b.X, 1e-9);
+    EXPECT_NEAR(lines[0].Y2, b.Y, 1e-9);
+}
+
+TEST_F(AspectLinesTest, ParallelAndAspectGiveTwoLinesAspectLast)
+{
+    Place(0, 0, 10, 10);
+    Place(1, 0, 130.5, 10.2);
+    const auto lines = AspectLines(0, 1);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].Colour, cacolor[24][1]);
+    EXPECT_EQ(lines[1].Colour, cacolor[16][1]);
+}
+
+TEST_F(AspectLinesTest, HiddenLinesAndUnusedKinds)
+{
+    Place(0, 0, 10, 10);
+    Place(1, 0, 130.5, -20);
+    Vbyte2[1][0] = 1;  // the glyph may be shown, its lines are not
+    EXPECT_TRUE(AspectLines(0, 1).empty());
+    Vbyte2[1][0] = 0;
+    at[0][16] = 1;  // waning trines not used between natal points
+    EXPECT_TRUE(AspectLines(0, 1).empty());
+}
+
+TEST_F(AspectLinesTest, SingleAspectFilterWinsOverWholeDegrees)
+{
+    Place(0, 0, 10, 10);
+    Place(1, 0, 130.5, -20);
+    at[6].fill(1);  // the single-aspect set uses nothing
+    DosuHikaku = 1;
+    ZasouGentei = 3;
+    EXPECT_TRUE(AspectLines(0, 1).empty());
+    ZasouGentei = -1;  // whole-degree set 7 uses everything
+    EXPECT_EQ(AspectLines(0, 1).size(), 1u);
+}
+
+TEST_F(AspectLinesTest, RingPairsMeetAtTheirRings)
+{
+    Place(0, 0, 10, 10);
+    Place(4, 2, 100, -15);  // transit Mars square natal Sun
+    auto lines = AspectLines(0, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0].Colour, cacolor[Tasp.Asp][1]);  // exact square
+    EXPECT_TRUE(Tasp.Asp == 7 || Tasp.Asp == 17);
+    EXPECT_NEAR(std::hypot(lines[0].X2 - cxint, lines[0].Y2 - cyint), RH[17], 1e-9);
+    EXPECT_NEAR(std::hypot(lines[0].X1 - cxint, lines[0].Y1 - cyint), RH[3], 1e-9);
+    // double wheel of rings P and T: the progressed ring is the inner one
+    Vbyte2[0][0] = 1;
+    Place(0, 1, 10, 10);
+    ChartV[0].Vgamen = 7;
+    DoubleWheelRadii();
+    lines = AspectLines(0, 1);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NEAR(std::hypot(lines[0].X1 - cxint, lines[0].Y1 - cyint), RH[3], 1e-9);
+    EXPECT_NEAR(std::hypot(lines[0].X2 - cxint, lines[0].Y2 - cyint), RH[10], 1e-9);
+    // single transit wheel: one ring at 8 MFS, the natal Sun plays no part
+    ChartV[0].Vgamen = 4;
+    Place(1, 2, 190, 0);
+    lines = AspectLines(0, 1);
+    ASSERT_EQ(lines.size(), 1u);  // Mars and Moon square
+    EXPECT_NEAR(std::hypot(lines[0].X1 - cxint, lines[0].Y1 - cyint), 8 * MFS, 1e-9);
+}
+
+TEST_F(AspectLinesTest, MidpointPictures)
+{
+    ZasouSenMode = 2;
+    ChartV[0].HMNT = 2;
+    ChartV[0].HMN = 4;  // 90-degree dial
+    Place(0, 0, 10, 0);
+    Place(1, 0, 190, 0);  // same dial position as the Sun
+    Place(2, 0, 55, 0);   // 45 degrees away in the dial: on the far midpoint
+    for (int view : {4, 7}) {
+        ChartV[0].Vgamen = view;
+        EXPECT_TRUE(AspectLines(0, 1).empty()) << view;
+    }
+    ChartV[0].Vgamen = 2;
+    const auto lines = AspectLines(0, 1);
+    ASSERT_FALSE(lines.empty());
+    ASSERT_EQ(lines.size() % 2, 0u);
+    const TChartXY venus = ChartPolar(cxint, cyint, 8 * MFS, Pt(2, 0).TH);
+    bool toVenus = false;
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        EXPECT_EQ(lines[i].Style, 0);
+        EXPECT_EQ(lines[i + 1].Style, 2);  // dotted from the pair's middle to the third point
+        EXPECT_EQ(lines[i].Colour, cacolor[13][1]);
+        EXPECT_EQ(lines[i + 1].Colour, cacolor[14][1]);
+        if (std::hypot(lines[i + 1].X2 - venus.X, lines[i + 1].Y2 - venus.Y) < 1e-9) toVenus = true;
+    }
+    EXPECT_TRUE(toVenus);
+    // Venus 0.7 off the far midpoint: outside the tight orb 0.5, inside the orb 1.0
+    Place(2, 0, 55.7, 0);
+    Vbyte2[0][0] = Vbyte2[1][0] = 0;
+    bool wide = false;
+    for (const auto& l : AspectLines(0, 1))
+        if (l.Colour == cacolor[14][0]) wide = true;
+    EXPECT_TRUE(wide);
+}
+
+}  // namespace

@@ -1,0 +1,108 @@
+#include <gtest/gtest.h>
+
+#include "platform/vcl/vcl.h"
+#include "tests/vcl/harness.h"
+
+namespace {
+
+using namespace vcl;
+
+TEST(DialogService, MessageBoxesReturnTheButtonPressed)
+{
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(mrYes);
+    dialogs->ThenAnswer(mrNo);
+    dialogs->ThenAnswer(mrOk);
+    EXPECT_EQ(MessageDlg("上書きしますか", mtConfirmation, mbYesNo, 0), mrYes);
+    EXPECT_EQ(MessageDlgPos("x", mtWarning, mbYesNoCancel, 0, 10, 20), mrNo);
+    EXPECT_EQ(Application->MessageBox("本文", "題", MB_OKCANCEL | MB_ICONWARNING), IDOK);
+    ASSERT_EQ(dialogs->Requests.size(), 3u);
+    EXPECT_EQ(dialogs->Requests[0].Text, "上書きしますか");
+    EXPECT_EQ(dialogs->Requests[0].Buttons, mbYes | mbNo);
+    EXPECT_EQ(dialogs->Requests[1].X, 10);
+    EXPECT_EQ(dialogs->Requests[1].MsgType, mtWarning);
+    EXPECT_EQ(dialogs->Requests[2].Caption, "題");
+    EXPECT_EQ(dialogs->Requests[2].Buttons, mbOK | mbCancel);
+    EXPECT_EQ(dialogs->Requests[2].MsgType, mtWarning);
+    EXPECT_EQ(dialogs->Unexpected, 0);
+}
+
+TEST(DialogService, InputBoxKeepsTheDefaultOnCancel)
+{
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(mrCancel, "typed");
+    EXPECT_EQ(InputBox("パスワード入力", "コード", "start"), "start");
+    dialogs->ThenAnswer(mrOk, "新しい名前");
+    std::string value = "old";
+    EXPECT_TRUE(InputQuery("名前変更", "名前", value));
+    EXPECT_EQ(value, "新しい名前");
+    dialogs->ThenAnswer(mrCancel);
+    value = "kept";
+    EXPECT_FALSE(InputQuery("名前変更", "名前", value));
+    EXPECT_EQ(value, "kept");
+    EXPECT_EQ(dialogs->Requests[1].Value, "old");
+    EXPECT_EQ(dialogs->Requests[1].Text, "名前");
+}
+
+TEST(DialogService, FileDialogsCarryTheirSettingsAndSaveAddsTheExtension)
+{
+    vcltest::TDialogScript dialogs;
+    TSaveDialog save(nullptr);
+    save.InitialDir = "/tmp/out";
+    save.Filter = "Dual Data files  (*.hD)|*.hD|Single Data files(*.h3)|*.h3";
+    save.DefaultExt = "hD";
+    save.FileName = "tab.hD";
+    dialogs->ThenAnswer(mrOk, "/tmp/out/chart");
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, "/tmp/out/chart.hD");
+    dialogs->ThenAnswer(mrOk, "/tmp/out/chart.h3");
+    ASSERT_TRUE(save.Execute());
+    EXPECT_EQ(save.FileName, "/tmp/out/chart.h3");
+    EXPECT_EQ(dialogs->Requests[0].Kind, dkSaveFile);
+    EXPECT_EQ(dialogs->Requests[0].InitialDir, "/tmp/out");
+    EXPECT_EQ(dialogs->Requests[0].Filter, save.Filter);
+
+    TOpenDialog open(nullptr);
+    open.FileName = "before";
+    dialogs->ThenAnswer(mrCancel);
+    EXPECT_FALSE(open.Execute());
+    EXPECT_EQ(open.FileName, "before");
+
+    TColorDialog colour(nullptr);
+    colour.Color = clWhite;
+    dialogs->Then([](const TDialogRequest& r) {
+        TDialogAnswer a;
+        a.Result = mrOk;
+        a.Color = r.Color == clWhite ? RGB(1, 2, 3) : clBlack;
+        return a;
+    });
+    ASSERT_TRUE(colour.Execute());
+    EXPECT_EQ(colour.Color, RGB(1, 2, 3));
+}
+
+TEST(Filters, PatternsAreSplitAndMatchedWithoutRegardToCase)
+{
+    const auto f = ParseFilter("テキスト|*.txt;*.csv|すべて|*.*");
+    ASSERT_EQ(f.size(), 2u);
+    EXPECT_EQ(f[0].first, "テキスト");
+    EXPECT_EQ(f[0].second, (std::vector<std::string>{"*.txt", "*.csv"}));
+    EXPECT_EQ(f[1].second, (std::vector<std::string>{"*.*"}));
+    EXPECT_TRUE(ParseFilter("|").empty());
+
+    struct TCase {
+        const char* Name;
+        const char* Pattern;
+        bool Want;
+    };
+    const TCase cases[] = {
+        {"NATALPO.DAT", "*.dat", true},  {"natalpo.dat", "Natalpo.dat", true}, {"a.DaT", "*.dAt", true},
+        {"a.dat.bak", "*.dat", false},   {"VMSM001.BMP", "VMSM???.bmp", true}, {"VMSM01.BMP", "VMSM???.bmp", false},
+        {"noext", "*.*", true},          {"a+b(1).hD", "*.hd", true},          {"出生.csv", "*.CSV", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Name) + " " + c.Pattern);
+        EXPECT_EQ(MatchesMask(c.Name, c.Pattern), c.Want);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,261 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QColor>
+#include <QImage>
+#include <cmath>
+
+#include "platform/rtl/errors.h"
+#include "platform/vcl/qtglue.h"
+#include "platform/vcl/vcl.h"
+#include "tests/vcl/harness.h"
+
+namespace {
+
+using namespace vcl;
+
+TEST(Colour, ValuesAreBlueGreenRed)
+{
+    EXPECT_EQ(RGB(0x12, 0x34, 0x56), 0x563412);
+    EXPECT_EQ(GetRValue(0x563412), 0x12);
+    EXPECT_EQ(GetGValue(0x563412), 0x34);
+    EXPECT_EQ(GetBValue(0x563412), 0x56);
+    EXPECT_EQ(clRed, RGB(255, 0, 0));
+    EXPECT_EQ(clNavy, RGB(0, 0, 128));
+
+    const QColor q = ToQColor(0x563412);
+    EXPECT_EQ(q.red(), 0x12);
+    EXPECT_EQ(q.green(), 0x34);
+    EXPECT_EQ(q.blue(), 0x56);
+    EXPECT_EQ(FromQColor(QColor(0xAB, 0xCD, 0xEF)), 0xEFCDAB);
+}
+
+TEST(Colour, SystemColoursResolveToTheDesktopPalette)
+{
+    // a system colour is an index, never drawn as the number itself
+    const TColor window = ColorToRGB(clWindow);
+    EXPECT_EQ(window & 0xFF000000, 0);
+    EXPECT_EQ(window, FromQColor(QApplication::palette().color(QPalette::Base)));
+    EXPECT_EQ(ColorToRGB(clBtnFace), FromQColor(QApplication::palette().color(QPalette::Button)));
+    EXPECT_EQ(ColorToRGB(0x00123456), 0x00123456);  // a plain colour stays
+}
+
+/// The bounding box of pixels that differ from `background`.
+QRect InkBox(const QImage& img, QRgb background)
+{
+    QRect box;
+    for (int y = 0; y < img.height(); ++y) {
+        for (int x = 0; x < img.width(); ++x) {
+            if ((img.pixel(x, y) & 0xFFFFFF) != (background & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+        }
+    }
+    return box;
+}
+
+TEST(Canvas, TextOutIsAnchoredTopLeftAndFillsItsBoxWithTheBrush)
+{
+    TBitmap bmp;
+    bmp.SetSize(200, 60);
+    TCanvas* c = bmp.Canvas;
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 200, 60));
+    c->Font->Name = "Tahoma";
+    c->Font->Height = -16;
+    c->Font->Color = clBlack;
+    c->Brush->Color = clRed;
+    c->Brush->Style = bsSolid;
+    const int w = c->TextWidth("Ag漢");
+    const int h = c->TextHeight("Ag漢");
+    c->TextOut(20, 10, "Ag漢");
+    EXPECT_EQ(c->PenPos(), (TPoint{20 + w, 10}));  // the pen moves to the end of the text
+
+    const QImage& img = bmp.Image();
+    // the opaque box is exactly the text extent: red at its corners, white just outside
+    EXPECT_EQ(img.pixel(20, 10) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(img.pixel(20 + w - 1, 10 + h - 1) & 0xFFFFFF, 0xFF0000u);
+    EXPECT_EQ(img.pixel(19, 10) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(img.pixel(20, 9) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(img.pixel(20 + w, 10 + h / 2) & 0xFFFFFF, 0xFFFFFFu);
+    EXPECT_EQ(img.pixel(20, 10 + h) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+TEST(Canvas, TransparentTextLeavesTheBackgroundAndStaysInItsBox)
+{
+    TBitmap bmp;
+    bmp.SetSize(200, 60);
+    TCanvas* c = bmp.Canvas;
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 200, 60));
+    c->Font->Height = -20;
+    c->Font->Color = clBlue;
+    c->Brush->Style = bsClear;
+    const TPoint ext = c->TextExtent("Hg");
+    c->TextOut(30, 15, "Hg");
+    const QImage& img = bmp.Image();
+    const QRect ink = InkBox(img, 0xFFFFFF);
+    ASSERT_TRUE(ink.isValid());
+    // ink only inside the text box, and the cap of "H" near its top: the text hangs from y
+    EXPECT_GE(ink.left(), 30);
+    EXPECT_GE(ink.top(), 15);
+    EXPECT_LT(ink.right(), 30 + ext.X);
+    EXPECT_LT(ink.bottom(), 15 + ext.Y);
+    EXPECT_LT(ink.top(), 15 + ext.Y / 3);
+    for (int y = ink.top(); y <= ink.bottom(); ++y) {
+        for (int x = ink.left(); x <= ink.right(); ++x) {
+            const QRgb p = img.pixel(x, y) & 0xFFFFFF;
+            EXPECT_TRUE(p == 0xFFFFFF || p == 0x0000FF) << x << "," << y;  // no red brush, no grey
+        }
+    }
+}
+
+TEST(Canvas, RectangleAndLineLeaveOutTheirFarEdges)
+{
+    TBitmap bmp;
+    bmp.SetSize(40, 40);
+    TCanvas* c = bmp.Canvas;
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 40, 40));
+    c->Pen->Color = clBlack;
+    c->Brush->Color = clLime;
+    c->Rectangle(10, 10, 20, 20);
+    c->MoveTo(0, 30);
+    c->LineTo(10, 30);
+    const QImage& img = bmp.Image();
+    EXPECT_EQ(img.pixel(10, 10) & 0xFFFFFF, 0x000000u);  // frame, first corner
+    EXPECT_EQ(img.pixel(19, 19) & 0xFFFFFF, 0x000000u);  // frame, last pixel inside
+    EXPECT_EQ(img.pixel(20, 20) & 0xFFFFFF, 0xFFFFFFu);  // right and bottom edge excluded
+    EXPECT_EQ(img.pixel(15, 15) & 0xFFFFFF, 0x00FF00u);  // the brush fills the inside
+    EXPECT_EQ(img.pixel(0, 30) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(img.pixel(9, 30) & 0xFFFFFF, 0x000000u);
+    EXPECT_EQ(img.pixel(10, 30) & 0xFFFFFF, 0xFFFFFFu);  // a line stops before its end point
+}
+
+TEST(Canvas, PixelsReadAndWriteColours)
+{
+    TBitmap bmp;
+    bmp.SetSize(8, 8);
+    bmp.Canvas->Pixels[3][5] = RGB(10, 20, 30);
+    EXPECT_EQ(TColor(bmp.Canvas->Pixels[3][5]), RGB(10, 20, 30));
+    EXPECT_EQ(TColor(bmp.Canvas->Pixels[0][0]), clWhite);  // a new bitmap is white
+    EXPECT_EQ(TColor(bmp.Canvas->Pixels[8][0]), clNone);   // outside
+}
+
+TEST(Canvas, XorPenDrawnTwiceRestores)
+{
+    TBitmap bmp;
+    bmp.SetSize(20, 20);
+    bmp.Canvas->Brush->Color = RGB(40, 80, 120);
+    bmp.Canvas->FillRect(Rect(0, 0, 20, 20));
+    bmp.Canvas->Pen->Mode = pmXor;
+    bmp.Canvas->Pen->Color = clWhite;
+    bmp.Canvas->MoveTo(0, 10);
+    bmp.Canvas->LineTo(20, 10);
+    EXPECT_EQ(TColor(bmp.Canvas->Pixels[5][10]), RGB(255 - 40, 255 - 80, 255 - 120));
+    bmp.Canvas->MoveTo(0, 10);
+    bmp.Canvas->LineTo(20, 10);
+    EXPECT_EQ(TColor(bmp.Canvas->Pixels[5][10]), RGB(40, 80, 120));
+}
+
+TEST(Font, HeightAndSizeFollowNinetySixPixelsPerInch)
+{
+    TFont f;
+    f.Size = 9;
+    EXPECT_EQ(f.Height(), -12);
+    f.Height = -16;
+    EXPECT_EQ(f.Size(), 12);
+    f.Name = "ＭＳ ゴシック";
+    EXPECT_EQ(f.ToQFont().families().front(), "Noto Sans Mono CJK JP");
+    EXPECT_EQ(f.ToQFont().pixelSize(), 16);
+}
+
+TEST(FontFaces, WindowsFacesMapToInstalledFacesOfTheSameRole)
+{
+    EXPECT_EQ(MapFontFace("ＭＳ ゴシック"), "Noto Sans Mono CJK JP");
+    EXPECT_EQ(MapFontFace("ＭＳ Ｐゴシック"), "Noto Sans CJK JP");
+    EXPECT_EQ(MapFontFace("MS UI Gothic"), "Noto Sans CJK JP");
+    EXPECT_EQ(MapFontFace("メイリオ"), "Noto Sans CJK JP");
+    EXPECT_EQ(MapFontFace("Yu Gothic UI"), "Noto Sans CJK JP");
+    EXPECT_EQ(MapFontFace("Tahoma"), "DejaVu Sans");
+    EXPECT_EQ(MapFontFace("Some Face"), "Some Face");
+
+    // the fixed-pitch face: a full-width character is two half-width columns
+    TBitmap bmp;
+    bmp.Canvas->Font->Name = "ＭＳ ゴシック";
+    bmp.Canvas->Font->Height = -16;
+    const int half = bmp.Canvas->TextWidth("A");
+    EXPECT_EQ(bmp.Canvas->TextWidth("iiii"), 4 * half);
+    EXPECT_EQ(bmp.Canvas->TextWidth("漢"), 2 * half);
+    EXPECT_EQ(bmp.Canvas->TextWidth("ｱ"), half);
+}
+
+double MeanError(const QImage& a, const QImage& b)
+{
+    double sum = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x) {
+            const QColor p(a.pixel(x, y)), q(b.pixel(x, y));
+            sum += std::abs(p.red() - q.red()) + std::abs(p.green() - q.green()) + std::abs(p.blue() - q.blue());
+        }
+    }
+    return sum / (3.0 * a.width() * a.height());
+}
+
+TEST(JPEG, QualitySetsSizeAndFidelity)
+{
+    TBitmap bmp;
+    bmp.SetSize(160, 120);
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 160; ++x) bmp.Image().setPixel(x, y, qRgb(x * 255 / 160, y * 2, 128));
+    }
+    // a chart-like picture: smooth shading with a few sharp shapes
+    bmp.Canvas->Pen->Color = clBlack;
+    bmp.Canvas->Brush->Color = clYellow;
+    bmp.Canvas->Ellipse(30, 20, 130, 100);
+    bmp.Canvas->MoveTo(0, 60);
+    bmp.Canvas->LineTo(160, 60);
+    TJPEGImage low, high;
+    low.Assign(&bmp);
+    high.Assign(&bmp);
+    low.CompressionQuality = 10;
+    high.CompressionQuality = 95;
+    const auto lowBytes = low.SaveToBytes();
+    const auto highBytes = high.SaveToBytes();
+    ASSERT_GT(lowBytes.size(), 2u);
+    EXPECT_EQ(lowBytes[0], 0xFF);  // a JPEG start-of-image marker
+    EXPECT_EQ(lowBytes[1], 0xD8);
+    EXPECT_LT(lowBytes.size() * 2, highBytes.size());
+
+    const std::string dir = vcltest::TempDir("jpeg");
+    low.SaveToFile(dir + "low.jpg");
+    high.SaveToFile(dir + "high.jpg");
+    TBitmap lowBack, highBack;
+    lowBack.LoadFromFile(dir + "low.jpg");
+    highBack.LoadFromFile(dir + "high.jpg");
+    ASSERT_EQ(highBack.GetWidth(), 160);
+    ASSERT_EQ(highBack.GetHeight(), 120);
+    const double lowErr = MeanError(bmp.Image(), lowBack.Image());
+    const double highErr = MeanError(bmp.Image(), highBack.Image());
+    EXPECT_LT(highErr, 3.0);
+    EXPECT_GT(lowErr, highErr * 2);
+
+    TJPEGImage clamp;
+    clamp.CompressionQuality = 0;
+    EXPECT_EQ(clamp.CompressionQuality(), 1);
+    clamp.CompressionQuality = 250;
+    EXPECT_EQ(clamp.CompressionQuality(), 100);
+}
+
+TEST(Bitmap, UnreadablePictureRaisesInOutError)
+{
+    const std::string dir = vcltest::TempDir("bitmap");
+    TBitmap bmp;
+    EXPECT_THROW(bmp.LoadFromFile(dir + "missing.bmp"), rtl::EInOutError);
+    bmp.SetSize(3, 2);
+    bmp.SaveToFile(dir + "small.bmp");
+    TPicture pic;
+    pic.LoadFromFile(dir + "small.bmp");
+    EXPECT_EQ(pic.Width(), 3);
+    EXPECT_EQ(pic.Height(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,201 @@
+#include "tests/vcl/harness.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QMouseEvent>
+#include <QPixmap>
+#include <QTest>
+#include <QTimer>
+#include <cstdlib>
+
+#include "platform/vcl/qtglue.h"
+
+namespace vcltest {
+
+vcl::TDialogAnswer TScriptedDialogs::Run(const vcl::TDialogRequest& request)
+{
+    Requests.push_back(request);
+    if (script_.empty()) {
+        ++Unexpected;
+        return {};
+    }
+    auto fn = std::move(script_.front());
+    script_.pop_front();
+    return fn(request);
+}
+
+void TScriptedDialogs::ThenAnswer(int result, const std::string& value)
+{
+    Then([result, value](const vcl::TDialogRequest& r) {
+        vcl::TDialogAnswer a;
+        a.Result = result;
+        a.Value = value.empty() ? r.Value : value;
+        if (!value.empty()) a.Files = {value};
+        a.Color = r.Color;
+        a.FilterIndex = r.FilterIndex;
+        return a;
+    });
+}
+
+TDialogScript::TDialogScript() : service_(std::make_shared<TScriptedDialogs>())
+{
+    previous_ = vcl::SetDialogService(service_);
+}
+
+TDialogScript::~TDialogScript() { vcl::SetDialogService(previous_); }
+
+void ProcessEvents()
+{
+    for (int i = 0; i < 3; ++i) QCoreApplication::processEvents(QEventLoop::AllEvents);
+}
+
+void ShowForm(vcl::TForm* form)
+{
+    form->Show();
+    ProcessEvents();
+}
+
+int RunModal(vcl::TForm* form, const std::function<void(vcl::TForm*)>& drive)
+{
+    OnNextModal(drive);
+    return form->ShowModal();
+}
+
+void OnNextModal(std::function<void(vcl::TForm*)> drive)
+{
+    auto pending = std::make_shared<std::function<void(vcl::TForm*)>>(std::move(drive));
+    vcl::Application->OnModalBegin = [pending](vcl::TObject* sender) {
+        auto fn = std::move(*pending);
+        vcl::Application->OnModalBegin = nullptr;
+        ProcessEvents();
+        // VCL_GRAB_DIR=<folder>: a picture of every form a test runs modally, to look at
+        if (const char* dir = std::getenv("VCL_GRAB_DIR"); dir && *dir && sender) {
+            auto* form = dynamic_cast<vcl::TForm*>(sender);
+            std::string name = form ? form->Caption() : std::string();
+            for (char& c : name) {
+                if (c == '/' || c == ' ') c = '_';
+            }
+            Grab(form, std::string(dir) + "/" + (name.empty() ? "form" : name) + ".png");
+        }
+        if (fn) fn(dynamic_cast<vcl::TForm*>(sender));
+    };
+}
+
+namespace {
+QWidget* Target(vcl::TControl* c)
+{
+    if (auto* wc = dynamic_cast<vcl::TWinControl*>(c)) return wc->ClientWidget();
+    return c->Widget();
+}
+
+void SendMouse(QWidget* w, QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
+               Qt::KeyboardModifiers mods)
+{
+    QMouseEvent e(type, QPointF(p), QPointF(w->mapToGlobal(p)), button, buttons, mods);
+    QApplication::sendEvent(w, &e);
+}
+
+Qt::KeyboardModifiers Mods(vcl::TShiftState s)
+{
+    Qt::KeyboardModifiers m;
+    if (s.Contains(vcl::ssShift)) m |= Qt::ShiftModifier;
+    if (s.Contains(vcl::ssCtrl)) m |= Qt::ControlModifier;
+    if (s.Contains(vcl::ssAlt)) m |= Qt::AltModifier;
+    return m;
+}
+}  // namespace
+
+void Click(vcl::TControl* control)
+{
+    QWidget* w = Target(control);
+    ClickAt(control, w->width() / 2, w->height() / 2);
+}
+
+void ClickAt(vcl::TControl* control, int x, int y, vcl::TShiftState shift, bool right)
+{
+    QWidget* w = Target(control);
+    const Qt::MouseButton b = right ? Qt::RightButton : Qt::LeftButton;
+    if (w->focusPolicy() != Qt::NoFocus) w->setFocus();
+    QTest::mouseClick(w, b, Mods(shift), QPoint(x, y));
+    ProcessEvents();
+}
+
+void DoubleClickAt(vcl::TControl* control, int x, int y)
+{
+    QWidget* w = Target(control);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(x, y));
+    ProcessEvents();
+}
+
+void TypeText(vcl::TWinControl* control, const std::string& text)
+{
+    QWidget* w = control->Widget();
+    w->setFocus();
+    QTest::keyClicks(w, vcl::Q(text));
+    ProcessEvents();
+}
+
+void PressKey(vcl::TWinControl* control, uint16_t vk, vcl::TShiftState shift)
+{
+    QWidget* w = control->Widget();
+    w->setFocus();
+    const int key = vcl::QtKeyFromVK(vk);
+    QString text;
+    if (vk == vcl::VK_RETURN) text = "\r";
+    else if (vk == vcl::VK_ESCAPE) text = QString(QChar(27));
+    else if (vk == vcl::VK_SPACE) text = " ";
+    else if (key >= Qt::Key_0 && key <= Qt::Key_Z && !(shift.Contains(vcl::ssCtrl) || shift.Contains(vcl::ssAlt)))
+        text = QString(QChar(key)).toLower();
+    QKeyEvent press(QEvent::KeyPress, key, Mods(shift), text);
+    QApplication::sendEvent(w, &press);
+    QKeyEvent release(QEvent::KeyRelease, key, Mods(shift), text);
+    QApplication::sendEvent(w, &release);
+    ProcessEvents();
+}
+
+void ChooseItem(vcl::TComboBox* combo, int index)
+{
+    QComboBox* c = combo->Combo();
+    c->setCurrentIndex(index);
+    emit c->activated(index);
+    ProcessEvents();
+}
+
+void Drag(vcl::TControl* source, vcl::TPoint from, vcl::TControl* target, vcl::TPoint to)
+{
+    QWidget* s = Target(source);
+    QWidget* t = Target(target);
+    const QPoint start(from.X, from.Y);
+    // the end point in the source's coordinates: the source keeps the mouse while the button is down
+    const QPoint end = s->mapFromGlobal(t->mapToGlobal(QPoint(to.X, to.Y)));
+    SendMouse(s, QEvent::MouseButtonPress, start, Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+    constexpr int Steps = 6;
+    for (int i = 1; i <= Steps; ++i) {
+        const QPoint p = start + (end - start) * i / Steps;
+        SendMouse(s, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+    }
+    SendMouse(s, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    ProcessEvents();
+}
+
+bool Grab(vcl::TControl* control, const std::string& pngFile)
+{
+    QWidget* w = control->Widget();
+    ProcessEvents();
+    const QPixmap pix = w->grab();
+    return !pix.isNull() && pix.save(vcl::Q(pngFile), "PNG");
+}
+
+std::string SuiteDir() { return SUITE_DIR; }
+
+std::string TempDir(const std::string& name)
+{
+    const QString path = QDir::tempPath() + "/vcl_tests_" + QString::number(QCoreApplication::applicationPid()) + "/" + vcl::Q(name);
+    QDir(path).removeRecursively();
+    QDir().mkpath(path);
+    return vcl::S(path) + "/";
+}
+
+}  // namespace vcltest

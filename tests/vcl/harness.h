@@ -1,0 +1,76 @@
+#pragma once
+// Drives forms of the vcl layer without a display: clicks, typing, choosing, dragging, answers
+// to modal dialogs, and pictures of forms.
+#include <deque>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/vcl.h"
+
+namespace vcltest {
+
+/// Answers the library's modal dialogs from a script and records every request.
+class TScriptedDialogs : public vcl::TDialogService {
+public:
+    using TAnswerFn = std::function<vcl::TDialogAnswer(const vcl::TDialogRequest&)>;
+    vcl::TDialogAnswer Run(const vcl::TDialogRequest& request) override;
+    /// The next dialog is answered by `fn`.
+    void Then(TAnswerFn fn) { script_.push_back(std::move(fn)); }
+    /// The next dialog is answered with a modal result (and a text or file name).
+    void ThenAnswer(int result, const std::string& value = {});
+    std::vector<vcl::TDialogRequest> Requests;
+    /// Requests that came when the script was empty (answered with mrCancel).
+    int Unexpected = 0;
+
+private:
+    std::deque<TAnswerFn> script_;
+};
+
+/// Installs a scripted dialog service for the lifetime of the object.
+class TDialogScript {
+public:
+    TDialogScript();
+    ~TDialogScript();
+    TScriptedDialogs& operator*() { return *service_; }
+    TScriptedDialogs* operator->() { return service_.get(); }
+
+private:
+    std::shared_ptr<TScriptedDialogs> service_;
+    std::shared_ptr<vcl::TDialogService> previous_;
+};
+
+/// Lets queued events run (paints, timers of 0 ms, posted calls).
+void ProcessEvents();
+/// Shows a form without making it modal and lets it lay out and paint.
+void ShowForm(vcl::TForm* form);
+/// Runs the form modally; `drive` runs once the modal loop has started and should end it.
+/// With VCL_GRAB_DIR set, a picture of the form goes there first (named after its caption).
+int RunModal(vcl::TForm* form, const std::function<void(vcl::TForm*)>& drive);
+/// Runs `drive` on the next form that starts running modally (for forms that an entry routine
+/// creates and shows itself).
+void OnNextModal(std::function<void(vcl::TForm*)> drive);
+
+/// A left click in the middle of a control (or at a client point).
+void Click(vcl::TControl* control);
+void ClickAt(vcl::TControl* control, int x, int y, vcl::TShiftState shift = {}, bool right = false);
+void DoubleClickAt(vcl::TControl* control, int x, int y);
+/// Types text into the focused part of a control, key by key.
+void TypeText(vcl::TWinControl* control, const std::string& text);
+/// Presses and releases a key (a virtual key code) in a control.
+void PressKey(vcl::TWinControl* control, uint16_t vk, vcl::TShiftState shift = {});
+/// Chooses an item of a combo box as the user does (OnChange runs).
+void ChooseItem(vcl::TComboBox* combo, int index);
+/// Presses the left button on `source` at `from`, moves in steps to `to` on `target` (client
+/// points of each) and releases there.
+void Drag(vcl::TControl* source, vcl::TPoint from, vcl::TControl* target, vcl::TPoint to);
+/// Writes a picture of a control (or form) as PNG; returns false when it could not be written.
+bool Grab(vcl::TControl* control, const std::string& pngFile);
+
+/// The folder the build wrote the program folder to (holds the symbol font).
+std::string SuiteDir();
+/// A folder for a test's files, emptied first.
+std::string TempDir(const std::string& name);
+
+}  // namespace vcltest
