@@ -1,0 +1,74 @@
+// Wiring of the Four Pillars window, offscreen.
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+#include "four_pillars/colors.h"
+#include "four_pillars/window/TEV64siccolor.h"
+#include "four_pillars/window/TEV64sichu1.h"
+#include "tests/vcl/harness.h"
+
+namespace {
+
+using namespace TEV64sichu1;
+
+class SichuWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        SichuSettei.SYSTEMDAT = vcltest::TempDir("sichu_window");
+        form = new TForm1(vcl::Application);
+        sichu_test::UseJapan();
+        SichuSettei.SYSTEMDAT = vcltest::TempDir("sichu_window");
+        SichuPerson.Dymd = 19840210;
+        SichuPerson.Dhms = 120000;
+        SichuPerson.Dnam = "見本　花子";
+        SichuPerson.Dsex = 1;
+        FlowYear = 2026;
+        form->SetBounds(0, 0, 1008, 700);
+        vcltest::ShowForm(form);
+        form->CRTOut();
+    }
+    void TearDown() override { delete form; }
+    TForm1* form = nullptr;
+};
+
+// "流年+" eleven times moves the flow rows eleven years; the flow months keep starting at 寅.
+TEST_F(SichuWindow, FlowYearCommandsMoveTheRows)
+{
+    for (int i = 0; i < 11; ++i) form->N3->Click();
+    EXPECT_EQ(FlowYear, 2037);
+    EXPECT_EQ(Chart.FirstFlowYear, 2032);
+    EXPECT_EQ(Chart.FlowMonthBase % 12, 2);
+    form->N2->Click();
+    EXPECT_EQ(Chart.FirstFlowYear, 2031);
+}
+
+// A resize recomputes the unit from the client size and redraws; the picture is kept for review.
+TEST_F(SichuWindow, ResizeRescalesTheChart)
+{
+    const int before = U;
+    form->SetBounds(0, 0, 700, 480);
+    vcltest::ProcessEvents();
+    EXPECT_LT(U, before);
+    EXPECT_EQ(U, std::min(form->ClientWidth / 42, form->ClientHeight / 27));
+    form->SetBounds(0, 0, 1008, 700);
+    vcltest::ProcessEvents();
+    EXPECT_EQ(U, before);
+    EXPECT_TRUE(vcltest::Grab(form, SUITE_TEST_OUTPUT "/sichu_chart.png"));
+}
+
+// Ticking set 3 and then editing set 1 ticks set 1, and closing the editor keeps it.
+TEST_F(SichuWindow, EditorTicksTheSetItEdits)
+{
+    form->SetItems[3]->Click();
+    EXPECT_TRUE(form->SetItems[3]->Checked);
+    vcltest::OnNextModal([](vcl::TForm* editor) {
+        vcltest::Click(static_cast<TEV64siccolor::TForm3*>(editor)->Button8);
+    });
+    form->EditItems[1]->Click();
+    EXPECT_TRUE(form->SetItems[1]->Checked);
+    EXPECT_FALSE(form->SetItems[3]->Checked);
+    EXPECT_EQ(ColorSetNo, 1);
+}
+
+}  // namespace
