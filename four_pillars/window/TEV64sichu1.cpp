@@ -7,7 +7,9 @@
 #include "four_pillars/handover.h"
 #include "four_pillars/names.h"
 #include "four_pillars/sexagenary.h"
+#include "four_pillars/texts.h"
 #include "four_pillars/window/TEV64siccolor.h"
+#include "four_pillars/window/TEV64sicsetu.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -68,7 +70,12 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Menu = MainMenu1;
 
     OnResize = [this](vcl::TObject*) { CRTOut(); };
-    FormCreate();
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        // As on the original platform: the error is shown and the rest of the start-up skipped.
+        if (vcl::Application) vcl::Application->ShowException(e);
+    }
 }
 
 void TForm1::FormCreate()
@@ -86,6 +93,7 @@ void TForm1::FormCreate()
     ColorSetRead(0);
     StartAgeSwitch = 0;
     N19->Checked = true;
+    SichuTexts = SichuTextRead(SichuSettei.SYSTEMDAT + SichuTextFileName);
     double d = 0, t = 0;
     PresentMoment(d, t);
     FlowYear = static_cast<int32_t>(d / 10000);
@@ -128,7 +136,13 @@ void TForm1::N3Click(vcl::TObject*)
     CRTOut();
 }
 
-void TForm1::N4Click(vcl::TObject*) {}
+void TForm1::N4Click(vcl::TObject*)
+{
+    auto* f = new TEV64sicsetu::TForm30(vcl::Application);
+    f->SetumeiAdd(f);
+    f->ShowModal();
+    f->Release();
+}
 
 void TForm1::Print1Click(vcl::TObject*)
 {
@@ -156,7 +170,7 @@ void TForm1::SetClick(int n)
 
 void TForm1::EditClick(int n)
 {
-    TEV64siccolor::RunColorEditor(this, n);
+    TEV64siccolor::RunColorEditor(vcl::Application, n);
     SichuCalc(KeptMoment);
     CRTOut();
 }

@@ -3,6 +3,8 @@
 
 #include "fixture.h"
 #include "four_pillars/colors.h"
+#include "four_pillars/texts.h"
+#include "four_pillars/window/TEV64sicsetu.h"
 #include "four_pillars/window/TEV64siccolor.h"
 #include "four_pillars/window/TEV64sichu1.h"
 #include "tests/vcl/harness.h"
@@ -15,8 +17,10 @@ class SichuWindow : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        SichuSettei.SYSTEMDAT = vcltest::TempDir("sichu_window");
+        SichuSettei.SYSTEMDAT = SUITE_SOURCE_DIR "/data/sysTEV64/";
+        vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) { errors.push_back(e.what()); };
         form = new TForm1(vcl::Application);
+        EXPECT_TRUE(errors.empty());
         sichu_test::UseJapan();
         SichuSettei.SYSTEMDAT = vcltest::TempDir("sichu_window");
         SichuPerson.Dymd = 19840210;
@@ -28,8 +32,13 @@ protected:
         vcltest::ShowForm(form);
         form->CRTOut();
     }
-    void TearDown() override { delete form; }
+    void TearDown() override
+    {
+        delete form;
+        vcl::Application->OnException = nullptr;
+    }
     TForm1* form = nullptr;
+    std::vector<std::string> errors;
 };
 
 // "流年+" eleven times moves the flow rows eleven years; the flow months keep starting at 寅.
@@ -69,6 +78,30 @@ TEST_F(SichuWindow, EditorTicksTheSetItEdits)
     EXPECT_TRUE(form->SetItems[1]->Checked);
     EXPECT_FALSE(form->SetItems[3]->Checked);
     EXPECT_EQ(ColorSetNo, 1);
+}
+
+// "説明" lists the chart; a resize of the list refills it with a font scaled to the width.
+TEST_F(SichuWindow, ExplanationListFollowsTheChartAndTheWidth)
+{
+    ASSERT_FALSE(SichuTexts.Stem[0].empty());
+    int count = 0, heightBefore = 0, heightAfter = 0;
+    std::string first;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        auto* w = static_cast<TEV64sicsetu::TForm30*>(f);
+        count = w->ListBox1->Items->Count;
+        first = w->ListBox1->Items->Strings[0];
+        heightBefore = w->ListBox1->Font->Height;
+        w->SetBounds(60, 60, 450, 400);
+        vcltest::ProcessEvents();
+        heightAfter = w->ListBox1->Font->Height;
+        EXPECT_EQ(w->ListBox1->Items->Count, count);
+        EXPECT_EQ(heightAfter, w->ListBox1->Width / 45);
+        vcltest::Click(w->Button1);
+    });
+    form->N4->Click();
+    EXPECT_EQ(count, static_cast<int>(ExplanationLines(Chart, SichuTexts).size()));
+    EXPECT_EQ(first, "年　甲　" + SichuTexts.Stem[0]);  // 1984-02-10 is in a 甲子 year
+    EXPECT_LT(heightAfter, heightBefore);
 }
 
 }  // namespace
