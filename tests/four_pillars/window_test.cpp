@@ -91,6 +91,7 @@ TEST_F(SichuWindow, ExplanationListFollowsTheChartAndTheWidth)
         count = w->ListBox1->Items->Count;
         first = w->ListBox1->Items->Strings[0];
         heightBefore = w->ListBox1->Font->Height;
+        EXPECT_TRUE(vcltest::Grab(w, SUITE_TEST_OUTPUT "/sichu_explanation.png"));
         w->SetBounds(60, 60, 450, 400);
         vcltest::ProcessEvents();
         heightAfter = w->ListBox1->Font->Height;
