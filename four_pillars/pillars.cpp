@@ -68,9 +68,11 @@ TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
     n = ModFloor(n, 180);
     r.P[0] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
 
-    // Month: counted from 小寒 (285°), 30° a month.
+    // Month: counted from 小寒 (285°), 30° a month. The days from 1 January to 小寒 still
+    // belong to the 子 month of the year before, as in the almanacs (2000-01-03 is 丙子).
     const int64_t m = static_cast<int64_t>(std::trunc(DC360(lambda - 285) / 30));
-    n = ModFloor(static_cast<int64_t>(std::trunc((y + 116) * 12 + static_cast<double>(m) + 1)), 180);
+    const double monthYear = (lambda >= lambda1 && lambda < 285) ? y - 1 : y;
+    n = ModFloor(static_cast<int64_t>(std::trunc((monthYear + 116) * 12 + static_cast<double>(m) + 1)), 180);
     r.P[1] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
 
     // Day: day number 0 (1858-11-17) is 甲寅 (50), so that 2000-01-01 (51544) is 戊午.

@@ -24,7 +24,7 @@ struct TPillarCase {
 // Almanac facts (any Japanese calendar, e.g. the 神宮館 or 高島 almanacs of those years):
 // 1984 is 甲子 (七赤) from 立春 (4 Feb), 1983 癸亥 before it; February 1984 is 丙寅 (八白) and
 // January 1984 乙丑; 2000-01-01 is a 戊午 day; the hours of a 戊 day start at 壬子 (五鼠遁),
-// so noon is 戊午.
+// so noon is 戊午. The 子 month of 己卯 (1999) is 丙子 and lasts until 小寒 (6 January 2000).
 TEST_F(Pillars, MatchAlmanacPillars)
 {
     const TPillarCase cases[] = {
@@ -32,6 +32,8 @@ TEST_F(Pillars, MatchAlmanacPillars)
         {"10 February 1984 is 甲子", Jst(1984, 2, 10, 12, 0, 0), 0, 0, 0, 7},
         {"month of 10 February 1984 is 丙寅", Jst(1984, 2, 10, 12, 0, 0), 1, 2, 2, 8},
         {"month of 10 January 1984 is 乙丑", Jst(1984, 1, 10, 12, 0, 0), 1, 1, 1, 9},
+        {"3 January 2000, before 小寒, is still the 丙子 month of 1999", Jst(2000, 1, 3, 12, 0, 0), 1, 2, 0, 0},
+        {"7 January 2000, after 小寒, is 丁丑", Jst(2000, 1, 7, 12, 0, 0), 1, 3, 1, 0},
         {"2000-01-01 is 戊午", Jst(2000, 1, 1, 12, 0, 0), 2, 4, 6, 0},
         {"noon of a 戊 day is 戊午", Jst(2000, 1, 1, 12, 0, 0), 3, 4, 6, 0},
         {"23:30 begins the 子 hour of the next day 己未: 甲子", Jst(2000, 1, 1, 23, 30, 0), 3, 0, 0, 0},

@@ -25,9 +25,11 @@ TEST(SichuTextRead, ReadsTheInstalledTable)
     EXPECT_NE(t.Pillar[0].find("海中金"), std::string::npos);
     EXPECT_EQ(t.Stem[0].rfind("陽の木", 0), 0u);
     EXPECT_EQ(t.Branch[11].rfind("水の陰支", 0), 0u);
-    EXPECT_EQ(t.Pairing[0].rfind("比肩と比肩", 0), 0u);
-    EXPECT_EQ(t.Pairing[99].rfind("印綬と印綬", 0), 0u);
-    EXPECT_EQ(t.Stage[47].rfind("養。時柱", 0), 0u);
+    EXPECT_EQ(t.Pairing[0].rfind("自立心が強く", 0), 0u);
+    EXPECT_NE(t.Pairing[0].find("我が強く"), std::string::npos);  // the note on a doubled 比肩
+    EXPECT_NE(t.Pairing[99].find("慈愛深く"), std::string::npos);
+    EXPECT_EQ(t.Stage[47].rfind("時柱は", 0), 0u);
+    EXPECT_NE(t.Stage[47].find("大切に養われ"), std::string::npos);
     EXPECT_NE(t.Star[56].find("日柱の刃"), std::string::npos);
     for (const auto& s : t.Star) EXPECT_FALSE(s.empty());
 }
