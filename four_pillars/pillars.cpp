@@ -48,11 +48,6 @@ int64_t SunIngress(int64_t moment, double targetDeg)
     return step < 0 ? t + 1 : t;
 }
 
-double LocalDayCount(int64_t moment, double lonDeg) noexcept
-{
-    return static_cast<double>(moment) / SecondsPerDay + lonDeg / 360.0 + 0.041666666667;
-}
-
 TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
 {
     TPillars r;

@@ -35,10 +35,6 @@ struct TPillars {
     int32_t Descending = 0;      // 1 when the day and hour stars count downwards (陰遁)
 };
 
-/// Day count in local mean time moved one hour forward (the day and 子 begin at 23:00): the
-/// ephemeris day count plus lonDeg / 360 + 1/24.
-[[nodiscard]] double LocalDayCount(int64_t moment, double lonDeg) noexcept;
-
 /// The four pillars of a moment at east longitude lonDeg. mode 0 is the Four Pillars day star.
 [[nodiscard]] TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode);
 

@@ -1,6 +1,8 @@
 // Wiring of the Four Pillars window, offscreen.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "fixture.h"
 #include "four_pillars/colors.h"
 #include "four_pillars/texts.h"
@@ -78,6 +80,26 @@ TEST_F(SichuWindow, EditorTicksTheSetItEdits)
     EXPECT_TRUE(form->SetItems[1]->Checked);
     EXPECT_FALSE(form->SetItems[3]->Checked);
     EXPECT_EQ(ColorSetNo, 1);
+}
+
+// "印刷" draws the chart on the page (a PDF here) with the page's unit, then the screen again.
+TEST_F(SichuWindow, PrintDrawsOnThePageAndClearsTheFlag)
+{
+    vcl::TPrinter* p = vcl::Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
+    dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+    const std::string dir = vcltest::TempDir("sichu_print");
+    p->PdfFolder = dir;
+    p->Title = "四柱推命";
+    const int screenUnit = U;
+    form->Print1->Click();
+    EXPECT_FALSE(Printing);
+    EXPECT_EQ(U, screenUnit);
+    EXPECT_TRUE(std::filesystem::exists(p->LastOutputFile()));
+    EXPECT_GT(std::filesystem::file_size(p->LastOutputFile()), 1000u);
+    p->PdfFolder.clear();
 }
 
 // "説明" lists the chart; a resize of the list refills it with a font scaled to the width.
