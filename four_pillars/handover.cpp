@@ -1,0 +1,90 @@
+#include "four_pillars/handover.h"
+
+#include <ctime>
+#include <sstream>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64sichu1 {
+
+using namespace TEV64vmqxcommA1;
+
+namespace {
+
+// Cuts a text to 256 characters (code points), as the record's fixed text buffers did.
+std::string Cut256(const std::string& s)
+{
+    size_t chars = 0;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && ++chars > 256) return s.substr(0, i);
+    }
+    return s;
+}
+
+}  // namespace
+
+NatalDataRecord ParseHandOverLine(const std::string& line)
+{
+    NatalDataRecord r;
+    std::istringstream numbers(line);
+    std::string a, b, c, d;
+    numbers >> a >> b >> c >> d;
+    r.Dymd = rtl::ValFloat(a);
+    r.Dhms = rtl::ValFloat(b);
+    r.Dlon = rtl::ValFloat(c);
+    r.Dlat = rtl::ValFloat(d);
+
+    const size_t q = line.find('"');
+    if (q == std::string::npos || q >= 100) return r;
+    const size_t placeEnd = line.find("\",\"", q + 1);
+    if (placeEnd == std::string::npos) return r;
+    const size_t nameEnd = line.find("\",\"", placeEnd + 3);
+    if (nameEnd == std::string::npos) return r;
+    const size_t remarkEnd = line.find("\",", nameEnd + 3);
+    if (remarkEnd == std::string::npos) return r;
+    r.Dnat = Cut256(line.substr(q + 1, placeEnd - q - 1));
+    r.Dnam = Cut256(line.substr(placeEnd + 3, nameEnd - placeEnd - 3));
+    r.Dnay = Cut256(line.substr(nameEnd + 3, remarkEnd - nameEnd - 3));
+    if (remarkEnd + 2 < line.size()) r.Dsex = line[remarkEnd + 2] - '0';
+    if (r.Dsex < 0 || r.Dsex > 2) r.Dsex = 0;
+    return r;
+}
+
+void PresentMoment(double& packedDate, double& packedTime)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    packedDate = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
+    packedTime = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
+}
+
+bool NatDTempRead(const std::string& folder, double zone, NatalDataRecord& person)
+{
+    std::string line;
+    bool read = false;
+    try {
+        rtl::TTextFile f(folder + "NatDTemp.tmp");
+        f.Reset();
+        read = f.ReadLn(line);
+        f.CloseFile();
+    } catch (const rtl::EInOutError&) {
+        read = false;
+    }
+    if (!read) {
+        person = NatalDataRecord{};
+        PresentMoment(person.Dymd, person.Dhms);
+        return false;
+    }
+    NatalDataRecord r = ParseHandOverLine(line);
+    // Universal time in the file, local time at the zone in memory.
+    const double dayNumber = DYDTtoJuliandays(r.Dymd, r.Dhms, 0, 0);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    JuliandaystoDYDT(dayNumber, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+    person = r;
+    return true;
+}
+
+}  // namespace TEV64sichu1

@@ -1,0 +1,144 @@
+#include "four_pillars/pillars.h"
+
+#include <cmath>
+
+#include "four_pillars/sexagenary.h"
+#include "platform/rtl/errors.h"
+
+namespace TEV64sichu1 {
+
+using namespace TEV64vmqxcommA1;
+
+UvmqxBaseSettei SichuSettei;
+NatalDataRecord SichuPerson;
+
+namespace {
+constexpr double SecondsPerDay = 86400.0;
+// Seconds per degree of mean solar motion: 365.2422 days / 360.
+constexpr double SecondsPerDegree = 87658.2;
+constexpr int64_t TropicalYearSeconds = 31556926;
+}  // namespace
+
+double SunLongitude(int64_t moment)
+{
+    int32_t status = 0;
+    try {
+        const PlanetPointData sun = PlanetPointDataRead2(moment, SichuPerson.Dlon, SichuPerson.Dlat,
+                                                         SichuSettei.EPHEMERIS, SichuSettei.BUNTEN, 0, 0, 0, 0, status);
+        return sun.LP;
+    } catch (const rtl::EInOutError&) {
+        return 0;  // the chart is drawn from whatever the reader gives; no message here
+    }
+}
+
+int64_t SunIngress(int64_t moment, double targetDeg)
+{
+    int64_t t = moment;
+    const double d0 = DC180(SunLongitude(t) - targetDeg);
+    // Standing on the target already: 360 asks for the next crossing, 0 for the previous one.
+    if (std::fabs(d0) < 0.005 && targetDeg == 360.0) t += TropicalYearSeconds;
+    if (std::fabs(d0) < 0.005 && targetDeg == 0.0) t -= TropicalYearSeconds;
+    double step = 0;
+    for (int round = 0; round < 11; ++round) {
+        const double d = DC180(SunLongitude(t) - targetDeg);
+        step = d * SecondsPerDegree;
+        t -= static_cast<int64_t>(std::nearbyint(step));  // halves to even
+        if (std::fabs(d) < 1e-9) break;
+    }
+    return step < 0 ? t + 1 : t;
+}
+
+TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
+{
+    TPillars r;
+    const double zone = SichuSettei.ddu;
+    const double lambda = SunLongitude(moment);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
+    EphmerisTimeToYYMMDDHHMSSCDYDT(moment, zone, 0, y, mo, d, h, mi, s, pd, pt);
+    const double lambda1 = SunLongitude(YYMMDDHHMSSCtoEphmerisTime(y, 1, 1, 0, 0, 0, zone, 0));
+
+    // Year: the year changes at 立春 (315°), not on 1 January.
+    int64_t n = static_cast<int64_t>(std::trunc(y + 116));
+    if (lambda < 315 && lambda >= lambda1) --n;
+    n = ModFloor(n, 180);
+    r.P[0] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
+
+    // Month: counted from 小寒 (285°), 30° a month. The days from 1 January to 小寒 still
+    // belong to the 子 month of the year before, as in the almanacs (2000-01-03 is 丙子).
+    const int64_t m = static_cast<int64_t>(std::trunc(DC360(lambda - 285) / 30));
+    const double monthYear = (lambda >= lambda1 && lambda < 285) ? y - 1 : y;
+    n = ModFloor(static_cast<int64_t>(std::trunc((monthYear + 116) * 12 + static_cast<double>(m) + 1)), 180);
+    r.P[1] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
+
+    // Day: day number 0 (1858-11-17) is 甲寅 (50), so that 2000-01-01 (51544) is 戊午.
+    const double etd = static_cast<double>(moment) / SecondsPerDay;
+    const double u = lonDeg / 360.0 + 0.041666666667;
+    const int64_t dayNumber = ModFloor(static_cast<int64_t>(std::floor(etd + u)) + 50, 60);
+    r.P[2] = {static_cast<int32_t>(dayNumber), Mod10(dayNumber), Mod12(dayNumber), 0};
+
+    // Day star: counted from the 甲子 day nearest the last solstice, up after the winter
+    // solstice and down after the summer one.
+    r.Descending = (lambda > 90 && lambda < 270) ? 1 : 0;
+    if (mode == 0) {
+        const int64_t ingress = SunIngress(moment, r.Descending == 1 ? 90.0 : 270.0);
+        const double sd = static_cast<double>(ingress) / SecondsPerDay;
+        const int64_t k = ModFloor(static_cast<int64_t>(std::floor(sd + u)) + 50, 60);
+        double e = sd - u - static_cast<double>(k);
+        if (k >= 30) e += 60;
+        const int64_t f = static_cast<int64_t>(std::floor(etd - e));
+        r.P[2].Star = r.Descending == 1 ? NineDown(f) : NineUp(f);
+    }
+
+    // Hour: twelve double hours from 子 at 23:00 local mean time.
+    const double t = etd + u;
+    const int64_t hour = static_cast<int64_t>(std::floor((t - std::floor(t)) * 12));
+    n = ModFloor(dayNumber * 12 + hour, 180);
+    r.P[3] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), r.Descending == 1 ? NineDown(n) : NineUp(n)};
+    return r;
+}
+
+int32_t ZoukanIndex(double x, int32_t branch) noexcept
+{
+    // Hidden stems of each branch with the day (of a 31-day month) on which each gives way.
+    struct TStep { int32_t Stem; double Below; };
+    struct TRow { int32_t Count; TStep Steps[4]; };
+    static constexpr TRow Rows[12] = {
+        {2, {{8, 10.35}, {9, 0}}},                       // 子 壬 癸
+        {3, {{9, 9.3}, {7, 12.4}, {5, 0}}},              // 丑 癸 辛 己
+        {3, {{4, 7.23}, {2, 14.46}, {0, 0}}},            // 寅 戊 丙 甲
+        {2, {{0, 10.35}, {1, 0}}},                       // 卯 甲 乙
+        {3, {{1, 9.3}, {9, 12.4}, {4, 0}}},              // 辰 乙 癸 戊
+        {3, {{4, 5.17}, {6, 14.47}, {2, 0}}},            // 巳 戊 庚 丙
+        {3, {{2, 10.35}, {5, 19.65}, {3, 0}}},           // 午 丙 己 丁
+        {3, {{3, 9.3}, {1, 12.4}, {5, 0}}},              // 未 丁 乙 己
+        {4, {{5, 7.2}, {4, 10.3}, {8, 13.4}, {6, 0}}},   // 申 己 戊 壬 庚
+        {2, {{6, 10.35}, {7, 0}}},                       // 酉 庚 辛
+        {3, {{7, 9.3}, {3, 12.4}, {4, 0}}},              // 戌 辛 丁 戊
+        {3, {{4, 7.23}, {0, 12.4}, {8, 0}}},             // 亥 戊 甲 壬
+    };
+    if (branch < 0 || branch > 11) return 0;
+    const TRow& row = Rows[branch];
+    for (int32_t i = 0; i + 1 < row.Count; ++i)
+        if (x < row.Steps[i].Below) return row.Steps[i].Stem;
+    return row.Steps[row.Count - 1].Stem;
+}
+
+int32_t TenGod(int32_t s, int32_t d) noexcept
+{
+    static constexpr int32_t OddDay[10] = {0, 3, 2, 5, 4, 7, 6, 9, 8, 1};
+    const int32_t g = Mod10(s - d);
+    return (d % 2 == 0) ? g : OddDay[g];
+}
+
+int32_t TwelveStage(int32_t b, int32_t d) noexcept
+{
+    // Offset that puts 長生 of each day stem at stage 0; yang stems run forward through the
+    // branches, yin stems backward.
+    static constexpr int32_t Origin[10] = {1, 6, 10, 9, 10, 9, 7, 0, 4, 3};
+    const int32_t o = Origin[Mod10(d)];
+    return (d % 2 == 0) ? Mod12(o + b) : Mod12(o - b);
+}
+
+int32_t PalaceOf(int32_t yearStar, int32_t centre) noexcept { return NineUp(yearStar - centre + 4); }
+
+}  // namespace TEV64sichu1

@@ -1,0 +1,50 @@
+#pragma once
+// The four pillars of a moment: year and month from the Sun's longitude, day and hour from the
+// day count, with their nine-star numbers; solar ingress search; hidden stems, ten gods, stages.
+#include <array>
+#include <cstdint>
+
+#include "core/TEV64vmqxcommA1.h"
+
+namespace TEV64sichu1 {
+
+/// The program's base settings (zone offset ddu, EPHEMERIS, BUNTEN), filled at start-up.
+extern TEV64vmqxcommA1::UvmqxBaseSettei SichuSettei;
+/// The current person, local time at SichuSettei.ddu.
+extern TEV64vmqxcommA1::NatalDataRecord SichuPerson;
+
+/// The Sun's apparent longitude in degrees at an ephemeris time (seconds, TT), from the settings'
+/// ephemeris file and equinox mode; 0 when the file cannot be read (the chart goes on regardless).
+[[nodiscard]] double SunLongitude(int64_t moment);
+
+/// The moment (ephemeris seconds) nearest to moment at which the Sun's longitude equals
+/// targetDeg; a target of exactly 360 or 0 met at the start jumps one tropical year ahead or back.
+[[nodiscard]] int64_t SunIngress(int64_t moment, double targetDeg);
+
+/// One pillar: sexagenary number, stem 0..9, branch 0..11 and nine-star number 1..9.
+struct TPillar {
+    int32_t Number = 0;  // 0..179 for year, month and hour (the nine-star cycle), 0..59 for the day
+    int32_t Stem = 0;
+    int32_t Branch = 0;
+    int32_t Star = 0;
+};
+
+/// The four pillars of a moment and the direction of the day and hour stars.
+struct TPillars {
+    std::array<TPillar, 4> P{};  // 0 year, 1 month, 2 day, 3 hour
+    int32_t Descending = 0;      // 1 when the day and hour stars count downwards (陰遁)
+};
+
+/// The four pillars of a moment at east longitude lonDeg. mode 0 is the Four Pillars day star.
+[[nodiscard]] TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode);
+
+/// Hidden stem (蔵干) 0..9 of a branch, x days into the period on a 31-day scale.
+[[nodiscard]] int32_t ZoukanIndex(double x, int32_t branch) noexcept;
+/// Ten god 0..9 of stem s against the day stem d.
+[[nodiscard]] int32_t TenGod(int32_t s, int32_t d) noexcept;
+/// Twelve stage 0..11 of branch b against the day stem d.
+[[nodiscard]] int32_t TwelveStage(int32_t b, int32_t d) noexcept;
+/// Palace 1..9 of the natal year star on a board whose centre star is centre.
+[[nodiscard]] int32_t PalaceOf(int32_t yearStar, int32_t centre) noexcept;
+
+}  // namespace TEV64sichu1

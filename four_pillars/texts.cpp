@@ -1,0 +1,109 @@
+#include "four_pillars/texts.h"
+
+#include "core/TEV64vmqxcommA1.h"
+#include "four_pillars/names.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64sichu1 {
+
+using namespace TEV64vmqxcommA1;
+
+TSichuTexts SichuTexts;
+
+namespace {
+
+// One sentence per twelve stage (outer) and ten god (inner): how the god's gift comes in that stage.
+constexpr std::array<const char*, 120> Judgements = {
+    "兄弟の力を得る", "伸びる力に乗って競争に勝ち抜く力を得る", "伸びる力に乗って衣食に恵まれ楽しみが増える", "伸びる力に乗って才能を表現して認められる",
+    "伸びる力に乗って人脈から思わぬ財を得る", "伸びる力に乗って堅実に財を築く", "伸びる力に乗って困難を越えて実力を示す", "伸びる力に乗って信用を得て地位が上がる",
+    "伸びる力に乗って独自の技能で道を開く", "伸びる力に乗って学びと目上の引き立てを得る", "変化の中で兄弟や仲間の力を得る", "変化の中で競争に勝ち抜く力を得る",
+    "変化の中で衣食に恵まれ楽しみが増える", "変化の中で才能を表現して認められる", "変化の中で人脈から思わぬ財を得る", "変化の中で堅実に財を築く",
+    "変化の中で困難を越えて実力を示す", "変化の中で信用を得て地位が上がる", "変化の中で独自の技能で道を開く", "変化の中で学びと目上の引き立てを得る",
+    "晴れやかに兄弟や仲間の力を得る", "晴れやかに競争に勝ち抜く力を得る", "晴れやかに衣食に恵まれ楽しみが増える", "晴れやかに才能を表現して認められる",
+    "晴れやかに人脈から思わぬ財を得る", "晴れやかに堅実に財を築く", "晴れやかに困難を越えて実力を示す", "晴れやかに信用を得て地位が上がる",
+    "晴れやかに独自の技能で道を開く", "晴れやかに学びと目上の引き立てを得る", "自分の足で兄弟や仲間の力を得る", "自分の足で競争に勝ち抜く力を得る",
+    "自分の足で衣食に恵まれ楽しみが増える", "自分の足で才能を表現して認められる", "自分の足で人脈から思わぬ財を得る", "自分の足で堅実に財を築く",
+    "自分の足で困難を越えて実力を示す", "自分の足で信用を得て地位が上がる", "自分の足で独自の技能で道を開く", "自分の足で学びと目上の引き立てを得る",
+    "勢いに任せて兄弟や仲間の力を得る", "勢いに任せて競争に勝ち抜く力を得る", "勢いに任せて衣食に恵まれ楽しみが増える", "勢いに任せて才能を表現して認められる",
+    "勢いに任せて人脈から思わぬ財を得る", "勢いに任せて堅実に財を築く", "勢いに任せて困難を越えて実力を示す", "勢いに任せて信用を得て地位が上がる",
+    "勢いに任せて独自の技能で道を開く", "勢いに任せて学びと目上の引き立てを得る", "落ち着いて兄弟や仲間の力を得る", "落ち着いて競争に勝ち抜く力を得る",
+    "落ち着いて衣食に恵まれ楽しみが増える", "落ち着いて才能を表現して認められる", "落ち着いて人脈から思わぬ財を得る", "落ち着いて堅実に財を築く",
+    "落ち着いて困難を越えて実力を示す", "落ち着いて信用を得て地位が上がる", "落ち着いて独自の技能で道を開く", "落ち着いて学びと目上の引き立てを得る",
+    "穏やかに兄弟や仲間の力を得る", "穏やかに競争に勝ち抜く力を得る", "穏やかに衣食に恵まれ楽しみが増える", "穏やかに才能を表現して認められる",
+    "穏やかに人脈から思わぬ財を得る", "穏やかに堅実に財を築く", "穏やかに困難を越えて実力を示す", "穏やかに信用を得て地位が上がる",
+    "穏やかに独自の技能で道を開く", "穏やかに学びと目上の引き立てを得る", "静かに集中して兄弟や仲間の力を得る", "静かに集中して競争に勝ち抜く力を得る",
+    "静かに集中して衣食に恵まれ楽しみが増える", "静かに集中して才能を表現して認められる", "静かに集中して人脈から思わぬ財を得る", "静かに集中して堅実に財を築く",
+    "静かに集中して困難を越えて実力を示す", "静かに集中して信用を得て地位が上がる", "静かに集中して独自の技能で道を開く", "静かに集中して学びと目上の引き立てを得る",
+    "蓄えを生かして兄弟や仲間の力を得る", "蓄えを生かして競争に勝ち抜く力を得る", "蓄えを生かして衣食に恵まれ楽しみが増える", "蓄えを生かして才能を表現して認められる",
+    "蓄えを生かして人脈から思わぬ財を得る", "蓄えを生かして堅実に財を築く", "蓄えを生かして困難を越えて実力を示す", "蓄えを生かして信用を得て地位が上がる",
+    "蓄えを生かして独自の技能で道を開く", "蓄えを生かして学びと目上の引き立てを得る", "思い切って兄弟や仲間の力を得る", "思い切って競争に勝ち抜く力を得る",
+    "思い切って衣食に恵まれ楽しみが増える", "思い切って才能を表現して認められる", "思い切って人脈から思わぬ財を得る", "思い切って堅実に財を築く",
+    "思い切って困難を越えて実力を示す", "思い切って信用を得て地位が上がる", "思い切って独自の技能で道を開く", "思い切って学びと目上の引き立てを得る",
+    "夢を育てながら兄弟や仲間の力を得る", "夢を育てながら競争に勝ち抜く力を得る", "夢を育てながら衣食に恵まれ楽しみが増える", "夢を育てながら才能を表現して認められる",
+    "夢を育てながら人脈から思わぬ財を得る", "夢を育てながら堅実に財を築く", "夢を育てながら困難を越えて実力を示す", "夢を育てながら信用を得て地位が上がる",
+    "夢を育てながら独自の技能で道を開く", "夢を育てながら学びと目上の引き立てを得る", "人の助けを受けて兄弟や仲間の力を得る", "人の助けを受けて競争に勝ち抜く力を得る",
+    "人の助けを受けて衣食に恵まれ楽しみが増える", "人の助けを受けて才能を表現して認められる", "人の助けを受けて人脈から思わぬ財を得る", "人の助けを受けて堅実に財を築く",
+    "人の助けを受けて困難を越えて実力を示す", "人の助けを受けて信用を得て地位が上がる", "人の助けを受けて独自の技能で道を開く", "人の助けを受けて学びと目上の引き立てを得る",
+};
+
+constexpr const char* Blank = "　";
+
+}  // namespace
+
+TSichuTexts SichuTextRead(const std::string& path)
+{
+    rtl::TTextFile f(path);
+    f.Reset();
+    auto next = [&f, &path]() {
+        if (f.Eof()) throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, "Read beyond end of file: " + path);
+        return f.ReadLn();
+    };
+    TSichuTexts t;
+    for (auto& s : t.Pillar) s = next();
+    for (auto& s : t.Stem) s = next();
+    for (auto& s : t.Branch) s = next();
+    for (auto& s : t.Pairing) s = next();
+    for (auto& s : t.Stage) s = next();
+    for (auto& s : t.Star) s = next();
+    f.CloseFile();
+    return t;
+}
+
+std::string JudgementSentence(int32_t stage, int32_t god)
+{
+    if (stage < 0 || stage > 11 || god < 0 || god > 9) return {};
+    return Judgements[stage * 10 + god];
+}
+
+std::vector<std::string> ExplanationLines(const TSichuChart& c, const TSichuTexts& t)
+{
+    std::vector<std::string> lines;
+    for (int i = 0; i < 4; ++i) {
+        const std::string label(PillarLabels[i]);
+        lines.push_back(label + Blank + F10str[c.Stem[i]] + Blank + t.Stem[c.Stem[i]]);
+        lines.push_back(std::string(Blank) + Blank + F12str[c.Branch[i]] + Blank + t.Branch[c.Branch[i]]);
+    }
+    lines.emplace_back();
+    for (int i = 0; i < 4; ++i) {
+        const int32_t god = c.StemGod[i];  // 10 for the day pillar: two blanks
+        const int32_t hidden = c.HiddenGod[i];
+        const int32_t stage = c.Stage[i];
+        lines.push_back(std::string(PillarLabels[i]) + Blank + std::string(GodNames[god]) + std::string(GodNames[hidden]));
+        lines.push_back(god < 10 ? std::string("　　　　") + t.Pairing[god * 10 + hidden] : std::string());
+        lines.push_back(std::string("　　") + std::string(StageNames[stage]) + Blank + t.Stage[stage * 4 + i]);
+        lines.push_back(god < 10 ? std::string("　　") + JudgementSentence(stage, god) : std::string());
+    }
+    lines.emplace_back();
+    for (const TStarList& l : c.Stars) {
+        auto add = [&lines, &t](int32_t star) {
+            if (star >= 1 && star <= 57)
+                lines.push_back(std::string("　　") + std::string(StarName(star)) + "　　　" + t.Star[star - 1]);
+        };
+        for (int k = 0; k < l.GoodCount; ++k) add(l.Good[k]);
+        for (int k = 0; k < l.BadCount; ++k) add(l.Bad[k]);
+    }
+    return lines;
+}
+
+}  // namespace TEV64sichu1

@@ -1,0 +1,358 @@
+#include "four_pillars/window/TEV64sichu1.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "four_pillars/colors.h"
+#include "four_pillars/handover.h"
+#include "four_pillars/names.h"
+#include "four_pillars/sexagenary.h"
+#include "four_pillars/texts.h"
+#include "four_pillars/window/TEV64siccolor.h"
+#include "four_pillars/window/TEV64sicsetu.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+
+namespace TEV64sichu1 {
+
+using namespace TEV64vmqxcommA1;
+
+std::function<NatalDataRecord(bool)> CoisNatalDataHook;
+std::string ProgramDir;
+int64_t KeptMoment = 0;
+int32_t QuorvyMode = 0;
+bool Printing = false;
+int32_t PrintMargin = 0;
+int32_t U = 10;
+TForm1* Form1 = nullptr;
+
+namespace {
+constexpr const char* ChartFont = "ＭＳ　ゴシック";
+
+std::string Fixed(const char* pattern, double v) { return rtl::FormatFloat(pattern, v); }
+std::string Palace(int32_t p) { return std::string(PalaceNames[std::clamp(p, 1, 9) - 1]); }
+std::string Numeral(int32_t s) { return std::string(StarNumerals[std::clamp(s, 1, 9) - 1]); }
+}  // namespace
+
+TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
+{
+    Form1 = this;
+    Caption = "四柱推命　  Ｖesmiroth ＱＪ";
+    SetBounds(40, 40, 1008, 700);
+    Image1 = new vcl::TImage(this);
+    Image1->Parent = this;
+    Image1->Align = vcl::alClient;
+
+    MainMenu1 = new vcl::TMainMenu(this);
+    auto item = [this](vcl::TMenuItem* parent, const std::string& caption, std::function<void()> click) {
+        auto* m = new vcl::TMenuItem(this);
+        m->Caption = caption;
+        if (click) m->OnClick = [click](vcl::TObject*) { click(); };
+        if (parent) parent->Add(m);
+        else MainMenu1->Items->Add(m);
+        return m;
+    };
+    N1 = item(nullptr, "出生変更", [this] { N1Click(this); });
+    N2 = item(nullptr, "流年-", [this] { N2Click(this); });
+    N3 = item(nullptr, "流年+", [this] { N3Click(this); });
+    N4 = item(nullptr, "説明", [this] { N4Click(this); });
+    Print1 = item(nullptr, "印刷", [this] { Print1Click(this); });
+    N7 = item(nullptr, "色指定", nullptr);
+    for (int n = 0; n < 5; ++n) SetItems[n] = item(N7, ColorSetNames[n], [this, n] { SetClick(n); });
+    N8 = item(nullptr, "色設定", nullptr);
+    for (int n = 0; n < 5; ++n) EditItems[n] = item(N8, ColorSetNames[n], [this, n] { EditClick(n); });
+    N5 = item(nullptr, "ﾊﾞｰｼﾞｮﾝ", nullptr);
+    N6 = item(N5, "ﾊﾞｰｼﾞｮﾝ", [this] { N6Click(this); });
+    quorvyMode1 = item(N5, "quorvy Mode", [this] { quorvyMode1Click(this); });
+    N19 = item(N5, "大運切除", [this] { N19Click(this); });
+    Exit1 = item(nullptr, "終了", [this] { Exit1Click(this); });
+    Menu = MainMenu1;
+
+    OnResize = [this](vcl::TObject*) { CRTOut(); };
+    try {
+        FormCreate();
+    } catch (const std::exception& e) {
+        // As on the original platform: the error is shown and the rest of the start-up skipped.
+        if (vcl::Application) vcl::Application->ShowException(e);
+    }
+}
+
+void TForm1::FormCreate()
+{
+    (void)VMQXsettei(SichuSettei);  // the program goes on with whatever was read
+    ProgramDir = vcl::Application ? vcl::Application->ProgramFolder : rtl::IncludeTrailingSlash(rtl::GetCurrentDir());
+    NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
+    if (std::trunc(StringToFloatN(SichuSettei.NATALMEMR)) == 1) {
+        const int32_t sex = SichuPerson.Dsex;
+        SichuPerson = NatalDataRecord{};
+        PresentMoment(SichuPerson.Dymd, SichuPerson.Dhms);
+        SichuPerson.Dsex = sex;
+    }
+    ColorNameRead();
+    ColorSetRead(0);
+    StartAgeSwitch = 0;
+    N19->Checked = true;
+    SichuTexts = SichuTextRead(SichuSettei.SYSTEMDAT + SichuTextFileName);
+    double d = 0, t = 0;
+    PresentMoment(d, t);
+    FlowYear = static_cast<int32_t>(d / 10000);
+    CRTOut();
+}
+
+void TForm1::ColorSetRead(int n)
+{
+    ColorSetLoad(SichuSettei.SYSTEMDAT, n);
+    for (int i = 0; i < 5; ++i) SetItems[i]->Checked = (i == n);
+}
+
+void TForm1::ColorNameRead()
+{
+    ColorNameLoad(SichuSettei.SYSTEMDAT);
+    for (int i = 0; i < 5; ++i) {
+        SetItems[i]->Caption = ColorSetNames[i];
+        EditItems[i]->Caption = ColorSetNames[i];
+    }
+}
+
+void TForm1::N1Click(vcl::TObject*)
+{
+    if (CoisNatalDataHook) {
+        const NatalDataRecord r = CoisNatalDataHook(true);
+        if (r.Dcan) SichuPerson = r;
+    }
+    CRTOut();
+}
+
+void TForm1::N2Click(vcl::TObject*)
+{
+    --FlowYear;
+    CRTOut();
+}
+
+void TForm1::N3Click(vcl::TObject*)
+{
+    ++FlowYear;
+    CRTOut();
+}
+
+void TForm1::N4Click(vcl::TObject*)
+{
+    auto* f = new TEV64sicsetu::TForm30(vcl::Application);
+    f->SetumeiAdd(f);
+    f->ShowModal();
+    f->Release();
+}
+
+void TForm1::Print1Click(vcl::TObject*)
+{
+    vcl::TPrintDialog dialog(this);
+    if (!dialog.Execute()) return;
+    Printing = true;
+    try {
+        vcl::Printer()->BeginDoc();
+        CRTOut();
+        vcl::Printer()->EndDoc();
+    } catch (...) {
+        Printing = false;
+        throw;  // the application object shows it
+    }
+    Printing = false;
+    CRTOut();
+}
+
+void TForm1::SetClick(int n)
+{
+    ColorSetRead(n);
+    SichuCalc(KeptMoment);
+    CRTOut();
+}
+
+void TForm1::EditClick(int n)
+{
+    TEV64siccolor::RunColorEditor(vcl::Application, n);
+    SichuCalc(KeptMoment);
+    CRTOut();
+}
+
+void TForm1::N6Click(vcl::TObject*)
+{
+    vcl::ShowMessage("東洋占術チャート集 " + VMQXvarsion(SichuSettei) + "\r" + "         四柱推命 Ver.10.00" + "\r" +
+                     "暦計算: 太陽黄経と日数による");
+}
+
+void TForm1::quorvyMode1Click(vcl::TObject*)
+{
+    QuorvyMode = (QuorvyMode + 1) % 2;
+    quorvyMode1->Checked = QuorvyMode == 1;
+    SichuCalc(KeptMoment);
+    CRTOut();
+}
+
+void TForm1::N19Click(vcl::TObject*)
+{
+    StartAgeSwitch = (StartAgeSwitch + 1) % 2;
+    N19->Checked = StartAgeSwitch == 0;
+    SichuCalc(KeptMoment);
+    CRTOut();
+}
+
+void TForm1::Exit1Click(vcl::TObject*) { Close(); }
+
+void TForm1::CRTOut()
+{
+    const double ymd = std::fabs(SichuPerson.Dymd);
+    double y = std::floor(ymd / 10000);
+    const double mo = std::floor((ymd - y * 10000) / 100);
+    const double d = ymd - y * 10000 - mo * 100;
+    if (SichuPerson.Dymd < 0) y = -y;
+    const double hms = std::fabs(SichuPerson.Dhms);
+    const double h = std::floor(hms / 10000);
+    const double mi = std::floor((hms - h * 10000) / 100);
+    const double s = hms - h * 10000 - mi * 100;
+    KeptMoment = YYMMDDHHMSSCtoEphmerisTime(y, mo, d, h, mi, s, SichuSettei.ddu, 0);
+    SichuCalc(KeptMoment);
+    MeishikiDraw();
+    TaiunDraw(12.1);
+}
+
+vcl::TCanvas* TForm1::Target() const { return Printing ? vcl::Printer()->Canvas : Image1->Canvas; }
+
+void TForm1::formWrite(double x, double y, double size, const std::string& text, int32_t colour)
+{
+    vcl::TCanvas* c = Target();
+    c->Font->Name = ChartFont;
+    c->Font->Height = static_cast<int>(std::trunc(U * size));
+    c->Font->Color = static_cast<vcl::TColor>(colour);
+    c->Brush->Color = static_cast<vcl::TColor>(ColorSet.Back);
+    c->Brush->Style = vcl::bsSolid;
+    const int m = Printing ? PrintMargin : 0;
+    c->TextOut(static_cast<int>(x) + m, static_cast<int>(y) + m, text);
+}
+
+void TForm1::DrawLineAt(double x1, double y1, double x2, double y2, int32_t colour, int32_t style, int32_t mode)
+{
+    vcl::TCanvas* c = Target();
+    c->Pen->Color = static_cast<vcl::TColor>(colour);
+    c->Pen->Style = static_cast<vcl::TPenStyle>(style);
+    c->Pen->Mode = static_cast<vcl::TPenMode>(mode);
+    const double m = Printing ? PrintMargin : 0;
+    c->MoveTo(static_cast<int>(std::trunc(x1 + m)), static_cast<int>(std::trunc(y1 + m)));
+    c->LineTo(static_cast<int>(std::trunc(x2 + m)), static_cast<int>(std::trunc(y2 + m)));
+}
+
+void TForm1::MeishikiDraw()
+{
+    int width = 0, height = 0;
+    if (Printing) {
+        width = vcl::Printer()->PageWidth;
+        height = static_cast<int>(width / 1.4);  // the page is taken in the chart's proportions
+        U = std::max(1, std::min(width / 48, height / 28));
+        PrintMargin = static_cast<int>(U * 2.5);
+    } else {
+        width = std::max(1, static_cast<int>(ClientWidth));
+        height = std::max(1, static_cast<int>(ClientHeight));
+        Image1->Picture->Bitmap->SetSize(width, height);
+        U = std::max(1, std::min(width / 42, height / 27));
+    }
+    const TSichuChart& c = Chart;
+    const int32_t line = ColorSet.Line;
+    vcl::TCanvas* cv = Target();
+    cv->Pen->Color = static_cast<vcl::TColor>(ColorSet.Back);
+    cv->Brush->Color = static_cast<vcl::TColor>(ColorSet.Back);
+    cv->Brush->Style = vcl::bsSolid;
+    cv->FillRect(vcl::TRect{0, 0, width, height});
+
+    auto r = [](double k) { return k * U * 1.2; };
+    for (int i = 0; i < 6; ++i) DrawLineAt(0, r(2 * i + 1) - 1, width, r(2 * i + 1) - 1, line, vcl::psSolid, vcl::pmCopy);
+
+    formWrite(2 * U, r(0), 1, SichuPerson.Dnam, line);
+    formWrite(10 * U, r(0), 1, Fixed("00000000", SichuPerson.Dymd) + " " + Fixed("000000", SichuPerson.Dhms), line);
+    formWrite(25 * U, r(0), 1,
+              Palace(c.Tilt) + "宮" + "傾斜  " + Palace(c.Body) + "宮" + "身  " + F12str[Mod12(c.Void)] +
+                  F12str[Mod12(c.Void + 1)] + "空亡",
+              line);
+
+    auto stars = [this, &c](int col, double y1, double y2) {
+        double x = 15 * U;
+        const TStarList& l = c.Stars[col];
+        for (int k = 0; k < l.GoodCount; ++k) {
+            const std::string name(StarName(l.Good[k]));
+            formWrite(x, y1, 1, name, ColorSet.Daikichi);
+            x = std::trunc(x + (rtl::AnsiLength(name) + 1) * U / 2.0);
+        }
+        x = 15 * U;
+        for (int k = 0; k < l.BadCount; ++k) {
+            const std::string name(StarName(l.Bad[k]));
+            formWrite(x, y2, 1, name, ColorSet.Daikyou);
+            x = std::trunc(x + (rtl::AnsiLength(name) + 1) * U / 2.0);
+        }
+    };
+
+    for (int i = 0; i < 4; ++i) {
+        const double y1 = r(2 * i + 1), y2 = r(2 * i + 2);
+        formWrite(0.5 * U, y1, 1, std::string(PillarLabels[i]), line);
+        formWrite(2 * U, y1, 1, F10str[c.Stem[i]], line);
+        formWrite(3 * U, y1, 1, F12str[c.Branch[i]], line);
+        formWrite(4 * U, y1, 1, Numeral(c.Star[i]), line);
+        formWrite(5.5 * U, y1, 1, F10str[c.Hidden[i]], line);
+        formWrite(7 * U, y1, 1, std::string(GodNames[c.StemGod[i]]), c.GodColour[c.StemGod[i]]);
+        formWrite(9 * U, y1, 1, std::string(GodNames[c.HiddenGod[i]]), i == 1 ? line : c.GodColour[c.HiddenGod[i]]);
+        formWrite(12 * U, y1, 1, std::string(StageNames[c.Stage[i]]), line);
+        formWrite(2 * U, y2, 1, std::string(NayinName(c.Number[i])), line);
+        formWrite(12 * U, y2, 1, "自" + std::string(SelfSeatMark(c.Number[i])), line);
+        stars(i, y1, y2);
+    }
+    formWrite(0.5 * U, r(9), 1, "命宮", line);
+    formWrite(3 * U, r(9), 1, F12str[c.Branch[4]], line);
+    formWrite(12 * U, r(9), 1, std::string(StageNames[c.Stage[4]]), line);
+    stars(4, r(9), r(10));
+    if (QuorvyMode == 0 && SichuPerson.Dlat < 0) formWrite(0.5 * U, r(10), 1, "月支反転", line);
+}
+
+void TForm1::TaiunDraw(double offset)
+{
+    const TSichuChart& c = Chart;
+    const int32_t line = ColorSet.Line;
+    auto isVoid = [&c](int32_t b) { return b == Mod12(c.Void) || b == Mod12(c.Void + 1); };
+    for (int i = 0; i < 12; ++i) {
+        const double y = (offset + i) * U * 1.1;
+        const TLuckRow& l = c.Luck[i];
+        const int32_t from = i == 0 ? 0 : c.StartAge + 10 * i - 9;
+        const int32_t to = i == 0 ? c.StartAge : c.StartAge + 10 * i;
+        formWrite(0.2 * U, y, 1, Fixed("000", from) + "-" + Fixed("000", to), line);
+        formWrite(4 * U, y, 1, F10str[l.Stem] + F12str[l.Branch] + Numeral(l.Star), line);
+        formWrite(7 * U, y, 1, std::string(GodNames[l.God]), c.GodColour[l.God]);
+        formWrite(9 * U, y, 1, std::string(StageNames[l.Stage]), FixedColors.Stage[l.Stage]);
+        formWrite(11 * U, y, 1, Palace(l.Palace), FixedColors.Palace[l.Palace - 1]);
+
+        const int32_t yi = FlowYear - 5 + i;
+        const int32_t yb = Mod12(yi - 1804);
+        const TFlowRow& f = c.FlowYear[i];
+        formWrite(12.5 * U, y, 1, Fixed("0000", yi) + "年", line);
+        formWrite(15.7 * U, y, 1, F10str[Mod10(yi - 1804)], line);
+        formWrite(16.7 * U, y, 1, F12str[yb], isVoid(yb) ? ColorSet.Daikyou : line);
+        formWrite(17.7 * U, y, 1, Numeral(NineDown(yi - 1802)), line);
+        formWrite(18.7 * U, y, 1, std::string(GodNames[f.God]), c.GodColour[f.God]);
+        formWrite(20.7 * U, y, 1, std::string(StageNames[f.Stage]), FixedColors.Stage[f.Stage]);
+        formWrite(22.7 * U, y, 1, Palace(f.Palace), FixedColors.Palace[f.Palace - 1]);
+        const int32_t yc = Mod12(yb - c.CycleOrigin);
+        formWrite(23.7 * U, y, 1, std::string(CycleNames[yc]), Derived.Cycle[yc]);
+
+        const int32_t n = c.FlowMonthBase + i;
+        const int32_t mb = Mod12(n);
+        const TFlowRow& m = c.FlowMonth[i];
+        const int32_t month = i + 2 > 12 ? i + 2 - 12 : i + 2;
+        formWrite(26 * U, y, 1, Fixed("0000", FlowYear + (i == 11 ? 1 : 0)) + "年" + Fixed("00", month) + "月", line);
+        formWrite(31.5 * U, y, 1, F10str[Mod10(n)], line);
+        formWrite(32.5 * U, y, 1, F12str[mb], isVoid(mb) ? ColorSet.Daikyou : line);
+        formWrite(33.5 * U, y, 1, Numeral(NineDown(n - 1)), line);
+        formWrite(34.5 * U, y, 1, std::string(GodNames[m.God]), c.GodColour[m.God]);
+        formWrite(36.5 * U, y, 1, std::string(StageNames[m.Stage]), FixedColors.Stage[m.Stage]);
+        formWrite(38.5 * U, y, 1, Palace(m.Palace), FixedColors.Palace[m.Palace - 1]);
+        const int32_t mc = Mod12(mb - c.CycleOrigin);
+        formWrite(39.5 * U, y, 1, std::string(CycleNames[mc]), Derived.Cycle[mc]);
+    }
+}
+
+}  // namespace TEV64sichu1

@@ -1,0 +1,38 @@
+#include "four_pillars/window/TEV64sicsetu.h"
+
+#include <algorithm>
+
+#include "four_pillars/texts.h"
+
+namespace TEV64sicsetu {
+
+TForm30::TForm30(vcl::TComponent* Owner) : vcl::TForm(Owner)
+{
+    Caption = "説明";
+    SetBounds(60, 60, 900, 620);
+    Panel1 = new vcl::TPanel(this);
+    Panel1->Parent = this;
+    Panel1->Align = vcl::alBottom;
+    Panel1->Height = 40;
+    Button1 = new vcl::TButton(Panel1);
+    Button1->Parent = Panel1;
+    Button1->Caption = "閉じる";
+    Button1->SetBounds(8, 6, 100, 28);
+    Button1->OnClick = [this](vcl::TObject* s) { Button1Click(s); };
+    ListBox1 = new vcl::TListBox(this);
+    ListBox1->Parent = this;
+    ListBox1->Align = vcl::alClient;
+    OnResize = [this](vcl::TObject* s) { SetumeiAdd(s); };
+}
+
+void TForm30::SetumeiAdd(vcl::TObject*)
+{
+    ListBox1->Clear();
+    ListBox1->Font->Height = std::max(1, static_cast<int>(ListBox1->Width) / 45);
+    for (const auto& line : TEV64sichu1::ExplanationLines(TEV64sichu1::Chart, TEV64sichu1::SichuTexts))
+        ListBox1->Items->Add(line);
+}
+
+void TForm30::Button1Click(vcl::TObject*) { ModalResult = vcl::mrOk; }
+
+}  // namespace TEV64sicsetu

@@ -1,0 +1,151 @@
+#include "four_pillars/pillars.h"
+
+#include <gtest/gtest.h>
+
+#include "fixture.h"
+
+namespace {
+
+using namespace TEV64sichu1;
+using sichu_test::Jst;
+
+class Pillars : public ::testing::Test {
+protected:
+    void SetUp() override { sichu_test::UseJapan(); }
+};
+
+struct TPillarCase {
+    const char* Name;
+    int64_t Moment;
+    int Pillar;  // 0 year, 1 month, 2 day, 3 hour
+    int Stem, Branch, Star;  // Star 0: not checked
+};
+
+// Almanac facts (any Japanese calendar, e.g. the 神宮館 or 高島 almanacs of those years):
+// 1984 is 甲子 (七赤) from 立春 (4 Feb), 1983 癸亥 before it; February 1984 is 丙寅 (八白) and
+// January 1984 乙丑; 2000-01-01 is a 戊午 day; the hours of a 戊 day start at 壬子 (五鼠遁),
+// so noon is 戊午. The 子 month of 己卯 (1999) is 丙子 and lasts until 小寒 (6 January 2000).
+TEST_F(Pillars, MatchAlmanacPillars)
+{
+    const TPillarCase cases[] = {
+        {"20 January 1984 is still 癸亥", Jst(1984, 1, 20, 12, 0, 0), 0, 9, 11, 8},
+        {"10 February 1984 is 甲子", Jst(1984, 2, 10, 12, 0, 0), 0, 0, 0, 7},
+        {"month of 10 February 1984 is 丙寅", Jst(1984, 2, 10, 12, 0, 0), 1, 2, 2, 8},
+        {"month of 10 January 1984 is 乙丑", Jst(1984, 1, 10, 12, 0, 0), 1, 1, 1, 9},
+        {"3 January 2000, before 小寒, is still the 丙子 month of 1999", Jst(2000, 1, 3, 12, 0, 0), 1, 2, 0, 0},
+        {"7 January 2000, after 小寒, is 丁丑", Jst(2000, 1, 7, 12, 0, 0), 1, 3, 1, 0},
+        {"2000-01-01 is 戊午", Jst(2000, 1, 1, 12, 0, 0), 2, 4, 6, 0},
+        {"noon of a 戊 day is 戊午", Jst(2000, 1, 1, 12, 0, 0), 3, 4, 6, 0},
+        {"23:30 begins the 子 hour of the next day 己未: 甲子", Jst(2000, 1, 1, 23, 30, 0), 3, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TPillar p = SichuPillars(c.Moment, 135, 0).P[c.Pillar];
+        EXPECT_EQ(p.Stem, c.Stem);
+        EXPECT_EQ(p.Branch, c.Branch);
+        if (c.Star != 0) {
+            EXPECT_EQ(p.Star, c.Star);
+        }
+    }
+}
+
+// At 135° east local mean time is the zone time; with ΔT (64 s in 2000) in the ephemeris day
+// count the day turns 64 s before 23:00, at 22:58:56.
+TEST_F(Pillars, DayTurnsAtElevenLocalMeanTime)
+{
+    EXPECT_EQ(SichuPillars(Jst(1999, 12, 31, 22, 58, 50), 135, 0).P[2].Number, 53);
+    EXPECT_EQ(SichuPillars(Jst(1999, 12, 31, 22, 59, 0), 135, 0).P[2].Number, 54);
+    // Fifteen degrees further west the day turns an hour later by the zone clock.
+    EXPECT_EQ(SichuPillars(Jst(1999, 12, 31, 23, 30, 0), 120, 0).P[2].Number, 53);
+}
+
+// The day stars of the almanacs: 陽遁 starts with 一白 on the 甲子 day nearest the winter
+// solstice and counts up, 陰遁 starts with 九紫 on the 甲子 day nearest the summer solstice and
+// counts down. Solstices 1999-12-22 and 2000-06-21; the nearest 甲子 days are 2000-01-07 and
+// 2000-07-05.
+TEST_F(Pillars, DayStarsStartAtTheKasshiNearestTheSolstice)
+{
+    struct TCase { const char* Name; int64_t Moment; int Star; int Descending; };
+    const TCase cases[] = {
+        {"2000-01-07 一白", Jst(2000, 1, 7, 12, 0, 0), 1, 0},
+        {"2000-01-08 二黒", Jst(2000, 1, 8, 12, 0, 0), 2, 0},
+        {"2000-01-16 一白 again", Jst(2000, 1, 16, 12, 0, 0), 1, 0},
+        {"2000-07-05 九紫", Jst(2000, 7, 5, 12, 0, 0), 9, 1},
+        {"2000-07-06 八白", Jst(2000, 7, 6, 12, 0, 0), 8, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TPillars p = SichuPillars(c.Moment, 135, 0);
+        EXPECT_EQ(p.P[2].Star, c.Star);
+        EXPECT_EQ(p.Descending, c.Descending);
+    }
+}
+
+// The hour star follows the day's cycle number: up in 陽遁, down in 陰遁.
+TEST_F(Pillars, HourStarFollowsTheDirection)
+{
+    const TPillars up = SichuPillars(Jst(2000, 1, 7, 0, 30, 0), 135, 0);  // 甲子 day, 子 hour: n = 0
+    EXPECT_EQ(up.P[3].Number, 0);
+    EXPECT_EQ(up.P[3].Star, 1);
+    const TPillars down = SichuPillars(Jst(2000, 7, 5, 0, 30, 0), 135, 0);
+    EXPECT_EQ(down.P[3].Number, 0);
+    EXPECT_EQ(down.P[3].Star, 9);
+}
+
+// A search that starts on its target finds it again; 360 and 0 jump a year forward or back.
+TEST_F(Pillars, SunIngressConvergesAndJumpsAtTheYearEnds)
+{
+    const int64_t spring = SunIngress(Jst(1984, 2, 10, 0, 0, 0), 315);
+    EXPECT_NEAR(TEV64vmqxcommA1::DC180(SunLongitude(spring) - 315), 0, 2e-5);
+    EXPECT_LE(std::llabs(SunIngress(spring, 315) - spring), 2);  // whole seconds: one step either way
+    const int64_t equinox = SunIngress(Jst(2000, 3, 20, 0, 0, 0), 0);
+    EXPECT_LT(std::llabs(SunIngress(equinox, 360) - equinox - 31556926), 86400 * 2);
+    EXPECT_LT(std::llabs(equinox - SunIngress(equinox, 0) - 31556926), 86400 * 2);
+}
+
+// The traditional ten-god table (通変星): 甲 day: 甲 比肩, 乙 劫財, 丙 食神, 丁 傷官, 戊 偏財,
+// 己 正財, 庚 偏官, 辛 正官, 壬 偏印, 癸 印綬; 乙 day: 乙 比肩, 甲 劫財, 丁 食神, 丙 傷官, ...
+TEST(TenGod, FollowsTheYinYangTable)
+{
+    const int yangDay[10] = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
+    const int yinDay[10] = {1, 0, 3, 2, 5, 4, 7, 6, 9, 8};  // of stems 甲..癸 against 乙
+    const int renDay[10] = {2, 3, 4, 5, 6, 7, 8, 9, 0, 1};  // against 壬: 甲 食神 … 辛 印綬, 壬 比肩
+    for (int s = 0; s < 10; ++s) {
+        SCOPED_TRACE(s);
+        EXPECT_EQ(TenGod(s, 0), yangDay[s]);
+        EXPECT_EQ(TenGod(s, 1), yinDay[s]);
+        EXPECT_EQ(TenGod(s, 8), renDay[s]);
+    }
+}
+
+// The twelve-stage table (十二運): branches of 長生 and 帝旺 for each day stem:
+// 甲 亥 卯, 乙 午 寅, 丙 寅 午, 丁 酉 巳, 戊 寅 午, 己 酉 巳, 庚 巳 酉, 辛 子 申, 壬 申 子, 癸 卯 亥.
+TEST(TwelveStage, PlacesBirthAndPeakOfEachStem)
+{
+    const int birth[10] = {11, 6, 2, 9, 2, 9, 5, 0, 8, 3};
+    const int peak[10] = {3, 2, 6, 5, 6, 5, 9, 8, 0, 11};
+    for (int d = 0; d < 10; ++d) {
+        SCOPED_TRACE(d);
+        EXPECT_EQ(TwelveStage(birth[d], d), 0);
+        EXPECT_EQ(TwelveStage(peak[d], d), 4);
+    }
+}
+
+TEST(ZoukanIndex, TakesTheFirstBoundBelowAndElseTheMainStem)
+{
+    struct TCase { double X; int Branch; int Stem; };
+    const TCase cases[] = {
+        {0, 0, 8},     {10.34, 0, 8},  {10.35, 0, 9},  {31, 0, 9},    // 子 壬 | 癸
+        {7.22, 2, 4},  {7.23, 2, 2},   {14.46, 2, 0},                 // 寅 戊 丙 甲
+        {7.19, 8, 5},  {7.2, 8, 4},    {10.3, 8, 8},   {13.4, 8, 6},  // 申 己 戊 壬 庚
+        {5.16, 5, 4},  {14.46, 5, 6},  {14.47, 5, 2},                 // 巳 戊 庚 丙
+        {19.64, 6, 5}, {19.65, 6, 3},                                  // 午 己 | 丁
+        {31, 11, 8},   {31, 1, 5},     {31, 7, 5},                    // main stems of 亥 丑 未
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.X << " in branch " << c.Branch);
+        EXPECT_EQ(ZoukanIndex(c.X, c.Branch), c.Stem);
+    }
+}
+
+}  // namespace
