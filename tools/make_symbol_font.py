@@ -124,17 +124,17 @@ def text_layer(text):
     return layer, x
 
 
-def build(spec):
-    kind = spec[0]
+def build(recipe):
+    kind = recipe[0]
     if kind == "u":
-        return layer_of(spec[1])
+        return layer_of(recipe[1])
     if kind == "t":
-        return text_layer(spec[1])
+        return text_layer(recipe[1])
     if kind == "d":
-        return drawn(spec[1])
+        return drawn(recipe[1])
     if kind == "c":
         layer = new_layer()
-        for sub_kind, arg, scale, dx, dy in spec[1]:
+        for sub_kind, arg, scale, dx, dy in recipe[1]:
             part, _ = build((sub_kind, arg))
             part.transform(psMat.compose(psMat.scale(scale), psMat.translate(dx, dy)))
             layer += part
