@@ -439,3 +439,27 @@ TEST(Clipboard, CarriesTextAndPictures)
 }
 
 }  // namespace
+
+namespace {
+
+TEST(Form, AFormOwnedByAnotherFormShowsModallyAndGoesWithItsOwner)
+{
+    auto* owner = new TForm(nullptr);
+    auto* child = new TForm(owner);
+    child->Caption = "child";
+    // An owned form stays a window of its own, not a control placed on its owner.
+    EXPECT_TRUE(child->Widget()->isWindow());
+    EXPECT_EQ(vcltest::RunModal(child, [](TForm* form) { form->ModalResult = mrOk; }), mrOk);
+    delete owner;  // destroys the owned form too, once
+}
+
+TEST(Form, AnOwnedFormDeletedBeforeItsOwnerLeavesTheOwnerWhole)
+{
+    auto* owner = new TForm(nullptr);
+    auto* child = new TForm(owner);
+    delete child;
+    EXPECT_EQ(owner->ComponentCount(), 0);
+    delete owner;
+}
+
+}  // namespace
