@@ -561,7 +561,7 @@ bool OwnKey(const TWinControl* c)
 bool TWinControl::HandleKeyDown(QKeyEvent* e)
 {
     if (!OwnKey(this)) return true;
-    uint16_t key = VKFromQtKey(e->key());
+    uint16_t key = VKFromQtKey(e->key(), e->modifiers());
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
     if (form && form != this && form->KeyPreview) {
@@ -575,7 +575,7 @@ bool TWinControl::HandleKeyDown(QKeyEvent* e)
 bool TWinControl::HandleKeyUp(QKeyEvent* e)
 {
     if (!OwnKey(this)) return true;
-    uint16_t key = VKFromQtKey(e->key());
+    uint16_t key = VKFromQtKey(e->key(), e->modifiers());
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
     if (form && form != this && form->KeyPreview) {

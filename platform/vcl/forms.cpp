@@ -70,7 +70,7 @@ protected:
     void keyReleaseEvent(QKeyEvent* e) override
     {
         if (Form && FormOwnsKey()) {
-            uint16_t key = VKFromQtKey(e->key());
+            uint16_t key = VKFromQtKey(e->key(), e->modifiers());
             Fire(Form->OnKeyUp, Form, key, ShiftFrom(e->modifiers()));
         }
     }
@@ -79,7 +79,7 @@ protected:
         // Enter presses the default button and Esc the cancel button; without one they do nothing
         if (!Form) return;
         if (FormOwnsKey()) {
-            uint16_t key = VKFromQtKey(e->key());
+            uint16_t key = VKFromQtKey(e->key(), e->modifiers());
             Fire(Form->OnKeyDown, Form, key, ShiftFrom(e->modifiers()));
             if (key == 0) return;
             if (!e->text().isEmpty()) {

@@ -30,6 +30,9 @@ struct TCellMetrics {
 [[nodiscard]] TShiftState ShiftFrom(Qt::KeyboardModifiers mods, Qt::MouseButtons buttons = Qt::NoButton);
 /// The original platform's virtual key code of a Qt key (0 when it has none).
 [[nodiscard]] uint16_t VKFromQtKey(int qtKey);
+/// As VKFromQtKey, but the digits and operators of the numeric keypad give their own codes
+/// (VK_NUMPAD0..9, VK_MULTIPLY, VK_ADD, VK_SUBTRACT, VK_DECIMAL, VK_DIVIDE).
+[[nodiscard]] uint16_t VKFromQtKey(int qtKey, Qt::KeyboardModifiers mods);
 /// The Qt key of a virtual key code (0 when it has none).
 [[nodiscard]] int QtKeyFromVK(uint16_t vk);
 

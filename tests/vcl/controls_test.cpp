@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPixmap>
@@ -460,6 +462,28 @@ TEST(Form, AnOwnedFormDeletedBeforeItsOwnerLeavesTheOwnerWhole)
     delete child;
     EXPECT_EQ(owner->ComponentCount(), 0);
     delete owner;
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Form, KeypadKeysHaveTheirOwnCodesAndTopRowDigitsKeepTheirs)
+{
+    TForm f(Application);
+    std::vector<uint16_t> down;
+    f.OnKeyDown = [&](TObject*, uint16_t& key, TShiftState) { down.push_back(key); };
+    vcltest::ShowForm(&f);
+    const auto send = [&](int key, Qt::KeyboardModifiers mods, const QString& text) {
+        QKeyEvent press(QEvent::KeyPress, key, mods, text);
+        QApplication::sendEvent(f.Widget(), &press);
+    };
+    send(Qt::Key_3, Qt::KeypadModifier, "3");
+    send(Qt::Key_3, Qt::NoModifier, "3");
+    send(Qt::Key_Plus, Qt::KeypadModifier, "+");
+    send(Qt::Key_Period, Qt::KeypadModifier, ".");
+    EXPECT_EQ(down, (std::vector<uint16_t>{VK_NUMPAD0 + 3, '3', VK_ADD, VK_DECIMAL}));
+    f.Close();
 }
 
 }  // namespace

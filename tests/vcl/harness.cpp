@@ -148,9 +148,14 @@ void PressKey(vcl::TWinControl* control, uint16_t vk, vcl::TShiftState shift)
     else if (vk == vcl::VK_SPACE) text = " ";
     else if (key >= Qt::Key_0 && key <= Qt::Key_Z && !(shift.Contains(vcl::ssCtrl) || shift.Contains(vcl::ssAlt)))
         text = QString(QChar(key)).toLower();
-    QKeyEvent press(QEvent::KeyPress, key, Mods(shift), text);
+    Qt::KeyboardModifiers mods = Mods(shift);
+    const bool keypad = (vk >= vcl::VK_NUMPAD0 && vk <= vcl::VK_NUMPAD0 + 9) || vk == vcl::VK_MULTIPLY ||
+                        vk == vcl::VK_ADD || vk == vcl::VK_SUBTRACT || vk == vcl::VK_DECIMAL ||
+                        vk == vcl::VK_DIVIDE;
+    if (keypad) mods |= Qt::KeypadModifier;
+    QKeyEvent press(QEvent::KeyPress, key, mods, text);
     QApplication::sendEvent(w, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Mods(shift), text);
+    QKeyEvent release(QEvent::KeyRelease, key, mods, text);
     QApplication::sendEvent(w, &release);
     ProcessEvents();
 }
