@@ -50,14 +50,8 @@ void ReadInto(const std::string& FileName, bool csv)
         Unreadable();
         return;
     }
-    const size_t count = std::min(content.Records.size(), static_cast<size_t>(NatalDataMax));
-    for (size_t i = 0; i < count; ++i) {
-        NatalDataRecord& to = BornDataS[i];
-        const bool accepted = to.Dcan;  // the readers never touch the accepted flag
-        to = std::move(content.Records[i]);
-        to.Dcan = accepted;
-    }
-    maxnatnumber = static_cast<int32_t>(count);
+    maxnatnumber = TEV64vmqxcommC1::NatalRecordsInto(content.Records,
+                                                     std::span(BornDataS).first(TEV64vmqxcommC1::NatalDataMax));
     NatalDataProblems = std::move(content.Problems);
     NatalDataReadOnly = !NatalDataProblems.empty();
 }

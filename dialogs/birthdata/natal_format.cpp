@@ -1,5 +1,6 @@
 #include "dialogs/birthdata/natal_format.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string_view>
 
@@ -324,6 +325,17 @@ std::string NatalProblemsText(const std::vector<TNatalLineProblem>& problems)
         text += std::to_string(p.Line) + "行目: " + p.Reason + "\n";
     }
     return text;
+}
+
+int32_t NatalRecordsInto(std::vector<NatalDataRecord>& records, std::span<NatalDataRecord> table)
+{
+    const size_t count = std::min(records.size(), table.size());
+    for (size_t i = 0; i < count; ++i) {
+        const bool accepted = table[i].Dcan;
+        table[i] = std::move(records[i]);
+        table[i].Dcan = accepted;
+    }
+    return static_cast<int32_t>(count);
 }
 
 }  // namespace TEV64vmqxcommC1

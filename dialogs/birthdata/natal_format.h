@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -64,6 +65,10 @@ struct TNatalFileContent {
 /// Problems; so are a count that does not match the lines, and records beyond 10000.
 /// Checked file steps: an unreadable file raises rtl::EInOutError.
 [[nodiscard]] TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv);
+
+/// Moves the parsed records into a record table, at most its size, keeping each entry's accepted
+/// flag (the readers never touch it); the number of records placed.
+int32_t NatalRecordsInto(std::vector<NatalDataRecord>& records, std::span<NatalDataRecord> table);
 
 /// The message that explains why a file with problems is shown read-only (empty when none).
 [[nodiscard]] std::string NatalProblemsText(const std::vector<TNatalLineProblem>& problems);

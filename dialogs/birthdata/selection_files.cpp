@@ -48,14 +48,7 @@ void ReadInto(const std::string& FileName, bool csv)
         maxnatnumber = -1;
         return;
     }
-    const size_t count = std::min(content.Records.size(), static_cast<size_t>(NatalDataMax));
-    for (size_t i = 0; i < count; ++i) {
-        NatalDataRecord& to = BornData[i];
-        const bool accepted = to.Dcan;  // the readers never touch the accepted flag
-        to = std::move(content.Records[i]);
-        to.Dcan = accepted;
-    }
-    maxnatnumber = static_cast<int32_t>(count);
+    maxnatnumber = NatalRecordsInto(content.Records, std::span(BornData).first(NatalDataMax));
     NatalDataProblems = std::move(content.Problems);
 }
 

@@ -492,12 +492,21 @@ void TForm92::Button19Click(vcl::TObject*) { PickColour(Use92BaseSettei.SEXCOLOR
 
 void TForm92::Button7Click(vcl::TObject*)
 {
-    UvmqxBaseSettei& s = Use92BaseSettei;
+    DefaultSampleColours();
+    CopySampleColours(Use92BaseSettei);
+}
+
+void TForm92::DefaultSampleColours()
+{
     vcl::TStaticText* samples[4] = {StaticText110, StaticText111, StaticText112, StaticText113};
     for (int i = 0; i < 4; ++i) {
         samples[i]->Color = DefaultBackground[i];
         samples[i]->Font->Color = DefaultText[i];
     }
+}
+
+void TForm92::CopySampleColours(UvmqxBaseSettei& s) const
+{
     s.SEXCOLORm = StaticText110->Color;
     s.SEXCOLORf = StaticText111->Color;
     s.SEXCOLORn = StaticText112->Color;
@@ -539,11 +548,7 @@ void TForm92::Button5Click(vcl::TObject*)
 {
     // Also the ephemeris file the installation has, not a fixed name that may be missing.
     ResetFolders();
-    vcl::TStaticText* samples[4] = {StaticText110, StaticText111, StaticText112, StaticText113};
-    for (int i = 0; i < 4; ++i) {
-        samples[i]->Color = DefaultBackground[i];
-        samples[i]->Font->Color = DefaultText[i];
-    }
+    DefaultSampleColours();
     ComboBox1->ItemIndex = 2;
     ComboBox3->ItemIndex = DefaultZoneItem;
     Edit5->Text = "JST";
@@ -561,14 +566,7 @@ void TForm92::CopyControls(bool saving)
     s.NATALDATA = rtl::IncludeTrailingSlash(Edit2->Text());
     s.OUTPUTDAT = rtl::IncludeTrailingSlash(Edit4->Text());
     s.EPHEMERIS = Edit3->Text;
-    s.SEXCOLORm = StaticText110->Color;
-    s.SEXCOLORf = StaticText111->Color;
-    s.SEXCOLORn = StaticText112->Color;
-    s.SEXCOLORc = StaticText113->Color;
-    s.SEXCOLORmt = StaticText110->Font->Color;
-    s.SEXCOLORft = StaticText111->Font->Color;
-    s.SEXCOLORnt = StaticText112->Font->Color;
-    s.SEXCOLORct = StaticText113->Font->Color;
+    CopySampleColours(s);
 
     if (saving && ComboBox1->ItemIndex < 0)
         ComboBox1->ItemIndex = 2;

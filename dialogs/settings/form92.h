@@ -117,6 +117,10 @@ private:
     std::string RememberText(uint8_t flag) const;
     /// The four paths of a fresh installation into the edits and SYSTEMDAT.
     void ResetFolders();
+    /// The default colours into the four list-colour samples.
+    void DefaultSampleColours();
+    /// The colours the four samples show into the record's list colours.
+    void CopySampleColours(UvmqxBaseSettei& s) const;
     /// Copies the controls into Use92BaseSettei (close and save).
     void CopyControls(bool saving);
 };
