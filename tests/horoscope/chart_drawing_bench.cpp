@@ -1,0 +1,3 @@
+// Redraw benchmarks of the chart picture (being written).
+#include <benchmark/benchmark.h>
+BENCHMARK_MAIN();
