@@ -27,30 +27,29 @@ constexpr TRefractionRow RefractionRows[] = {
     {70, 70, 0.35, 0.0166},  {75, 75, 0.267, 0.02},   {80, 80, 0.167, 0.0168}, {85, 85, 0.083, 0.0166},
 };
 
-// sin(beta) = sin(dec) cos(eps) ... solved for beta from longitude and declination; shared by
-// LpDcToRaBp and the lunar parallax. All angles in radians.
-double LatitudeFromLonDec(double lonRad, double decRad, double eps) noexcept
+// sin(beta) = sin(dec) cos(eps) ... solved for beta from the sines of longitude and declination
+// and the obliquity's sine and cosine; shared by LpDcToRaBp and the lunar parallax. Radians.
+double LatitudeFromLonDec(double sl, double sd, double se, double ce) noexcept
 {
-    const double se = std::sin(eps), ce = std::cos(eps), sl = std::sin(lonRad);
     const double r = std::sqrt(ce * ce + se * se * sl * sl);
-    const double sd = std::sin(decRad);
     const double q = 1.0 - sd * sd / (r * r);
     // An impossible declination for this longitude (q <= 0) puts beta on the far side.
     const double root = q > 0 ? std::sqrt(q) : -std::sqrt(std::fabs(q));
     return std::atan2(sd / r, root) - std::atan2(se * sl, ce);
 }
+
+// LpDcToRaBp with the obliquity's sine and cosine given; sd receives sin(DC) for the caller.
+void RaBpOf(double LP, double DC, double se, double ce, double& RA, double& BP, double& sd) noexcept
+{
+    const double l = LP / rad;
+    const double sl = std::sin(l);
+    sd = std::sin(DC / rad);
+    const double b = LatitudeFromLonDec(sl, sd, se, ce);
+    const double a = std::atan2(std::cos(b) * sl * ce - std::sin(b) * se, std::cos(b) * std::cos(l));
+    RA = DC360(a * rad);
+    BP = DC180(b * rad);
+}
 }  // namespace
-
-double DC360(double x) noexcept
-{
-    // floor, not fmod: fmod keeps the sign of x, and -30 must come out as 330.
-    return x - 360.0 * std::floor(x / 360.0);
-}
-
-double DC180(double x) noexcept
-{
-    return x - 360.0 * std::floor((x + 180.0) / 360.0);
-}
 
 double DC30(double x, int32_t mode) noexcept
 {
@@ -192,27 +191,36 @@ double LPBPTORADC(double LP, double BP, int64_t t, double& RA, double& DC) noexc
 void LpDcToRaBp(double LP, double DC, int64_t t, double& RA, double& BP) noexcept
 {
     const double eps = EA(t);
-    const double l = LP / rad;
-    const double b = LatitudeFromLonDec(l, DC / rad, eps);
-    const double a = std::atan2(std::cos(b) * std::sin(l) * std::cos(eps) - std::sin(b) * std::sin(eps),
-                                std::cos(b) * std::cos(l));
-    RA = DC360(a * rad);
-    BP = DC180(b * rad);
+    double sd = 0;
+    RaBpOf(LP, DC, std::sin(eps), std::cos(eps), RA, BP, sd);
+}
+
+THorizonFrame HorizonFrame(int64_t t, double lst, double lat) noexcept
+{
+    const double eps = EA(t), phi = lat / rad;
+    return {std::sin(eps), std::cos(eps), lst, std::sin(phi), std::cos(phi)};
+}
+
+void LpDcToRaBpHHxHHz(double LP, double DC, const THorizonFrame& f, double& RA, double& BP, double& HX,
+                      double& HZ) noexcept
+{
+    double sd = 0;
+    RaBpOf(LP, DC, f.SinEps, f.CosEps, RA, BP, sd);
+    const double h = f.Lst - RA / rad;
+    const double cd = std::cos(DC / rad), ch = std::cos(h);
+    double z = f.SinPhi * sd + f.CosPhi * cd * ch;
+    const double w = cd * std::sin(h);
+    const double n = f.CosPhi * sd - f.SinPhi * cd * ch;
+    if (z == 0.0) z = -1e-9;
+    const double c = std::atan2(w, z);
+    HZ = std::atan(n / z * std::cos(c)) * rad;
+    HX = DC360(270.0 - c * rad);
 }
 
 void LpDcToRaBpHHxHHz(double LP, double DC, int64_t t, double lst, double lat, double& RA, double& BP,
                       double& HX, double& HZ) noexcept
 {
-    LpDcToRaBp(LP, DC, t, RA, BP);
-    const double h = lst - RA / rad;
-    const double d = DC / rad, phi = lat / rad;
-    double z = std::sin(phi) * std::sin(d) + std::cos(phi) * std::cos(d) * std::cos(h);
-    const double w = std::cos(d) * std::sin(h);
-    const double n = std::cos(phi) * std::sin(d) - std::sin(phi) * std::cos(d) * std::cos(h);
-    if (z == 0.0) z = -1e-9;
-    const double c = std::atan2(w, z);
-    HZ = std::atan(n / z * std::cos(c)) * rad;
-    HX = DC360(270.0 - c * rad);
+    LpDcToRaBpHHxHHz(LP, DC, HorizonFrame(t, lst, lat), RA, BP, HX, HZ);
 }
 
 double HHxHHzToRaDcLpBp(double HX, double HZ, int64_t t, double lst, double lat, double& RA, double& DC,

@@ -2,15 +2,30 @@
 // Angle reduction, rounding, degree splitting, obliquity, coordinate conversions and refraction.
 // Angles are in degrees unless a name says otherwise; the moment is ephemeris time (signed
 // seconds of TT since MJD 0).
+#include <cmath>
 #include <cstdint>
 #include <string>
 
 namespace TEV64vmqxcommA1 {
 
 /// Reduces x into [0, 360): -30 gives 330 and 360 gives 0.
-[[nodiscard]] double DC360(double x) noexcept;
+[[nodiscard]] inline double DC360(double x) noexcept
+{
+    // Inline, with a shortcut for values already in range: the aspect and search loops call
+    // this millions of times. The shortcut gives exactly what the floor form gives (x / 360
+    // rounds below 1 for every x below 360); 0 takes the floor form, which turns -0 into +0.
+    if (x > 0.0 && x < 360.0) return x;
+    // floor, not fmod: fmod keeps the sign of x, and -30 must come out as 330.
+    return x - 360.0 * std::floor(x / 360.0);
+}
 /// Reduces x into [-180, 180): 180 gives -180.
-[[nodiscard]] double DC180(double x) noexcept;
+[[nodiscard]] inline double DC180(double x) noexcept
+{
+    // The same shortcut as DC360, on x + 180.
+    const double shifted = x + 180.0;
+    if (shifted >= 0.0 && shifted < 360.0) return x;
+    return x - 360.0 * std::floor(shifted / 360.0);
+}
 /// Degree within the 30-degree sign, clamped to [0, 29.9999] (mode 1) or [0, 29.99] (other modes).
 [[nodiscard]] double DC30(double x, int32_t mode) noexcept;
 /// Sign number 0 (Aries) to 11 (Pisces) of a longitude in [0, 360).
@@ -41,6 +56,18 @@ void LpDcToRaBp(double LP, double DC, int64_t t, double& RA, double& BP) noexcep
 /// 270 zenith) and HZ (north positive); lst is the local sidereal time in radians.
 void LpDcToRaBpHHxHHz(double LP, double DC, int64_t t, double lst, double lat, double& RA, double& BP,
                       double& HX, double& HZ) noexcept;
+/// The obliquity of one moment and an observer's sidereal angle (radians) and latitude, as sines
+/// and cosines: computed once for the many points of one chart ring.
+struct THorizonFrame {
+    double SinEps = 0, CosEps = 1;  // mean obliquity EA(t)
+    double Lst = 0;                 // local sidereal angle, radians
+    double SinPhi = 0, CosPhi = 1;  // latitude
+};
+/// The frame of LpDcToRaBpHHxHHz for moment t, sidereal angle lst (radians) and latitude lat.
+[[nodiscard]] THorizonFrame HorizonFrame(int64_t t, double lst, double lat) noexcept;
+/// LpDcToRaBpHHxHHz with the frame computed beforehand; the same values.
+void LpDcToRaBpHHxHHz(double LP, double DC, const THorizonFrame& frame, double& RA, double& BP, double& HX,
+                      double& HZ) noexcept;
 /// Inverse of LpDcToRaBpHHxHHz; RA is not reduced. Returns LP.
 double HHxHHzToRaDcLpBp(double HX, double HZ, int64_t t, double lst, double lat, double& RA, double& DC,
                         double& LP, double& BP) noexcept;

@@ -34,10 +34,12 @@ using TBlock = std::array<int32_t, BlockInts>;
 //
 // Module state, one copy per thread (so that searches on several threads need no locking): the
 // identity of the file last read (path, device, inode, size, modification time to the
-// nanosecond) and up to CacheSlots of its blocks. Every call stats the file; any change of that
-// identity drops the cached blocks, so a cached read returns exactly what a fresh read gives.
+// nanosecond), the file kept open, and up to CacheSlots of its decoded blocks. Every call stats
+// the file (inside a TEphemerisBatch only its first read of a path does); any change of that
+// identity closes the file and drops the cached blocks, so a cached read returns exactly what a
+// fresh read gives.
 
-constexpr int32_t CacheSlots = 16;  // direct-mapped by block number; 3 consecutive never collide
+constexpr int32_t CacheSlots = 32;  // enough for the three-block windows of a whole chart tab
 
 struct TFileKey {
     std::string Path;
@@ -52,19 +54,18 @@ struct TBlockCache {
     TFileKey Key;
     std::string Resolved;  // the file's name on disk (separators and letter case resolved)
     bool Valid = false;
+    bool Checked = false;  // the identity was checked in the current batch
     int32_t First = 0;     // F: TT day number of block 0
     int64_t Blocks = 0;    // whole blocks in the file
-    std::array<int64_t, CacheSlots> Index{};
+    std::optional<rtl::TRecordFile> File;  // open while Valid; closed when the identity changes
+    std::array<int64_t, CacheSlots> Index{};  // block number held in each slot, -1 none
+    std::array<uint64_t, CacheSlots> Used{};  // Clock at the slot's last use: the oldest is replaced
+    uint64_t Clock = 0;
     std::array<TBlock, CacheSlots> Data{};
 };
 
 thread_local TBlockCache Cache;
-
-// The file steps run checked: a failure throws rtl::EInOutError with the runtime's code. The
-// file is opened only when a block has to be read, and closed when the call ends.
-struct TFd {
-    std::optional<rtl::TRecordFile> File;
-};
+thread_local int32_t BatchDepth = 0;
 
 void Decode(const std::byte* bytes, TBlock& block) noexcept
 {
@@ -74,17 +75,36 @@ void Decode(const std::byte* bytes, TBlock& block) noexcept
     }
 }
 
-void ReadBlock(TFd& fd, const std::string& path, int64_t k, TBlock& out)
+// The file steps run checked: a failure throws rtl::EInOutError with the runtime's code.
+void ReadBlock(rtl::TRecordFile& file, int64_t k, TBlock& out)
 {
-    if (!fd.File) {
-        fd.File.emplace(BlockBytes, rtl::TIoMode::Checked);
-        fd.File->AssignFile(path);
-        fd.File->Reset(true);
-    }
     std::array<std::byte, BlockBytes> bytes;
-    fd.File->Seek(k);
-    fd.File->Read(bytes);
+    file.Seek(k);
+    file.Read(bytes);
     Decode(bytes.data(), out);
+}
+
+// Opens path only to let the record file report why it cannot be read (always throws for a
+// missing or unreadable file).
+void ReportUnreadable(const std::string& path)
+{
+    rtl::TRecordFile file(BlockBytes, rtl::TIoMode::Checked);
+    file.AssignFile(path);
+    file.Reset(true);
+    TBlock unused{};
+    ReadBlock(file, 0, unused);
+}
+
+// Block k of the cached file, opening the file when it is not open.
+void ReadCachedFileBlock(int64_t k, TBlock& out)
+{
+    TBlockCache& c = Cache;
+    if (!c.File || !c.File->IsOpen()) {
+        c.File.emplace(BlockBytes, rtl::TIoMode::Checked);
+        c.File->AssignFile(c.Resolved);
+        c.File->Reset(true);
+    }
+    ReadBlock(*c.File, k, out);
 }
 
 enum class TOpen { Ok, Missing };
@@ -93,17 +113,17 @@ enum class TOpen { Ok, Missing };
 // regular file is found (a stored path may use "\" or another letter case: the runtime's path
 // resolution finds it, and the resolved name is kept so that a hit costs one stat and no
 // allocation); every other failure throws.
-TOpen Refresh(const std::string& path, TFd& fd)
+TOpen Refresh(const std::string& path)
 {
     TBlockCache& c = Cache;
+    if (BatchDepth > 0 && c.Checked && c.Valid && c.Key.Path == path) return TOpen::Ok;
     const bool known = c.Valid && c.Key.Path == path;
     struct stat st {};
     if (::stat(known ? c.Resolved.c_str() : path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
         const std::string resolved = rtl::ResolvePath(path);
         if (::stat(resolved.c_str(), &st) != 0) {
             if (errno == ENOENT || errno == ENOTDIR) return TOpen::Missing;
-            TBlock unused{};
-            ReadBlock(fd, resolved, 0, unused);  // let the record file report the failure
+            ReportUnreadable(resolved);
         }
         if (!S_ISREG(st.st_mode)) return TOpen::Missing;
         if (!known || resolved != c.Resolved) c.Valid = false;
@@ -115,40 +135,51 @@ TOpen Refresh(const std::string& path, TFd& fd)
     const bool same = c.Valid && c.Key.Path == path && c.Key.Dev == st.st_dev && c.Key.Ino == st.st_ino &&
                       c.Key.Size == st.st_size && c.Key.MtimeSec == st.st_mtim.tv_sec &&
                       c.Key.MtimeNsec == st.st_mtim.tv_nsec;
-    if (same) return TOpen::Ok;
-    c.Valid = false;
-    c.Index.fill(-1);
-    TBlock block0{};
-    ReadBlock(fd, c.Resolved, 0, block0);  // an empty file fails here
-    c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
-    c.First = block0[255];
-    c.Blocks = st.st_size / BlockBytes;
-    c.Index[0] = 0;
-    c.Data[0] = block0;
-    c.Valid = true;
+    if (!same) {
+        c.Valid = false;
+        c.File.reset();  // another file, or this one rewritten: open it afresh
+        c.Index.fill(-1);
+        TBlock block0{};
+        ReadCachedFileBlock(0, block0);  // an empty file fails here
+        c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
+        c.First = block0[255];
+        c.Blocks = st.st_size / BlockBytes;
+        c.Index[0] = 0;
+        c.Used[0] = ++c.Clock;
+        c.Data[0] = block0;
+        c.Valid = true;
+    }
+    c.Checked = BatchDepth > 0;
     return TOpen::Ok;
 }
 
-const TBlock& CachedBlock(TFd& fd, int64_t k)
+const TBlock& CachedBlock(int64_t k)
 {
     TBlockCache& c = Cache;
-    const auto slot = static_cast<size_t>(k % CacheSlots);
-    if (c.Index[slot] != k) {
-        c.Index[slot] = -1;  // stays invalid if the read throws
-        ReadBlock(fd, c.Resolved, k, c.Data[slot]);
-        c.Index[slot] = k;
+    size_t slot = 0;
+    for (size_t i = 0; i < CacheSlots; ++i) {
+        if (c.Index[i] == k) {
+            c.Used[i] = ++c.Clock;
+            return c.Data[i];
+        }
+        if (c.Used[i] < c.Used[slot]) slot = i;
     }
+    // The blocks just used by this window carry the newest stamps and are never the oldest.
+    c.Index[slot] = -1;  // stays empty if the read throws
+    ReadCachedFileBlock(k, c.Data[slot]);
+    c.Index[slot] = k;
+    c.Used[slot] = ++c.Clock;
     return c.Data[slot];
 }
 
-// The three blocks around a moment, copied out of the cache. Result 3 when the moment is outside
-// the file: the count of whole blocks is checked before anything is read.
+// The three blocks around a moment, in the cache. Result 3 when the moment is outside the
+// file: the count of whole blocks is checked before anything is read.
 struct TWindow {
-    TBlock B[3];
+    const TBlock* B[3] = {};
     double D = 0;  // days since the first day of the first block, in [10, 20)
 };
 
-int32_t LoadWindow(TFd& fd, int64_t moment, TWindow& w)
+int32_t LoadWindow(int64_t moment, TWindow& w)
 {
     const double t = static_cast<double>(moment) / 86400.0;
     const double first = Cache.First;
@@ -156,7 +187,7 @@ int32_t LoadWindow(TFd& fd, int64_t moment, TWindow& w)
     // n >= 0 and block n + 2 must exist; compared as doubles, so no cast of a huge value.
     if (!(nReal >= 0.0) || nReal + 2.0 >= static_cast<double>(Cache.Blocks)) return 3;
     const auto n = static_cast<int64_t>(nReal);
-    for (int32_t k = 0; k < 3; ++k) w.B[k] = CachedBlock(fd, n + k);
+    for (int32_t k = 0; k < 3; ++k) w.B[k] = &CachedBlock(n + k);
     w.D = t - (first + 10.0 * nReal);
     return 0;
 }
@@ -227,7 +258,7 @@ void InterpolatePoint(const TWindow& w, int32_t point, double d, double nutation
     double lon[4], dec[4];
     for (int32_t k = 0; k < 4; ++k) {
         const int32_t j = m + k;
-        const TBlock& b = w.B[j / l.PerBlock];
+        const TBlock& b = *w.B[j / l.PerBlock];
         const int32_t i = l.Offset + 2 * (j % l.PerBlock);
         lon[k] = b[i] / Unit;
         dec[k] = b[i + 1] / Unit;
@@ -343,16 +374,27 @@ void PP3DC(double v0, double v1, double v2, double v3, double x, double h, doubl
 void EphemerisCacheClear() noexcept
 {
     Cache.Valid = false;
+    Cache.Checked = false;
+    Cache.File.reset();
     Cache.Index.fill(-1);
+}
+
+TEphemerisBatch::TEphemerisBatch() noexcept
+{
+    if (BatchDepth++ == 0) Cache.Checked = false;
+}
+
+TEphemerisBatch::~TEphemerisBatch()
+{
+    --BatchDepth;
 }
 
 int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
                             uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points)
 {
-    TFd fd;
-    if (Refresh(path, fd) == TOpen::Missing) return 1;
+    if (Refresh(path) == TOpen::Missing) return 1;
     TWindow w;
-    if (LoadWindow(fd, moment, w) == 3) return 3;
+    if (LoadWindow(moment, w) == 3) return 3;
 
     const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
                      parallax, epoch};
@@ -371,11 +413,37 @@ int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::s
     return 0;
 }
 
+int32_t PlanetPointDataReadOne(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                               uint8_t nodeSource, uint8_t parallax, int64_t epoch, int32_t point, PlanetPointData& out)
+{
+    if (!((point >= 0 && point <= 9) || (point >= 15 && point <= 23))) {
+        // The chart angles and the Part of Fortune come from the whole set.
+        PlanetPoints all{};
+        const int32_t r = PlanetPointDataRead(moment, lon, lat, path, mode, nodeSource, parallax, epoch, all);
+        if (r == 0 && point >= 0 && point <= 47) out = all[static_cast<std::size_t>(point)];
+        return r;
+    }
+    if (Refresh(path) == TOpen::Missing) return 1;
+    TWindow w;
+    if (LoadWindow(moment, w) == 3) return 3;
+    // Everything below as PlanetPointDataRead does it for this point.
+    const bool needsSun = AddsLightTime(mode) && point != 15 && point != 16;
+    const TRequest r{needsSun ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
+                     parallax, epoch};
+    const double t = static_cast<double>(moment) / 86400.0;
+    const bool nut = AddsNutation(mode);
+    const double nutationTT = nut ? PP4(t) : 0.0;
+    const double nutationUT = nut && nodeSource == 1 && point == 16 ? PP4(UtDayNumber(moment)) : 0.0;
+    PlanetPointData p{};
+    ComputePoint(w, r, point, nutationTT, nutationTT, nutationUT, p);
+    out = p;
+    return 0;
+}
+
 PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
                                      uint8_t nodeSource, uint8_t parallax, int64_t epoch, int32_t point, int32_t& status)
 {
     PlanetPointData p{};
-    TBlock w0{};
     if (point >= 10 && point <= 13) {
         status = 0;
         return ASCE2(moment, lon, lat, epoch, mode, point);
@@ -405,10 +473,9 @@ PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, con
         status = 0;
         return p;
     }
-    TFd fd;
-    if (Refresh(path, fd) == TOpen::Missing) ReadBlock(fd, path, 0, w0);  // throws: no such file
+    if (Refresh(path) == TOpen::Missing) ReportUnreadable(path);  // throws: no such file
     TWindow w;
-    if (LoadWindow(fd, moment, w) == 3) {
+    if (LoadWindow(moment, w) == 3) {
         status = 3;
         return p;
     }

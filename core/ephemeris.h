@@ -57,6 +57,14 @@ extern const PlanetPoints Plants;
 [[nodiscard]] int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
                                           uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points);
 
+/// One point exactly as PlanetPointDataRead gives it in its array (PlanetPointDataRead2 differs
+/// in the nutation), for the searches that follow one body: points 0-9 and 15-23 are computed
+/// alone, any other point is taken from a whole read. Results as PlanetPointDataRead; with any
+/// result but 0, out is left as it was.
+[[nodiscard]] int32_t PlanetPointDataReadOne(int64_t moment, double lon, double lat, const std::string& path,
+                                             uint8_t mode, uint8_t nodeSource, uint8_t parallax, int64_t epoch,
+                                             int32_t point, PlanetPointData& out);
+
 /// One point (0 to 23) as PlanetPointDataRead computes it; status receives 0, 2 or 3 as above
 /// and with 3 the record is all zero. A missing file throws rtl::EInOutError.
 [[nodiscard]] PlanetPointData PlanetPointDataRead2(int64_t moment, double lon, double lat, const std::string& path,
@@ -75,9 +83,22 @@ void PP3LP(double v0, double v1, double v2, double v3, double x, double h, doubl
 /// The same cubic for four declinations; the result is reduced into [-180, 180).
 void PP3DC(double v0, double v1, double v2, double v3, double x, double h, double& declination) noexcept;
 
-/// Forgets the blocks the reader keeps of the last file it read (this thread's copy). The reader
-/// checks the file's size, modification time and identity on every call, so this is never needed
-/// for correct results; tests use it to compare a cold read with a warm one.
+/// Forgets the blocks the reader keeps of the last file it read and closes it (this thread's
+/// copy). The reader checks the file's size, modification time and identity on every call (see
+/// TEphemerisBatch), so this is never needed for correct results; tests use it to compare a cold
+/// read with a warm one.
 void EphemerisCacheClear() noexcept;
+
+/// While one exists on this thread, the readers check the file's identity only at the first read
+/// of each path instead of at every call: a computation of many reads (a chart tab, a search)
+/// then reads one file throughout and saves a file-system look-up per read. Nests; a file
+/// replaced during the batch is noticed at the first read after the outermost batch ends.
+class TEphemerisBatch {
+public:
+    TEphemerisBatch() noexcept;
+    ~TEphemerisBatch();
+    TEphemerisBatch(const TEphemerisBatch&) = delete;
+    TEphemerisBatch& operator=(const TEphemerisBatch&) = delete;
+};
 
 }  // namespace TEV64vmqxcommA1

@@ -48,10 +48,19 @@ double SeriesSum(std::span<const TLightTimeTerm> terms, double T) noexcept
 
 TLightTimeSun LightTimeSun(int64_t t) noexcept
 {
+    // The readers of one moment ask several times: the last result is kept, one per thread; it
+    // depends on t alone.
+    thread_local bool known = false;
+    thread_local int64_t lastMoment = 0;
+    thread_local TLightTimeSun last;
+    if (known && t == lastMoment) return last;
     TLightTimeSun s;
     s.T = (static_cast<double>(t - EphmerisTimeToEphmerisTimeDeltaTime(t)) / 86400.0 - 51544.5) / 36525.0;
     s.Lon = 4.89505339457 + 628.331961027 * s.T + SeriesSum(SunLongitudeTerms, s.T);
     s.Dist = 1.00014 + SeriesSum(SunDistanceTerms, s.T);
+    known = true;
+    lastMoment = t;
+    last = s;
     return s;
 }
 

@@ -36,9 +36,9 @@ double ArgumentRad(double c0, double c1, double c2, double T) noexcept
 {
     return DC360(c0 + c1 * T + c2 * T * T) / rad;
 }
-}  // namespace
 
-double PP4(double d) noexcept
+// Nutation in longitude, degrees, at a TT day number.
+double Nutation(double d) noexcept
 {
     const double T = (d - 51544.5) / 36525.0;
     // Mean elements of the Sun and the Moon, degrees (Meeus ch. 22 uses the Delaunay forms directly).
@@ -57,6 +57,20 @@ double PP4(double d) noexcept
         sum += (k.A + k.AT * T) * std::sin(arg);
     }
     return sum / 1e4 / 3600.0;
+}
+}  // namespace
+
+double PP4(double d) noexcept
+{
+    // The readers of one moment ask several times (a search reads the Sun and the Moon apart):
+    // the last value is kept, one per thread; it depends on d alone.
+    thread_local bool known = false;
+    thread_local double lastDay = 0, lastNutation = 0;
+    if (known && d == lastDay) return lastNutation;
+    known = true;
+    lastDay = d;
+    lastNutation = Nutation(d);
+    return lastNutation;
 }
 
 double SaisaKeisan(int64_t t1, int64_t t2, double& longitude) noexcept

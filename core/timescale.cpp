@@ -280,10 +280,20 @@ int64_t JulianDaysToAtomicdaysDeltaTime(double dayNumberUT) noexcept
 
 int64_t EphmerisTimeToEphmerisTimeDeltaTime(int64_t ephemerisTime) noexcept
 {
+    // A chart asks for the Delta T of one moment several times in a row (the reader's angles, the
+    // sidereal angle, the houses): the last answer is kept, one per thread. It depends on the
+    // moment alone (the leap-second rows that Readuruubyoudata appends do not enter
+    // JulianDaysToAtomicdaysDeltaTime), so it never needs to be forgotten.
+    thread_local bool known = false;
+    thread_local int64_t lastMoment = 0, lastDeltaT = 0;
+    if (known && ephemerisTime == lastMoment) return lastDeltaT;
     const double x = static_cast<double>(ephemerisTime) / SecondsPerDay;
     int64_t d = JulianDaysToAtomicdaysDeltaTime(x);
     for (int step = 0; step < 3; ++step)
         d = JulianDaysToAtomicdaysDeltaTime(x - static_cast<double>(d) / SecondsPerDay);
+    known = true;
+    lastMoment = ephemerisTime;
+    lastDeltaT = d;
     return d;
 }
 

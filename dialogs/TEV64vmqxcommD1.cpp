@@ -116,7 +116,7 @@ void TForm97::NatPoDataRead()
     ChangeToProgramFolder();
     const std::string path = PlaceListPath(vmqxSetteiD.SYSTEMDAT, name, vmqxSetteiD.LANGUAGES);
     if (PlaceListRead(path, NatPoData, maxnPointnumber) != 0)
-        vcl::ShowMessage(vmqxSetteiD.SYSTEMDAT + name + LanguageDataStr[223]);
+        vcl::ShowMessage(vmqxSetteiD.SYSTEMDAT + name + LanguageDataStr[166]);
 
     const int32_t width = PlaceNameWidth(NatPoData, maxnPointnumber);
     ListBox1->Items->Clear();

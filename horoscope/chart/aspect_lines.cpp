@@ -26,14 +26,30 @@ const PlanetPointData& Pt(int k, int r, int32_t pane)
     return NPTPoints[static_cast<std::size_t>(k)][static_cast<std::size_t>(r)][pane];
 }
 
-// Lines of point k of ring r: off by the aspect-line table (value 1, or any value but 0 when
-// strict), or not yet discovered; the transit ring has no points 24..47.
-bool LinesOff(int k, int r, bool strict)
+// Whether the wheel of the tab's view drew the glyph of point k on ring r: the triple wheel skips
+// only the display value 1, the other wheels every value but 0; undiscovered bodies and points
+// outside the ring's range are never drawn. A glyph not drawn has a stale spread angle.
+bool GlyphDrawn(int32_t tab, int k, int r)
 {
-    if (r == 2 && k > 23) return true;
     const auto kk = static_cast<std::size_t>(k);
     const auto rr = static_cast<std::size_t>(r);
-    if (DiscoverHide[kk][rr] != 0) return true;
+    if (DiscoverHide[kk][rr] != 0) return false;
+    int first = 0;
+    int last = 0;
+    RingPointRange(tab, r, first, last);
+    if (k < first || k > last) return false;
+    const int view = ChartV[tab].Vgamen;
+    return (view == 0 || view == 1) ? Vbyte[kk][rr] != 1 : Vbyte[kk][rr] == 0;
+}
+
+// Lines of point k of ring r: off by the aspect-line table (value 1, or any value but 0 when
+// strict), or the glyph is not on the wheel; the transit ring has no points 24..47.
+bool LinesOff(int32_t tab, int k, int r, bool strict)
+{
+    if (r == 2 && k > 23) return true;
+    if (!GlyphDrawn(tab, k, r)) return true;
+    const auto kk = static_cast<std::size_t>(k);
+    const auto rr = static_cast<std::size_t>(r);
     return strict ? Vbyte2[kk][rr] != 0 : Vbyte2[kk][rr] == 1;
 }
 
@@ -77,9 +93,9 @@ void AspectPass(std::vector<TChartLine>& out, int32_t tab, int32_t pane, const T
     const int end = v.VgamenMem == 1 ? 23 : 47;
     const bool same = p.A == p.B;
     for (int j = start; j <= (same ? end - 1 : end); ++j) {
-        if (LinesOff(j, p.A, false)) continue;
+        if (LinesOff(tab, j, p.A, false)) continue;
         for (int k = same ? j + 1 : 0; k <= end; ++k) {
-            if (LinesOff(k, p.B, false)) continue;
+            if (LinesOff(tab, k, p.B, false)) continue;
             const Aspects r = ASPECT(Pt(j, p.A, pane), Pt(k, p.B, pane), ZahyoMode, *sets.O, motion(p.A, j),
                                      motion(p.B, k), *sets.U);
             Tasp = r;
@@ -157,54 +173,54 @@ void Midpoint(std::vector<TChartLine>& out, int32_t pane, double h, int j, int k
     out.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2, cc.X, cc.Y, cacolor[14][tt], 2});
 }
 
+void PointSpan(const ChartVal& v, int& start, int& end)
+{
+    start = v.VgamenMem == 2 ? 24 : 0;
+    end = v.VgamenMem == 1 ? 23 : 47;
+}
+
 void MidpointSingle(std::vector<TChartLine>& out, int32_t tab, int32_t pane)
 {
     const ChartVal& v = ChartV[tab];
-    const int start = v.VgamenMem == 2 ? 24 : 0;
-    const int end = v.VgamenMem == 1 ? 23 : 47;
+    int start = 0, end = 0;
+    PointSpan(v, start, end);
     const int r = Hmode(v.Vgamen);
+    if (r < 0 || r > 2) return;
     const double rho = 8 * MFS;
+    const double h = DialNumber(v.HMN);
     for (int j = start; j <= end; ++j) {
-        if (LinesOff(j, r, false)) continue;
+        if (LinesOff(tab, j, r, false)) continue;
         for (int k = j + 1; k <= end; ++k) {
-            if (LinesOff(k, r, false)) continue;
+            if (LinesOff(tab, k, r, false)) continue;
             for (int l = start; l <= end; ++l)
-                if (!LinesOff(l, r, false)) Midpoint(out, pane, v.HMN, j, k, r, l, r, rho, rho);
+                if (!LinesOff(tab, l, r, false)) Midpoint(out, pane, h, j, k, r, l, r, rho, rho);
         }
     }
 }
 
-void MidpointRings(std::vector<TChartLine>& out, int32_t tab, int32_t pane, bool triple)
+// Pairs of ring d (the wheel's first ring) against third points of each ring c the wheel shows;
+// rho(ring) is the radius where that ring's lines meet it. Every unordered pair of distinct
+// points is tested once per third point.
+template <typename TRadius>
+void MidpointRings(std::vector<TChartLine>& out, int32_t tab, int32_t pane, int d, const std::vector<int>& thirdRings,
+                   TRadius rho)
 {
     const ChartVal& v = ChartV[tab];
-    const int start = v.VgamenMem == 2 ? 24 : 0;
-    const int end = v.VgamenMem == 1 ? 23 : 47;
-    for (int p = 0; p <= 8; ++p) {
-        if (mpRingPair[static_cast<std::size_t>(p)] != 0) continue;
-        const int d = p / 3;
-        const int c = p % 3;
-        const double rhoD = RH[3 + 7 * d];
-        const double rhoC = RH[3 + 7 * c];
-        int j0 = start, j1 = end, k1 = end, l0 = start, l1 = end;
-        if (d == c) {
-            j1 = end - 1;
-            k1 = 23;
-        } else if (triple) {
-            k1 = 23;
-        } else {  // every ordered pair of all 48 points, j = k included
-            j0 = 0;
-            j1 = 47;
-            k1 = 47;
-            l0 = 0;
-            l1 = 47;
-        }
-        for (int j = j0; j <= j1; ++j) {
-            if (LinesOff(j, d, true)) continue;
-            const int k0 = d == c ? j + 1 : 0;
-            for (int k = k0; k <= k1; ++k) {
-                if (LinesOff(k, d, true)) continue;
-                for (int l = l0; l <= l1; ++l)
-                    if (!LinesOff(l, c, true)) Midpoint(out, pane, v.HMN, j, k, d, l, c, rhoD, rhoC);
+    int start = 0, end = 0;
+    PointSpan(v, start, end);
+    const double h = DialNumber(v.HMN);
+    for (int c : thirdRings) {
+        int k1 = 23;
+        if (d != c && !(v.Vgamen == 0 || v.Vgamen == 1)) k1 = end;
+        for (int j = start; j <= end; ++j) {
+            if (LinesOff(tab, j, d, true)) continue;
+            for (int k = d == c ? j + 1 : 0; k <= k1; ++k) {
+                if (k == j) continue;
+                // (k, j) came first when k also runs as a first point
+                if (d != c && k < j && k >= start && j <= k1) continue;
+                if (LinesOff(tab, k, d, true)) continue;
+                for (int l = start; l <= end; ++l)
+                    if (!LinesOff(tab, l, c, true)) Midpoint(out, pane, h, j, k, d, l, c, rho(d), rho(c));
             }
         }
     }
@@ -212,26 +228,91 @@ void MidpointRings(std::vector<TChartLine>& out, int32_t tab, int32_t pane, bool
 
 }  // namespace
 
-std::vector<TChartLine> AspectLines(int32_t tab, int32_t pane)
+int32_t AspectRoutineOfView(int32_t tab)
 {
-    std::vector<TChartLine> out;
     const ChartVal& v = ChartV[tab];
     if (ZasouSenMode == 2 && v.HMNT == 2) {
         switch (v.Vgamen) {
-        case 0: MidpointRings(out, tab, pane, true); break;
-        case 1: case 2: case 3: MidpointSingle(out, tab, pane); break;
-        case 5: case 6: MidpointRings(out, tab, pane, false); break;
-        default: break;  // views 4 and 7 have no midpoint pictures
+        case 0: return 13;
+        case 1: case 2: case 3: return 11;
+        case 5: case 6: return 12;
+        default: return 0;  // views 4 and 7 have no midpoint pictures
         }
-        return out;
     }
     switch (v.Vgamen) {
-    case 0: Aspect3(out, tab, pane); break;
-    case 1: case 2: case 3: case 4: Aspect1(out, tab, pane); break;
-    case 5: case 6: case 7: Aspect2(out, tab, pane); break;
-    default: break;
+    case 0: return 3;
+    case 1: case 2: case 3: case 4: return 1;
+    case 5: case 6: case 7: return 2;
+    default: return 0;
     }
+}
+
+std::vector<TChartLine> aspect1jyuLines(int32_t tab, int32_t pane)
+{
+    std::vector<TChartLine> out;
+    const int r = Hmode(ChartV[tab].Vgamen);
+    if (r >= 0 && r <= 2) Aspect1(out, tab, pane);
     return out;
+}
+
+std::vector<TChartLine> aspect2jyuLines(int32_t tab, int32_t pane)
+{
+    std::vector<TChartLine> out;
+    Aspect2(out, tab, pane);
+    return out;
+}
+
+std::vector<TChartLine> aspect3jyuLines(int32_t tab, int32_t pane)
+{
+    std::vector<TChartLine> out;
+    Aspect3(out, tab, pane);
+    return out;
+}
+
+std::vector<TChartLine> MPaspect1jyuLines(int32_t tab, int32_t pane)
+{
+    std::vector<TChartLine> out;
+    MidpointSingle(out, tab, pane);
+    return out;
+}
+
+std::vector<TChartLine> MPaspect2jyuLines(int32_t tab, int32_t pane)
+{
+    std::vector<TChartLine> out;
+    int inner = 0;
+    int outer = 0;
+    switch (ChartV[tab].Vgamen) {
+    case 5: inner = 0; outer = 2; break;
+    case 6: inner = 0; outer = 1; break;
+    case 7: inner = 1; outer = 2; break;
+    default: return out;
+    }
+    MidpointRings(out, tab, pane, inner, {inner, outer},
+                  [&](int ring) { return static_cast<double>(ring == inner ? RH[3] : RH[10]); });
+    return out;
+}
+
+std::vector<TChartLine> MPaspect3jyuLines(int32_t tab, int32_t pane)
+{
+    std::vector<TChartLine> out;
+    std::vector<int> third;
+    for (int p = 0; p <= 8; ++p)
+        if (mpRingPair[static_cast<std::size_t>(p)] == 0 && p / 3 == 0) third.push_back(p % 3);
+    MidpointRings(out, tab, pane, 0, third, [](int ring) { return static_cast<double>(RH[3 + 7 * ring]); });
+    return out;
+}
+
+std::vector<TChartLine> AspectLines(int32_t tab, int32_t pane)
+{
+    switch (AspectRoutineOfView(tab)) {
+    case 1: return aspect1jyuLines(tab, pane);
+    case 2: return aspect2jyuLines(tab, pane);
+    case 3: return aspect3jyuLines(tab, pane);
+    case 11: return MPaspect1jyuLines(tab, pane);
+    case 12: return MPaspect2jyuLines(tab, pane);
+    case 13: return MPaspect3jyuLines(tab, pane);
+    default: return {};
+    }
 }
 
 }  // namespace TEV64nptKZ001chartnpt

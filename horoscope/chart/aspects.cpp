@@ -1,5 +1,6 @@
 #include "horoscope/chart/aspects.h"
 
+#include <bit>
 #include <cmath>
 
 #include "core/angles.h"
@@ -33,6 +34,35 @@ void Pick(const PlanetPointData& p, int32_t system, double& lon, double& second)
         lon = p.LP;
         second = p.DC;
     }
+}
+
+// The orb test below takes only errors under 20 degrees. For each whole degree of separation
+// this table marks (bit i) the aspects whose error can come within 22 degrees there; the loop
+// visits only those, in the same order, and computes their error exactly as before.
+constexpr double AspectWindow = 22.0;
+// Built at start-up from AspectAngle (constant-initialised, so ready before this).
+const std::array<uint32_t, 360> AspectCandidates = [] {
+    std::array<uint32_t, 360> t{};
+    for (int32_t d = 0; d < 360; ++d)
+        for (int32_t i = 0; i < 24; ++i) {
+            double e = d + 0.5 + AspectAngle[static_cast<std::size_t>(i)];
+            while (e >= 180.0) e -= 360.0;
+            if (e > -AspectWindow && e < AspectWindow) t[static_cast<std::size_t>(d)] |= 1u << i;
+        }
+    return t;
+}();
+constexpr uint32_t AllAspects = (1u << 24) - 1;
+
+// DC180 of a separation plus an aspect angle, y in [0, 690). There floor((y + 180) / 360) is
+// exactly the count of the thresholds 360 and 720 that y + 180 reaches (y / 360 rounds below a
+// whole number wherever y is below it), so these comparisons give DC180's value without its
+// division and without branches; other values take DC180 itself.
+double AspectError(double y) noexcept
+{
+    if (!(y >= 0.0 && y < 720.0)) return DC180(y);
+    const double shifted = y + 180.0;
+    const double turns = (shifted >= 360.0 ? 1.0 : 0.0) + (shifted >= 720.0 ? 1.0 : 0.0);
+    return y - 360.0 * turns;
 }
 
 }  // namespace
@@ -72,14 +102,19 @@ Aspects ASPECT(const PlanetPointData& p1, const PlanetPointData& p2, int32_t sys
     }
 
     const double sep = DC360(lonS - lonF);
-    for (int32_t i = 0; i < 24; ++i) {
+    // DC360 may give 360 itself for a tiny negative difference (and NaN stays NaN): all aspects then.
+    uint32_t candidates = sep >= 0.0 && sep < 360.0 ? AspectCandidates[static_cast<std::size_t>(sep)] : AllAspects;
+    while (candidates != 0) {
+        const int32_t i = std::countr_zero(candidates);
+        candidates &= candidates - 1;
         if (use[static_cast<std::size_t>(i)] != 0) continue;
-        const double e = DC180(sep + AspectAngle[static_cast<std::size_t>(i)]);
+        const double e = AspectError(sep + AspectAngle[static_cast<std::size_t>(i)]);
         if (!(std::fabs(e) < 20)) continue;
-        const int32_t m = (e < 0 && v < 0) ? 1 : 0;
-        const bool minor = AspectClass[static_cast<std::size_t>(i)] == 2;
-        const double o = orbs[static_cast<std::size_t>((minor ? 4 : 0) + m)];
-        const double tight = orbs[static_cast<std::size_t>((minor ? 6 : 2) + m)];
+        // Written without && and ?: so that the compiler needs no branch here.
+        const int32_t m = static_cast<int32_t>(e < 0) & static_cast<int32_t>(v < 0);
+        const auto orbBase = static_cast<std::size_t>(4 * static_cast<int32_t>(AspectClass[static_cast<std::size_t>(i)] == 2) + m);
+        const double o = orbs[orbBase];
+        const double tight = orbs[orbBase + 2];
         if (o > std::fabs(e)) {
             a.Asp = i;
             a.Aor = e;

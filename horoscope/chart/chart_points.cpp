@@ -251,6 +251,7 @@ void HarmonicRing(int32_t tab, int32_t ring, int32_t pane, int32_t first, int32_
 int32_t CulculatePoint(int32_t tab, int32_t pane)
 {
     if (tab < -1 || tab > 100 || pane < 1 || pane > 4) return 2;
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     ChartReadClear();
     const ChartVal& v = ChartV[tab];
     if (v.Gousei < 1)

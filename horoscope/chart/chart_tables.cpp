@@ -56,6 +56,7 @@ void CopyRing(int32_t ring, int32_t pane, const PlanetPoints& points, PlanetPoin
 {
     const int64_t epoch = RingEpoch(ring, offset != 0);
     const auto r = static_cast<std::size_t>(ring);
+    const THorizonFrame frame = HorizonFrame(epoch, r3H, r3Hlat);  // one obliquity and latitude for the ring
     for (std::size_t k = 0; k < 24; ++k) {
         const PlanetPointData& s = points[k];
         PlanetPointData& d = table[k + static_cast<std::size_t>(offset)][r][pane];
@@ -63,7 +64,7 @@ void CopyRing(int32_t ring, int32_t pane, const PlanetPoints& points, PlanetPoin
         d.DC = Marume(s.DC, Micro);
         d.DX = Marume(s.DX, Micro);
         d.DR = s.DR;
-        LpDcToRaBpHHxHHz(d.LP, d.DC, epoch, r3H, r3Hlat, Ra, Bp, HHx, HHz);
+        LpDcToRaBpHHxHHz(d.LP, d.DC, frame, Ra, Bp, HHx, HHz);
         d.RA = Marume(Ra, Micro);
         d.BP = Marume(Bp, Micro);
         d.HX = Marume(HHx, Micro);
@@ -87,7 +88,7 @@ void CopyRing(int32_t ring, int32_t pane, const PlanetPoints& points, PlanetPoin
     d.DC = Marume(Dc, Micro);
     d.RA = Marume(Ra, Micro);
     d.BP = Marume(lat, Micro);
-    LpDcToRaBpHHxHHz(d.LP, d.DC, epoch, r3H, r3Hlat, Ra, Bp, HHx, HHz);
+    LpDcToRaBpHHxHHz(d.LP, d.DC, frame, Ra, Bp, HHx, HHz);
     d.HX = Marume(HHx, Micro);
     d.HZ = Marume(HHz, Micro);
     if (kind == 1) d.DR = 2;
@@ -121,6 +122,22 @@ int32_t ReadChartPoints(int64_t et, double lon, double lat, PlanetPoints& points
 {
     return ReadingPlanetPoint(et, lon, lat, BaseSettei.EPHEMERIS, BaseSettei.BUNTEN, nodemode, sisa, SyunbuntenTime,
                               points);
+}
+
+int32_t ReadChartPoint(int64_t et, double lon, double lat, int32_t point, PlanetPointData& p)
+{
+    int32_t r = 1;
+    try {
+        r = PlanetPointDataReadOne(et, lon, lat, BaseSettei.EPHEMERIS, BaseSettei.BUNTEN, nodemode, sisa,
+                                   SyunbuntenTime, point, p);
+    } catch (const rtl::EInOutError&) {
+        r = 1;  // an empty or damaged file reads as no file at all
+    }
+    if (r != 0) {
+        p = point >= 0 && point <= 47 ? ppk[static_cast<std::size_t>(point)] : PlanetPointData{};
+        ReportFailure();
+    }
+    return r;
 }
 
 PlanetPointData ReadingPlanetPoint2(int64_t et, double lon, double lat, int32_t point, int32_t extra, int32_t& status)

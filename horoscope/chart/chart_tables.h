@@ -73,6 +73,12 @@ PlanetPointData ReadingPlanetPoint2(int64_t et, double lon, double lat, int32_t 
 /// equinox of the base settings and chart options.
 int32_t ReadChartPoints(int64_t et, double lon, double lat, PlanetPoints& points);
 
+/// One point of ReadChartPoints (exactly the value that the whole read gives), for the searches
+/// that follow one body. On failure p becomes that point of ppk and the failure is counted and
+/// reported as by ReadingPlanetPoint.
+/// @return 0 read; not 0 failed
+int32_t ReadChartPoint(int64_t et, double lon, double lat, int32_t point, PlanetPointData& p);
+
 /// Copies points 0..23 into ring and pane of table (first person) with RA, BP, HX, HZ, each
 /// rounded to 1e-6 degree, and the ring's user point in point 23.
 void SetPlanetsPointsLPRAHH(int32_t ring, int32_t pane, const PlanetPoints& points, PlanetPointNPT& table);

@@ -22,6 +22,22 @@ std::array<std::array<std::array<int32_t, 2>, 3>, 48> TPPlanetsPoints{};
 std::array<std::array<int32_t, 2>, 25> TPhouse{};
 std::array<double, 48> z1{};
 std::array<int32_t, 48> z2{};
+TRangeArray<int32_t, 1, 4> ChartPaneTab = [] {
+    TRangeArray<int32_t, 1, 4> t;
+    t.Items.fill(NoPaneTab);
+    return t;
+}();
+
+int32_t TabOfPane(int32_t pane) noexcept
+{
+    if (pane >= 1 && pane <= 4 && ChartPaneTab[pane] >= -1 && ChartPaneTab[pane] <= 100) return ChartPaneTab[pane];
+    return ChartTabNumber;
+}
+
+double DialNumber(double hmn) noexcept
+{
+    return hmn > 0 && std::isfinite(hmn) ? hmn : 1.0;
+}
 
 std::string GlyphText(char32_t c)
 {
@@ -130,6 +146,7 @@ void DrawingGeometryReset()
     TPhouse = {};
     z1 = {};
     z2 = {};
+    ChartPaneTab.Items.fill(NoPaneTab);
     PointGlyph = MakePointGlyphs();
 }
 
@@ -278,6 +295,9 @@ double WheelRotation(int32_t tab, int32_t ring, int32_t pane, bool single)
     if (v.TIHOUSE > 6) a = Ghouse[0][r] / ChartRad;
     if (v.TIHOUSE == 10) a = std::trunc(Ghouse[0][r] / 30) * 30 / ChartRad;
     if (ZahyoMode == 4) a = 0;
+    // The dial and its ticks are drawn unrotated; the glyphs and aspect lines must stand on the
+    // same rotation, whatever the house system says.
+    if (v.HMNT == 2) a = 0;
     return a;
 }
 
@@ -293,7 +313,8 @@ void SpreadRingGlyphs(int32_t tab, int32_t ring, int32_t pane, double gap)
         if (!PointShown(k, ring)) continue;  // hidden, or not yet discovered at the chart's moment
         const double c = ChartCoord(k, ring, pane);
         // positions relative to the ring's Sun, so that the cut of the spreading falls there
-        z1[static_cast<std::size_t>(n)] = v.HMNT == 2 ? DCx(c, v.HMN) * v.HMN : DC360(c - sun);
+        const double h = DialNumber(v.HMN);
+        z1[static_cast<std::size_t>(n)] = v.HMNT == 2 ? DCx(c, h) * h : DC360(c - sun);
         z2[static_cast<std::size_t>(n)] = k;
         ++n;
     }
@@ -350,7 +371,7 @@ void RestoreUserPointMarks()
 
 bool DialLabelled(int32_t i, double hmn) noexcept
 {
-    const double divisions = 360 / hmn;
+    const double divisions = 360 / DialNumber(hmn);
     return i == 0 || divisions < 50 || (i % 5 == 0 && divisions > 50);
 }
 
@@ -365,7 +386,8 @@ namespace {
 
 bool DividedHarmonicTab()
 {
-    return ChartV[ChartTabNumber].HMNT == 2;
+    const int32_t t = ChartTabNumber;
+    return t >= -1 && t <= 100 && ChartV[t].HMNT == 2;
 }
 
 std::string Chars(const std::string& s, std::size_t from1, std::size_t count)
@@ -377,13 +399,18 @@ std::string Chars(const std::string& s, std::size_t from1, std::size_t count)
 
 void DegreeLabelTexts(double degree, int32_t displayMode, std::string& upper, std::string& lower)
 {
+    DegreeLabelTexts(degree, displayMode, DividedHarmonicTab(), upper, lower);
+}
+
+void DegreeLabelTexts(double degree, int32_t displayMode, bool dial, std::string& upper, std::string& lower)
+{
     using rtl::FormatFloat;
     upper.clear();
     lower.clear();
     const double v = std::trunc(degree * 100) / 100;
     if (displayMode == 0) {
         std::string s;
-        if ((ZahyoMode == 0 && DividedHarmonicTab()) || ZahyoMode == 2) {
+        if ((ZahyoMode == 0 && dial) || ZahyoMode == 2) {
             s = FormatFloat("000.00", ZahyoMode == 2 ? DC360(v) : v);
             upper = Chars(s, 1, 3);
             lower = Chars(s, 5, 2);
@@ -395,7 +422,7 @@ void DegreeLabelTexts(double degree, int32_t displayMode, std::string& upper, st
     } else if (displayMode == 1) {
         double d, m, sec;
         TEV64vmqxcommA1::DEGREED(degree, d, m, sec);
-        if (ZahyoMode == 0 && DividedHarmonicTab()) {
+        if (ZahyoMode == 0 && dial) {
             upper = FormatFloat("000ﾟ", std::trunc(d));
             lower = FormatFloat("00", m);
         } else if (ZahyoMode == 0 || ZahyoMode == 4) {
@@ -412,11 +439,16 @@ void DegreeLabelTexts(double degree, int32_t displayMode, std::string& upper, st
 
 std::string DegreeWholeText(double degree, int32_t displayMode)
 {
+    return DegreeWholeText(degree, displayMode, DividedHarmonicTab());
+}
+
+std::string DegreeWholeText(double degree, int32_t displayMode, bool dial)
+{
     double whole;
     if (displayMode == 0) {
         const double v = std::trunc(degree * 100) / 100;
         if (ZahyoMode == 0)
-            whole = DividedHarmonicTab() ? v : DC30(v, DATAoutview);
+            whole = dial ? v : DC30(v, DATAoutview);
         else if (ZahyoMode == 2)
             whole = v;
         else if (ZahyoMode == 4)
@@ -427,7 +459,7 @@ std::string DegreeWholeText(double degree, int32_t displayMode)
         double d, m, s;
         TEV64vmqxcommA1::DEGREED(degree, d, m, s);
         if (ZahyoMode == 0) {
-            whole = DividedHarmonicTab() ? d : DC30(d, DATAoutview);
+            whole = dial ? d : DC30(d, DATAoutview);
         } else if (ZahyoMode == 2) {
             double h, mh, sh;
             TEV64vmqxcommA1::DEGREEH(degree, h, mh, sh);

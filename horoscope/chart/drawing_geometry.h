@@ -23,6 +23,16 @@ extern std::array<std::array<std::array<int32_t, 2>, 3>, 48> TPPlanetsPoints;
 extern std::array<std::array<int32_t, 2>, 25> TPhouse;
 /// Value of the hit tables where nothing was drawn.
 inline constexpr int32_t NotDrawn = -20;
+/// The tab drawn into pane 1..4 by the last layout or renderer call for that pane; -2 none. Every
+/// routine that draws into a pane reads the settings of this tab, never those of the current tab.
+extern TRangeArray<int32_t, 1, 4> ChartPaneTab;
+/// No tab recorded for a pane.
+inline constexpr int32_t NoPaneTab = -2;
+/// The tab shown in pane (ChartPaneTab), or the current tab when the pane has none recorded.
+[[nodiscard]] int32_t TabOfPane(int32_t pane) noexcept;
+/// Harmonic number of a dial or harmonic view that is safe to divide by: HMN when it is above 0
+/// (and finite), else 1 (a whole-circle dial).
+[[nodiscard]] double DialNumber(double hmn) noexcept;
 
 // ---- Glyph tables ----
 /// -1: ideographic space; k: U+E000 + (k mod 24). Entries 23 and 47 change while a ring is drawn.
@@ -101,9 +111,14 @@ void RestoreUserPointMarks();
 /// Angle (radians) at the middle of a house from its two cusps (degrees), for the house number;
 /// a house that contains 0 degrees turns a half turn.
 [[nodiscard]] double HouseMiddleAngle(double cusp, double nextCusp, double rotation) noexcept;
-/// Upper and lower text of the two-line degree label of a degree (dg display mode).
+/// Upper and lower text of the two-line degree label of a degree (dg display mode); dial: the
+/// drawn tab is a divided-harmonic dial (HMNT 2).
+void DegreeLabelTexts(double degree, int32_t displayMode, bool dial, std::string& upper, std::string& lower);
+/// The same for the current tab.
 void DegreeLabelTexts(double degree, int32_t displayMode, std::string& upper, std::string& lower);
 /// Whole-number degree label (whole hours of right ascension in equatorial mode).
+[[nodiscard]] std::string DegreeWholeText(double degree, int32_t displayMode, bool dial);
+/// The same for the current tab.
 [[nodiscard]] std::string DegreeWholeText(double degree, int32_t displayMode);
 
 // ---- Printed broken lines ----

@@ -201,6 +201,7 @@ bool ConverseOf(int32_t tab) { return tab >= -1 && tab <= 100 && ChartV[tab].TIT
 void CulculatePointProgress(int32_t tab)
 {
     if (tab < -1 || tab > 100) return;
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     const NatalDataRecord& r = ChartV[tab].NData1[0];
     TCase c;
     c.N = Etnatal;
@@ -216,6 +217,7 @@ void CulculatePointProgress(int32_t tab)
 void CulculatePointProgress2(int32_t tab)
 {
     if (tab < -1 || tab > 100) return;
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     const NatalDataRecord& r = ChartV[tab].NData2[0];
     TCase c;
     c.N = Etnatal2;
@@ -232,6 +234,7 @@ void CulculatePointProgress2(int32_t tab)
 void cCulculatePointProgress(int32_t tab)
 {
     if (tab < -1 || tab > 100) return;
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     const ChartVal& v = ChartV[tab];
     const int32_t last = std::min(std::max(v.Gousei, 0), 200);
     const NatalDataRecord& first = v.NData1[0];

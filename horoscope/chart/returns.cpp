@@ -30,14 +30,14 @@ void WriteBack(int32_t tab, int64_t et)
 // Longitude of the point at a moment, at the natal place.
 double LongitudeAt(int64_t et, double lon, double lat, int32_t point)
 {
-    PlanetPoints p{};
-    (void)ReadChartPoints(et, lon, lat, p);
-    return p[static_cast<std::size_t>(point)].LP;
+    PlanetPointData p{};
+    (void)ReadChartPoint(et, lon, lat, point, p);  // the one point alone, as the whole read gives it
+    return p.LP;
 }
 
 // The progressed target of a progressed return for the ring moment et.
 double ProgressedTarget(uint8_t method, int64_t N, int64_t et, double lon, double lat, int32_t point,
-                        const PlanetPoints& natal)
+                        double natalLon)
 {
     const double delta = static_cast<double>(et - N);
     switch (method) {
@@ -45,7 +45,7 @@ double ProgressedTarget(uint8_t method, int64_t N, int64_t et, double lon, doubl
     case 6:
     case 7:
         // One degree per year: the natal point advanced by the elapsed years, as the progressed ring.
-        return DC360(natal[static_cast<std::size_t>(point)].LP + delta / SecondsPerYear);
+        return DC360(natalLon + delta / SecondsPerYear);
     case 8:
         return LongitudeAt(N + Round(delta / MonthDivisor), lon, lat, point);
     default:
@@ -58,6 +58,7 @@ double ProgressedTarget(uint8_t method, int64_t N, int64_t et, double lon, doubl
 int32_t CulculatePointTransitK(int32_t tab)
 {
     if (tab < -1 || tab > 100) return 0;
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     ChartVal& v = ChartV[tab];
     const int32_t failuresBefore = ChartReadFailures;
     const int64_t asked = DYDTtoEphmerisTime(v.TData.Dymd, v.TData.Dhms, BaseSettei.ddu, EPT);
@@ -73,9 +74,8 @@ int32_t CulculatePointTransitK(int32_t tab)
         const int32_t point = (kind == 1 || kind == 2) ? 0 : 1;
         const double period = point == 0 ? SolarReturnPeriod : LunarReturnPeriod;
         const double tolerance = point == 0 ? 2e-5 : 6e-5;
-        PlanetPoints natal{};
-        (void)ReadChartPoints(N, lon, lat, natal);
-        double t = natal[static_cast<std::size_t>(point)].LP;
+        const double natalLon = LongitudeAt(N, lon, lat, point);
+        double t = natalLon;
         double c = LongitudeAt(Ettrans, lon, lat, point);
         // The ring's moment is a real moment also for the converse kinds, so every correction
         // moves it forward when the body has not yet reached its target.
@@ -88,7 +88,7 @@ int32_t CulculatePointTransitK(int32_t tab)
             Ettrans += Round(DC180(t - c) / 360.0 * period);
         } else {
             for (int32_t i = 0;; ++i) {
-                t = ProgressedTarget(v.TIPROG, N, Ettrans, lon, lat, point, natal);
+                t = ProgressedTarget(v.TIPROG, N, Ettrans, lon, lat, point, natalLon);
                 c = LongitudeAt(Ettrans, lon, lat, point);
                 if (!(std::fabs(DC180(c - t)) > tolerance) || i >= ProgressedRounds) break;
                 Ettrans += Round(DC180(t - c) / 360.0 * period);
@@ -107,6 +107,7 @@ int32_t CulculatePointTransitK(int32_t tab)
 int32_t cCulculatePointTransitK(int32_t tab)
 {
     if (tab < -1 || tab > 100) return 0;
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     ChartVal& v = ChartV[tab];
     const int32_t failuresBefore = ChartReadFailures;
     const int64_t asked = DYDTtoEphmerisTime(v.TData.Dymd, v.TData.Dhms, BaseSettei.ddu, EPT);

@@ -56,6 +56,7 @@ double BodyAt(int64_t t, int32_t point)
 template <typename F>
 int64_t Guarded(int64_t et, F search)
 {
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     ChartReadClear();
     ChartSearchFailed = false;
     const TTransitGuard guard;
@@ -73,10 +74,12 @@ int64_t Guarded(int64_t et, F search)
 int64_t GETSUREI(int64_t et, double elongation)
 {
     return Guarded(et, [&] {
-        PlanetPoints p{};
+        PlanetPointData moon{}, sun{};
         auto quantity = [&](int64_t t) {
-            (void)ReadChartPoints(t, PlaceLon(), PlaceLat(), p);
-            return p[1].LP - p[0].LP;
+            // The Moon and the Sun alone, exactly as the whole read gives them.
+            (void)ReadChartPoint(t, PlaceLon(), PlaceLat(), 1, moon);
+            (void)ReadChartPoint(t, PlaceLon(), PlaceLat(), 0, sun);
+            return moon.LP - sun.LP;
         };
         int64_t t = et;
         const double q0 = DC180(quantity(t));
@@ -96,6 +99,7 @@ int64_t GETSUREI(int64_t et, double elongation)
 
 int64_t GETSUREIP(int64_t et, double elongation)
 {
+    const TEphemerisBatch batch;  // one file-identity check for all the reads of this computation
     const int32_t tab = ChartTabNumber;
     ChartSearchFailed = false;
     if (!TabOk()) return et;

@@ -1,1 +1,440 @@
-// (being written)
+#include "horoscope/chart/tab_files.h"
+
+#include <algorithm>
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "core/calendar.h"
+#include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/tabs.h"
+#include "horoscope/chart/window_routines.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64nptKZ001chartnpt {
+
+bool SyunbuntenTimeStored = false;
+
+namespace {
+
+// A zone offset in days with sign and seven decimals: +09:00 is "+0.3750000 ".
+constexpr std::string_view ZonePattern = "+0.0000000 ;-0.0000000 ";
+// The composite marker that stands where a plain record has its time.
+constexpr std::string_view CompositeMarker = "-100";
+constexpr double CompositeMarkerLimit = -10;
+// Members of a composite: entries 0..count of a natal set of 1001.
+constexpr int32_t MaxCompositeCount = 1000;
+// File names are kept well below the 255 bytes a folder entry may hold.
+constexpr size_t MaxProposedStemBytes = 200;
+
+std::string ZoneLine()
+{
+    return rtl::FormatFloat(ZonePattern, BaseSettei.ddu);
+}
+
+// The extension of the file-name part of a path, "" when it has none.
+std::string_view Extension(std::string_view path)
+{
+    const size_t slash = path.find_last_of("/\\");
+    const std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const size_t dot = name.rfind('.');
+    return dot == std::string_view::npos ? std::string_view() : name.substr(dot);
+}
+
+bool EqualNoCase(std::string_view a, std::string_view b) noexcept
+{
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+               const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+               return lower(x) == lower(y);
+           });
+}
+
+// A text field of one line: a line break inside it would shift every later line of the file.
+std::string OneLine(std::string text)
+{
+    std::replace(text.begin(), text.end(), '\r', ' ');
+    std::replace(text.begin(), text.end(), '\n', ' ');
+    return text;
+}
+
+// ---- Writing ----
+
+void PutRecord(std::vector<std::string>& out, const NatalDataRecord& r)
+{
+    out.push_back(rtl::FloatToStr(r.Dymd));
+    out.push_back(rtl::FloatToStr(r.Dhms));
+    out.push_back(rtl::FloatToStr(r.Dlon));
+    out.push_back(rtl::FloatToStr(r.Dlat));
+    out.push_back(OneLine(r.Dnam));
+    out.push_back(OneLine(r.Dnat));
+    out.push_back(OneLine(r.Dnay));
+    out.push_back(rtl::IntToStr(r.Dsex));
+}
+
+void PutPersonBlock(std::vector<std::string>& out, const NatalDataRecordSet1000& set, int32_t count, int32_t kind)
+{
+    if (count <= 0) {
+        PutRecord(out, set[0]);
+        return;
+    }
+    count = std::min(count, MaxCompositeCount);
+    out.push_back(rtl::IntToStr(count));
+    out.emplace_back(CompositeMarker);
+    out.push_back(rtl::IntToStr(kind));
+    for (int32_t k = 0; k <= count; ++k) PutRecord(out, set[static_cast<size_t>(k)]);
+}
+
+std::vector<std::string> TabSetLines()
+{
+    std::vector<std::string> out;
+    out.push_back(ZoneLine());
+    out.push_back(rtl::IntToStr(ChartTabCount));
+    for (int32_t i = 0; i < ChartTabCount; ++i) {
+        const ChartVal& v = ChartV[i];
+        out.push_back(OneLine(v.TabName));
+        out.push_back(rtl::IntToStr(v.chartnumber));
+        out.push_back(rtl::IntToStr(int64_t{v.VgamenMem} * 100 + v.Vgamen));
+        PutPersonBlock(out, v.NData1, v.Gousei, v.Gouseitype);
+        PutPersonBlock(out, v.NData2, v.Gousei2, v.Gouseitype2);
+        PutRecord(out, v.TData);
+        out.push_back(rtl::IntToStr(v.TIHOUSE));
+        out.push_back(rtl::IntToStr(v.TIPROG));
+        out.push_back(rtl::IntToStr(v.TITRAN));
+        out.push_back(rtl::IntToStr(v.dhp));
+        out.push_back(rtl::FloatToStr(v.HMN));
+        out.push_back(rtl::FloatToStr(v.hnt));
+        out.push_back(rtl::IntToStr(v.HMNT));
+    }
+    for (const int64_t option : {int64_t{ZasouSenMode}, int64_t{DreamSpellView}, int64_t{ZahyoMode}, int64_t{dg},
+                                 int64_t{sisa}, int64_t{nodemode}, int64_t{GouseiSettei}, int64_t{BaseSettei.BUNTEN},
+                                 SyunbuntenTime, int64_t{GamenBunkatu}, int64_t{FastChartType}, int64_t{DosuHikaku}})
+        out.push_back(rtl::IntToStr(option));
+    for (int32_t i = 0; i < ChartTabCount; ++i) out.emplace_back(ChartV[i].Hogo ? "1" : "0");
+    return out;
+}
+
+int32_t WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    try {
+        rtl::WriteAllLinesAtomic(path, lines, rtl::TIoMode::Checked);
+        return TabFileOk;
+    } catch (const rtl::EInOutError&) {
+        return TabFileIoError;
+    }
+}
+
+int32_t WriteTabs(const std::string& path)
+{
+    FastChartType = ChartTabNumber;
+    return WriteLines(path, TabSetLines());
+}
+
+// ---- Reading ----
+
+// The lines of a file one after the other; past the end every line is empty and reads as 0.
+class TLineCursor {
+public:
+    explicit TLineCursor(const std::vector<std::string>& lines) : Lines(lines) {}
+    const std::string& Next()
+    {
+        static const std::string Empty;
+        return Pos < Lines.size() ? Lines[Pos++] : Empty;
+    }
+    double Float() { return StringToFloatN(Next()); }
+    int32_t Int() { return StringToIntN(Next()); }
+
+private:
+    const std::vector<std::string>& Lines;
+    size_t Pos = 0;
+};
+
+struct TReadRules {
+    bool Startup = false;    // the start-up reader (else the tab-set reader)
+    bool OldLayout = false;  // ".h3": one person per tab, views shifted
+    double FileZone = 0;     // zone offset the file's moments are written in
+};
+
+// Moments are stored in the writer's local time; the tabs hold them at the present zone.
+void ToCurrentZone(double fileZone, double& date, double& time)
+{
+    const double day = TEV64vmqxcommA1::DYDTtoJuliandays(date, time, fileZone, EPT);
+    double year = 0, month = 0, dayOfMonth = 0, hour = 0, minute = 0, second = 0;
+    TEV64vmqxcommA1::JuliandaystoDYDT(day, BaseSettei.ddu, EPT, year, month, dayOfMonth, hour, minute, second, date,
+                                      time);
+}
+
+void TakeRecordRest(TLineCursor& in, const TReadRules& rules, double date, double time, NatalDataRecord& r)
+{
+    ToCurrentZone(rules.FileZone, date, time);
+    r.Dymd = date;
+    r.Dhms = time;
+    r.Dlon = in.Float();
+    r.Dlat = in.Float();
+    r.Dnam = in.Next();
+    r.Dnat = in.Next();
+    r.Dnay = in.Next();
+    r.Dsex = in.Int();
+}
+
+void TakeRecord(TLineCursor& in, const TReadRules& rules, NatalDataRecord& r)
+{
+    const double date = in.Float();
+    const double time = in.Float();
+    TakeRecordRest(in, rules, date, time, r);
+}
+
+// One person block; false when the composite count lies outside the natal set.
+bool TakePersonBlock(TLineCursor& in, const TReadRules& rules, NatalDataRecordSet1000& set, int32_t& count,
+                     int32_t& kind)
+{
+    const double a = in.Float();
+    const double b = in.Float();
+    if (b >= CompositeMarkerLimit) {
+        count = 0;
+        TakeRecordRest(in, rules, a, b, set[0]);
+        return true;
+    }
+    const int64_t members = rtl::Trunc(a);
+    if (members < 0 || members > MaxCompositeCount) return false;
+    count = static_cast<int32_t>(members);
+    kind = in.Int();
+    for (int32_t k = 0; k <= count; ++k) TakeRecord(in, rules, set[static_cast<size_t>(k)]);
+    return true;
+}
+
+// Values that index the name and drawing tables are kept inside them.
+void KeepInTables(ChartVal& v)
+{
+    if (v.Vgamen < 0 || v.Vgamen > 8) v.Vgamen = 0;
+    if (v.TIHOUSE > 10) v.TIHOUSE = 0;
+    if (v.TIPROG > 9) v.TIPROG = 0;
+    if (v.TITRAN > 9) v.TITRAN = 0;
+    if (v.dhp < 0 || v.dhp > 24) v.dhp = 24;
+}
+
+bool TakeTab(TLineCursor& in, const TReadRules& rules, ChartVal& v)
+{
+    v.Gousei = 0;
+    v.TabName = in.Next();
+    v.chartnumber = in.Int();
+    const int32_t view = in.Int();
+    v.Vgamen = view % 100;  // the remainder keeps the sign of the value, as the writer's reader did
+    v.VgamenMem = view / 100;
+    if (rules.OldLayout) {
+        v.Vgamen -= 2;
+        if (v.Vgamen < 4) v.Vgamen = 0;
+        v.VgamenMem = 1;
+    }
+    if (!TakePersonBlock(in, rules, v.NData1, v.Gousei, v.Gouseitype)) return false;
+    if (rules.Startup && v.Gousei > 0) v.NData1[0].Dnam = LanguageDataStr[v.Gouseitype == 0 ? 175 : 176];
+    if (rules.OldLayout) {
+        v.Gousei2 = 0;  // an old file names no second person
+    } else {
+        if (!TakePersonBlock(in, rules, v.NData2, v.Gousei2, v.Gouseitype2)) return false;
+        if (rules.Startup && v.Gousei2 > 0) v.NData2[0].Dnam = LanguageDataStr[v.Gouseitype2 == 0 ? 175 : 176];
+    }
+    TakeRecord(in, rules, v.TData);
+    v.TIHOUSE = static_cast<uint8_t>(in.Int());
+    v.TIPROG = static_cast<uint8_t>(in.Int());
+    v.TITRAN = static_cast<uint8_t>(in.Int());
+    v.dhp = in.Int();
+    v.HMN = in.Float();
+    v.hnt = in.Float();
+    v.HMNT = in.Int();
+    KeepInTables(v);
+    return true;
+}
+
+// The count line: empty counts as 0; otherwise a whole number 0..101.
+bool TakeCount(const std::string& line, int32_t& count)
+{
+    const std::string_view text = rtl::TrimView(line);
+    if (text.empty()) {
+        count = 0;
+        return true;
+    }
+    int32_t value = 0;
+    if (!rtl::TryStrToInt(text, value) || value < 0 || value > ChartTabMax) return false;
+    count = value;
+    return true;
+}
+
+// Reads the whole file; false when it cannot be opened. readError tells of a failure after that
+// (the lines read until then are returned).
+bool ReadFileLines(const std::string& path, std::vector<std::string>& lines, bool& readError)
+{
+    readError = false;
+    rtl::TTextFile f(path, rtl::TIoMode::Checked);
+    try {
+        f.Reset();
+    } catch (const rtl::EInOutError&) {
+        return false;
+    }
+    try {
+        std::string line;
+        while (!f.Eof()) {
+            f.ReadLn(line);
+            lines.push_back(line);
+        }
+        f.CloseFile();
+    } catch (const rtl::EInOutError&) {
+        readError = true;
+    }
+    return true;
+}
+
+int32_t ReadTabs(const std::string& path, bool startup)
+{
+    std::vector<std::string> lines;
+    bool readError = false;
+    if (!ReadFileLines(path, lines, readError)) return TabFileIoError;
+
+    TLineCursor in(lines);
+    TReadRules rules;
+    rules.Startup = startup;
+    rules.OldLayout = !startup && EqualNoCase(Extension(path), ".h3");
+    const std::string& first = in.Next();
+    std::string countLine;
+    if (first.find('.') != std::string::npos) {
+        rules.FileZone = StringToFloatN(first);
+        countLine = in.Next();
+    } else {
+        // An old file without a zone line: its moments are taken as written at the present zone.
+        rules.FileZone = BaseSettei.ddu;
+        countLine = startup ? in.Next() : first;
+    }
+    int32_t count = 0;
+    if (!TakeCount(countLine, count)) return TabFileBadCount;
+
+    // Everything is read into copies first, so that a damaged file changes nothing. Each copy
+    // starts from the element it replaces: what the file does not hold (hnp, members past the
+    // composite count) stays as it was.
+    std::vector<std::unique_ptr<ChartVal>> tabs;
+    tabs.reserve(static_cast<size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        tabs.push_back(std::make_unique<ChartVal>(ChartV[i]));
+        if (!TakeTab(in, rules, *tabs.back())) return TabFileBadCount;
+    }
+    const int32_t senMode = in.Int();
+    const int32_t dreamSpell = in.Int();
+    const int32_t zahyo = in.Int();
+    const int32_t digits = in.Int();
+    const auto parallax = static_cast<uint8_t>(in.Int());
+    const auto node = static_cast<uint8_t>(in.Int());
+    const int32_t compositeKind = in.Int();
+    const auto bunten = static_cast<uint8_t>(in.Int());
+    const int64_t epoch = rtl::Round(in.Float());
+    const int32_t bunkatu = in.Int();
+    const int32_t fastChart = in.Int();
+    const int32_t dosu = in.Int();
+    for (auto& tab : tabs) tab->Hogo = in.Int() != 0;
+
+    for (int32_t i = 0; i < count; ++i) {
+        ChartV[i] = std::move(*tabs[static_cast<size_t>(i)]);
+        FillEmptyTabName(ChartV[i]);
+    }
+    ZasouSenMode = senMode;
+    DreamSpellView = dreamSpell;
+    ZahyoMode = zahyo;
+    dg = digits;
+    sisa = parallax;
+    nodemode = node;
+    if (startup) GouseiSettei = compositeKind;
+    BaseSettei.BUNTEN = bunten;
+    // A file without an epoch (an emptied start-up file, a short file) keeps the present one.
+    SyunbuntenTimeStored = epoch != 0;
+    if (SyunbuntenTimeStored) SyunbuntenTime = epoch;
+    GamenBunkatu = bunkatu;
+    DosuHikaku = dosu;
+
+    ChartTabCount = count == 0 ? 1 : count;
+    FastChartType = std::clamp(fastChart, 0, ChartTabCount - 1);
+    if (startup) {
+        if (ChartTabNumber >= ChartTabCount) ChartTabNumber = ChartTabCount - 1;
+    } else {
+        ChartTabNumber = FastChartType;
+    }
+    return readError ? TabFileIoError : TabFileOk;
+}
+
+// A caption made into a file-name stem: no folder separators, control characters or runs of
+// dots, no leading dot (a hidden file) and not longer than a folder entry allows.
+std::string SafeStem(std::string stem)
+{
+    for (char& c : stem) {
+        const auto b = static_cast<unsigned char>(c);
+        if (c == '/' || c == '\\' || b < 0x20 || b == 0x7F) c = '_';
+    }
+    for (size_t p = stem.find(".."); p != std::string::npos; p = stem.find("..")) stem.erase(p, 1);
+    const size_t begin = stem.find_first_not_of(". ");
+    stem = begin == std::string::npos ? std::string() : stem.substr(begin);
+    if (stem.size() > MaxProposedStemBytes) {
+        size_t cut = MaxProposedStemBytes;
+        while (cut > 0 && (static_cast<unsigned char>(stem[cut]) & 0xC0) == 0x80) --cut;  // whole characters
+        stem.resize(cut);
+    }
+    while (!stem.empty() && (stem.back() == '.' || stem.back() == ' ')) stem.pop_back();
+    return stem.empty() ? std::string("TabSet") : stem;
+}
+
+void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
+{
+    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
+        text.replace(p, from.size(), to);
+}
+
+}  // namespace
+
+std::string TabSetWritePath(const std::string& path)
+{
+    const std::string_view ext = Extension(path);
+    if (ext.empty()) return path + TabSetFileExt;
+    if (EqualNoCase(ext, ".h3")) return path.substr(0, path.size() - ext.size()) + TabSetFileExt;
+    return path;
+}
+
+int32_t WriteTabSetFile(const std::string& path)
+{
+    return WriteTabs(TabSetWritePath(path));
+}
+
+int32_t ReadTabSetFile(const std::string& path)
+{
+    return ReadTabs(path, false);
+}
+
+std::string StartupFilePath()
+{
+    return BaseSettei.SYSTEMDAT + StartupFileName;
+}
+
+int32_t ReadStartupHoroscopeData()
+{
+    const std::string path = StartupFilePath();
+    // A missing start-up file is made empty once; if that fails the read below reports it.
+    if (!rtl::FileExists(path)) (void)WriteLines(path, {"0", "0", "0"});
+    return ReadTabs(path, true);
+}
+
+int32_t WriteStartupHoroscopeData()
+{
+    return WriteTabs(StartupFilePath());
+}
+
+int32_t ClearStartupFile()
+{
+    return WriteLines(StartupFilePath(), {ZoneLine(), "0"});
+}
+
+std::string ProposedTabSetName()
+{
+    std::string caption = TabCaption(0);
+    ReplaceAll(caption, "：", ":");
+    ReplaceAll(caption, "．", ".");
+    return SafeStem(caption) + TabSetFileExt;
+}
+
+}  // namespace TEV64nptKZ001chartnpt

@@ -2,6 +2,21 @@
 // Tab-set files (".hD", and the older ".h3" read only) and the start-up file: the writer and the
 // two readers, without dialogs. Dates and times are stored in local time with the writer's zone
 // offset on line 1 and converted to the current zone on reading.
+//
+// Layout, one value per line (text in the code page, CR LF):
+//   zone offset ddu in days ("+0.3750000 "), tab count n (0..101),
+//   n tab blocks: TabName, chartnumber, VgamenMem * 100 + Vgamen, person block 1 (NData1),
+//     person block 2 (NData2; absent in ".h3" files), TData as a person record, TIHOUSE, TIPROG,
+//     TITRAN, dhp, HMN, hnt, HMNT (hnp is not stored);
+//   12 options: ZasouSenMode, DreamSpellView, ZahyoMode, dg, sisa, nodemode, GouseiSettei,
+//     BaseSettei.BUNTEN, SyunbuntenTime, GamenBunkatu, FastChartType (the current tab), DosuHikaku;
+//   n protection lines "1"/"0".
+//   Person block: a plain chart is one person record; a composite is its member count (Gousei),
+//   "-100", the composite kind, then count + 1 person records.
+//   Person record, 8 lines: Dymd, Dhms, Dlon, Dlat, Dnam, Dnat, Dnay, Dsex.
+// A missing or unreadable number line reads as 0. A first line without "." is an old file
+// without a zone line: its moments count as written at the present zone, and the tab-set reader
+// takes that line as the count.
 #include <cstdint>
 #include <string>
 
@@ -11,27 +26,47 @@ namespace TEV64nptKZ001chartnpt {
 enum TTabFileResult : int32_t {
     TabFileOk = 0,
     TabFileIoError = 1,     // open, read or write failed (what was read stays loaded)
-    TabFileBadCount = 2,    // count line negative, above 101 or not a number: nothing loaded
+    TabFileBadCount = 2,    // count line negative, above 101 or not a number, or a composite
+                            // member count outside 0..1000: nothing loaded, nothing changed
 };
 
 /// Extension of tab-set files.
 inline constexpr const char* TabSetFileExt = ".hD";
 
-/// Writes tabs 0..ChartTabCount-1 and the options to path through a temporary file and a rename;
-/// FastChartType := ChartTabNumber first. A name ending in ".h3" (any case) is written as ".hD".
+/// Set by both readers: true when the file held a fixed-equinox epoch (a non-zero SyunbuntenTime
+/// line), which the reader then put into SyunbuntenTime; false when it held none and
+/// SyunbuntenTime kept its value. Start-up sets its default epoch (the start of the current
+/// month) only when the start-up file stored none, so that a fixed epoch (BUNTEN 4) survives.
+extern bool SyunbuntenTimeStored;
+
+/// The path a tab set is written to: a name without extension gets ".hD", and ".h3" (any letter
+/// case) becomes ".hD", because the writer always writes second-person blocks, which the reader
+/// of ".h3" files does not expect.
+[[nodiscard]] std::string TabSetWritePath(const std::string& path);
+/// Writes tabs 0..ChartTabCount-1 and the options to TabSetWritePath(path) through a temporary
+/// file and a rename; FastChartType := ChartTabNumber first.
 /// @return TabFileOk or TabFileIoError (the old file is then untouched)
 int32_t WriteTabSetFile(const std::string& path);
-/// Reads a tab-set file; ".h3" (any letter case) selects the old single-person layout. On
-/// TabFileBadCount nothing changes; ChartTabNumber := FastChartType clamped to the loaded tabs.
+/// Reads a tab-set file; ".h3" (any letter case) selects the old single-person layout (views
+/// shifted: 6 to 4, below 4 to 0; VgamenMem 1; no second-person block). Replaces tabs 0..n-1,
+/// eleven options (GouseiSettei is not taken) and the protection flags; 0 tabs leave one tab
+/// (tab 0 as it was). On TabFileBadCount nothing changes; FastChartType is clamped to the loaded
+/// tabs and ChartTabNumber := FastChartType. A missing file gives TabFileIoError and changes
+/// nothing (the open command may create it with the single line "0" first). Views, house
+/// systems, progression and transit kinds and dhp outside their tables read as the values of a
+/// fresh tab.
 int32_t ReadTabSetFile(const std::string& path);
 /// The start-up file SYSTEMDAT + StartupFileName.
 [[nodiscard]] std::string StartupFilePath();
-/// Reads the start-up file (created with "0","0","0" when missing). A bad count is reported by
-/// the result, never by an exception; the program starts with what it had.
+/// Reads the start-up file (created with "0","0","0" when missing) like ReadTabSetFile, with the
+/// second-person blocks always, GouseiSettei taken, the line after an old first line as the count
+/// and composites named by program texts 175 (vectors) and 176 (middle moment). FastChartType is
+/// clamped to the loaded tabs; ChartTabNumber only when it lies past them. A bad count is
+/// reported by the result, never by an exception; the program starts with what it had.
 int32_t ReadStartupHoroscopeData();
-/// Writes the start-up file (no dialog).
+/// Writes the start-up file (no dialog), through a temporary file and a rename.
 int32_t WriteStartupHoroscopeData();
-/// Empties the start-up file: the zone line and "0".
+/// Empties the start-up file: the zone line and "0" (through a temporary file and a rename).
 int32_t ClearStartupFile();
 /// File name proposed by the save dialog: the first tab's caption + ".hD", "：" and "．" made
 /// ASCII and made safe as a file name (no separators, "..", control characters; never empty).

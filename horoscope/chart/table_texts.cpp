@@ -21,7 +21,8 @@ namespace {
 
 bool DialTab()
 {
-    return ChartV[ChartTabNumber].HMNT == 2;
+    const int32_t t = ChartTabNumber;
+    return t >= -1 && t <= 100 && ChartV[t].HMNT == 2;
 }
 
 const std::string& Sign(double x)
@@ -38,8 +39,12 @@ const std::string& Sector(double x)
 
 std::array<TTextPiece, 4> PositionPieces(double p, int32_t mode)
 {
+    return PositionPieces(p, mode, DialTab());
+}
+
+std::array<TTextPiece, 4> PositionPieces(double p, int32_t mode, bool dial)
+{
     std::array<TTextPiece, 4> t{};
-    const bool dial = DialTab();
     const int32_t fine = DATAoutview;
     if (fine == 0) {
         const double v = std::trunc(p * 100) / 100;

@@ -22,6 +22,8 @@ struct TTextPiece {
 /// ascension, 4 house space) as up to four pieces: T1 value, T2 sign or sector (sign colour),
 /// T3 value, T4 value (fine precision only). Reads dg, DATAoutview and the current tab's HMNT.
 [[nodiscard]] std::array<TTextPiece, 4> PositionPieces(double p, int32_t mode);
+/// The same for a tab that is (dial) or is not a divided-harmonic dial.
+[[nodiscard]] std::array<TTextPiece, 4> PositionPieces(double p, int32_t mode, bool dial);
 /// Second coordinate (declination, ecliptic latitude, house-space latitude) of a point row.
 [[nodiscard]] TTextPiece SecondCoordinatePiece(double c2);
 /// Quarter mark of a harmonic position: "Ｃ", "Ｎ", "Ｆ" or "Ｍ" by the 10-degree step in 90.

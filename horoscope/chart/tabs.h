@@ -16,10 +16,13 @@ namespace TEV64nptKZ001chartnpt {
 void FillEmptyTabName(ChartVal& v);
 
 /// Appends a copy of ChartTabSource (or, while ChartTabNumber < 0, a chart of the present moment)
-/// as the last tab and makes it current. false at 101 tabs: nothing added, the last tab becomes
-/// current and the caller shows program text 496.
+/// as the last tab and makes it current. A source that is no tab in use (the add button reporting
+/// its own index) copies the current tab, else the last tab. false at 101 tabs: nothing added, the
+/// last tab becomes current and the caller shows program text 496.
 bool AddTabState();
-/// Deletes the current tab (never the last remaining one; nothing while no tab is current).
+/// Deletes the current tab (never the last remaining one; nothing while no tab in use is current).
+/// The tabs after it move one place down (an empty caption is filled on the way); the current
+/// index stays, or becomes the last tab when it was the last.
 void DelTabState();
 /// Moves tab from to position to (the tabs between shift by one); false when either is not a
 /// tab in use. The moved tab becomes current.

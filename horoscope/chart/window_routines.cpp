@@ -1,1 +1,335 @@
-// (being written)
+#include "horoscope/chart/window_routines.h"
+
+#include <algorithm>
+#include <ctime>
+
+#include "core/calendar.h"
+#include "core/text.h"
+#include "horoscope/chart/chart_tables.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64nptKZ001chartnpt {
+namespace {
+
+constexpr int32_t ChLast = static_cast<int32_t>(std::tuple_size_v<decltype(Ch)>) - 1;  // 256
+// The hand-over file holds at most the 1001 members a natal set has room for.
+constexpr int32_t HandOverMaxLines = 1001;
+// The first double quote is looked for only this far into the line.
+constexpr int32_t PlaceQuoteLimit = 100;
+
+bool IsBlankLine(const std::string& line) noexcept
+{
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r'; });
+}
+
+// The next blank-separated word from pos on; pos is left on the character after it.
+bool NextWord(const std::string& line, size_t& pos, std::string& word)
+{
+    while (pos < line.size() && (line[pos] == ' ' || line[pos] == '\t')) ++pos;
+    const size_t start = pos;
+    while (pos < line.size() && line[pos] != ' ' && line[pos] != '\t') ++pos;
+    word.assign(line, start, pos - start);
+    return !word.empty();
+}
+
+// Length of the text in Ch (up to its closing zero).
+int32_t ChLength() noexcept
+{
+    int32_t n = 0;
+    while (n < ChLast && Ch[static_cast<size_t>(n)] != 0) ++n;
+    return n;
+}
+
+std::string ChRange(int32_t from, int32_t to)  // Ch[from .. to - 1]
+{
+    if (to <= from) return {};
+    return CharsToUtf8(std::u16string_view(Ch.data() + from, static_cast<size_t>(to - from)));
+}
+
+void BadLineMessage(int32_t lineNumber)
+{
+    if (ChartMessage != nullptr)
+        ChartMessage("人物データの受け渡しファイル NatDTemp.tmp の " + std::to_string(lineNumber) +
+                     " 行目の形式が正しくないため、読み込みを中止しました");
+}
+
+// One person of a hand-over line, as the file gives it (universal time).
+struct THandOverLine {
+    double Date = 0;
+    double Time = 0;
+    double Lon = 0;
+    double Lat = 0;
+    std::string Place;
+    std::string Name;
+    std::string Remark;
+    int32_t Sex = 0;
+};
+
+// Reads four numbers, then the quoted place, name and remark and the sex digit from the rest of
+// the line, which goes through Ch as the other line readers of the window use it.
+bool ParseHandOverLine(const std::string& line, THandOverLine& out)
+{
+    size_t pos = 0;
+    std::string word;
+    double numbers[4] = {};
+    for (double& v : numbers) {
+        if (!NextWord(line, pos, word) || !rtl::TryStrToFloat(word, v)) return false;
+    }
+    LineToCh(line.substr(pos));
+    const int32_t len = ChLength();
+
+    int32_t i = 0;
+    while (Ch[static_cast<size_t>(i)] != u'"' && i < PlaceQuoteLimit) ++i;
+    int32_t start = i + 1;
+
+    // Each field ends at the three characters double quote, comma, double quote; a line that
+    // lacks one is damaged and must not be read past its end.
+    auto findSeparator = [len](int32_t from, bool third) {
+        const int32_t need = third ? 3 : 2;
+        for (int32_t p = from; p + need <= len; ++p) {
+            const auto at = [p](int32_t k) { return Ch[static_cast<size_t>(p + k)]; };
+            if (at(0) == u'"' && at(1) == u',' && (!third || at(2) == u'"')) return p;
+        }
+        return -1;
+    };
+    int32_t p = findSeparator(start, true);
+    if (p < 0) return false;
+    out.Place = ChRange(start, p);
+    start = p + 3;
+    p = findSeparator(start, true);
+    if (p < 0) return false;
+    out.Name = ChRange(start, p);
+    start = p + 3;
+    p = findSeparator(start, false);
+    if (p < 0 || p + 2 >= len) return false;
+    out.Remark = ChRange(start, p);
+    const char16_t sex = Ch[static_cast<size_t>(p + 2)];
+    if (sex < u'0' || sex > u'2') return false;
+    out.Sex = sex - u'0';
+    out.Date = numbers[0];
+    out.Time = numbers[1];
+    out.Lon = numbers[2];
+    out.Lat = numbers[3];
+    return true;
+}
+
+void AppendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+}  // namespace
+
+void ClockMoment(double& packedDate, double& packedTime)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    packedDate = (local.tm_year + 1900) * 10000.0 + (local.tm_mon + 1) * 100.0 + local.tm_mday;
+    packedTime = local.tm_hour * 10000.0 + local.tm_min * 100.0 + local.tm_sec;
+}
+
+std::u16string Utf8ToChars(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        const auto b = static_cast<unsigned char>(text[i]);
+        char32_t c = 0xFFFD;
+        size_t n = 1;
+        if (b < 0x80) {
+            c = b;
+        } else if ((b & 0xE0) == 0xC0) {
+            n = 2;
+        } else if ((b & 0xF0) == 0xE0) {
+            n = 3;
+        } else if ((b & 0xF8) == 0xF0) {
+            n = 4;
+        }
+        if (n > 1) {
+            if (i + n > text.size()) {
+                n = 1;
+            } else {
+                c = b & (0x7F >> n);
+                for (size_t k = 1; k < n; ++k) {
+                    const auto t = static_cast<unsigned char>(text[i + k]);
+                    if ((t & 0xC0) != 0x80) {
+                        c = 0xFFFD;
+                        n = k;
+                        break;
+                    }
+                    c = (c << 6) | (t & 0x3F);
+                }
+            }
+        }
+        if (c >= 0x10000 && c <= 0x10FFFF) {
+            c -= 0x10000;
+            out += static_cast<char16_t>(0xD800 + (c >> 10));
+            out += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
+        } else {
+            out += static_cast<char16_t>(c > 0x10FFFF ? 0xFFFD : c);
+        }
+        i += n;
+    }
+    return out;
+}
+
+std::string CharsToUtf8(std::u16string_view chars)
+{
+    std::string out;
+    out.reserve(chars.size() * 3);
+    for (size_t i = 0; i < chars.size(); ++i) {
+        char32_t c = chars[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < chars.size() && chars[i + 1] >= 0xDC00 && chars[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (chars[i + 1] - 0xDC00);
+            ++i;
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;  // a lone half of a pair, cut off by the buffer
+        }
+        AppendUtf8(c, out);
+    }
+    return out;
+}
+
+void LineToCh(std::string_view line)
+{
+    const std::u16string chars = Utf8ToChars(line);
+    const size_t n = std::min(chars.size(), static_cast<size_t>(ChLast));
+    std::copy_n(chars.begin(), n, Ch.begin());
+    std::fill(Ch.begin() + static_cast<std::ptrdiff_t>(n), Ch.end(), u'\0');
+}
+
+int32_t ReadTempNData(NatalDataRecordSet1000& records)
+{
+    const std::string path = CurrentDirStr + "NatDTemp.tmp";
+    int32_t n = 0;
+    if (rtl::FileExists(path)) {
+        try {
+            rtl::TTextFile f(path, rtl::TIoMode::Checked);
+            f.Reset();
+            std::string line;
+            int32_t lineNumber = 0;
+            while (n < HandOverMaxLines && !f.Eof()) {
+                f.ReadLn(line);
+                ++lineNumber;
+                if (IsBlankLine(line)) continue;  // a stray empty line holds no person
+                THandOverLine person;
+                if (!ParseHandOverLine(line, person)) {
+                    BadLineMessage(lineNumber);
+                    return HandOverBadLine;
+                }
+                NatalDataRecord& r = records[static_cast<size_t>(n)];
+                r.Dlon = person.Lon;
+                r.Dlat = person.Lat;
+                r.Dnat = std::move(person.Place);
+                r.Dnam = std::move(person.Name);
+                r.Dnay = std::move(person.Remark);
+                r.Dsex = person.Sex;
+                // The file holds universal time; the tabs hold local time at the zone of the settings.
+                JD = TEV64vmqxcommA1::DYDTtoJuliandays(person.Date, person.Time, 0, EPT);
+                TEV64vmqxcommA1::JuliandaystoDYDT(JD, BaseSettei.ddu, EPT, YY, MM, DD, HH, MS, SC, YYMMDD, HHMMSS);
+                r.Dymd = YYMMDD;
+                r.Dhms = HHMMSS;
+                ++n;
+            }
+            f.CloseFile();
+        } catch (const rtl::EInOutError&) {
+            return HandOverReadError;
+        }
+    }
+    if (n == 0) {
+        ClockMoment(records[0].Dymd, records[0].Dhms);
+        return 0;
+    }
+    return n - 1;
+}
+
+void SabiantxtFileRead()
+{
+    std::string path = BaseSettei.SYSTEMDAT + "sabian." + BaseSettei.LANGUAGES;
+    if (BaseSettei.LANGUAGES.empty() || !rtl::FileExists(path)) path = BaseSettei.SYSTEMDAT + "sabian.txt";
+    std::array<std::string, 360> texts;
+    rtl::TTextFile f(path, rtl::TIoMode::Checked);
+    f.Reset();
+    std::string line;
+    for (std::string& text : texts) {
+        for (int32_t k = 0; k < 8; ++k) {
+            line = f.Eof() ? std::string() : f.ReadLn();
+            if (k == 0) {
+                // The first line carries a seven-character heading from its sixth character on.
+                const size_t chars = TEV64vmqxcommA1::CharCount(line);
+                line = TEV64vmqxcommA1::CopyChars(line, 1, 5) + (chars > 12 ? TEV64vmqxcommA1::CopyChars(line, 13, chars) : "");
+            }
+            text += rtl::TrimView(line);
+        }
+    }
+    f.CloseFile();
+    sabiantxt = std::move(texts);
+}
+
+std::string NPTstr12(int32_t point, int32_t ring)
+{
+    const char* person = point < 24 ? "1" : "2";
+    switch (ring) {
+    case 0: return std::string("n") + person;
+    case 1: return std::string("p") + person;
+    case 2: return "t ";
+    default: return std::string("   ") + person;
+    }
+}
+
+double StringToFloatN(const std::string& s) noexcept
+{
+    if (s.empty()) return 0;
+    // The platform conversion lets blanks stand around the number, but no tab or line end.
+    std::string_view v = s;
+    while (!v.empty() && v.front() == ' ') v.remove_prefix(1);
+    while (!v.empty() && v.back() == ' ') v.remove_suffix(1);
+    if (v.empty() || static_cast<unsigned char>(v.front()) < ' ' || static_cast<unsigned char>(v.back()) < ' ')
+        return 0;
+    double value = 0;
+    return rtl::TryStrToFloat(v, value) ? value : 0;
+}
+
+int32_t StringToIntN(const std::string& s) noexcept
+{
+    int32_t value = 0;
+    return rtl::TryStrToInt(rtl::TrimView(s), value) ? value : 0;
+}
+
+std::u16string MidStrChToChz(int32_t start, int32_t len)
+{
+    // Chz needs one place for its closing zero, so at most 256 characters are taken.
+    std::u16string out;
+    if (start >= 0 && start <= ChLast && len >= 0) {
+        const int64_t count = std::min<int64_t>({int64_t{len} + 1, ChLast + 1 - start, ChLast});
+        for (int32_t k = 0; k < count; ++k) {
+            const char16_t c = Ch[static_cast<size_t>(start + k)];
+            if (c == 0) break;
+            out += c;
+        }
+    }
+    std::copy(out.begin(), out.end(), Chz.begin());
+    Chz[out.size()] = 0;
+    return out;
+}
+
+}  // namespace TEV64nptKZ001chartnpt

@@ -4,6 +4,7 @@
 // the chart module and the fixed-column cut of the line readers.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "horoscope/chart/chart_state.h"
 
@@ -11,31 +12,54 @@ namespace TEV64nptKZ001chartnpt {
 
 /// Result of ReadTempNData when the file reported a read error (entries read so far are kept).
 inline constexpr int32_t HandOverReadError = -2;
-/// Result of ReadTempNData when a line is malformed (no separators, bad sex field); a message
-/// has been shown through ChartMessage and records is unchanged past the entries read before.
+/// Result of ReadTempNData when a line is malformed (fewer than four numbers, a missing
+/// separator, a sex field other than 0, 1 or 2); a message has been shown through ChartMessage
+/// and records is unchanged past the entries read before.
 inline constexpr int32_t HandOverBadLine = -3;
 
 /// Reads the hand-over file "NatDTemp.tmp" of CurrentDirStr into records[0..n], converting
 /// universal time to local time at BaseSettei.ddu, and returns n (0 for one person). A missing or
-/// empty file gives the present moment in records[0] and 0. Negative results are errors
-/// (HandOverReadError, HandOverBadLine) and never a member count.
+/// empty file gives the present moment in records[0] (Dymd and Dhms only) and 0. Negative results
+/// are errors (HandOverReadError, HandOverBadLine) and never a member count.
+///
+/// Line layout (as the selection dialog writes it): date yyyymmdd, time hhmmss, longitude (east
+/// positive), latitude (north positive), blank-separated; then "place","name","remark",sex.
+/// The place starts after the first double quote within the first 100 characters of the rest of
+/// the line (else at character 101). Only Dymd, Dhms, Dlon, Dlat, Dnam, Dnat, Dnay and Dsex are
+/// written; at most 1001 lines are read; empty lines are skipped. YYMMDD, HHMMSS and JD keep the
+/// values of the last line.
 int32_t ReadTempNData(NatalDataRecordSet1000& records);
 
 /// Loads sabiantxt from SYSTEMDAT "sabian." + LANGUAGES (else "sabian.txt"): eight lines per
-/// degree joined, the first line without its seven characters from character 6.
+/// degree, each trimmed, joined without separator, the first line without its seven characters
+/// from character 6. A short file leaves the remaining degrees empty. sabiantxt is changed only
+/// when the whole read succeeded.
 /// @throws rtl::EInOutError when the file cannot be opened or read
 void SabiantxtFileRead();
 
 /// Ring label of a chart point: "n1", "p2", "t " ... (ring 0 n, 1 p, 2 "t "; others three blanks).
 [[nodiscard]] std::string NPTstr12(int32_t point, int32_t ring);
 
-/// The decimal value of s, not trimmed; empty counts as "0"; anything unreadable gives 0.
+/// The decimal value of s, not trimmed (blanks around the number are allowed, tabs and line ends
+/// are not); empty counts as "0"; anything unreadable gives 0.
 [[nodiscard]] double StringToFloatN(const std::string& s) noexcept;
 /// The integer value of s trimmed of blanks; empty counts as "0"; anything unreadable gives 0.
 [[nodiscard]] int32_t StringToIntN(const std::string& s) noexcept;
 
 /// Ch[start .. start + len] (stopping at a zero character), left in Chz with a closing zero.
-/// Arguments outside the 257-character buffers are clamped to them.
+/// Arguments outside the 257-character buffers are clamped to them; at most 256 characters are
+/// taken so that the closing zero always fits.
 std::u16string MidStrChToChz(int32_t start, int32_t len);
+
+/// Puts a line (UTF-8) into Ch as the line readers use it: at most 256 UTF-16 characters, the
+/// rest of Ch zero.
+void LineToCh(std::string_view line);
+/// UTF-8 text as UTF-16 characters (malformed bytes become U+FFFD).
+[[nodiscard]] std::u16string Utf8ToChars(std::string_view text);
+/// UTF-16 characters (such as a Chz field) as UTF-8 text; a lone surrogate becomes U+FFFD.
+[[nodiscard]] std::string CharsToUtf8(std::u16string_view chars);
+
+/// The present moment of the computer's clock in its local time, packed yyyymmdd and hhmmss.
+void ClockMoment(double& packedDate, double& packedTime);
 
 }  // namespace TEV64nptKZ001chartnpt

@@ -68,7 +68,7 @@ std::string HarmonicKind(const ChartVal& v)
 }
 
 // Data line of one person (second: "N2", NData2, one line lower).
-void PersonLine(const ChartVal& v, bool second, double x0, int32_t pane)
+void PersonLine(const ChartVal& v, bool second, double x0, int32_t pane, const TChartDisplayNames& names)
 {
     const NatalDataRecord& r = second ? v.NData2[0] : v.NData1[0];
     const int gousei = second ? v.Gousei2 : v.Gousei;
@@ -76,7 +76,7 @@ void PersonLine(const ChartVal& v, bool second, double x0, int32_t pane)
     const double y = second ? 0.8 * MFS : 0;
     if (gousei == 0) {
         PYYMMDD(x0, y, 0.8, second ? "N2" : "N1", r.Dymd, r.Dhms, pane);
-        Px(x0 + 8 * MFS, y, 0.8, r.Dnam, pane);
+        Px(x0 + 8 * MFS, y, 0.8, second ? r.Dnam : names.Natal, pane);
         return;
     }
     const double row = second ? 1.0 : 0;
@@ -90,17 +90,17 @@ void PersonLine(const ChartVal& v, bool second, double x0, int32_t pane)
        pane);
 }
 
-void DataLines(const ChartVal& v, int32_t pane)
+void DataLines(const ChartVal& v, int32_t pane, const TChartDisplayNames& names)
 {
     const bool list = v.Vgamen == 8;
     const double x0 = Tr((list ? 22 : 24) * MFS);
-    if (v.Vgamen != 4) PersonLine(v, false, x0, pane);
-    if ((v.Vgamen != 4 && v.VgamenMem != 1) || list) PersonLine(v, true, x0, pane);
+    if (v.Vgamen != 4) PersonLine(v, false, x0, pane, names);
+    if ((v.Vgamen != 4 && v.VgamenMem != 1) || list) PersonLine(v, true, x0, pane, names);
     if (v.Vgamen != 2) {
         const bool converse = v.TITRAN > 4;
         const TLocal t = LocalOf(converse ? 2 * Etnatal - Ettrans : Ettrans);
         PYYMMDD(x0, 1.6 * MFS, 0.8, "T ", t.Date, t.Time, pane);
-        Px(x0 + 8 * MFS, 1.6 * MFS, 0.8, v.TData.Dnam, pane);
+        Px(x0 + 8 * MFS, 1.6 * MFS, 0.8, names.Transit, pane);
         if (converse) {
             const TLocal r = LocalOf(Ettrans);
             PYYMMDD(1.0 * MFS, 1.6 * MFS, 0.8, "R", r.Date, r.Time, pane);
@@ -187,9 +187,15 @@ void ListView(const ChartVal& v, int32_t tab, int32_t pane)
 
 void ChartCaptionsWrite(int32_t tab, int32_t pane)
 {
+    ChartCaptionsWrite(tab, pane, {ChartV[tab].NData1[0].Dnam, ChartV[tab].TData.Dnam});
+}
+
+void ChartCaptionsWrite(int32_t tab, int32_t pane, const TChartDisplayNames& names)
+{
+    if (pane >= 1 && pane <= 4) ChartPaneTab[pane] = tab;
     const ChartVal& v = ChartV[tab];
     if (v.Vgamen != 8) WheelCaptions(v, pane);
-    DataLines(v, pane);
+    DataLines(v, pane, names);
     if (v.Vgamen == 8)
         ListView(v, tab, pane);
     else

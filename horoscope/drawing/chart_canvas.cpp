@@ -9,6 +9,10 @@ namespace TEV64nptKZ001chartnpt {
 
 TRangeArray<vcl::TCanvas*, 1, 4> ChartPaneCanvas{};
 vcl::TCanvas* ChartPrinterCanvas = nullptr;
+int32_t ChartPrinterPageWidth = 0;
+int32_t ChartPrinterPageHeight = 0;
+int32_t PrintOffsetX = 0;
+int32_t PrintOffsetY = 0;
 
 namespace {
 
@@ -18,9 +22,14 @@ int32_t Tr(double v)
 }
 
 // Added to every coordinate on paper, nothing on the screen.
-int32_t Margin()
+int32_t MarginX()
 {
-    return PrintingNow != 0 ? PrintMargin : 0;
+    return PrintingNow != 0 ? PrintMargin + PrintOffsetX : 0;
+}
+
+int32_t MarginY()
+{
+    return PrintingNow != 0 ? PrintMargin + PrintOffsetY : 0;
 }
 
 }  // namespace
@@ -38,7 +47,7 @@ void formWrite(double x, double y, double size, const std::string& text, vcl::TC
     if (!c) return;
     c->Font->Color = colour;
     c->Font->Height = Tr(MFS * size);
-    c->TextOut(Tr(x + Margin()), Tr(y + Margin()), text);
+    c->TextOut(Tr(x + MarginX()), Tr(y + MarginY()), text);
 }
 
 void line(double x1, double y1, double x2, double y2, vcl::TColor colour, vcl::TPenStyle style, vcl::TPenMode mode,
@@ -56,6 +65,10 @@ void line(double x1, double y1, double x2, double y2, vcl::TColor colour, vcl::T
         return;
     }
     const int32_t m = PrintMargin;
+    x1 += PrintOffsetX;
+    x2 += PrintOffsetX;
+    y1 += PrintOffsetY;
+    y2 += PrintOffsetY;
     c->Pen->Width = std::abs(AspectLineWidth);
     c->MoveTo(Tr(x1 + m), Tr(y1 + m));
     if (style == vcl::psSolid || style == vcl::psInsideFrame) {
@@ -82,9 +95,8 @@ void circle(int32_t cx, int32_t cy, int32_t r, int32_t pane)
         c->Pen->Width = AspectLineWidth < 0 ? -AspectLineWidth : 1;
     else
         c->Pen->Width = std::abs(AspectLineWidth);
-    const int32_t m = Margin();
-    cx += m;
-    cy += m;
+    cx += MarginX();
+    cy += MarginY();
     // two half arcs: left to right through the top, then back through the bottom
     c->Arc(cx - r, cy - r, cx + r, cy + r, cx - r, cy, cx + r, cy);
     c->Arc(cx - r, cy - r, cx + r, cy + r, cx + r, cy, cx - r, cy);

@@ -13,6 +13,14 @@ namespace TEV64nptKZ001chartnpt {
 extern TRangeArray<vcl::TCanvas*, 1, 4> ChartPaneCanvas;
 /// The printer page's canvas while printing (the print commands set it); null draws nothing.
 extern vcl::TCanvas* ChartPrinterCanvas;
+/// Size of the printer page in dots; 0 takes the size of vcl::Printer()'s page when a pane is
+/// printed (tests print onto a bitmap of their own and set it).
+extern int32_t ChartPrinterPageWidth;
+extern int32_t ChartPrinterPageHeight;
+/// Origin of the pane's part of the page while printing (a quarter or half of the page in the
+/// divided screen modes); added to x and y with PrintMargin.
+extern int32_t PrintOffsetX;
+extern int32_t PrintOffsetY;
 
 /// The canvas a primitive draws on: the printer while PrintingNow, else pane 1..4; null for none.
 [[nodiscard]] vcl::TCanvas* ChartTarget(int32_t pane);

@@ -24,7 +24,7 @@ constexpr vcl::TColor HiddenGrey = 0x7F7F7F;  // red, green and blue 127
 void HouseTable(int32_t firstRow, int32_t ring, double x, double y, double size, int32_t pane)
 {
     const double u = size * MFS;
-    const bool twentyFour = ChartV[ChartTabNumber].TIHOUSE == 1;
+    const bool twentyFour = ChartV[TabOfPane(pane)].TIHOUSE == 1;
     for (int i = 0; i <= 11; ++i) {
         const double yi = y + 1.05 * i * u;
         if (twentyFour) {
@@ -50,7 +50,7 @@ void H842(int32_t point, int32_t mode, int32_t ring, int32_t x, int32_t y, doubl
           int32_t positionsOnly)
 {
     if (size == 0) size = 1;
-    const ChartVal& tab = ChartV[ChartTabNumber];
+    const ChartVal& tab = ChartV[TabOfPane(pane)];
     const auto k = static_cast<std::size_t>(point);
     const auto r = static_cast<std::size_t>(ring);
     vcl::TColor g = ChartColor.Plans[k][r];
@@ -60,12 +60,13 @@ void H842(int32_t point, int32_t mode, int32_t ring, int32_t x, int32_t y, doubl
     if (Vbyte[k][r] == 1 || DiscoverHide[k][r] != 0) g = s = v = l = HiddenGrey;
     const PlanetPointData& pt = NPTPoints[k][r][pane];
     const double c = Zahyodata(pt, mode);
-    const double p = tab.HMNT == 2 ? TEV64vmqxcommA1::DCx(c, tab.HMN) : TEV64vmqxcommA1::DC360(c);
+    const bool dial = tab.HMNT == 2;
+    const double p = dial ? TEV64vmqxcommA1::DCx(c, DialNumber(tab.HMN)) : TEV64vmqxcommA1::DC360(c);
     if (point == 23 || point == 47) SetUserPointMarks(ring);
     const double u = size * MFS;
     formWrite(x, y, size, PointGlyph[point], g, pane);
     int32_t cx = Tr(x + 1.2 * u);
-    const auto pieces = PositionPieces(p, mode);
+    const auto pieces = PositionPieces(p, mode, dial);
     const std::array<vcl::TColor, 4> colours = {v, s, v, v};
     for (std::size_t i = 0; i < 3; ++i) {
         formWrite(cx, y, size, pieces[i].Text, colours[i], pane);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/timescale.h"
 #include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/table_texts.h"
@@ -25,6 +26,22 @@ void PlaceLine(double x, double y, const TDataLine& t, double size, int32_t pane
         formWrite(x, y + 0.1 * size * MFS, 0.9 * size, t.Text, ChartColor.Val, pane);
     else
         formWrite(x, y, size, t.Text, ChartColor.Val, pane);
+}
+
+// The 13-moon text of a date of the tab drawn (dream() reads the current tab's dates, which are
+// another tab's in panes 2..4).
+std::string DreamText(int32_t tab, int32_t kind)
+{
+    if (kind != 0 && kind != 1 && kind != 4) return std::string(23, ' ');
+    const ChartVal& c = ChartV[tab];
+    const NatalDataRecord& r = kind == 0 ? c.NData1[0] : kind == 1 ? c.NData2[0] : c.TData;
+    const int64_t et = TEV64vmqxcommA1::DYDTtoEphmerisTime(r.Dymd, r.Dhms, BaseSettei.ddu, EPT);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, sec = 0, pd = 0, pt = 0;
+    TEV64vmqxcommA1::EphmerisTimeToYYMMDDHHMSSCDYDT(et, BaseSettei.ddu, EPT, y, mo, d, h, mi, sec, pd, pt);
+    int32_t tone = 0, seal = 0, colour = 0;
+    DreamIndices(y, mo, d, tone, seal, colour);
+    return LanguageDataStr2[static_cast<std::size_t>(460 + colour)] + LanguageDataStr2[static_cast<std::size_t>(427 + tone)] +
+           LanguageDataStr2[static_cast<std::size_t>(440 + seal)];
 }
 
 enum class TRows { None, Single, Table, List };
@@ -68,7 +85,7 @@ void SideTable(double x, double y, double size, int32_t kind, int32_t tab, int32
             HouseDegre2(ring, x, y + 30 * b, 0.6, pane);
     }
     if (dreamLine && DreamSpellView == 1) {
-        const std::string t = dream(kind);
+        const std::string t = DreamText(tab, kind);
         // size by the length in characters; an empty text keeps the upper bound
         std::size_t chars = 0;
         for (unsigned char c : t) chars += (c & 0xC0) != 0x80;

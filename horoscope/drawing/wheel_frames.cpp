@@ -35,15 +35,20 @@ void HouseNumber(double x, double y, int number, int index, int32_t pane)
     if (pane == 1) TPhouse[static_cast<std::size_t>(index)] = {Tr(x), Tr(y)};
 }
 
-// The view of the current tab: the frames test it also while another tab is drawn in panes 2..4.
-int32_t CurrentView()
+// The view of the tab drawn in the pane (not the current tab's: panes 2..4 show other tabs).
+int32_t PaneView(int32_t pane)
 {
-    return ChartV[ChartTabNumber].Vgamen;
+    return ChartV[TabOfPane(pane)].Vgamen;
+}
+
+bool PaneDial(int32_t pane)
+{
+    return ChartV[TabOfPane(pane)].HMNT == 2;
 }
 
 void WholeLabel(int32_t x, int32_t y, double degree, double size, int32_t pane)
 {
-    const std::string t = DegreeWholeText(degree, dg);
+    const std::string t = DegreeWholeText(degree, dg, PaneDial(pane));
     formWrite(x - Tr(static_cast<double>(t.size()) * MFS / 4), y, size, t, ChartColor.Val, pane);
 }
 
@@ -54,7 +59,7 @@ void H3FAST(int32_t cx, int32_t cy, int32_t rInner, int32_t rOuter, int32_t /*sp
 {
     for (int i = 0; i <= 11; ++i) {
         Spoke(cx, cy, rInner, rOuter, ChartAngle(Cusp(i, ring), rotation), vcl::psSolid, pane);
-        if (!(ring == 0 || (ring == 1 && CurrentView() == 7))) continue;
+        if (!(ring == 0 || (ring == 1 && PaneView(pane) == 7))) continue;
         const double phi = HouseMiddleAngle(Cusp(i, ring), Cusp(i + 1, ring), rotation);
         const double x = cx - rLabel * std::cos(phi) - 0.28 * unit - (i > 8 ? 0.28 * unit : 0);
         const double y = cy + rLabel * std::sin(phi) - 0.6 * unit;
@@ -65,7 +70,7 @@ void H3FAST(int32_t cx, int32_t cy, int32_t rInner, int32_t rOuter, int32_t /*sp
 void H3CENTER(int32_t cx, int32_t cy, int32_t rInner, int32_t rOuter, int32_t /*spare*/, int32_t rLabel, int32_t ring,
               int32_t last, double unit, double rotation, int32_t pane, int32_t viewMode)
 {
-    const int32_t view = CurrentView();
+    const int32_t view = PaneView(pane);
     const bool cuspDegrees = view == 4 || view == 5 || view == 6;
     for (int i = 0; i <= last; ++i) {
         const double theta = ChartAngle(Cusp(i, ring), rotation);
@@ -104,7 +109,7 @@ void H1DEGRE(int32_t x, int32_t y, int32_t /*displayMode*/, double degree, int32
 {
     std::string upper;
     std::string lower;
-    DegreeLabelTexts(degree, dg, upper, lower);
+    DegreeLabelTexts(degree, dg, PaneDial(pane), upper, lower);
     const bool small = viewMode == 7 || viewMode == 8 || viewMode == 9;
     const double size = small ? 0.62 : 0.7;
     formWrite(x, y, size, upper, ChartColor.Val, pane);

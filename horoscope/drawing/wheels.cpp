@@ -35,9 +35,10 @@ void Ray(double r1, double th1, double r2, double th2, vcl::TColor colour, int32
 void DialRing(const ChartVal& v, double rim, double tick, double longTick, double labelX, double labelY,
               double crossHalf, int32_t pane)
 {
-    const int n = Tr(360 / v.HMN);
+    const double h = DialNumber(v.HMN);
+    const int n = Tr(360 / h);
     for (int i = 0; i < n; ++i) {
-        const double a = i * v.HMN / ChartRad;
+        const double a = i * h / ChartRad;
         Ray(rim + tick * MFS, a, rim, a, ChartColor.Line, pane);
         if (i % 5 == 0) Ray(rim + longTick * MFS, a, rim, a, ChartColor.Line, pane);
         if (DialLabelled(i, v.HMN))
@@ -133,8 +134,9 @@ TGlyphAngles GlyphAngles(const ChartVal& v, int k, int ring, int32_t pane, bool 
     const double c = ChartCoord(k, ring, pane);
     const double th = NPTPoints[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)][pane].TH;
     if (v.HMNT == 2) {
-        const double dial = DCx(c, v.HMN);
-        return {th - asn, dial * v.HMN / ChartRad - (rotateDial ? asn : 0), dial};
+        const double h = DialNumber(v.HMN);
+        const double dial = DCx(c, h);
+        return {th - asn, dial * h / ChartRad - (rotateDial ? asn : 0), dial};
     }
     return {th - asn, c / ChartRad - asn, c};
 }
@@ -166,8 +168,14 @@ bool DoubleWheelRings(int32_t viewMode, int32_t& inner, int32_t& outer)
     }
 }
 
+static void MarkPaneTab(int32_t tab, int32_t pane)
+{
+    if (pane >= 1 && pane <= 4) ChartPaneTab[pane] = tab;
+}
+
 void TripleWheelWrite(int32_t tab, int32_t pane)
 {
+    MarkPaneTab(tab, pane);
     const ChartVal& v = ChartV[tab];
     TripleWheelRadii();
     asn = WheelRotation(tab, 0, pane, false);
@@ -201,6 +209,7 @@ void TripleWheelWrite(int32_t tab, int32_t pane)
 
 void SingleWheelWrite(int32_t tab, int32_t pane)
 {
+    MarkPaneTab(tab, pane);
     const ChartVal& v = ChartV[tab];
     const int r = v.Vgamen - 2;
     if (r < 0 || r > 2) return;
@@ -267,6 +276,7 @@ void SingleWheelWrite(int32_t tab, int32_t pane)
 
 void DoubleWheelWrite(int32_t tab, int32_t pane)
 {
+    MarkPaneTab(tab, pane);
     const ChartVal& v = ChartV[tab];
     std::array<int, 2> ring{};
     if (!DoubleWheelRings(v.Vgamen, ring[0], ring[1])) return;
@@ -304,14 +314,39 @@ void DoubleWheelWrite(int32_t tab, int32_t pane)
     }
 }
 
+namespace {
+
+void DrawLines(const std::vector<TChartLine>& lines, int32_t pane)
+{
+    for (const TChartLine& l : lines)
+        line(l.X1, l.Y1, l.X2, l.Y2, l.Colour, static_cast<vcl::TPenStyle>(l.Style), vcl::pmCopy, pane);
+}
+
+}  // namespace
+
+void aspect1jyu(int32_t tab, int32_t pane) { DrawLines(aspect1jyuLines(tab, pane), pane); }
+void aspect2jyu(int32_t tab, int32_t pane) { DrawLines(aspect2jyuLines(tab, pane), pane); }
+void aspect3jyu(int32_t tab, int32_t pane) { DrawLines(aspect3jyuLines(tab, pane), pane); }
+void MPaspect1jyu(int32_t tab, int32_t pane) { DrawLines(MPaspect1jyuLines(tab, pane), pane); }
+void MPaspect2jyu(int32_t tab, int32_t pane) { DrawLines(MPaspect2jyuLines(tab, pane), pane); }
+void MPaspect3jyu(int32_t tab, int32_t pane) { DrawLines(MPaspect3jyuLines(tab, pane), pane); }
+
 void CAspect(int32_t tab, int32_t pane)
 {
-    for (const TChartLine& l : AspectLines(tab, pane))
-        line(l.X1, l.Y1, l.X2, l.Y2, l.Colour, static_cast<vcl::TPenStyle>(l.Style), vcl::pmCopy, pane);
+    switch (AspectRoutineOfView(tab)) {
+    case 1: aspect1jyu(tab, pane); break;
+    case 2: aspect2jyu(tab, pane); break;
+    case 3: aspect3jyu(tab, pane); break;
+    case 11: MPaspect1jyu(tab, pane); break;
+    case 12: MPaspect2jyu(tab, pane); break;
+    case 13: MPaspect3jyu(tab, pane); break;
+    default: break;
+    }
 }
 
 void WheelWrite(int32_t tab, int32_t pane)
 {
+    MarkPaneTab(tab, pane);
     switch (ChartV[tab].Vgamen) {
     case 0: case 1: TripleWheelWrite(tab, pane); break;
     case 2: case 3: case 4: SingleWheelWrite(tab, pane); break;

@@ -15,8 +15,20 @@ void DoubleWheelWrite(int32_t tab, int32_t pane);
 void WheelWrite(int32_t tab, int32_t pane);
 
 /// Aspect lines (or midpoint pictures) of the tab's view between the glyphs of the wheel just
-/// drawn; the renderer calls it when ZasouSenMode is not 0.
+/// drawn; the renderer calls it when ZasouSenMode is not 0. Picks one of the six routines below.
 void CAspect(int32_t tab, int32_t pane);
+/// Aspect lines of the single wheel.
+void aspect1jyu(int32_t tab, int32_t pane);
+/// Aspect lines of the double wheel.
+void aspect2jyu(int32_t tab, int32_t pane);
+/// Aspect lines of the triple wheel.
+void aspect3jyu(int32_t tab, int32_t pane);
+/// Midpoint pictures of the single wheel's dial.
+void MPaspect1jyu(int32_t tab, int32_t pane);
+/// Midpoint pictures of the double wheel's dial.
+void MPaspect2jyu(int32_t tab, int32_t pane);
+/// Midpoint pictures of the triple wheel's dial.
+void MPaspect3jyu(int32_t tab, int32_t pane);
 
 /// Inner and outer ring of a double-wheel view (5, 6, 7); false for other views.
 bool DoubleWheelRings(int32_t viewMode, int32_t& inner, int32_t& outer);

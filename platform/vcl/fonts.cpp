@@ -43,6 +43,7 @@ constexpr TFaceRole FaceRoles[] = {
 };
 
 bool symbolLoaded = false;
+unsigned fontSetRevision = 0;
 }  // namespace
 
 std::string MapFontFace(const std::string& face)
@@ -59,6 +60,7 @@ bool LoadSymbolFont(const std::string& fileName)
     const int id = QFontDatabase::addApplicationFont(Q(fileName));
     if (id < 0) return false;
     symbolLoaded = true;
+    ++fontSetRevision;
     // Faces that are not mapped by TFont (a QFont made inside the library, a style sheet)
     // still fall back to the symbol font for the private-use characters.
     for (const auto& r : FaceRoles) {
@@ -67,6 +69,8 @@ bool LoadSymbolFont(const std::string& fileName)
     }
     return true;
 }
+
+unsigned FontSetRevision() { return fontSetRevision; }
 
 bool SymbolFontAvailable()
 {

@@ -16,6 +16,10 @@ inline constexpr const char* SymbolFontFamily = "vmqxeudc";
 /// is no font.
 bool LoadSymbolFont(const std::string& fileName);
 
+/// Counts the fonts loaded by LoadSymbolFont; what was measured with an older count may have
+/// fallen back to other faces and is measured again.
+[[nodiscard]] unsigned FontSetRevision();
+
 /// true once the symbol font is available (loaded or installed on the desktop).
 [[nodiscard]] bool SymbolFontAvailable();
 

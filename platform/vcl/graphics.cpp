@@ -3,14 +3,18 @@
 #include <QBuffer>
 #include <QFont>
 #include <QFontMetrics>
+#include <QGlyphRun>
 #include <QImage>
 #include <QImageReader>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygon>
+#include <QTextLayout>
 #include <QtMath>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "platform/rtl/errors.h"
 #include "platform/vcl/fonts.h"
@@ -118,9 +122,68 @@ TPixels::TColumn::TPixel& TPixels::TColumn::TPixel::operator=(TColor v)
 }
 TPixels::TColumn::TPixel::operator TColor() const { return c_->GetPixel(x_, y_); }
 
+// A text converted and measured once in one font.
+struct TCanvas::TTextEntry {
+    QString Text;
+    int Width = 0;
+    // the shaped glyphs, made on the first drawing
+    bool Shaped = false;
+    QList<QGlyphRun> Runs;
+    qreal Ascent = 0;  // of the laid-out line: the runs' base line lies this far below their top
+};
+
+// The Qt font of one font state (the colour is not part of it), built once.
+struct TCanvas::TFontEntry {
+    std::string Name;
+    int Height = 0;
+    uint32_t Style = 0;
+    TFontPitch Pitch = fpDefault;
+    unsigned FontSet = 0;
+    QFont Font;
+    QFontMetrics Metrics;
+    TCellMetrics Cell;
+    std::unordered_map<std::string, TTextEntry> Texts;
+
+    explicit TFontEntry(const TFont& f)
+        : Name(f.Name()), Height(f.Height()), Style(f.Style().Bits), Pitch(f.Pitch()),
+          FontSet(FontSetRevision()), Font(f.ToQFont()), Metrics(Font), Cell(CellMetrics(Font))
+    {
+    }
+};
+
+struct TCanvas::TCache {
+    // recent font states, the most recently used first
+    std::vector<std::unique_ptr<TFontEntry>> Fonts;
+
+    // What the own painter holds; reset whenever the painter is made or ended.
+    struct TApplied {
+        enum TPenKind { PenUnknown, PenNone, PenOfPen, PenOfText } PenKind = PenUnknown;
+        TColor PenColor = clNone;
+        int PenWidth = 0;
+        TPenStyle PenStyle = psSolid;
+        bool BrushKnown = false;
+        TColor BrushColor = clNone;
+        TBrushStyle BrushStyle = bsSolid;
+        const TFontEntry* Font = nullptr;
+        int Composition = -1;  // QPainter::CompositionMode, -1 unknown
+    } Applied;
+    bool RasterDevice = false;  // the own painter draws on an image (raster operations work)
+};
+
+namespace {
+// A handful of faces and sizes take turns in a chart or a list; more are rebuilt on demand.
+constexpr std::size_t KeptFonts = 16;
+// Measured texts kept per font before the store starts anew.
+constexpr std::size_t KeptTexts = 4096;
+
+// The colour a painter was given for c: a system colour by what the palette makes of it now.
+TColor Drawn(TColor c) { return c == clNone ? clNone : ColorToRGB(c); }
+}  // namespace
+
 TCanvas::TCanvas()
     : Pen(new TPen), Brush(new TBrush), Font(new TFont),
-      PenPos([this] { return penPos_; }, [this](const TPoint& p) { penPos_ = p; })
+      PenPos([this] { return penPos_; }, [this](const TPoint& p) { penPos_ = p; }),
+      cache_(std::make_unique<TCache>())
 {
 }
 
@@ -152,7 +215,10 @@ void TCanvas::Release()
         own_->end();
         own_.reset();
     }
+    ForgetPainterState();
 }
+
+void TCanvas::ForgetPainterState() { cache_->Applied = {}; }
 
 QPainter* TCanvas::Painter()
 {
@@ -165,9 +231,17 @@ QPainter* TCanvas::Painter()
             own_.reset();
             return nullptr;
         }
+        ForgetPainterState();
+        cache_->RasterDevice = Image() != nullptr || device_->devType() == QInternal::Image;
+        own_->setRenderHint(QPainter::Antialiasing, false);
+        // A clip of the whole device draws the same pixels as none, but lets the raster engine
+        // write thin lines straight into the image instead of clipping them span by span.
+        own_->setClipRect(QRect(0, 0, device_->width(), device_->height()));
     }
     return own_.get();
 }
+
+bool TCanvas::Tracked(const QPainter* p) const noexcept { return p && p == own_.get(); }
 
 QImage* TCanvas::Image() const { return dynamic_cast<QImage*>(device_); }
 
@@ -176,6 +250,41 @@ TRect TCanvas::ClipRect() const
     if (lent_) return clip_;
     if (device_) return {0, 0, device_->width(), device_->height()};
     return {};
+}
+
+TCanvas::TFontEntry& TCanvas::CurrentFont() const
+{
+    auto& fonts = cache_->Fonts;
+    const TFont& f = *Font;
+    const unsigned fontSet = FontSetRevision();
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        TFontEntry& e = *fonts[i];
+        if (e.Height != f.height_ || e.Style != f.style_.Bits || e.Pitch != f.pitch_ || e.Name != f.name_) continue;
+        if (e.FontSet != fontSet) {
+            // other faces may now stand in for some characters: measure anew
+            e.Texts.clear();
+            e.FontSet = fontSet;
+        }
+        if (i != 0) std::rotate(fonts.begin(), fonts.begin() + static_cast<std::ptrdiff_t>(i),
+                                fonts.begin() + static_cast<std::ptrdiff_t>(i) + 1);
+        return *fonts.front();
+    }
+    if (fonts.size() >= KeptFonts) {
+        if (cache_->Applied.Font == fonts.back().get()) cache_->Applied.Font = nullptr;
+        fonts.pop_back();
+    }
+    fonts.insert(fonts.begin(), std::make_unique<TFontEntry>(f));
+    return *fonts.front();
+}
+
+TCanvas::TTextEntry& TCanvas::Measured(TFontEntry& font, const std::string& text) const
+{
+    if (auto it = font.Texts.find(text); it != font.Texts.end()) return it->second;
+    if (font.Texts.size() >= KeptTexts) font.Texts.clear();
+    TTextEntry e;
+    e.Text = Q(text);
+    e.Width = font.Metrics.horizontalAdvance(e.Text);
+    return font.Texts.emplace(text, std::move(e)).first->second;
 }
 
 namespace {
@@ -199,15 +308,32 @@ QPainter::CompositionMode CompositionOf(TPenMode m)
 }
 }  // namespace
 
-void TCanvas::ApplyPen(QPainter* p) const
+void TCanvas::ApplyComposition(QPainter* p, int mode)
 {
-    p->setRenderHint(QPainter::Antialiasing, false);
-    if (Pen->Style == psClear) {
-        p->setPen(Qt::NoPen);
-    } else {
-        QPen pen(ToQColor(Pen->Color));
-        pen.setWidth(std::max(0, Pen->Width()) <= 1 ? 0 : Pen->Width());
-        switch (Pen->Style()) {
+    auto& a = cache_->Applied;
+    if (Tracked(p) && a.Composition == mode) return;
+    p->setCompositionMode(static_cast<QPainter::CompositionMode>(mode));
+    if (Tracked(p)) a.Composition = mode;
+}
+
+void TCanvas::ApplyPen(QPainter* p)
+{
+    const bool tracked = Tracked(p);
+    auto& a = cache_->Applied;
+    if (!tracked) p->setRenderHint(QPainter::Antialiasing, false);
+    const TPenStyle style = Pen->style_;
+    const TColor color = Drawn(Pen->color_);
+    const int width = Pen->width_;
+    if (style == psClear) {
+        if (!tracked || a.PenKind != TCache::TApplied::PenNone) {
+            p->setPen(Qt::NoPen);
+            if (tracked) a.PenKind = TCache::TApplied::PenNone;
+        }
+    } else if (!tracked || a.PenKind != TCache::TApplied::PenOfPen || a.PenColor != color || a.PenWidth != width ||
+               a.PenStyle != style) {
+        QPen pen(ToQColor(color));
+        pen.setWidth(std::max(0, width) <= 1 ? 0 : width);
+        switch (style) {
         case psDash: pen.setStyle(Qt::DashLine); break;
         case psDot: pen.setStyle(Qt::DotLine); break;
         case psDashDot: pen.setStyle(Qt::DashDotLine); break;
@@ -217,16 +343,28 @@ void TCanvas::ApplyPen(QPainter* p) const
         pen.setCapStyle(Qt::FlatCap);
         pen.setJoinStyle(Qt::MiterJoin);
         p->setPen(pen);
+        if (tracked) {
+            a.PenKind = TCache::TApplied::PenOfPen;
+            a.PenColor = color;
+            a.PenWidth = width;
+            a.PenStyle = style;
+        }
     }
-    const bool raster = Image() != nullptr || (p->device() && p->device()->devType() == QInternal::Image);
-    p->setCompositionMode(raster ? CompositionOf(Pen->Mode) : QPainter::CompositionMode_SourceOver);
+    const bool raster = tracked ? cache_->RasterDevice
+                                : Image() != nullptr || (p->device() && p->device()->devType() == QInternal::Image);
+    ApplyComposition(p, raster ? CompositionOf(Pen->mode_) : QPainter::CompositionMode_SourceOver);
 }
 
-void TCanvas::ApplyBrush(QPainter* p) const
+void TCanvas::ApplyBrush(QPainter* p)
 {
+    const bool tracked = Tracked(p);
+    auto& a = cache_->Applied;
+    const TBrushStyle style = Brush->style_;
+    const TColor color = Drawn(Brush->color_);
+    if (tracked && a.BrushKnown && a.BrushStyle == style && (style == bsClear || a.BrushColor == color)) return;
     Qt::BrushStyle s = Qt::SolidPattern;
-    switch (Brush->Style()) {
-    case bsClear: p->setBrush(Qt::NoBrush); return;
+    switch (style) {
+    case bsClear: s = Qt::NoBrush; break;
     case bsHorizontal: s = Qt::HorPattern; break;
     case bsVertical: s = Qt::VerPattern; break;
     case bsFDiagonal: s = Qt::FDiagPattern; break;
@@ -235,14 +373,34 @@ void TCanvas::ApplyBrush(QPainter* p) const
     case bsDiagCross: s = Qt::DiagCrossPattern; break;
     default: break;
     }
-    p->setBrush(QBrush(ToQColor(Brush->Color), s));
+    if (s == Qt::NoBrush)
+        p->setBrush(Qt::NoBrush);
+    else
+        p->setBrush(QBrush(ToQColor(color), s));
+    if (tracked) {
+        a.BrushKnown = true;
+        a.BrushStyle = style;
+        a.BrushColor = color;
+    }
 }
 
-void TCanvas::ApplyFont(QPainter* p) const
+void TCanvas::ApplyFont(QPainter* p, const TFontEntry& font)
 {
-    p->setFont(Font->ToQFont());
-    p->setPen(ToQColor(Font->Color));
-    p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const bool tracked = Tracked(p);
+    auto& a = cache_->Applied;
+    if (!tracked || a.Font != &font) {
+        p->setFont(font.Font);
+        if (tracked) a.Font = &font;
+    }
+    const TColor color = Drawn(Font->color_);
+    if (!tracked || a.PenKind != TCache::TApplied::PenOfText || a.PenColor != color) {
+        p->setPen(ToQColor(color));
+        if (tracked) {
+            a.PenKind = TCache::TApplied::PenOfText;
+            a.PenColor = color;
+        }
+    }
+    ApplyComposition(p, QPainter::CompositionMode_SourceOver);
 }
 
 void TCanvas::MoveTo(int x, int y) { penPos_ = {x, y}; }
@@ -268,12 +426,12 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2)
     if (!p || x2 <= x1 || y2 <= y1) return;
     ApplyPen(p);
     ApplyBrush(p);
-    if (Pen->Style == psClear) {
+    if (Pen->style_ == psClear) {
         // without a pen the filled area loses one pixel on the right and the bottom, as in GDI
         p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
         return;
     }
-    const int w = std::max(1, Pen->Width());
+    const int w = std::max(1, Pen->width_);
     if (w <= 1) {
         p->drawRect(QRect(x1, y1, x2 - x1 - 1, y2 - y1 - 1));
     } else {
@@ -293,8 +451,8 @@ void TCanvas::RoundRect(int x1, int y1, int x2, int y2, int x3, int y3)
 void TCanvas::FillRect(const TRect& r)
 {
     if (QPainter* p = Painter()) {
-        if (Brush->Style == bsClear) return;
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        if (Brush->style_ == bsClear) return;
+        ApplyComposition(p, QPainter::CompositionMode_SourceOver);
         ApplyBrush(p);
         p->fillRect(ToQRect(r), p->brush());
     }
@@ -303,11 +461,14 @@ void TCanvas::FillRect(const TRect& r)
 void TCanvas::FrameRect(const TRect& r)
 {
     if (QPainter* p = Painter()) {
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        QPen pen(ToQColor(Brush->Color));
+        ApplyComposition(p, QPainter::CompositionMode_SourceOver);
+        QPen pen(ToQColor(Brush->color_));
         pen.setWidth(0);
         p->setPen(pen);
         p->setBrush(Qt::NoBrush);
+        auto& a = cache_->Applied;
+        a.PenKind = TCache::TApplied::PenUnknown;
+        a.BrushKnown = false;
         p->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
     }
 }
@@ -320,10 +481,13 @@ void TCanvas::DrawFocusRect(const TRect& r)
         pen.setStyle(Qt::DotLine);
         p->setPen(pen);
         p->setBrush(Qt::NoBrush);
+        auto& a = cache_->Applied;
+        a.PenKind = TCache::TApplied::PenUnknown;
+        a.BrushKnown = false;
         const bool raster = p->device() && p->device()->devType() == QInternal::Image;
-        p->setCompositionMode(raster ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
+        ApplyComposition(p, raster ? QPainter::RasterOp_NotDestination : QPainter::CompositionMode_SourceOver);
         p->drawRect(QRect(r.Left, r.Top, r.Width() - 1, r.Height() - 1));
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ApplyComposition(p, QPainter::CompositionMode_SourceOver);
     }
 }
 
@@ -376,6 +540,7 @@ void TCanvas::Polygon(std::span<const TPoint> points)
         ApplyPen(p);
         ApplyBrush(p);
         QPolygon poly;
+        poly.reserve(static_cast<qsizetype>(points.size()));
         for (const auto& pt : points) poly << QPoint(pt.X, pt.Y);
         p->drawPolygon(poly);
     }
@@ -386,6 +551,7 @@ void TCanvas::Polyline(std::span<const TPoint> points)
     if (QPainter* p = Painter()) {
         ApplyPen(p);
         QPolygon poly;
+        poly.reserve(static_cast<qsizetype>(points.size()));
         for (const auto& pt : points) poly << QPoint(pt.X, pt.Y);
         p->drawPolyline(poly);
     }
@@ -393,42 +559,67 @@ void TCanvas::Polyline(std::span<const TPoint> points)
 
 void TCanvas::TextOut(int x, int y, const std::string& text)
 {
-    const QString s = Q(text);
-    const QFont font = Font->ToQFont();
-    const TCellMetrics m = CellMetrics(font);
-    const int w = QFontMetrics(font).horizontalAdvance(s);
-    if (QPainter* p = Painter()) {
-        if (Brush->Style != bsClear) {
-            p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p->fillRect(QRect(x, y, w, m.Height()), ToQColor(Brush->Color));
+    QPainter* p = Painter();
+    TFontEntry& font = CurrentFont();
+    TTextEntry& t = Measured(font, text);
+    if (p) {
+        if (Brush->style_ != bsClear) {
+            ApplyComposition(p, QPainter::CompositionMode_SourceOver);
+            p->fillRect(QRect(x, y, t.Width, font.Cell.Height()), ToQColor(Brush->color_));
         }
-        ApplyFont(p);
-        p->drawText(QPoint(x, y + m.Ascent), s);
+        ApplyFont(p, font);
+        DrawShaped(p, font, t, x, y + font.Cell.Ascent);
     }
-    penPos_ = {x + w, y};
+    penPos_ = {x + t.Width, y};
+}
+
+void TCanvas::DrawShaped(QPainter* p, const TFontEntry& font, TTextEntry& t, int x, int baseLine)
+{
+    if (font.Font.underline() || font.Font.strikeOut()) {
+        p->drawText(QPoint(x, baseLine), t.Text);
+        return;
+    }
+    if (!t.Shaped) {
+        // shaped once; drawing the glyph runs puts the same glyphs on the same pixels as drawing
+        // the text, without shaping it again each time
+        QTextLayout layout(t.Text, font.Font);
+        layout.beginLayout();
+        QTextLine line = layout.createLine();
+        layout.endLayout();
+        if (line.isValid()) {
+            t.Runs = layout.glyphRuns();
+            t.Ascent = line.ascent();
+        }
+        t.Shaped = true;
+    }
+    const QPointF origin(x, baseLine - t.Ascent);
+    for (const QGlyphRun& run : t.Runs) p->drawGlyphRun(origin, run);
 }
 
 void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
 {
     if (QPainter* p = Painter()) {
+        TFontEntry& font = CurrentFont();
+        const TTextEntry& t = Measured(font, text);
+        // the painter's state comes back with restore(): what it held before is still true
+        const TCache::TApplied before = cache_->Applied;
         p->save();
         p->setClipRect(ToQRect(r));
-        if (Brush->Style != bsClear) {
+        if (Brush->style_ != bsClear) {
             p->setCompositionMode(QPainter::CompositionMode_SourceOver);
-            p->fillRect(ToQRect(r), ToQColor(Brush->Color));
+            p->fillRect(ToQRect(r), ToQColor(Brush->color_));
         }
-        ApplyFont(p);
-        p->drawText(QPoint(x, y + CellMetrics(p->font()).Ascent), Q(text));
+        ForgetPainterState();
+        ApplyFont(p, font);
+        p->drawText(QPoint(x, y + font.Cell.Ascent), t.Text);
         p->restore();
+        cache_->Applied = before;
     }
 }
 
-int TCanvas::TextWidth(const std::string& text) const
-{
-    return QFontMetrics(Font->ToQFont()).horizontalAdvance(Q(text));
-}
+int TCanvas::TextWidth(const std::string& text) const { return Measured(CurrentFont(), text).Width; }
 
-int TCanvas::TextHeight(const std::string&) const { return CellMetrics(Font->ToQFont()).Height(); }
+int TCanvas::TextHeight(const std::string&) const { return CurrentFont().Cell.Height(); }
 
 TPoint TCanvas::TextExtent(const std::string& text) const { return {TextWidth(text), TextHeight(text)}; }
 
@@ -436,7 +627,7 @@ void TCanvas::Draw(int x, int y, const TGraphic* g)
 {
     if (!g || g->Empty()) return;
     if (QPainter* p = Painter()) {
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ApplyComposition(p, QPainter::CompositionMode_SourceOver);
         p->drawImage(QPoint(x, y), g->ToImage());
     }
 }
@@ -445,7 +636,7 @@ void TCanvas::StretchDraw(const TRect& r, const TGraphic* g)
 {
     if (!g || g->Empty()) return;
     if (QPainter* p = Painter()) {
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ApplyComposition(p, QPainter::CompositionMode_SourceOver);
         p->setRenderHint(QPainter::SmoothPixmapTransform, true);
         p->drawImage(ToQRect(r), g->ToImage());
     }
@@ -465,7 +656,7 @@ void TCanvas::CopyRect(const TRect& dest, TCanvas* source, const TRect& src)
         return;
     }
     if (QPainter* p = Painter()) {
-        p->setCompositionMode(QPainter::CompositionMode_SourceOver);
+        ApplyComposition(p, QPainter::CompositionMode_SourceOver);
         p->drawImage(ToQRect(dest), copy);
     }
 }
@@ -488,6 +679,7 @@ void TCanvas::SetPixel(int x, int y, TColor c)
         if (img->valid(x, y)) img->setPixelColor(x, y, ToQColor(c));
     } else if (QPainter* p = Painter()) {
         p->setPen(ToQColor(c));
+        cache_->Applied.PenKind = TCache::TApplied::PenUnknown;
         p->drawPoint(x, y);
     }
 }

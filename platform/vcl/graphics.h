@@ -16,6 +16,8 @@ class QFont;
 
 namespace vcl {
 
+class TCanvas;
+
 enum TFontStyle : uint32_t { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 struct TFontStyles {
     uint32_t Bits = 0;
@@ -56,6 +58,7 @@ public:
     [[nodiscard]] QFont ToQFont() const;
 
 private:
+    friend class TCanvas;  // keeps a Qt font per face state and reads the state directly
     void Changed();
     std::string name_ = "Tahoma";
     int height_ = -11;
@@ -82,6 +85,7 @@ public:
     TProperty<TPenMode> Mode;
 
 private:
+    friend class TCanvas;
     TColor color_ = clBlack;
     int width_ = 1;
     TPenStyle style_ = psSolid;
@@ -101,6 +105,7 @@ public:
     TProperty<TBrushStyle> Style;
 
 private:
+    friend class TCanvas;
     TColor color_ = clWhite;
     TBrushStyle style_ = bsSolid;
 };
@@ -197,14 +202,28 @@ public:
     [[nodiscard]] QImage* Image() const;
 
 private:
-    void ApplyPen(QPainter* p) const;
-    void ApplyBrush(QPainter* p) const;
-    void ApplyFont(QPainter* p) const;
+    // Qt fonts of the recent font states with their metrics and measured texts, and the pen,
+    // brush, font and composition last set on the canvas's own painter (a lent painter is also
+    // drawn on by its owner, so everything is set on it anew for each primitive).
+    struct TCache;
+    struct TFontEntry;
+    struct TTextEntry;
+    TFontEntry& CurrentFont() const;
+    TTextEntry& Measured(TFontEntry& font, const std::string& text) const;
+    void DrawShaped(QPainter* p, const TFontEntry& font, TTextEntry& t, int x, int baseLine);
+    [[nodiscard]] bool Tracked(const QPainter* p) const noexcept;
+    void ApplyPen(QPainter* p);
+    void ApplyBrush(QPainter* p);
+    void ApplyFont(QPainter* p, const TFontEntry& font);
+    void ApplyComposition(QPainter* p, int mode);
+    /// Forgets what the own painter holds (after a primitive set it directly).
+    void ForgetPainterState();
     TPoint penPos_;
     QPaintDevice* device_ = nullptr;
     QPainter* lent_ = nullptr;
     TRect clip_;
     std::unique_ptr<QPainter> own_;
+    std::unique_ptr<TCache> cache_;
 };
 
 /// A picture that can be drawn on a canvas.

@@ -90,7 +90,7 @@ TEST(ShippedData, CommonTextsAndVersion)
     EXPECT_EQ(t[80], "出生データ選択　Ver ");  // the version number follows directly
     EXPECT_EQ(t[181], "ソート無し");
     EXPECT_EQ(t[326], "世界全図");
-    EXPECT_EQ(t[223], " がありません");
+    EXPECT_EQ(t[166], " がありません");  // the place list's missing-file message
     const char* units[] = {"年", "月", "日", "時", "分", "秒"};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(t[static_cast<size_t>(420 + i)], units[i]);

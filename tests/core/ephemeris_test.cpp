@@ -390,4 +390,82 @@ TEST_F(EphemerisFile, CacheHitEqualsMissAndNoticesChanges)
     const PlanetPoints after = Read(16.6, 1);
     EXPECT_NEAR(DC180(after[0].LP - shifted(0, 16.6).first), 0, 1e-6);
 }
+TEST_F(EphemerisFile, BatchChecksTheFileOnceAndNoticesChangesAfterIt)
+{
+    const PlanetPoints before = Read(16.6);
+    const TTrack shifted = [](int32_t point, double day) {
+        auto v = LinearTrack(point, day);
+        v.first += 1.0;
+        return v;
+    };
+    const std::string other = (Dir / "other.dat").string();
+    WriteInts(other, MakeBlocks(4, shifted));
+    {
+        const TEphemerisBatch batch;
+        EXPECT_EQ(Read(16.6)[0].LP, before[0].LP);
+        // Rewritten during the batch: the batch keeps reading the file it checked.
+        WriteInts(Path, MakeBlocks(4, shifted));
+        EXPECT_EQ(Read(16.6)[0].LP, before[0].LP);
+        // Another path and a missing one are still looked up inside the batch.
+        PlanetPoints p{};
+        ASSERT_EQ(PlanetPointDataRead(MomentAt(16.6), 139.7, 35.7, other, 1, 0, 0, MomentAt(0), p), 0);
+        EXPECT_NEAR(DC180(p[0].LP - shifted(0, 16.6).first), 0, 1e-6);
+        EXPECT_EQ(PlanetPointDataRead(MomentAt(16.6), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, p), 1);
+        // Back on the first path (in a nested batch): checked again, and the rewrite is seen.
+        const TEphemerisBatch nested;
+        EXPECT_NEAR(DC180(Read(16.6)[0].LP - shifted(0, 16.6).first), 0, 1e-6);
+        WriteInts(Path, MakeBlocks(4, LinearTrack));
+        EXPECT_NEAR(DC180(Read(16.6)[0].LP - shifted(0, 16.6).first), 0, 1e-6);
+    }
+    // After the outermost batch the file written back is seen.
+    EXPECT_EQ(Read(16.6)[0].LP, before[0].LP);
+}
+
+TEST_F(EphemerisFile, ManyWindowsReadAsColdReads)
+{
+    // More windows than the reader keeps: every warm read, after blocks were dropped and read
+    // again, equals a cold read of the same moment.
+    WriteInts(Path, MakeBlocks(80, LinearTrack));
+    std::vector<PlanetPoints> cold;
+    for (int32_t k = 0; k < 76; ++k) {
+        EphemerisCacheClear();
+        cold.push_back(Read(10.0 + 10.0 * k + 0.37 * (k % 7)));
+    }
+    for (int pass = 0; pass < 2; ++pass)
+        for (int32_t k = pass == 0 ? 0 : 75; pass == 0 ? k < 76 : k >= 0; k += pass == 0 ? 3 : -1) {
+            const PlanetPoints warm = Read(10.0 + 10.0 * k + 0.37 * (k % 7));
+            for (int32_t point = 0; point < 24; ++point) {
+                ASSERT_EQ(warm[point].LP, cold[static_cast<size_t>(k)][point].LP) << k << " " << point;
+                ASSERT_EQ(warm[point].DC, cold[static_cast<size_t>(k)][point].DC) << k << " " << point;
+            }
+        }
+}
+
+TEST_F(EphemerisFile, SinglePointReadEqualsTheWholeRead)
+{
+    const int64_t t = MomentAt(17.3);
+    for (uint8_t mode : {0, 1, 2, 3, 4})
+        for (uint8_t nodeSource : {0, 1, 2})
+            for (uint8_t parallax : {0, 1}) {
+                PlanetPoints all{};
+                ASSERT_EQ(PlanetPointDataRead(t, 139.7, 35.7, Path, mode, nodeSource, parallax, MomentAt(3), all), 0);
+                for (int32_t point = 0; point < 24; ++point) {
+                    SCOPED_TRACE(testing::Message() << "mode " << int(mode) << " node " << int(nodeSource)
+                                                    << " parallax " << int(parallax) << " point " << point);
+                    PlanetPointData one{};
+                    ASSERT_EQ(PlanetPointDataReadOne(t, 139.7, 35.7, Path, mode, nodeSource, parallax, MomentAt(3), point, one), 0);
+                    EXPECT_EQ(one.LP, all[point].LP);
+                    EXPECT_EQ(one.BP, all[point].BP);
+                    EXPECT_EQ(one.DC, all[point].DC);
+                    EXPECT_EQ(one.DX, all[point].DX);
+                    EXPECT_EQ(one.DR, all[point].DR);
+                }
+            }
+    PlanetPointData kept{};
+    kept.LP = 123.0;
+    EXPECT_EQ(PlanetPointDataReadOne(MomentAt(35), 0, 0, Path, 1, 0, 0, 0, 0, kept), 3);
+    EXPECT_EQ(PlanetPointDataReadOne(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, 1, kept), 1);
+    EXPECT_EQ(PlanetPointDataReadOne(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, 11, kept), 1);
+    EXPECT_EQ(kept.LP, 123.0);
+}
 }  // namespace

@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
+#include <tuple>
 #include <vector>
 
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
@@ -155,6 +157,63 @@ TEST_F(AspectLinesTest, MidpointPictures)
     for (const auto& l : AspectLines(0, 1))
         if (l.Colour == cacolor[14][0]) wide = true;
     EXPECT_TRUE(wide);
+}
+
+TEST_F(AspectLinesTest, GlyphsNotOnTheWheelGetNoLines)
+{
+    Place(0, 0, 10, 10);
+    Place(1, 0, 130.5, -20);
+    // the display value 2 hides a glyph on the single and double wheels, not on the triple wheel
+    Vbyte[1][0] = 2;
+    for (auto [view, lines] : {std::pair{0, 1u}, std::pair{2, 0u}, std::pair{5, 0u}}) {
+        ChartV[0].Vgamen = view;
+        if (view == 5) DoubleWheelRadii();
+        EXPECT_EQ(AspectLines(0, 1).size(), lines) << view;
+    }
+    Vbyte[1][0] = 1;  // hidden everywhere
+    ChartV[0].Vgamen = 0;
+    EXPECT_TRUE(AspectLines(0, 1).empty());
+    // a second-person point is outside the range of a one-person chart
+    Vbyte[1][0] = 0;
+    Place(25, 0, 250.5, 0);
+    for (const TChartLine& l : AspectLines(0, 1))
+        EXPECT_GT(std::hypot(l.X2 - At(25, 0, RH[3]).X, l.Y2 - At(25, 0, RH[3]).Y), 1e-6);
+}
+
+TEST_F(AspectLinesTest, MidpointPicturesOfTheDoubleWheel)
+{
+    ZasouSenMode = 2;
+    ChartV[0].HMNT = 2;
+    ChartV[0].HMN = 4;
+    ChartV[0].Vgamen = 5;  // natal inside, transit outside
+    ChartV[0].VgamenMem = 1;
+    DoubleWheelRadii();
+    Place(0, 0, 10, 0);
+    Place(1, 0, 190, 0);
+    Place(2, 0, 55, 0);
+    Place(3, 2, 100, 0);  // transit: on the pair's midpoint in the dial
+    Place(4, 1, 100, 0);  // progressed: the view does not show ring P
+    const auto lines = AspectLines(0, 1);
+    ASSERT_FALSE(lines.empty());
+    std::set<std::tuple<long, long, long, long>> seen;
+    bool toTransit = false;
+    for (std::size_t i = 0; i < lines.size(); i += 2) {
+        const TChartLine& pair = lines[i];
+        const TChartLine& dot = lines[i + 1];
+        // the pair lies on the inner ring, the third point on a ring the view shows
+        EXPECT_NEAR(std::hypot(pair.X1 - cxint, pair.Y1 - cyint), RH[3], 1e-6);
+        EXPECT_NEAR(std::hypot(pair.X2 - cxint, pair.Y2 - cyint), RH[3], 1e-6);
+        EXPECT_GT(std::hypot(pair.X2 - pair.X1, pair.Y2 - pair.Y1), 1.0);  // never a point with itself
+        const double r3 = std::hypot(dot.X2 - cxint, dot.Y2 - cyint);
+        EXPECT_TRUE(std::fabs(r3 - RH[3]) < 1e-6 || std::fabs(r3 - RH[10]) < 1e-6) << r3;
+        if (std::fabs(r3 - RH[10]) < 1e-6) toTransit = true;
+        // each pair once for each third point
+        auto key = [](double a, double b) { return std::lround(a * 1000) * 1000000 + std::lround(b * 1000); };
+        const long p1 = key(pair.X1, pair.Y1), p2 = key(pair.X2, pair.Y2);
+        EXPECT_TRUE(seen.insert({std::min(p1, p2), std::max(p1, p2), std::lround(dot.X2 * 1000), std::lround(dot.Y2 * 1000)})
+                        .second);
+    }
+    EXPECT_TRUE(toTransit);
 }
 
 }  // namespace

@@ -1,6 +1,10 @@
 // The aspect test: matching, orbs by class and motion, parallels, whole-degree comparison.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
+#include "core/angles.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 
 namespace {
@@ -138,6 +142,38 @@ TEST_F(AspectTest, UnusedAspectsAreSkippedButParallelsStillRun)
     EXPECT_EQ(a.Asp, -1);
     EXPECT_EQ(a.Ppp, 24);
     EXPECT_EQ(a.Ppt, 1);
+}
+
+TEST_F(AspectTest, EveryAspectIsFoundAroundTheCircle)
+{
+    // The aspect test visits only the aspects near the separation; sweeping the separation
+    // through the circle (both motions, both orders) must give what testing all 24 gives.
+    const ORBs wide = {12, 11, 5, 4, 9, 8, 3, 2, 1, 0.3};
+    for (double sep = -0.5; sep < 361.0; sep += 0.0625) {
+        for (double speed : {-0.5, 0.5}) {
+            const PlanetPointData slow = Point(200.0, 0, 0.01), fast = Point(200.0 + sep, 0, speed);
+            const Aspects a = ASPECT(fast, slow, 0, wide, 0, 0, AllUsed);
+            double lonF = fast.LP, lonS = slow.LP;
+            double v = TEV64vmqxcommA1::DC180(slow.DX - fast.DX);
+            if (v > 0) {
+                std::swap(lonF, lonS);
+                v = -v;
+            }
+            int32_t want = -1;
+            double wantError = 100;
+            for (int32_t i = 0; i < 24; ++i) {
+                const double e = TEV64vmqxcommA1::DC180(TEV64vmqxcommA1::DC360(lonS - lonF) + AspectAngle[static_cast<size_t>(i)]);
+                const int32_t m = (e < 0 && v < 0) ? 1 : 0;
+                const double orb = wide[static_cast<size_t>((AspectClass[static_cast<size_t>(i)] == 2 ? 4 : 0) + m)];
+                if (std::fabs(e) < 20 && orb > std::fabs(e)) {
+                    want = i;
+                    wantError = e;
+                }
+            }
+            ASSERT_EQ(a.Asp, want) << "separation " << sep << " speed " << speed;
+            ASSERT_EQ(a.Aor, wantError) << "separation " << sep << " speed " << speed;
+        }
+    }
 }
 
 }  // namespace

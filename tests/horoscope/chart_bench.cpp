@@ -45,6 +45,32 @@ int AspectPass(const PlanetPointNPT& t, int pane)
     return found;
 }
 
+// The positions of the Swiss Ephemeris side of a full tab: 11 bodies (ecliptic and equatorial)
+// and the houses at the five moments of the rings.
+void SwissEphemerisRings(PlanetPointNPT& t)
+{
+    const double natal1 = 2448027.7292, natal2 = 2446066.375, transit = 2460370.625;
+    const double moments[5] = {natal1, natal1 + (transit - natal1) / 365.2422, transit, natal2,
+                               natal2 + (transit - natal2) / 365.2422};
+    const int32_t bodies[11] = {SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER,
+                                SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_TRUE_NODE};
+    for (int m = 0; m < 5; ++m) {
+        const int ring = m == 0 || m == 3 ? 0 : m == 2 ? 2 : 1;
+        const int offset = m >= 3 ? 24 : 0;
+        for (int k = 0; k < 11; ++k) {
+            double xx[6];
+            swe_calc(moments[m], bodies[k], Frame, xx, nullptr);
+            t[k + offset][ring][1].LP = xx[0];
+            t[k + offset][ring][1].DX = xx[3];
+            swe_calc(moments[m], bodies[k], Frame | SEFLG_EQUATORIAL, xx, nullptr);
+            t[k + offset][ring][1].DC = xx[1];
+        }
+        double cusps[13], ascmc[10];
+        swe_houses_ex(moments[m], 0, 35.7, 139.7, 'P', cusps, ascmc);
+        benchmark::DoNotOptimize(cusps);
+    }
+}
+
 void BM_FullTab(benchmark::State& state)
 {
     Setup();
@@ -58,32 +84,54 @@ BENCHMARK(BM_FullTab);
 void BM_FullTabSwissEphemeris(benchmark::State& state)
 {
     Setup();
-    const double natal1 = 2448027.7292, natal2 = 2446066.375, transit = 2460370.625;
-    const double moments[5] = {natal1, natal1 + (transit - natal1) / 365.2422, transit, natal2,
-                               natal2 + (transit - natal2) / 365.2422};
-    const int32_t bodies[11] = {SE_SUN, SE_MOON, SE_MERCURY, SE_VENUS, SE_MARS, SE_JUPITER,
-                                SE_SATURN, SE_URANUS, SE_NEPTUNE, SE_PLUTO, SE_TRUE_NODE};
     static PlanetPointNPT t{};
     for (auto _ : state) {
-        for (int m = 0; m < 5; ++m) {
-            const int ring = m == 0 || m == 3 ? 0 : m == 2 ? 2 : 1;
-            const int offset = m >= 3 ? 24 : 0;
-            for (int k = 0; k < 11; ++k) {
-                double xx[6];
-                swe_calc(moments[m], bodies[k], Frame, xx, nullptr);
-                t[k + offset][ring][1].LP = xx[0];
-                t[k + offset][ring][1].DX = xx[3];
-                swe_calc(moments[m], bodies[k], Frame | SEFLG_EQUATORIAL, xx, nullptr);
-                t[k + offset][ring][1].DC = xx[1];
-            }
-            double cusps[13], ascmc[10];
-            swe_houses_ex(moments[m], 0, 35.7, 139.7, 'P', cusps, ascmc);
-            benchmark::DoNotOptimize(cusps);
-        }
+        SwissEphemerisRings(t);
         benchmark::DoNotOptimize(AspectPass(t, 1));
     }
 }
 BENCHMARK(BM_FullTabSwissEphemeris);
+
+// The two halves of a full tab on their own: the positions (ours, Swiss Ephemeris) and the
+// aspect pass that both sides share.
+void BM_TabPositions(benchmark::State& state)
+{
+    Setup();
+    for (auto _ : state) benchmark::DoNotOptimize(CulculatePoint(0, 1));
+}
+BENCHMARK(BM_TabPositions);
+
+void BM_TabPositionsSwissEphemeris(benchmark::State& state)
+{
+    Setup();
+    static PlanetPointNPT t{};
+    for (auto _ : state) {
+        SwissEphemerisRings(t);
+        benchmark::DoNotOptimize(t);
+    }
+}
+BENCHMARK(BM_TabPositionsSwissEphemeris);
+
+void BM_TabAspectPass(benchmark::State& state)
+{
+    Setup();
+    (void)CulculatePoint(0, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(AspectPass(NPTPoints, 1));
+}
+BENCHMARK(BM_TabAspectPass);
+
+// An animation frame: the transit moment moves on by ten minutes at every tab.
+void BM_AnimatedTab(benchmark::State& state)
+{
+    Setup();
+    int64_t step = 0;
+    for (auto _ : state) {
+        ChartV[0].TData.Dhms = 120000 + 1000 * (step++ % 12);
+        benchmark::DoNotOptimize(CulculatePoint(0, 1));
+    }
+    ChartV[0].TData.Dhms = 120000;
+}
+BENCHMARK(BM_AnimatedTab);
 
 void BM_SolarReturnSearch(benchmark::State& state)
 {

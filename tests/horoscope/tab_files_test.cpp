@@ -1,1 +1,493 @@
-// (being written)
+// Tab-set files and the start-up file: layout, zone conversion, old files, damaged files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "horoscope/chart/tab_files.h"
+#include "horoscope/chart/tabs.h"
+#include "horoscope/chart/window_routines.h"
+#include "platform/rtl/textfile.h"
+
+namespace {
+using namespace TEV64nptKZ001chartnpt;
+namespace fs = std::filesystem;
+using TLines = std::vector<std::string>;
+
+NatalDataRecord Person(double date, double time, const std::string& name, double lon = 0, double lat = 0)
+{
+    NatalDataRecord r;
+    r.Dymd = date;
+    r.Dhms = time;
+    r.Dlon = lon;
+    r.Dlat = lat;
+    r.Dnam = name;
+    r.Dnat = "place of " + name;
+    r.Dnay = "remark of " + name;
+    r.Dsex = 1;
+    return r;
+}
+
+// A person record as the writer lays it out, eight lines.
+TLines RecordLines(const std::string& date, const std::string& time, const std::string& name)
+{
+    return {date, time, "135", "35", name, "place", "remark", "0"};
+}
+
+TLines operator+(TLines a, const TLines& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
+
+class TabFilesTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ChartStateReset();
+        char pattern[] = "/tmp/tab_files_testXXXXXX";
+        Dir = mkdtemp(pattern);
+        BaseSettei.SYSTEMDAT = Dir + "/";
+        LanguageDataStr[175] = "合成（ベクトル）";
+        LanguageDataStr[176] = "合成（中間時）";
+    }
+    void TearDown() override
+    {
+        fs::remove_all(Dir);
+        ChartStateReset();
+    }
+    std::string Path(const std::string& name) const { return Dir + "/" + name; }
+    void Write(const std::string& name, const TLines& lines) const { rtl::WriteAllLinesAtomic(Path(name), lines); }
+    TLines Read(const std::string& name) const { return rtl::ReadAllLines(Path(name)); }
+
+    // Two tabs written at +09:00: tab 0 with a three-member composite as its second person, tab 1
+    // protected with an empty caption; every option away from 0.
+    static void MakeState()
+    {
+        BaseSettei.ddu = 0.375;
+        ChartTabCount = 2;
+        ChartTabNumber = 1;
+        ChartVal& a = ChartV[0];
+        a.TabName = "山田：太郎";
+        a.chartnumber = 7;
+        a.Vgamen = 6;
+        a.VgamenMem = 2;
+        a.NData1[0] = Person(20240101, 50000, "山田太郎", 139.75, 35.5);
+        a.Gousei2 = 2;
+        a.Gouseitype2 = 1;
+        a.NData2[0] = Person(19800229, 233000, "a");
+        a.NData2[1] = Person(19900615, 120000, "b");
+        a.NData2[2] = Person(20000101, 90000, "c", -0.125, -33.5);
+        a.TData = Person(20240301, 31530, "経過");
+        a.TIHOUSE = 4;
+        a.TIPROG = 9;
+        a.TITRAN = 7;
+        a.dhp = 5;
+        a.HMN = 2.5;
+        a.hnp = 9;
+        a.hnt = 3;
+        a.HMNT = 2;
+        ChartVal& b = ChartV[1];
+        b.NData1[0] = Person(20230615, 120000, "B");
+        b.TData = Person(20230616, 0, "T");
+        b.Hogo = true;
+        ZasouSenMode = 2;
+        DreamSpellView = 1;
+        ZahyoMode = 4;
+        dg = 1;
+        sisa = 1;
+        nodemode = 2;
+        GouseiSettei = 1;
+        BaseSettei.BUNTEN = 4;
+        SyunbuntenTime = 4417200000;
+        GamenBunkatu = 3;
+        DosuHikaku = 1;
+    }
+    // After reading MakeState's file at zone 0: every moment nine hours earlier.
+    static void ExpectStateAtZone0()
+    {
+        ASSERT_EQ(ChartTabCount, 2);
+        const ChartVal& a = ChartV[0];
+        EXPECT_EQ(a.TabName, "山田：太郎");
+        EXPECT_EQ(a.chartnumber, 7);
+        EXPECT_EQ(a.Vgamen, 6);
+        EXPECT_EQ(a.VgamenMem, 2);
+        EXPECT_EQ(a.Gousei, 0);
+        EXPECT_EQ(a.NData1[0].Dymd, 20231231);  // back across midnight and the new year
+        EXPECT_EQ(a.NData1[0].Dhms, 200000);
+        EXPECT_EQ(a.NData1[0].Dlon, 139.75);
+        EXPECT_EQ(a.NData1[0].Dlat, 35.5);
+        EXPECT_EQ(a.NData1[0].Dnat, "place of 山田太郎");
+        EXPECT_EQ(a.NData1[0].Dnay, "remark of 山田太郎");
+        EXPECT_EQ(a.NData1[0].Dsex, 1);
+        EXPECT_EQ(a.Gousei2, 2);
+        EXPECT_EQ(a.Gouseitype2, 1);
+        EXPECT_EQ(a.NData2[0].Dymd, 19800229);
+        EXPECT_EQ(a.NData2[0].Dhms, 143000);
+        EXPECT_EQ(a.NData2[1].Dnam, "b");
+        EXPECT_EQ(a.NData2[1].Dhms, 30000);
+        EXPECT_EQ(a.NData2[2].Dymd, 20000101);  // 09:00 at +09:00 is exactly midnight
+        EXPECT_EQ(a.NData2[2].Dhms, 0);
+        EXPECT_EQ(a.NData2[2].Dlon, -0.125);
+        EXPECT_EQ(a.NData2[2].Dlat, -33.5);
+        EXPECT_EQ(a.TData.Dymd, 20240229);  // into the leap day
+        EXPECT_EQ(a.TData.Dhms, 181530);
+        EXPECT_EQ(a.TData.Dnam, "経過");
+        EXPECT_EQ(a.TIHOUSE, 4);
+        EXPECT_EQ(a.TIPROG, 9);
+        EXPECT_EQ(a.TITRAN, 7);
+        EXPECT_EQ(a.dhp, 5);
+        EXPECT_EQ(a.HMN, 2.5);
+        EXPECT_EQ(a.hnt, 3);
+        EXPECT_EQ(a.HMNT, 2);
+        EXPECT_FALSE(a.Hogo);
+        const ChartVal& b = ChartV[1];
+        EXPECT_EQ(b.TabName, "BT");  // an empty caption is filled with name and title
+        EXPECT_EQ(b.NData1[0].Dymd, 20230615);
+        EXPECT_EQ(b.NData1[0].Dhms, 30000);
+        EXPECT_EQ(b.TData.Dymd, 20230615);
+        EXPECT_EQ(b.TData.Dhms, 150000);
+        EXPECT_TRUE(b.Hogo);
+        EXPECT_EQ(ZasouSenMode, 2);
+        EXPECT_EQ(DreamSpellView, 1);
+        EXPECT_EQ(ZahyoMode, 4);
+        EXPECT_EQ(dg, 1);
+        EXPECT_EQ(sisa, 1);
+        EXPECT_EQ(nodemode, 2);
+        EXPECT_EQ(BaseSettei.BUNTEN, 4);
+        EXPECT_EQ(SyunbuntenTime, 4417200000);
+        EXPECT_TRUE(SyunbuntenTimeStored);
+        EXPECT_EQ(GamenBunkatu, 3);
+        EXPECT_EQ(FastChartType, 1);  // the tab that was current when written
+        EXPECT_EQ(DosuHikaku, 1);
+    }
+    // The state of a program that has not read anything yet, for "nothing changes".
+    void ResetToZone0() const
+    {
+        ChartStateReset();
+        BaseSettei.SYSTEMDAT = Dir + "/";
+        BaseSettei.ddu = 0;
+        LanguageDataStr[175] = "合成（ベクトル）";
+        LanguageDataStr[176] = "合成（中間時）";
+    }
+    std::string Dir;
+};
+
+TEST_F(TabFilesTest, RoundTripAcrossZones)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("set")), TabFileOk);  // no extension: ".hD" is added
+    EXPECT_EQ(FastChartType, 1);
+    const TLines lines = Read("set.hD");
+    ASSERT_GT(lines.size(), 20u);
+    EXPECT_EQ(lines[0], "+0.3750000 ");
+    EXPECT_EQ(lines[1], "2");
+    EXPECT_EQ(lines[4], "206");  // VgamenMem * 100 + Vgamen
+    // The composite of three members: the count 2, the marker, the kind, three records.
+    const auto marker = std::find(lines.begin(), lines.end(), "-100");
+    ASSERT_NE(marker, lines.end());
+    EXPECT_EQ(*(marker - 1), "2");
+    EXPECT_EQ(*(marker + 1), "1");
+    EXPECT_EQ(*(marker + 2), "19800229");
+    EXPECT_EQ(*(marker + 2 + 4), "a");
+    EXPECT_EQ(*(marker + 2 + 16 + 4), "c");
+    EXPECT_EQ(lines.back(), "1");  // tab 1 protected
+    EXPECT_EQ(lines[lines.size() - 2], "0");
+
+    ResetToZone0();
+    ChartV[0].hnp = 1.5;  // not stored: the element keeps it
+    ASSERT_EQ(ReadTabSetFile(Path("set.hD")), TabFileOk);
+    ExpectStateAtZone0();
+    EXPECT_EQ(ChartV[0].hnp, 1.5);
+    EXPECT_EQ(GouseiSettei, 0);  // the tab-set reader does not take it
+    EXPECT_EQ(ChartTabNumber, 1);
+}
+
+TEST_F(TabFilesTest, StartupRoundTripNamesCompositesAndKeepsTheEpoch)
+{
+    MakeState();
+    ChartV[1].Gousei = 1;
+    ChartV[1].Gouseitype = 0;
+    ChartV[1].NData1[1] = Person(20230101, 0, "B2");
+    ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
+    EXPECT_TRUE(fs::exists(Path("TEV64startupKZ.hD")));
+
+    ResetToZone0();
+    SyunbuntenTime = 123;
+    ChartTabNumber = 5;
+    ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+    EXPECT_EQ(GouseiSettei, 1);  // the start-up reader takes it
+    EXPECT_EQ(ChartV[0].NData2[0].Dnam, "合成（中間時）");
+    EXPECT_EQ(ChartV[1].NData1[0].Dnam, "合成（ベクトル）");
+    EXPECT_EQ(ChartV[1].Gousei, 1);
+    EXPECT_EQ(ChartV[1].NData1[1].Dnam, "B2");
+    EXPECT_EQ(SyunbuntenTime, 4417200000);  // the fixed epoch of BUNTEN 4 survives
+    EXPECT_TRUE(SyunbuntenTimeStored);
+    EXPECT_EQ(ChartTabNumber, 1);  // past the loaded tabs: the last one
+}
+
+TEST_F(TabFilesTest, ZeroZoneLineAndNegativeZone)
+{
+    ChartTabCount = 1;
+    ChartV[0].NData1[0] = Person(20240101, 10000, "n");
+    ChartV[0].TData = Person(20240101, 10000, "t");
+    BaseSettei.ddu = 0;
+    ASSERT_EQ(WriteTabSetFile(Path("z.hD")), TabFileOk);
+    EXPECT_EQ(Read("z.hD")[0], "+0.0000000 ");
+    BaseSettei.ddu = -5.0 / 24;
+    ASSERT_EQ(WriteTabSetFile(Path("w.hD")), TabFileOk);
+    EXPECT_EQ(Read("w.hD")[0], "-0.2083333 ");
+
+    BaseSettei.ddu = 0.375;  // written at 00:00 UTC+0 is 09:00 at +09:00
+    ASSERT_EQ(ReadTabSetFile(Path("z.hD")), TabFileOk);
+    EXPECT_EQ(ChartV[0].NData1[0].Dhms, 100000);
+}
+
+TEST_F(TabFilesTest, OldSingleLayoutFiles)
+{
+    const TLines sevenLines = {"1", "2", "3", "4", "2", "0", "1"};
+    const TLines file = TLines{"+0.0000000 ", "2", "old1", "0", "6"} + RecordLines("20000101", "120000", "name1") +
+                        RecordLines("20000102", "0", "title1") + sevenLines + TLines{"old2", "0", "3"} +
+                        RecordLines("20010101", "0", "name2") + RecordLines("20010102", "0", "title2") + sevenLines +
+                        TLines{"1", "0", "2", "0", "1", "1", "0", "0", "0", "2", "1", "0"} + TLines{"0", "1"};
+    Write("old.H3", file);  // the extension in capitals is the old layout too
+    ASSERT_EQ(ReadTabSetFile(Path("old.H3")), TabFileOk);
+    ASSERT_EQ(ChartTabCount, 2);
+    EXPECT_EQ(ChartV[0].Vgamen, 4);  // 6 - 2
+    EXPECT_EQ(ChartV[1].Vgamen, 0);  // 3 - 2 is below 4
+    EXPECT_EQ(ChartV[0].VgamenMem, 1);
+    EXPECT_EQ(ChartV[0].NData1[0].Dnam, "name1");
+    EXPECT_EQ(ChartV[0].TData.Dnam, "title1");  // no second-person block expected
+    EXPECT_EQ(ChartV[0].TIHOUSE, 1);
+    EXPECT_EQ(ChartV[0].dhp, 4);
+    EXPECT_EQ(ChartV[0].HMN, 2);
+    EXPECT_EQ(ChartV[0].HMNT, 1);
+    EXPECT_EQ(ChartV[1].NData1[0].Dnam, "name2");
+    EXPECT_EQ(ChartV[1].TData.Dnam, "title2");
+    EXPECT_EQ(ZasouSenMode, 1);
+    EXPECT_EQ(ZahyoMode, 2);
+    EXPECT_EQ(GamenBunkatu, 2);
+    EXPECT_EQ(ChartTabNumber, 1);
+    EXPECT_TRUE(ChartV[1].Hogo);
+
+    // The same file under ".hD" expects second-person blocks: read as such, it comes out shifted.
+    Write("old.HD", file);
+    ResetToZone0();
+    ASSERT_EQ(ReadTabSetFile(Path("old.HD")), TabFileOk);
+    EXPECT_NE(ChartV[0].TData.Dnam, "title1");
+}
+
+TEST_F(TabFilesTest, NeverWritesTheOldLayoutName)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("x.h3")), TabFileOk);
+    EXPECT_FALSE(fs::exists(Path("x.h3")));
+    ASSERT_TRUE(fs::exists(Path("x.hD")));
+    EXPECT_EQ(TabSetWritePath("a/b.H3"), "a/b.hD");
+    EXPECT_EQ(TabSetWritePath("a.b/c"), "a.b/c.hD");
+    EXPECT_EQ(TabSetWritePath("c.hD"), "c.hD");
+    ResetToZone0();
+    ASSERT_EQ(ReadTabSetFile(Path("x.hD")), TabFileOk);
+    ExpectStateAtZone0();
+}
+
+TEST_F(TabFilesTest, FirstLineWithoutPointIsAnOldFileAtThePresentZone)
+{
+    BaseSettei.ddu = 0.375;
+    const TLines tab = TLines{"T", "3", "2"} + RecordLines("20000101", "10000", "n") +
+                       RecordLines("20000101", "10000", "second") + RecordLines("20000102", "0", "t") +
+                       TLines{"0", "0", "0", "24", "1", "0", "0"};
+    Write("old.hD", TLines{"1"} + tab);
+    ASSERT_EQ(ReadTabSetFile(Path("old.hD")), TabFileOk);  // the tab-set reader takes line 1 as the count
+    ASSERT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(ChartV[0].chartnumber, 3);
+    EXPECT_EQ(ChartV[0].NData1[0].Dymd, 20000101);  // no zone shift
+    EXPECT_EQ(ChartV[0].NData1[0].Dhms, 10000);
+    EXPECT_EQ(ChartV[0].NData2[0].Dnam, "second");
+    EXPECT_EQ(ChartV[0].TData.Dnam, "t");
+
+    // The start-up reader goes on to line 2 for the count.
+    Write("TEV64startupKZ.hD", TLines{"9", "1"} + tab);
+    ChartStateReset();
+    BaseSettei.SYSTEMDAT = Dir + "/";
+    ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+    EXPECT_EQ(ChartV[0].chartnumber, 3);
+    EXPECT_EQ(ChartV[0].TData.Dnam, "t");
+}
+
+TEST_F(TabFilesTest, DamagedFilesChangeNothing)
+{
+    struct TCase {
+        const char* Name;
+        TLines Lines;
+    };
+    const TCase cases[] = {
+        {"count above 101", {"+0.0000000 ", "102"}},
+        {"negative count", {"+0.0000000 ", "-1"}},
+        {"count not a number", {"+0.0000000 ", "two"}},
+        {"fractional count", {"+0.0000000 ", "1.5"}},
+        {"old file with a huge count", {"4000000000"}},
+        {"composite beyond the natal set", {"+0.0000000 ", "1", "T", "0", "0", "5000", "-100", "0"}},
+        {"negative composite count", {"+0.0000000 ", "1", "T", "0", "0", "-3", "-100", "0"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool startup : {false, true}) {
+            SCOPED_TRACE(startup ? "start-up reader" : "tab-set reader");
+            ResetToZone0();
+            ChartTabCount = 2;
+            ChartTabNumber = 1;
+            ChartV[0].TabName = "keep";
+            ZahyoMode = 4;
+            FastChartType = 1;
+            const std::string name = startup ? "TEV64startupKZ.hD" : "bad.hD";
+            // An old start-up file has its count on line 2.
+            Write(name, startup && c.Lines.size() == 1 ? TLines{"0"} + c.Lines : c.Lines);
+            const int32_t result = startup ? ReadStartupHoroscopeData() : ReadTabSetFile(Path(name));
+            EXPECT_EQ(result, TabFileBadCount);
+            EXPECT_EQ(ChartTabCount, 2);
+            EXPECT_EQ(ChartTabNumber, 1);
+            EXPECT_EQ(ChartV[0].TabName, "keep");
+            EXPECT_EQ(ZahyoMode, 4);
+            EXPECT_EQ(FastChartType, 1);
+        }
+    }
+}
+
+TEST_F(TabFilesTest, ShortAndUnreadableLinesReadAsZero)
+{
+    ZahyoMode = 4;
+    DosuHikaku = 1;
+    SyunbuntenTime = 555;
+    Write("short.hD", {"+0.0000000 ", "1", "short"});
+    ASSERT_EQ(ReadTabSetFile(Path("short.hD")), TabFileOk);
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(ChartV[0].TabName, "short");
+    EXPECT_EQ(ZahyoMode, 0);
+    EXPECT_EQ(DosuHikaku, 0);
+    EXPECT_EQ(SyunbuntenTime, 555);  // no epoch stored: the present one stays
+    EXPECT_FALSE(SyunbuntenTimeStored);
+
+    // Words where numbers belong read as 0; values outside the name tables read as a fresh tab's.
+    Write("words.hD", TLines{"+0.0000000 ", "1", "T", "x", "512"} + RecordLines("date?", "time?", "n") +
+                          RecordLines("20000101", "0", "m") + RecordLines("20000101", "0", "t") +
+                          TLines{"200", "10", "10", "99", "h", "1", "2"});
+    ASSERT_EQ(ReadTabSetFile(Path("words.hD")), TabFileOk);
+    EXPECT_EQ(ChartV[0].chartnumber, 0);
+    EXPECT_EQ(ChartV[0].Vgamen, 0);  // 12 is no view
+    EXPECT_EQ(ChartV[0].VgamenMem, 5);
+    EXPECT_EQ(ChartV[0].NData1[0].Dnam, "n");
+    EXPECT_EQ(ChartV[0].NData2[0].Dnam, "m");
+    EXPECT_EQ(ChartV[0].TIHOUSE, 0);
+    EXPECT_EQ(ChartV[0].TIPROG, 0);
+    EXPECT_EQ(ChartV[0].TITRAN, 0);
+    EXPECT_EQ(ChartV[0].dhp, 24);
+    EXPECT_EQ(ChartV[0].HMN, 0);
+    EXPECT_EQ(ChartV[0].HMNT, 2);
+
+    // An empty file holds no tab: one tab stays, as it was.
+    Write("empty.hD", {});
+    ChartV[0].TabName = "as it was";
+    ASSERT_EQ(ReadTabSetFile(Path("empty.hD")), TabFileOk);
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(ChartV[0].TabName, "as it was");
+    EXPECT_EQ(ReadTabSetFile(Path("missing.hD")), TabFileIoError);
+}
+
+TEST_F(TabFilesTest, StoredCurrentTabIsClampedToTheLoadedTabs)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("c.hD")), TabFileOk);
+    TLines lines = Read("c.hD");
+    lines[lines.size() - 4] = "7";  // FastChartType: options end 3 lines before the two protection lines
+    Write("c.hD", lines);
+    ResetToZone0();
+    ASSERT_EQ(ReadTabSetFile(Path("c.hD")), TabFileOk);
+    EXPECT_EQ(FastChartType, 1);
+    EXPECT_EQ(ChartTabNumber, 1);
+    EXPECT_EQ(DosuHikaku, 1);  // the line after it is still in place
+}
+
+TEST_F(TabFilesTest, StartupFileIsCreatedWhenMissing)
+{
+    ChartTabCount = 3;
+    ChartTabNumber = 2;
+    ChartV[0].TabName = "tab 0";
+    ZahyoMode = 4;
+    SyunbuntenTime = 555;
+    ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+    EXPECT_EQ(Read("TEV64startupKZ.hD"), (TLines{"0", "0", "0"}));
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(ChartTabNumber, 0);
+    EXPECT_EQ(ChartV[0].TabName, "tab 0");
+    EXPECT_EQ(ZahyoMode, 0);
+    EXPECT_EQ(SyunbuntenTime, 555);
+    EXPECT_FALSE(SyunbuntenTimeStored);  // start-up then sets its default epoch
+
+    BaseSettei.SYSTEMDAT = Dir + "/no such folder/";
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileIoError);  // reported, never thrown
+}
+
+TEST_F(TabFilesTest, ClearStartupFile)
+{
+    MakeState();
+    ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
+    ASSERT_EQ(ClearStartupFile(), TabFileOk);
+    EXPECT_EQ(Read("TEV64startupKZ.hD"), (TLines{"+0.3750000 ", "0"}));
+    ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(ZasouSenMode, 0);
+    EXPECT_EQ(GamenBunkatu, 0);
+    EXPECT_EQ(GouseiSettei, 0);
+    EXPECT_FALSE(SyunbuntenTimeStored);
+    EXPECT_EQ(SyunbuntenTime, 4417200000);
+}
+
+TEST_F(TabFilesTest, FailedWriteLeavesNothingBehind)
+{
+    MakeState();
+    EXPECT_EQ(WriteTabSetFile(Path("no such folder/x.hD")), TabFileIoError);
+
+    // A folder where the file should go: the rename fails and no temporary file stays.
+    fs::create_directories(Path("in the way.hD/inside"));
+    EXPECT_EQ(WriteTabSetFile(Path("in the way.hD")), TabFileIoError);
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(Dir)) ++entries;
+    EXPECT_EQ(entries, 1);
+    EXPECT_TRUE(fs::is_directory(Path("in the way.hD/inside")));
+
+    // A start-up folder that is a file: reported as a result, and the file is left as it was.
+    Write("keep.hD", {"+0.0000000 ", "0"});
+    BaseSettei.SYSTEMDAT = Dir + "/keep.hD/";
+    EXPECT_EQ(WriteStartupHoroscopeData(), TabFileIoError);
+    EXPECT_EQ(Read("keep.hD"), (TLines{"+0.0000000 ", "0"}));
+}
+
+TEST_F(TabFilesTest, ProposedNameIsSafe)
+{
+    struct TCase { const char* Caption; bool Protected; const char* Want; };
+    const TCase cases[] = {
+        {"山田：太郎．２", false, "山田:太郎.２.hD"},
+        {"山田", true, "*山田.hD"},
+        {"../../etc/passwd", false, "_._etc_passwd.hD"},
+        {"a\\b\tc", false, "a_b_c.hD"},
+        {"", false, "TabSet.hD"},
+        {"...", false, "TabSet.hD"},
+        {"name.", false, "name.hD"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Caption);
+        ChartV[0].TabName = c.Caption;
+        ChartV[0].Hogo = c.Protected;
+        EXPECT_EQ(ProposedTabSetName(), c.Want);
+    }
+    ChartV[0].TabName = std::string(300, 'x') + "漢";
+    const std::string longName = ProposedTabSetName();
+    EXPECT_LE(longName.size(), 255u);
+    EXPECT_EQ(longName.substr(longName.size() - 4), "x.hD");
+}
+
+}  // namespace

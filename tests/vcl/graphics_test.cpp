@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <cmath>
 
 #include "platform/rtl/errors.h"
@@ -154,6 +155,198 @@ TEST(Canvas, XorPenDrawnTwiceRestores)
     bmp.Canvas->MoveTo(0, 10);
     bmp.Canvas->LineTo(20, 10);
     EXPECT_EQ(TColor(bmp.Canvas->Pixels[5][10]), RGB(40, 80, 120));
+}
+
+// The canvas keeps what it last gave its painter (pen, brush, font, composition): each change
+// between two primitives must still reach the next one.
+TEST(CanvasState, PenAndBrushChangesReachTheNextPrimitive)
+{
+    TBitmap bmp;
+    bmp.SetSize(100, 120);
+    TCanvas* c = bmp.Canvas;
+    c->Brush->Color = clWhite;
+    c->FillRect(Rect(0, 0, 100, 120));
+    const auto line = [c](int y) {
+        c->MoveTo(0, y);
+        c->LineTo(100, y);
+    };
+    c->Pen->Color = clRed;
+    line(10);
+    c->Pen->Color = clBlue;
+    line(20);
+    c->Pen->Width = 3;
+    line(40);
+    c->Pen->Width = 1;
+    c->Pen->Style = psDot;
+    line(50);
+    c->Pen->Style = psSolid;
+    c->Pen->Mode = pmXor;
+    c->Pen->Color = clWhite;
+    line(60);
+    c->Pen->Mode = pmCopy;
+    c->Pen->Color = clRed;
+    // a text takes the painter's pen for its colour: the next line has the line pen again
+    c->Font->Color = clLime;
+    c->Brush->Style = bsClear;
+    c->TextOut(0, 64, "x");
+    line(90);
+    // a frame leaves the painter without a brush: the next rectangle with the same brush fills
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = clYellow;
+    c->Pen->Style = psClear;
+    c->Rectangle(0, 112, 10, 120);
+    c->FrameRect(Rect(0, 92, 10, 102));
+    c->Rectangle(20, 92, 40, 112);
+    c->Brush->Style = bsClear;
+    c->Rectangle(50, 92, 70, 112);
+    c->Brush->Style = bsSolid;
+    c->Brush->Color = clAqua;
+    c->Rectangle(80, 92, 100, 112);
+
+    const QImage& img = bmp.Image();
+    const auto at = [&img](int x, int y) { return img.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(at(50, 10), 0xFF0000u);
+    EXPECT_EQ(at(50, 20), 0x0000FFu);
+    EXPECT_EQ(at(50, 39), 0x0000FFu);
+    EXPECT_EQ(at(50, 41), 0x0000FFu);
+    EXPECT_EQ(at(50, 43), 0xFFFFFFu);
+    int dots = 0;
+    for (int x = 0; x < 100; ++x) dots += at(x, 50) == 0x0000FFu;
+    EXPECT_GT(dots, 20);
+    EXPECT_LT(dots, 80);
+    EXPECT_EQ(at(50, 60), 0x000000u);  // white xor white
+    EXPECT_EQ(at(50, 90), 0xFF0000u);
+    EXPECT_EQ(at(30, 100), 0xFFFF00u);
+    EXPECT_EQ(at(60, 100), 0xFFFFFFu);
+    EXPECT_EQ(at(90, 100), 0x00FFFFu);
+}
+
+TEST(CanvasState, DrawingAfterReadingPixelsKeepsThePen)
+{
+    // reading pixels ends the painter; the next one must be given the pen again
+    TBitmap bmp;
+    bmp.SetSize(40, 40);
+    TCanvas* c = bmp.Canvas;
+    c->Pen->Color = clBlue;
+    c->MoveTo(0, 5);
+    c->LineTo(40, 5);
+    EXPECT_EQ(TColor(c->Pixels[10][5]), clBlue);
+    c->MoveTo(0, 15);
+    c->LineTo(40, 15);
+    EXPECT_EQ(TColor(c->Pixels[10][15]), clBlue);
+    c->Font->Color = clRed;
+    c->Brush->Style = bsClear;
+    c->TextOut(0, 20, "I");
+    EXPECT_EQ(InkBox(bmp.Image(), 0xFFFFFF).bottom() > 20, true);
+    c->MoveTo(0, 35);
+    c->LineTo(40, 35);
+    EXPECT_EQ(TColor(c->Pixels[10][35]), clBlue);
+}
+
+TEST(CanvasState, FontChangesAfterATextShowInTheNextText)
+{
+    TBitmap bmp;
+    bmp.SetSize(300, 100);
+    TCanvas* c = bmp.Canvas;
+    c->Font->Name = "Tahoma";
+    c->Font->Height = -12;
+    const std::string s = "Wide text";
+    const int smallW = c->TextWidth(s);
+    const int smallH = c->TextHeight(s);
+    c->TextOut(0, 0, s);
+    c->Font->Height = -24;
+    EXPECT_GT(c->TextWidth(s), smallW * 3 / 2);
+    EXPECT_GT(c->TextHeight(s), smallH * 3 / 2);
+    c->TextOut(0, 0, s);
+    EXPECT_EQ(c->PenPos().X, c->TextWidth(s));
+    c->Font->Height = -12;
+    EXPECT_EQ(c->TextWidth(s), smallW);
+    c->Font->Style = TFontStyles(fsBold);
+    EXPECT_GT(c->TextWidth(s), smallW);
+    c->Font->Style = TFontStyles();
+    c->Font->Name = "Courier New";
+    EXPECT_NE(c->TextWidth(s), smallW);
+    TFont big;
+    big.Height = -40;
+    c->Font->Assign(big);
+    EXPECT_GT(c->TextHeight(s), smallH * 2);
+
+    // the colour changes between two texts of one font
+    TBitmap colours;
+    colours.SetSize(100, 40);
+    TCanvas* k = colours.Canvas;
+    k->Brush->Style = bsClear;
+    k->Font->Height = -16;
+    k->Font->Color = clRed;
+    k->TextOut(0, 0, "HH");
+    k->Font->Color = clBlue;
+    k->TextOut(50, 0, "HH");
+    const QImage& img = colours.Image();
+    int red = 0, blue = 0, other = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 100; ++x) {
+            const QRgb p = img.pixel(x, y) & 0xFFFFFF;
+            if (p == 0xFFFFFF) continue;
+            if (p == 0xFF0000 && x < 50) ++red;
+            else if (p == 0x0000FF && x >= 50) ++blue;
+            else ++other;
+        }
+    }
+    EXPECT_GT(red, 0);
+    EXPECT_GT(blue, 0);
+    EXPECT_EQ(other, 0);
+}
+
+// The canvas draws what a plain painter draws: texts in many fonts taking turns (more than it
+// keeps) and thin and thick lines of every style.
+TEST(CanvasState, DrawsWhatAPlainPainterDraws)
+{
+    TBitmap bmp;
+    bmp.SetSize(400, 300);
+    QImage expected(400, 300, QImage::Format_RGB32);
+    expected.fill(Qt::white);
+    QPainter p(&expected);
+    TCanvas* c = bmp.Canvas;
+    c->Brush->Style = bsClear;
+    const std::string texts[] = {"12.34", "Ab", "\u65e5\u672c", "12.34"};
+    for (int round = 0; round < 2; ++round) {
+        for (int i = 0; i < 24; ++i) {
+            c->Font->Height = -(8 + i);
+            c->Font->Color = static_cast<TColor>(0x204000 + i * 8);
+            const int x = (i % 4) * 100 + round * 3, y = (i / 4) * 45 + round * 2;
+            const std::string& text = texts[(i + round) % 4];
+            c->TextOut(x, y, text);
+            const QFont f = c->Font->ToQFont();
+            p.setFont(f);
+            p.setPen(ToQColor(c->Font->Color));
+            p.drawText(QPoint(x, y + CellMetrics(f).Ascent), Q(text));
+        }
+    }
+    const TPenStyle styles[] = {psSolid, psDash, psDot, psDashDot, psDashDotDot};
+    const Qt::PenStyle qtStyles[] = {Qt::SolidLine, Qt::DashLine, Qt::DotLine, Qt::DashDotLine, Qt::DashDotDotLine};
+    for (int i = 0; i < 40; ++i) {
+        const int s = i % 5, w = i % 3 == 2 ? 3 : 1;
+        const int x1 = (i * 37) % 400, y1 = (i * 53) % 300, x2 = (i * 91 + 50) % 400, y2 = (i * 17 + 120) % 300;
+        c->Pen->Style = styles[s];
+        c->Pen->Width = w;
+        c->Pen->Color = static_cast<TColor>(0x102030 * (i % 7 + 1));
+        c->MoveTo(x1, y1);
+        c->LineTo(x2, y2);
+        QPen pen(ToQColor(c->Pen->Color));
+        pen.setWidth(w <= 1 ? 0 : w);
+        pen.setStyle(qtStyles[s]);
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setJoinStyle(Qt::MiterJoin);
+        p.setPen(pen);
+        const double dx = x2 - x1, dy = y2 - y1, len = std::hypot(dx, dy);
+        p.drawLine(QPointF(x1, y1), QPointF(x2 - dx / len * 0.5, y2 - dy / len * 0.5));
+    }
+    p.end();
+    const QImage& got = bmp.Image();
+    int differ = 0;
+    for (int y = 0; y < 300; ++y)
+        for (int x = 0; x < 400; ++x) differ += (got.pixel(x, y) & 0xFFFFFF) != (expected.pixel(x, y) & 0xFFFFFF);
+    EXPECT_EQ(differ, 0);
 }
 
 TEST(Font, HeightAndSizeFollowNinetySixPixelsPerInch)

@@ -13,6 +13,7 @@ ENTRIES = [
     (0, "exit button", "終了"),
     (1, "close button", "閉じる"),
     (2, "cancel button", "中止"),
+    (3, "apply button", "適用"),
     (4, "OK button", "決定"),
     # Basic settings dialog
     (10, "settings: title", "基本設定"),
@@ -46,6 +47,12 @@ ENTRIES = [
     (39, "settings not written (after path)", "に基本設定ファイルを書き込めませんでした。"),
     (40, "system folder reset (after path)", "をシステムデータフォルダーに設定しました。"),
     (41, "typed zone kept out (zone follows)", "は地方時の一覧にありません。地方時は前の設定のままです："),
+    # Names given to a natal chart moved to a lunation (the same words as entries 490-493, so
+    # that the eclipse test recognises them)
+    (46, "natal lunation: new moon", "新月"),
+    (47, "natal lunation: first quarter", "上弦"),
+    (48, "natal lunation: full moon", "満月"),
+    (49, "natal lunation: last quarter", "下弦"),
     # Date and time dialog
     (50, "date dialog: title", "日時入力"),
     (51, "date label", "生年月日"),
@@ -147,6 +154,7 @@ ENTRIES = [
     (163, "place list: back to upper list", "▲上の一覧へ戻る"),
     (164, "date or time edit not a number", "日付と時刻は数字で入力してください"),
     (165, "map: page without georeference", "この地図では位置を読めません"),
+    (166, "place list file missing (after name)", " がありません"),
     (170, "map: title", "計算地マップ入力"),
     # Record sort orders of the maintenance window and the selection dialog
     (181, "sort: none", "ソート無し"),
@@ -160,7 +168,28 @@ ENTRIES = [
     (189, "sort: remark descending", "備考逆順"),
     (190, "sort: sex ascending", "性別正順"),
     (191, "sort: sex descending", "性別逆順"),
-    (223, "place list file missing (after name)", " がありません"),
+    (192, "house system table: entry 11", "その他"),
+    # Chart captions: equinox, harmonics and ring letters
+    (396, "equinox: true", "真春分点"),
+    (397, "equinox: mean", "平均春分点"),
+    (398, "positions: apparent", "視位置"),
+    (399, "positions: geometric", "幾何位置"),
+    (400, "equinox: fixed epoch (date follows)", "固定春分点"),
+    (401, "harmonic number (number follows)", "調波数"),
+    (402, "harmonic kind: K", "Ｋ調波"),
+    (403, "harmonic kind: Addey", "Addey調波"),
+    (404, "harmonic kind: Evertin", "Evertin調波"),
+    (405, "divided harmonic (after the glyph)", "分割調波"),
+    (406, "ring letter: natal", "Ｎ"),
+    (407, "ring letter: progressed", "Ｐ"),
+    (408, "ring letter: transit", "Ｔ"),
+    (409, "coordinates: ecliptic", "黄道"),
+    (410, "coordinates: ecliptic, short", "黄"),
+    (411, "coordinates: equatorial", "赤道"),
+    (412, "coordinates: equatorial, short", "赤"),
+    (413, "coordinates: house space", "室空間"),
+    (414, "coordinates: house space, short", "室"),
+    (418, "close (tool windows)", "閉じる"),
     # Unit labels of dates and times (also in the time-table files)
     (420, "unit: year", "年"),
     (421, "unit: month", "月"),
@@ -168,7 +197,139 @@ ENTRIES = [
     (423, "unit: hour", "時"),
     (424, "unit: minute", "分"),
     (425, "unit: second", "秒"),
+    # Polarity, quality and element labels of the planet arrangement
+    (464, "polarity: even-numbered signs", "男性"),
+    (465, "polarity: odd-numbered signs", "女性"),
+    (466, "quality: cardinal", "活動"),
+    (467, "quality: fixed", "不動"),
+    (468, "quality: mutable", "柔軟"),
+    (469, "element: fire", "火"),
+    (470, "element: earth", "地"),
+    (471, "element: air", "風"),
+    (472, "element: water", "水"),
+    # Choices of the chart settings
+    (477, "parallax ignored", "視差無視"),
+    (478, "parallax applied", "視差考慮"),
+    (479, "numbers: decimal", "小数表示"),
+    (480, "numbers: degrees and minutes", "度分表示"),
+    # Eclipses, lunations and returns: names given to charts
+    (482, "solar eclipse", "日食"),
+    (483, "total solar eclipse", "皆既日食"),
+    (484, "annular solar eclipse", "金環日食"),
+    (485, "partial solar eclipse", "部分日食"),
+    (486, "lunar eclipse", "月食"),
+    (487, "total lunar eclipse", "皆既月食"),
+    (488, "partial lunar eclipse", "部分月食"),
+    (489, "penumbral lunar eclipse", "半影月食"),
+    (490, "lunation: new moon", "新月"),
+    (491, "lunation: first quarter", "上弦"),
+    (492, "lunation: full moon", "満月"),
+    (493, "lunation: last quarter", "下弦"),
+    (495, "solar return", "太陽回帰"),
+    (496, "progressed solar return", "進行太陽回帰"),
+    (497, "lunar return", "月回帰"),
+    (498, "progressed lunar return", "進行月回帰"),
 ]
+
+# Progression methods 0..9 (entries 200..209).
+PROGRESSIONS = [
+    "1日1年伝統法", "1日1年ＶＭ法", "ﾀﾞｲﾚｸｼｮﾝ黄経", "ﾀﾞｲﾚｸｼｮﾝ赤経", "ﾀﾞｲﾚｸｼｮﾝＨＺ",
+    "１度１年黄経", "１度１年赤経", "１度１年ＨＺ", "１月１年黄経", "ＣＰＳ",
+]
+
+# Transit kinds 0..9 (entries 210..219): 5..9 are the converse of 0..4. The settings offer
+# entries 210 and 215 as the choice of direction.
+TRANSIT_KINDS = [
+    "Normal", "太陽回帰", "進行太陽回帰", "月回帰", "進行月回帰",
+    "Reverse", "逆太陽回帰", "逆進行太陽回帰", "逆月回帰", "逆進行月回帰",
+]
+
+# House systems 0..10 (entries 220..230); entry 192 names an eleventh slot of the table.
+HOUSE_SYSTEMS = [
+    "Placidus", "Campanus", "Regiomontanus", "Egypt", "Koch", "Equal",
+    "SolarSign", "Solar", "Geodetic.Pla.", "Geodetic.Koch", "AsnSign",
+]
+
+# The Arabic parts of the parts window in its row order (entries 231..250), each with what it
+# is read for (entries 251..270). The twentieth row is spare.
+ARABIC_PARTS = [
+    ("幸運", "財運・健康"),
+    ("精神", "意志・知性"),
+    ("友情", "交友・協力"),
+    ("愛", "恋愛・好意"),
+    ("結婚", "配偶者・契約"),
+    ("父", "父・権威"),
+    ("母", "母・家庭"),
+    ("援助", "支援・恩恵"),
+    ("娯楽", "楽しみ・趣味"),
+    ("病気", "病気・事故"),
+    ("子供", "子供・後継"),
+    ("旅行", "旅行・遠方"),
+    ("危機", "危険・試練"),
+    ("名誉", "名声・評価"),
+    ("昼夜幸運", "昼夜で替わる幸運"),
+    ("遺産", "相続・共有財産"),
+    ("秘密", "隠れた敵・孤独"),
+    ("霊感", "直感・夢"),
+    ("変革", "独立・突発"),
+    ("予備", "予備"),
+]
+
+# Names of chart points 0..11 (entries 271..282) and of the node (point 15) for the axes.
+POINT_NAMES = [
+    "太陽", "月", "水星", "金星", "火星", "木星", "土星", "天王星", "海王星", "冥王星", "ＡＳＣ", "ＭＣ",
+]
+NODE_NAME = "ノード"
+
+# The two points of each of the 40 midpoint axes of the half-sum window (entries 283..322).
+MIDPOINT_AXES = [
+    (0, 3), (0, 5), (0, 8), (0, 9), (0, 15), (0, 10), (0, 11), (1, 3), (1, 7), (1, 8),
+    (2, 3), (2, 5), (2, 9), (2, 15), (3, 4), (3, 7), (3, 8), (3, 9), (3, 11), (4, 5),
+    (4, 6), (4, 7), (4, 8), (4, 9), (5, 6), (5, 7), (5, 8), (5, 9), (5, 15), (5, 11),
+    (6, 7), (6, 8), (6, 9), (7, 8), (7, 9), (7, 10), (8, 9), (8, 15), (9, 11), (10, 11),
+]
+
+# Lunar node modes 0..2 (entries 323..325).
+NODE_MODES = ["真平均位置", "真位置", "平均位置"]
+
+# The 13-moon calendar: tones (entry 427 + tone mod 13, so 427 is the thirteenth tone), seals
+# (entry 440 + seal mod 20, so 440 is the twentieth seal) and colours (entry 460 + seal mod 4,
+# so 460 is the colour of the twentieth seal). The chart writes colour + tone + seal.
+MOON13_TONES = [
+    "宇宙の", "磁気の", "月の", "電気の", "自己存在の", "倍音の", "律動の",
+    "共振の", "銀河の", "太陽の", "惑星の", "スペクトルの", "水晶の",
+]
+MOON13_SEALS = [
+    "太陽", "竜", "風", "夜", "種", "蛇", "世界の橋渡し", "手", "星", "月",
+    "犬", "猿", "人", "空歩く者", "魔法使い", "鷲", "戦士", "地球", "鏡", "嵐",
+]
+MOON13_COLOURS = ["黄色い", "赤い", "白い", "青い"]
+
+
+def name_tables():
+    """The entries of the chart programs' name tables and the 13-moon texts."""
+    assert len(PROGRESSIONS) == 10 and len(TRANSIT_KINDS) == 10 and len(HOUSE_SYSTEMS) == 11
+    assert len(ARABIC_PARTS) == 20 and len(POINT_NAMES) == 12 and len(MIDPOINT_AXES) == 40
+    assert len(MOON13_TONES) == 13 and len(MOON13_SEALS) == 20 and len(MOON13_COLOURS) == 4
+    out = []
+    out += [(200 + i, f"progression method {i}", t) for i, t in enumerate(PROGRESSIONS)]
+    out += [(210 + i, f"transit kind {i}", t) for i, t in enumerate(TRANSIT_KINDS)]
+    out += [(220 + i, f"house system {i}", t) for i, t in enumerate(HOUSE_SYSTEMS)]
+    out += [(231 + i, f"Arabic part {i}: name", n) for i, (n, _) in enumerate(ARABIC_PARTS)]
+    out += [(251 + i, f"Arabic part {i}: meaning", m) for i, (_, m) in enumerate(ARABIC_PARTS)]
+    out += [(271 + i, f"point name {i}", t) for i, t in enumerate(POINT_NAMES)]
+
+    def point(p):
+        return NODE_NAME if p == 15 else POINT_NAMES[p]
+
+    out += [(283 + i, f"midpoint axis {a}/{b}", point(a) + "／" + point(b))
+            for i, (a, b) in enumerate(MIDPOINT_AXES)]
+    out += [(323 + i, f"node mode {i}", t) for i, t in enumerate(NODE_MODES)]
+    out += [(427 + i, f"13-moon tone {i}", t) for i, t in enumerate(MOON13_TONES)]
+    out += [(440 + i, f"13-moon seal {i}", t) for i, t in enumerate(MOON13_SEALS)]
+    out += [(460 + i, f"13-moon colour {i}", t) for i, t in enumerate(MOON13_COLOURS)]
+    return out
+
 
 # The 70 world map pages, seven rows of ten; page n is entry 326 + n. The map tool draws each
 # page over the region named here.
@@ -205,6 +366,7 @@ def main():
     entries = list(ENTRIES)
     assert len(MAP_PAGES) == 70
     entries += [(326 + n, f"map page {n}", name) for n, name in enumerate(MAP_PAGES)]
+    entries += name_tables()
     numbers = [e[0] for e in entries]
     assert len(numbers) == len(set(numbers)), "an entry number is used twice"
     out = [b"// TEV64 common texts, Japanese. Entry in columns 1-3, text from byte 41."]

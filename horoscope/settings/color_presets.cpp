@@ -1,0 +1,120 @@
+#include "horoscope/settings/color_presets.h"
+
+#include "horoscope/settings/keyed_lines.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64nptKZ701settei {
+
+namespace cs = TEV64nptKZ001chartnpt;
+
+const std::array<uint8_t, 26> HardAspectFlag = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1,
+                                                1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+
+std::string ColorWhiteFileName() { return cs::ProgramPrefix + "ColorWhite.ivm"; }
+std::string ColorBlueFileName() { return cs::ProgramPrefix + "ColorBlue.ivm"; }
+std::string ColorBlackFileName() { return cs::ProgramPrefix + "ColorBlack.ivm"; }
+
+namespace {
+
+constexpr int PlansCount(int ring) { return ring < 2 ? 48 : 24; }
+
+bool ReadColorKey(TKeyedReader& r, const std::string& key, TColorPreset& p)
+{
+    for (int w = 0; w < 2; ++w) {
+        if (key == (w == 0 ? "CAW:=" : "CAT:=")) {
+            for (int k = 0; k <= 25; ++k) {
+                if (!r.ReadInt32(p.Cacolor[k][static_cast<size_t>(w)])) return false;
+            }
+            return true;
+        }
+        if (key == (w == 0 ? "CLW:=" : "CLT:=")) {
+            for (int k = 0; k <= 25; ++k) {
+                if (!r.ReadByte(p.Caline[k][static_cast<size_t>(w)])) return false;
+            }
+            return true;
+        }
+    }
+    if (key == "CBA:=") return r.ReadInt32(p.ChartColor.Back);
+    if (key == "CLI:=") return r.ReadInt32(p.ChartColor.Line);
+    if (key == "CPL:=") return r.ReadInt32(p.ChartColor.Plan);
+    if (key == "CSI:=") return r.ReadInt32(p.ChartColor.Sign);
+    if (key == "CVA:=") return r.ReadInt32(p.ChartColor.Val);
+    if (key == "CPS:=") {
+        for (int ring = 0; ring < 3; ++ring) {
+            for (int pt = 0; pt < PlansCount(ring); ++pt) {
+                if (!r.ReadInt32(p.ChartColor.Plans[static_cast<size_t>(pt)][static_cast<size_t>(ring)])) return false;
+            }
+        }
+        return true;
+    }
+    return true;  // another key: skipped with its line
+}
+
+}  // namespace
+
+int32_t ParseColorPreset(const std::string& bytes, TColorPreset& preset)
+{
+    TKeyedReader r(bytes);
+    while (!r.Eof()) {
+        const std::string key = r.ReadKey();
+        if (!ReadColorKey(r, key, preset)) break;
+        r.SkipLine();
+    }
+    return r.Error;
+}
+
+std::vector<std::string> ColorPresetLines(const TColorPreset& preset)
+{
+    std::vector<std::string> lines;
+    for (int w = 0; w < 2; ++w) {
+        std::vector<std::string> v;
+        for (int k = 0; k <= 25; ++k) v.push_back(std::to_string(preset.Cacolor[k][static_cast<size_t>(w)]));
+        lines.push_back(KeyedLine(w == 0 ? "CAW:=" : "CAT:=", v));
+    }
+    for (int w = 0; w < 2; ++w) {
+        std::vector<std::string> v;
+        for (int k = 0; k <= 25; ++k) v.push_back(std::to_string(preset.Caline[k][static_cast<size_t>(w)]));
+        lines.push_back(KeyedLine(w == 0 ? "CLW:=" : "CLT:=", v));
+    }
+    const cs::UChartColor& c = preset.ChartColor;
+    lines.push_back(KeyedLine("CBA:=", {std::to_string(c.Back)}));
+    lines.push_back(KeyedLine("CLI:=", {std::to_string(c.Line)}));
+    lines.push_back(KeyedLine("CPL:=", {std::to_string(c.Plan)}));
+    lines.push_back(KeyedLine("CSI:=", {std::to_string(c.Sign)}));
+    lines.push_back(KeyedLine("CVA:=", {std::to_string(c.Val)}));
+    std::vector<std::string> v;
+    for (int ring = 0; ring < 3; ++ring) {
+        for (int pt = 0; pt < PlansCount(ring); ++pt) v.push_back(std::to_string(c.Plans[static_cast<size_t>(pt)][static_cast<size_t>(ring)]));
+    }
+    lines.push_back(KeyedLine("CPS:=", v));
+    return lines;
+}
+
+int32_t ReadColorInto(const std::string& path, cs::TRangeArray<std::array<int32_t, 2>, -1, 25>& cacolor,
+                      cs::TRangeArray<std::array<uint8_t, 2>, -1, 25>& caline, cs::UChartColor& chartColor)
+{
+    std::string bytes;
+    const int32_t code = ReadFileBytes(path, bytes);
+    if (code != 0) return code;
+    TColorPreset preset{cacolor, caline, chartColor};
+    const int32_t parsed = ParseColorPreset(bytes, preset);
+    cacolor = preset.Cacolor;
+    caline = preset.Caline;
+    chartColor = preset.ChartColor;
+    return parsed;
+}
+
+int32_t ReadColor(const std::string& FileName)
+{
+    return ReadColorInto(FileName, cs::Kcacolor, cs::Kcaline, cs::KChartColor);
+}
+
+int32_t WriteColor(const std::string& path, const TColorPreset& preset)
+{
+    (void)rtl::IOResult();
+    rtl::WriteAllLinesAtomic(path, ColorPresetLines(preset), rtl::TIoMode::Unchecked);
+    return rtl::IOResult();
+}
+
+}  // namespace TEV64nptKZ701settei

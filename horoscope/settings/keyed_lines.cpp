@@ -1,0 +1,115 @@
+#include "horoscope/settings/keyed_lines.h"
+
+#include <fstream>
+#include <iterator>
+#include <limits>
+
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+
+namespace TEV64nptKZ701settei {
+
+namespace {
+constexpr size_t KeyLength = 5;
+
+// The runtime's text reads treat every control character and the blank as a separator.
+bool IsSeparator(char c) noexcept { return static_cast<unsigned char>(c) <= ' '; }
+bool IsLineEnd(char c) noexcept { return c == '\n' || c == '\r'; }
+}  // namespace
+
+std::string TKeyedReader::ReadKey()
+{
+    if (Eof()) return {};
+    const size_t start = Pos;
+    while (Pos < Bytes.size() && Pos - start < KeyLength && !IsLineEnd(Bytes[Pos])) ++Pos;
+    return Bytes.substr(start, Pos - start);
+}
+
+bool TKeyedReader::ReadToken(std::string_view& token)
+{
+    if (Error != 0) return false;
+    while (Pos < Bytes.size() && IsSeparator(Bytes[Pos])) ++Pos;
+    if (Pos >= Bytes.size()) {
+        // A line cut short at the end of the file: the value is missing, not zero.
+        Error = rtl::ioerr::ReadBeyondEnd;
+        return false;
+    }
+    const size_t start = Pos;
+    while (Pos < Bytes.size() && !IsSeparator(Bytes[Pos])) ++Pos;
+    token = std::string_view(Bytes).substr(start, Pos - start);
+    return true;
+}
+
+bool TKeyedReader::ReadInt64(int64_t& value)
+{
+    std::string_view token;
+    if (!ReadToken(token)) return false;
+    if (!rtl::TryStrToInt64(token, value)) {
+        Error = rtl::ioerr::InvalidNumber;
+        return false;
+    }
+    return true;
+}
+
+bool TKeyedReader::ReadInt32(int32_t& value)
+{
+    int64_t v = 0;
+    if (!ReadInt64(v)) return false;
+    if (v < std::numeric_limits<int32_t>::min() || v > std::numeric_limits<int32_t>::max()) {
+        Error = rtl::ioerr::InvalidNumber;
+        return false;
+    }
+    value = static_cast<int32_t>(v);
+    return true;
+}
+
+bool TKeyedReader::ReadByte(uint8_t& value)
+{
+    int32_t v = 0;
+    if (!ReadInt32(v)) return false;
+    value = static_cast<uint8_t>(static_cast<uint32_t>(v) & 0xFFu);
+    return true;
+}
+
+bool TKeyedReader::ReadReal(double& value)
+{
+    std::string_view token;
+    if (!ReadToken(token)) return false;
+    if (!rtl::TryStrToFloat(token, value)) {
+        Error = rtl::ioerr::InvalidNumber;
+        return false;
+    }
+    return true;
+}
+
+void TKeyedReader::SkipLine() noexcept
+{
+    while (Pos < Bytes.size() && !IsLineEnd(Bytes[Pos])) ++Pos;
+    // CR LF, a lone LF, or a lone CR each end one line.
+    if (Pos < Bytes.size() && Bytes[Pos] == '\r') ++Pos;
+    if (Pos < Bytes.size() && Bytes[Pos] == '\n') ++Pos;
+}
+
+std::string KeyedLine(std::string_view key, const std::vector<std::string>& values)
+{
+    std::string line(key);
+    for (const auto& v : values) {
+        line += ' ';
+        line += v;
+    }
+    return line;
+}
+
+int32_t ReadFileBytes(const std::string& path, std::string& bytes)
+{
+    if (!rtl::FileExists(path)) return rtl::ioerr::FileNotFound;
+    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
+    if (!in) return rtl::ioerr::AccessDenied;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return rtl::ioerr::ReadFault;
+    bytes = std::move(data);
+    return 0;
+}
+
+}  // namespace TEV64nptKZ701settei

@@ -1,0 +1,274 @@
+#include "horoscope/settings/shortcuts.h"
+
+#include <cctype>
+#include <utility>
+
+#include "horoscope/chart/chart_state.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64nptKZ701settei {
+
+namespace cs = TEV64nptKZ001chartnpt;
+
+const std::array<std::string_view, 177> menuitemsId = {
+    "N001", "N002", "N030", "N031", "N010", "N011", "N012", "N020", "N021", "N040", "N099", "N101",
+    "N102", "N103", "N110", "N111", "N112", "N113", "N114", "N116", "N117", "N118", "N115", "N131",
+    "N141", "N142", "N143", "N144", "N145", "N146", "N147", "N148", "N149", "N151", "N152", "N153",
+    "N154", "N130", "NA00", "NA01", "NA002", "NA100", "NA101", "NA102", "NA103", "NA104", "NA105",
+    "NA106", "NA107", "NA108", "NA109", "NA110", "NA111", "NA112", "N201", "N202", "N203", "N204",
+    "N205", "N206", "N207", "N208", "N209", "N211", "N212", "N213", "N214", "N215", "N221", "N222",
+    "N223", "N224", "N225", "N230", "N252", "N253", "N254", "N255", "N271", "N272", "N273", "N274",
+    "N275", "N276", "N281", "N282", "N283", "N284", "N285", "N286", "N301", "N302", "N303", "N304",
+    "N305", "N306", "N307", "N308", "N309", "N390", "N311", "N312", "N313", "N314", "N315", "N316",
+    "N317", "N318", "N319", "N360", "N361", "N362", "N363", "N364", "N321", "N322", "N323", "N324",
+    "N325", "N331", "N332", "N333", "N334", "N335", "N336", "N337", "N338", "N339", "N341", "N342",
+    "N343", "N344", "N345", "N346", "N347", "N348", "N349", "N350", "N371", "N372", "N373", "N374",
+    "N375", "N376", "N381", "N382", "N383", "N384", "N385", "N386", "N401", "N402", "N403", "N404",
+    "N405", "N406", "N407", "N501", "N502", "N503", "N504", "N505", "N506", "N507", "N508", "N509",
+    "N510", "N601", "N602", "N603", "N604", "N605", "N701", "N702", "N703", "N800", "N900"
+};
+
+namespace {
+
+std::array<std::string, 340> BuildKeyList()
+{
+    std::array<std::string, 340> keys;
+    size_t n = 0;
+    auto add = [&](std::string s) { keys[n++] = std::move(s); };
+    for (char c = 'A'; c <= 'Z'; ++c) add(std::string(1, c));
+    for (char c = '0'; c <= '9'; ++c) add(std::string(1, c));
+    for (const char* prefix : {"Shift+", "Ctrl+", "Alt+"}) {
+        for (char c = '0'; c <= '9'; ++c) add(prefix + std::string(1, c));
+    }
+    for (const char* prefix : {"Ctrl+", "Shift+", "Alt+", "Shift+Ctrl+", "Shift+Alt+", "Ctrl+Alt+", "Shift+Ctrl+Alt+"}) {
+        for (char c = 'A'; c <= 'Z'; ++c) add(prefix + std::string(1, c));
+    }
+    for (const char* prefix : {"", "Ctrl+", "Shift+", "Alt+", "Shift+Ctrl+", "Shift+Alt+", "Shift+Ctrl+Alt+"}) {
+        for (int f = 1; f <= 12; ++f) add(prefix + ("F" + std::to_string(f)));
+    }
+    for (const char* s : {"Ins", "Shift+Ins", "Ctrl+Ins", "Del", "Shift+Del", "Ctrl+Del", "Alt+BkSp", "Shift+Alt+BkSp"}) add(s);
+    return keys;
+}
+
+// Virtual key codes of the keys that are neither letters, digits nor function keys, with the
+// names menus show for them (the class library's menus use the same names).
+struct TKeyName {
+    uint16_t Key;
+    const char* Name;
+};
+constexpr TKeyName KeyNames[] = {
+    {0x08, "BkSp"}, {0x09, "Tab"}, {0x0D, "Enter"}, {0x1B, "Esc"}, {0x20, "Space"}, {0x21, "PgUp"},
+    {0x22, "PgDn"}, {0x23, "End"}, {0x24, "Home"}, {0x25, "Left"}, {0x26, "Up"}, {0x27, "Right"},
+    {0x28, "Down"}, {0x2D, "Ins"}, {0x2E, "Del"}, {0x13, "Pause"},
+    {0x6A, "Num *"}, {0x6B, "Num +"}, {0x6D, "Num -"}, {0x6E, "Num Del"}, {0x6F, "Num /"},
+    {0xBA, ";"}, {0xBB, "="}, {0xBC, ","}, {0xBD, "-"}, {0xBE, "."}, {0xBF, "/"}, {0xC0, "`"},
+    {0xDB, "["}, {0xDC, "\\"}, {0xDD, "]"}, {0xDE, "'"},
+};
+constexpr uint16_t VkF1 = 0x70;
+constexpr uint16_t VkF24 = 0x87;
+constexpr uint16_t VkNumpad0 = 0x60;
+
+std::string KeyName(uint16_t key)
+{
+    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
+    if (key >= VkF1 && key <= VkF24) return "F" + std::to_string(key - VkF1 + 1);
+    if (key >= VkNumpad0 && key <= VkNumpad0 + 9) return "Num " + std::to_string(key - VkNumpad0);
+    for (const auto& k : KeyNames) {
+        if (k.Key == key) return k.Name;
+    }
+    return {};
+}
+
+std::string Lower(std::string s)
+{
+    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return s;
+}
+
+std::string TrimBlanks(const std::string& s)
+{
+    const auto b = s.find_first_not_of(' ');
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(' ') - b + 1);
+}
+
+}  // namespace
+
+const std::array<std::string, 340> menuitemsKey = BuildKeyList();
+
+namespace {
+// The program language texts that make up each command's title: A "/" B ("/" C); B -1 means
+// text A alone, C -1 no third part. In table order.
+struct TTitleTexts {
+    int16_t A, B, C;
+};
+constexpr TTitleTexts TitleTexts[177] = {
+    {1, 2, -1}, {1, 3, -1}, {1, 225, -1}, {1, 226, -1}, {1, 4, -1}, {1, 5, -1}, {1, 6, -1},
+    {1, 7, -1}, {1, 8, -1}, {1, 227, -1}, {1, 9, -1}, {10, 11, -1}, {10, 12, -1}, {10, 13, -1},
+    {10, 14, -1}, {10, 15, -1}, {10, 16, -1}, {10, 17, -1}, {10, 18, -1}, {10, 184, -1},
+    {10, 185, -1}, {10, 186, -1}, {10, 19, -1}, {10, 24, -1}, {10, 25, 26}, {10, 25, 27},
+    {10, 25, 28}, {10, 25, 29}, {10, 25, 30}, {10, 25, 31}, {10, 25, 32}, {10, 25, 33},
+    {10, 25, 34}, {10, 144, 145}, {10, 144, 146}, {10, 144, 147}, {10, 144, 148}, {479, 23, -1},
+    {479, 494, -1}, {479, 495, -1}, {479, 480, -1}, {479, 481, -1}, {479, 482, -1}, {479, 483, -1},
+    {479, 484, -1}, {479, 485, -1}, {479, 486, -1}, {479, 487, -1}, {479, 488, -1}, {479, 489, -1},
+    {479, 490, -1}, {479, 491, -1}, {479, 492, -1}, {479, 493, -1}, {35, 36, -1}, {35, 37, -1},
+    {35, 38, -1}, {35, 39, -1}, {35, 40, -1}, {35, 41, -1}, {35, 42, -1}, {35, 43, -1},
+    {35, 44, -1}, {35, 45, 46}, {35, 45, 47}, {35, 45, 48}, {35, 45, 49}, {35, 45, 50},
+    {35, 51, 52}, {35, 51, 53}, {35, 51, 54}, {35, 51, 55}, {35, 51, 56}, {35, 187, -1},
+    {35, 188, -1}, {35, 189, -1}, {35, 190, -1}, {35, 191, -1}, {35, 279, 281}, {35, 279, 282},
+    {35, 279, 283}, {35, 279, 284}, {35, 279, 285}, {35, 279, 286}, {35, 279, 301}, {35, 279, 302},
+    {35, 279, 303}, {35, 279, 304}, {35, 279, 305}, {35, 279, 306}, {57, 58, -1}, {57, 59, -1},
+    {57, 60, -1}, {57, 61, -1}, {57, 62, -1}, {57, 63, -1}, {57, 64, -1}, {57, 65, -1},
+    {57, 236, -1}, {57, 228, -1}, {57, 66, 67}, {57, 66, 68}, {57, 66, 69}, {57, 66, 70},
+    {57, 66, 71}, {57, 66, 72}, {57, 66, 73}, {57, 66, 198}, {57, 66, 199}, {57, 66, 271},
+    {57, 66, 272}, {57, 66, 273}, {57, 66, 274}, {57, 66, 275}, {57, 74, 75}, {57, 74, 76},
+    {57, 74, 77}, {57, 74, 78}, {57, 74, 79}, {57, 80, 81}, {57, 80, 82}, {57, 80, 83},
+    {57, 80, 84}, {57, 80, 85}, {57, 80, 86}, {57, 80, 87}, {57, 80, 88}, {57, 80, 89},
+    {57, 90, 91}, {57, 90, 92}, {57, 90, 93}, {57, 90, 94}, {57, 90, 95}, {57, 90, 96},
+    {57, 90, 97}, {57, 90, 98}, {57, 90, 99}, {57, 90, 100}, {57, 280, 281}, {57, 280, 282},
+    {57, 280, 283}, {57, 280, 284}, {57, 280, 285}, {57, 280, 286}, {57, 280, 301}, {57, 280, 302},
+    {57, 280, 303}, {57, 280, 304}, {57, 280, 305}, {57, 280, 306}, {101, 102, -1}, {101, 103, -1},
+    {101, 104, -1}, {101, 105, -1}, {101, 106, -1}, {101, 107, -1}, {101, 108, -1}, {109, 110, -1},
+    {109, 111, -1}, {109, 112, -1}, {109, 113, -1}, {109, 114, -1}, {109, 115, -1}, {109, 116, -1},
+    {109, 117, -1}, {109, 118, -1}, {109, 119, -1}, {120, 121, -1}, {120, 122, -1}, {120, 123, -1},
+    {120, 124, -1}, {120, 125, -1}, {126, 127, -1}, {126, 128, -1}, {126, 129, -1}, {130, -1, -1},
+    {131, -1, -1}
+};
+}  // namespace
+
+std::array<std::string, 177> ShortcutTitles(const TEV64vmqxcommA1::LanguageDataString& texts)
+{
+    std::array<std::string, 177> titles;
+    auto text = [&](int16_t n) -> const std::string& { return texts[static_cast<size_t>(n)]; };
+    for (size_t i = 0; i < titles.size(); ++i) {
+        const TTitleTexts& t = TitleTexts[i];
+        titles[i] = text(t.A);
+        if (t.B >= 0) titles[i] += "/" + text(t.B);
+        if (t.C >= 0) titles[i] += "/" + text(t.C);
+    }
+    return titles;
+}
+
+uint16_t ShortCut(uint16_t key, bool shift, bool ctrl, bool alt) noexcept
+{
+    if (key & 0xFF00) return 0;
+    uint16_t sc = key;
+    if (shift) sc |= scShift;
+    if (ctrl) sc |= scCtrl;
+    if (alt) sc |= scAlt;
+    return sc;
+}
+
+std::string ShortCutToText(uint16_t shortCut)
+{
+    const std::string name = KeyName(shortCut & 0xFF);
+    if (name.empty()) return {};
+    std::string text;
+    if (shortCut & scShift) text += "Shift+";
+    if (shortCut & scCtrl) text += "Ctrl+";
+    if (shortCut & scAlt) text += "Alt+";
+    return text + name;
+}
+
+uint16_t TextToShortCut(const std::string& text)
+{
+    std::string rest = TrimBlanks(text);
+    uint16_t mods = 0;
+    // Modifiers in any order; a "+" with nothing after it is the key itself.
+    for (bool found = true; found;) {
+        found = false;
+        for (const auto& [prefix, bit] : {std::pair{"shift", scShift}, std::pair{"ctrl", scCtrl}, std::pair{"alt", scAlt}}) {
+            const std::string p = prefix;
+            if (Lower(rest).compare(0, p.size(), p) == 0) {
+                const std::string after = TrimBlanks(rest.substr(p.size()));
+                if (after.size() > 1 && after[0] == '+') {
+                    rest = TrimBlanks(after.substr(1));
+                    mods |= bit;
+                    found = true;
+                }
+            }
+        }
+    }
+    const std::string want = Lower(rest);
+    if (want.empty()) return 0;
+    for (uint16_t key = 1; key <= 0xFF; ++key) {
+        const std::string name = KeyName(key);
+        if (!name.empty() && Lower(name) == want) return static_cast<uint16_t>(key | mods);
+    }
+    return 0;
+}
+
+std::string FactoryShortcutFileName() { return cs::ShortcutFileName + "bk"; }
+
+int32_t readshotcut(const std::string& FileName)
+{
+    (void)rtl::IOResult();
+    const std::vector<std::string> lines = rtl::ReadAllLines(cs::BaseSettei.SYSTEMDAT + FileName, rtl::TIoMode::Unchecked);
+    const int32_t code = rtl::IOResult();
+    if (code != 0) return code;
+    std::array<uint16_t, 177> codes = cs::menuitemsSh;
+    for (const std::string& line : lines) {
+        const std::string id = rtl::Trim(line.substr(0, 5));
+        const std::string text = line.size() > 5 ? rtl::Trim(line.substr(5, 256)) : std::string();
+        if (text.empty()) continue;
+        for (size_t i = 0; i < codes.size(); ++i) {
+            if (menuitemsId[i] == id) codes[i] = TextToShortCut(text);
+        }
+    }
+    cs::menuitemsSh = codes;
+    return 0;
+}
+
+std::vector<std::string> ShortcutLines(const std::array<uint16_t, 177>& codes)
+{
+    std::vector<std::string> lines;
+    lines.reserve(codes.size());
+    for (size_t i = 0; i < codes.size(); ++i) {
+        lines.push_back((std::string(menuitemsId[i]) + "      ").substr(0, 6) + ShortCutToText(codes[i]));
+    }
+    return lines;
+}
+
+void writeshotcut()
+{
+    rtl::WriteAllLinesAtomic(cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName, ShortcutLines(cs::menuitemsSh),
+                             rtl::TIoMode::Checked);
+}
+
+std::vector<TMenuShortcut> ShortcutAssignments()
+{
+    std::vector<TMenuShortcut> items;
+    items.reserve(menuitemsId.size());
+    for (size_t i = 0; i < menuitemsId.size(); ++i) {
+        TMenuShortcut m;
+        m.MenuItem = menuitemsId[i] == "NA002" ? std::string("NA02") : std::string(menuitemsId[i]);
+        m.ShortCut = cs::menuitemsSh[i];
+        for (size_t j = 0; j < i && m.ShortCut != 0; ++j) {
+            if (cs::menuitemsSh[j] == m.ShortCut) m.ShortCut = 0;
+        }
+        items.push_back(std::move(m));
+    }
+    return items;
+}
+
+bool AssignShortcutKey(int32_t index, uint16_t shortCut)
+{
+    if (index < 0 || index >= ShortcutCount) return false;
+    const std::string text = ShortCutToText(shortCut);
+    bool taken = false;
+    for (const auto& k : menuitemsKey) {
+        if (!text.empty() && k == text) {
+            cs::menuitemsSh[static_cast<size_t>(index)] = shortCut;
+            taken = true;
+            break;
+        }
+    }
+    for (int32_t i = 0; i < ShortcutCount; ++i) {
+        if (i != index && cs::menuitemsSh[static_cast<size_t>(i)] == shortCut) cs::menuitemsSh[static_cast<size_t>(i)] = 0;
+    }
+    return taken;
+}
+
+}  // namespace TEV64nptKZ701settei

@@ -1,0 +1,507 @@
+#include "horoscope/settings/slot_files.h"
+
+#include <ctime>
+#include <functional>
+#include <string_view>
+
+#include "core/timescale.h"
+#include "horoscope/chart/aspects.h"
+#include "horoscope/chart/chart_tables.h"
+#include "horoscope/settings/color_presets.h"
+#include "horoscope/settings/keyed_lines.h"
+#include "horoscope/settings/working_copies.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64nptKZ701settei {
+
+namespace cs = TEV64nptKZ001chartnpt;
+
+namespace {
+
+void LocalPresentMoment(double& date, double& time)
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    date = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
+    time = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
+}
+
+std::string Int(int64_t v) { return std::to_string(v); }
+std::string Real(double v) { return rtl::FloatToStr(v); }
+
+// The key literals of the slot file, as the reader compares them (five characters).
+constexpr std::string_view UseKeys[6] = {"ANN:=", "ANP:=", "ANT:=", "APP:=", "APT:=", "ATT:="};
+constexpr std::string_view OrbKeys[6] = {"ONN:=", "ONP:=", "ONT:=", "OPP:=", "OPT:=", "OTT:="};
+constexpr std::string_view UserKeys[3] = {"UPN:=", "UPP:=", "UPT:="};
+// User points of each user-point line: natal 0-1, progressed 2-3, transit 4.
+constexpr int UserFirst[3] = {0, 2, 4};
+constexpr int UserCount[3] = {2, 2, 1};
+
+// Point rows: 48 values, or 25 written of which 24 are read (the transit ring).
+std::vector<std::string> PointRow(const TPointRingBytes& t, int ring, int written)
+{
+    std::vector<std::string> v;
+    for (int p = 0; p < written; ++p) v.push_back(Int(t[static_cast<size_t>(p)][static_cast<size_t>(ring)]));
+    return v;
+}
+
+bool ReadPointRow(TKeyedReader& r, TPointRingBytes& t, int ring, int count)
+{
+    for (int p = 0; p < count; ++p) {
+        if (!r.ReadByte(t[static_cast<size_t>(p)][static_cast<size_t>(ring)])) return false;
+    }
+    return true;
+}
+
+// Planet colours in file order: ring 0 and ring 1 for all 48 points, ring 2 for the first 24.
+constexpr int PlansCount(int ring) { return ring < 2 ? 48 : 24; }
+
+}  // namespace
+
+void (*PresentPackedMoment)(double& date, double& time) = &LocalPresentMoment;
+
+void FillOrbSet(ORBs& set, double wide, double tight) noexcept
+{
+    for (size_t e : {0u, 1u, 4u, 5u, 8u}) set[e] = wide;
+    for (size_t e : {2u, 3u, 6u, 7u, 9u}) set[e] = tight;
+}
+
+TSlotSettings CaptureSlot()
+{
+    TSlotSettings s;
+    s.Vbyte = cs::Vbyte;
+    s.Vbyte2 = cs::Vbyte2;
+    s.At = cs::at;
+    s.Cacolor = cs::cacolor;
+    s.Caline = cs::caline;
+    s.Orb = cs::orb;
+    s.UserPointT = cs::UserPointT;
+    s.UserPoint = cs::UserPoint;
+    s.UserPointB = cs::UserPointB;
+    const cs::ChartVal& tab = cs::ChartV[cs::ChartTabNumber];
+    s.TIHOUSE = tab.TIHOUSE;
+    s.TIPROG = tab.TIPROG;
+    s.TITRAN = tab.TITRAN;
+    s.BUNTEN = cs::BaseSettei.BUNTEN;
+    s.ChartColor = cs::ChartColor;
+    s.nodemode = cs::nodemode;
+    s.SyunbuntenTime = cs::SyunbuntenTime;
+    s.dg = cs::dg;
+    s.sisa = cs::sisa;
+    s.GouseiSettei = cs::GouseiSettei;
+    s.FastChartType = cs::FastChartType;
+    s.ChartWindoeX = cs::ChartWindoeX;
+    s.ChartWindoeY = cs::ChartWindoeY;
+    s.DATAoutview = cs::DATAoutview;
+    s.DATAdiscover = cs::DATAdiscover;
+    s.GamenBunkatu = cs::GamenBunkatu;
+    s.TokOrbW = cs::TokOrbW;
+    s.TokOrbT = cs::TokOrbT;
+    s.TpkOrbW = cs::TpkOrbW;
+    s.TpkOrbT = cs::TpkOrbT;
+    s.TabNameAuto = cs::TabNameAuto;
+    return s;
+}
+
+void ApplySlot(const TSlotSettings& s)
+{
+    cs::Vbyte = s.Vbyte;
+    cs::Vbyte2 = s.Vbyte2;
+    cs::at = s.At;
+    cs::cacolor = s.Cacolor;
+    cs::caline = s.Caline;
+    cs::orb = s.Orb;
+    cs::UserPointT = s.UserPointT;
+    cs::UserPoint = s.UserPoint;
+    cs::UserPointB = s.UserPointB;
+    cs::ChartVal& tab = cs::ChartV[cs::ChartTabNumber];
+    tab.TIHOUSE = s.TIHOUSE;
+    tab.TIPROG = s.TIPROG;
+    tab.TITRAN = s.TITRAN;
+    cs::BaseSettei.BUNTEN = s.BUNTEN;
+    cs::ChartColor = s.ChartColor;
+    cs::nodemode = s.nodemode;
+    cs::SyunbuntenTime = s.SyunbuntenTime;
+    cs::dg = s.dg;
+    cs::sisa = s.sisa;
+    cs::GouseiSettei = s.GouseiSettei;
+    cs::FastChartType = s.FastChartType;
+    cs::ChartWindoeX = s.ChartWindoeX;
+    cs::ChartWindoeY = s.ChartWindoeY;
+    cs::DATAoutview = s.DATAoutview;
+    cs::DATAdiscover = s.DATAdiscover;
+    cs::GamenBunkatu = s.GamenBunkatu;
+    cs::TokOrbW = s.TokOrbW;
+    cs::TokOrbT = s.TokOrbT;
+    cs::TpkOrbW = s.TpkOrbW;
+    cs::TpkOrbT = s.TpkOrbT;
+    cs::TabNameAuto = s.TabNameAuto;
+}
+
+std::vector<std::string> SlotLines(const TSlotSettings& s)
+{
+    std::vector<std::string> lines;
+    lines.reserve(51);
+    lines.push_back(KeyedLine("PLN:=", PointRow(s.Vbyte, 0, 48)));
+    lines.push_back(KeyedLine("PLP:=", PointRow(s.Vbyte, 1, 48)));
+    lines.push_back(KeyedLine("PLT:=", PointRow(s.Vbyte, 2, 25)));
+    lines.push_back(KeyedLine("ASN:=", PointRow(s.Vbyte2, 0, 48)));
+    lines.push_back(KeyedLine("ASP:=", PointRow(s.Vbyte2, 1, 48)));
+    lines.push_back(KeyedLine("AST:=", PointRow(s.Vbyte2, 2, 25)));
+    for (size_t set = 0; set < 6; ++set) {
+        std::vector<std::string> v;
+        for (uint8_t u : s.At[set]) v.push_back(Int(u));
+        lines.push_back(KeyedLine(UseKeys[set], v));
+    }
+    for (int w = 0; w < 2; ++w) {
+        std::vector<std::string> v;
+        for (int k = 0; k <= 25; ++k) v.push_back(Int(s.Cacolor[k][static_cast<size_t>(w)]));
+        lines.push_back(KeyedLine(w == 0 ? "CAW:=" : "CAT:=", v));
+    }
+    for (int w = 0; w < 2; ++w) {
+        std::vector<std::string> v;
+        for (int k = 0; k <= 25; ++k) v.push_back(Int(s.Caline[k][static_cast<size_t>(w)]));
+        lines.push_back(KeyedLine(w == 0 ? "CLW:=" : "CLT:=", v));
+    }
+    for (size_t set = 0; set < 6; ++set) {
+        std::vector<std::string> v;
+        for (double o : s.Orb[set]) v.push_back(Real(o));
+        lines.push_back(KeyedLine(OrbKeys[set], v));
+    }
+    for (int u = 0; u < 3; ++u) {
+        std::vector<std::string> v;
+        for (int i = UserFirst[u]; i < UserFirst[u] + UserCount[u]; ++i) {
+            const auto k = static_cast<size_t>(i);
+            v.push_back(Int(s.UserPointT[k]));
+            v.push_back(Real(s.UserPoint[k]));
+            v.push_back(Real(s.UserPointB[k]));
+        }
+        lines.push_back(KeyedLine(UserKeys[u], v));
+    }
+    lines.push_back(KeyedLine("THO:=", {Int(s.TIHOUSE)}));
+    lines.push_back(KeyedLine("TPR:=", {Int(s.TIPROG)}));
+    lines.push_back(KeyedLine("TTR:=", {Int(s.TITRAN)}));
+    lines.push_back(KeyedLine("TBU:=", {Int(s.BUNTEN)}));
+    lines.push_back(KeyedLine("CBA:=", {Int(s.ChartColor.Back)}));
+    lines.push_back(KeyedLine("CLI:=", {Int(s.ChartColor.Line)}));
+    lines.push_back(KeyedLine("CPL:=", {Int(s.ChartColor.Plan)}));
+    lines.push_back(KeyedLine("CSI:=", {Int(s.ChartColor.Sign)}));
+    lines.push_back(KeyedLine("CVA:=", {Int(s.ChartColor.Val)}));
+    lines.push_back(KeyedLine("NOD:=", {Int(s.nodemode)}));
+    lines.push_back(KeyedLine("SYU:=", {Real(static_cast<double>(s.SyunbuntenTime))}));
+    lines.push_back(KeyedLine("DGT:=", {Int(s.dg)}));
+    lines.push_back(KeyedLine("SIS:=", {Int(s.sisa)}));
+    lines.push_back(KeyedLine("GOU:=", {Int(s.GouseiSettei)}));
+    lines.push_back(KeyedLine("FCT:=", {Int(s.FastChartType)}));
+    lines.push_back(KeyedLine("CWX:=", {Int(s.ChartWindoeX)}));
+    lines.push_back(KeyedLine("CWY:=", {Int(s.ChartWindoeY)}));
+    lines.push_back(KeyedLine("DOV:=", {Int(s.DATAoutview)}));
+    lines.push_back(KeyedLine("DDC:=", {Int(s.DATAdiscover)}));
+    lines.push_back(KeyedLine("GAB:=", {Int(s.GamenBunkatu)}));
+    {
+        std::vector<std::string> v;
+        for (int r = 0; r < 3; ++r) {
+            for (int p = 0; p < PlansCount(r); ++p) v.push_back(Int(s.ChartColor.Plans[static_cast<size_t>(p)][static_cast<size_t>(r)]));
+        }
+        lines.push_back(KeyedLine("CPS:=", v));
+    }
+    lines.push_back(KeyedLine("TOW:=", {Real(s.TokOrbW)}));
+    lines.push_back(KeyedLine("TOT:=", {Real(s.TokOrbT)}));
+    lines.push_back(KeyedLine("TPW:=", {Real(s.TpkOrbW)}));
+    lines.push_back(KeyedLine("TPT:=", {Real(s.TpkOrbT)}));
+    lines.push_back(KeyedLine("TBA:=", {Real(static_cast<double>(s.TabNameAuto))}));
+    return lines;
+}
+
+namespace {
+
+// A number written as a real but kept as a whole number (SYU, TBA): a whole-number text is read
+// exactly; a real text (another writer's) is taken to the nearest whole number.
+bool ReadWholeFromReal(TKeyedReader& r, int64_t& value)
+{
+    TKeyedReader probe = r;
+    if (probe.ReadInt64(value)) {
+        r = std::move(probe);
+        return true;
+    }
+    double x = 0;
+    if (!r.ReadReal(x)) return false;
+    value = rtl::Round(x);
+    return true;
+}
+
+// Reads the values of one known key; false when the key is none of the table's or a value fails.
+bool ReadSlotKey(TKeyedReader& r, const std::string& key, TSlotSettings& s, bool& known)
+{
+    known = true;
+    if (key == "PLN:=") return ReadPointRow(r, s.Vbyte, 0, 48);
+    if (key == "PLP:=") return ReadPointRow(r, s.Vbyte, 1, 48);
+    if (key == "PLT:=") return ReadPointRow(r, s.Vbyte, 2, 24);
+    if (key == "ASN:=") return ReadPointRow(r, s.Vbyte2, 0, 48);
+    if (key == "ASP:=") return ReadPointRow(r, s.Vbyte2, 1, 48);
+    if (key == "AST:=") return ReadPointRow(r, s.Vbyte2, 2, 24);
+    for (size_t set = 0; set < 6; ++set) {
+        if (key == UseKeys[set]) {
+            for (uint8_t& u : s.At[set]) {
+                if (!r.ReadByte(u)) return false;
+            }
+            return true;
+        }
+        if (key == OrbKeys[set]) {
+            for (double& o : s.Orb[set]) {
+                if (!r.ReadReal(o)) return false;
+            }
+            return true;
+        }
+    }
+    for (int w = 0; w < 2; ++w) {
+        if (key == (w == 0 ? "CAW:=" : "CAT:=")) {
+            for (int k = 0; k <= 25; ++k) {
+                if (!r.ReadInt32(s.Cacolor[k][static_cast<size_t>(w)])) return false;
+            }
+            return true;
+        }
+        if (key == (w == 0 ? "CLW:=" : "CLT:=")) {
+            for (int k = 0; k <= 25; ++k) {
+                if (!r.ReadByte(s.Caline[k][static_cast<size_t>(w)])) return false;
+            }
+            return true;
+        }
+    }
+    for (int u = 0; u < 3; ++u) {
+        if (key == UserKeys[u]) {
+            for (int i = UserFirst[u]; i < UserFirst[u] + UserCount[u]; ++i) {
+                const auto k = static_cast<size_t>(i);
+                if (!r.ReadByte(s.UserPointT[k]) || !r.ReadReal(s.UserPoint[k]) || !r.ReadReal(s.UserPointB[k])) return false;
+            }
+            return true;
+        }
+    }
+    if (key == "THO:=") return r.ReadByte(s.TIHOUSE);
+    if (key == "TPR:=") return r.ReadByte(s.TIPROG);
+    if (key == "TTR:=") return r.ReadByte(s.TITRAN);
+    if (key == "TBU:=") return r.ReadByte(s.BUNTEN);
+    if (key == "CBA:=") return r.ReadInt32(s.ChartColor.Back);
+    if (key == "CLI:=") return r.ReadInt32(s.ChartColor.Line);
+    if (key == "CPL:=") return r.ReadInt32(s.ChartColor.Plan);
+    if (key == "CSI:=") return r.ReadInt32(s.ChartColor.Sign);
+    if (key == "CVA:=") return r.ReadInt32(s.ChartColor.Val);
+    if (key == "NOD:=") return r.ReadByte(s.nodemode);
+    if (key == "SYU:=") return ReadWholeFromReal(r, s.SyunbuntenTime);
+    if (key == "DGT:=") return r.ReadInt32(s.dg);
+    if (key == "SIS:=") return r.ReadByte(s.sisa);
+    if (key == "GOU:=") return r.ReadInt32(s.GouseiSettei);
+    if (key == "FCT:=") return r.ReadInt32(s.FastChartType);
+    if (key == "CWX:=") return r.ReadInt32(s.ChartWindoeX);
+    if (key == "CWY:=") return r.ReadInt32(s.ChartWindoeY);
+    if (key == "DOV:=") return r.ReadInt32(s.DATAoutview);
+    if (key == "DDC:=") return r.ReadInt32(s.DATAdiscover);
+    if (key == "GAB:=") return r.ReadInt32(s.GamenBunkatu);
+    if (key == "CPS:=") {
+        for (int ring = 0; ring < 3; ++ring) {
+            for (int p = 0; p < PlansCount(ring); ++p) {
+                if (!r.ReadInt32(s.ChartColor.Plans[static_cast<size_t>(p)][static_cast<size_t>(ring)])) return false;
+            }
+        }
+        return true;
+    }
+    if (key == "TOW:=") return r.ReadReal(s.TokOrbW);
+    if (key == "TOT:=") return r.ReadReal(s.TokOrbT);
+    if (key == "TPW:=") return r.ReadReal(s.TpkOrbW);
+    if (key == "TPT:=") return r.ReadReal(s.TpkOrbT);
+    if (key == "TBA:=") {
+        int64_t v = 0;
+        if (!ReadWholeFromReal(r, v)) return false;
+        s.TabNameAuto = static_cast<int32_t>(v);
+        return true;
+    }
+    known = false;
+    return true;
+}
+
+}  // namespace
+
+int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
+{
+    TKeyedReader r(bytes);
+    while (!r.Eof()) {
+        const std::string key = r.ReadKey();
+        bool known = false;
+        if (!ReadSlotKey(r, key, s, known)) break;
+        // The whole-degree orbs are never left at 0; sets 6 and 7 follow the special orbs.
+        if (s.TpkOrbW == 0) s.TpkOrbW = 3;
+        if (s.TpkOrbT == 0) s.TpkOrbT = 1;
+        FillOrbSet(s.Orb[6], s.TokOrbW, s.TokOrbT);
+        FillOrbSet(s.Orb[7], s.TpkOrbW, s.TpkOrbT);
+        r.SkipLine();
+    }
+    return r.Error;
+}
+
+std::string Dhoro3nptInsFilename(int32_t n)
+{
+    // The two digits are characters 2 and 3 of the text of n + 100.
+    const std::string digits = std::to_string(n + 100);
+    return cs::ProgramPrefix + digits.substr(1, 2) + ".ivm";
+}
+
+int32_t Dhoro3nptInsWrite(int32_t n)
+{
+    const std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsFilename(n);
+    (void)rtl::IOResult();
+    rtl::WriteAllLinesAtomic(path, SlotLines(CaptureSlot()), rtl::TIoMode::Unchecked);
+    const int32_t code = rtl::IOResult();
+    if (code != 0 && cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[432]);
+    return code;
+}
+
+int32_t Dhoro3nptInsRead(int32_t n)
+{
+    const std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsFilename(n);
+    int32_t result = SlotRead;
+    std::string bytes;
+    const int32_t code = ReadFileBytes(path, bytes);
+    if (code == rtl::ioerr::FileNotFound) {
+        if (!cs::LanguageDataStr[430].empty() && cs::ChartMessage != nullptr) cs::ChartMessage(cs::LanguageDataStr[430]);
+        InsFactoryDefaults();
+        result = SlotMissing;
+    } else {
+        TSlotSettings s = CaptureSlot();
+        if (code == 0 && ParseSlot(bytes, s) == 0) {
+            ApplySlot(s);
+        } else {
+            // A damaged slot is not mixed into whatever the chart held: the defaults stand in.
+            if (!cs::LanguageDataStr[437].empty() && cs::ChartMessage != nullptr) cs::ChartMessage(cs::LanguageDataStr[437]);
+            InsFactoryDefaults();
+            result = SlotUnreadable;
+        }
+    }
+
+    if (cs::BaseSettei.BUNTEN != 4) {
+        double date = 0, time = 0;
+        PresentPackedMoment(date, time);
+        cs::SyunbuntenTime = TEV64vmqxcommA1::DYDTtoEphmerisTime(date, time, cs::BaseSettei.ddu, cs::EPT);
+    }
+    if (cs::TokOrbW == 0) cs::TokOrbW = 3;
+    if (cs::TokOrbT == 0) cs::TokOrbT = 1;
+    if (cs::TpkOrbW == 0) cs::TpkOrbW = 3;
+    if (cs::TpkOrbT == 0) cs::TpkOrbT = 1;
+    FillOrbSet(cs::orb[6], cs::TokOrbW, cs::TokOrbT);
+    FillOrbSet(cs::orb[7], cs::TpkOrbW, cs::TpkOrbT);
+    BaseSetteiBakup();
+    return result;
+}
+
+std::string Dhoro3nptInsCaptionFilename() { return cs::ProgramPrefix + "c.ivm"; }
+
+int32_t Dhoro3nptInsCaptionRead()
+{
+    std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsCaptionFilename();
+    if (!rtl::FileExists(path)) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
+    (void)rtl::IOResult();
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    const int32_t code = rtl::IOResult();
+    for (size_t i = 0; i < cs::nptInsCaption.size(); ++i) {
+        if (code != 0) {
+            const std::string digits = std::to_string(i + 100).substr(1, 2);
+            cs::nptInsCaption[i] = cs::LanguageDataStr[127] + digits;
+        } else {
+            cs::nptInsCaption[i] = i < lines.size() ? lines[i] : std::string();
+        }
+    }
+    return code;
+}
+
+int32_t Dhoro3nptInsCaptionWrite()
+{
+    const std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsCaptionFilename();
+    (void)rtl::IOResult();
+    rtl::WriteAllLinesAtomic(path, std::vector<std::string>(cs::nptInsCaption.begin(), cs::nptInsCaption.end()),
+                             rtl::TIoMode::Unchecked);
+    return rtl::IOResult();
+}
+
+void setOrb()
+{
+    for (size_t set = 0; set < 6; ++set) cs::Korb[set] = {1.5, 1.5, 1, 1, 1.5, 1.5, 1, 1, 0, 0};
+    cs::Korb[0][0] = cs::Korb[0][1] = 6;
+    cs::Korb[0][4] = cs::Korb[0][5] = 3;
+    cs::TokOrbW = 3;
+    cs::TokOrbT = 1;
+    cs::TpkOrbW = 3;
+    cs::TpkOrbT = 1;
+}
+
+void InsFastSet()
+{
+    cs::ChartVal& tab = cs::ChartV[cs::ChartTabNumber];
+    tab.TIHOUSE = 0;
+    tab.TIPROG = 0;
+    tab.TITRAN = 0;
+    cs::BaseSettei.BUNTEN = 2;
+
+    // Conjunction and major aspects in use; minor aspects and the parallels not.
+    for (size_t set = 0; set < 6; ++set) {
+        for (size_t k = 0; k < 26; ++k) cs::at[set][k] = TEV64nptKZ001chartnpt::AspectClass[k] == 2 ? 1 : 0;
+    }
+
+    setOrb();
+    cs::orb = cs::Korb;
+    // Sets 6 and 7 would otherwise keep whatever the working copy held (zeros at start-up, which
+    // let whole-degree comparison find no aspect at all).
+    FillOrbSet(cs::orb[6], cs::TokOrbW, cs::TokOrbT);
+    FillOrbSet(cs::orb[7], cs::TpkOrbW, cs::TpkOrbT);
+
+    for (size_t r = 0; r < 3; ++r) {
+        for (size_t p = 0; p < 24; ++p) cs::Vbyte[p][r] = p < 12 ? 0 : 1;
+        cs::Vbyte[15][r] = 0;  // the lunar node stays in view
+        for (size_t p = 0; p < 24; ++p) cs::Vbyte2[p][r] = cs::Vbyte[p][r];
+    }
+
+    cs::ChartColor.Back = 0xFFFFFF;
+    cs::ChartColor.Line = 0;
+    cs::ChartColor.Plan = 0x800000;
+    cs::ChartColor.Sign = 0;
+    cs::ChartColor.Val = 0xFF0000;
+
+    for (int k = 0; k <= 25; ++k) {
+        int32_t colour = 0;
+        if (k >= 1 && k <= 23) colour = HardAspectFlag[static_cast<size_t>(k)] != 0 ? 0xFF0000 : 0x0000FF;
+        cs::cacolor[k] = {colour, colour};
+        if (k < 24) {
+            cs::caline[k] = {2, 0};
+        } else {
+            const auto style = static_cast<uint8_t>(k == 24 ? 3 : 4);
+            cs::caline[k] = {style, style};
+        }
+    }
+
+    setOrb();
+    for (size_t i = 0; i < 3; ++i) {
+        cs::UserPoint[i] = 0;
+        cs::UserPointT[i] = 0;
+    }
+    cs::nodemode = 1;
+    // 0228-01-01 00:00, modified Julian day -595666, in seconds.
+    cs::SyunbuntenTime = rtl::Trunc(-51465542400.0 - cs::BaseSettei.ddu);
+    cs::GouseiSettei = 0;
+    cs::dg = 0;
+    cs::sisa = 0;
+    cs::FastChartType = 0;
+    cs::ChartWindoeX = 640;
+    cs::ChartWindoeY = 480;
+    for (size_t i = 0; i < 3; ++i) cs::UserPointB[i] = 0;
+    cs::DATAoutview = 0;
+}
+
+void InsFactoryDefaults()
+{
+    InsFastSet();
+    (void)ReadColorInto(cs::BaseSettei.SYSTEMDAT + ColorWhiteFileName(), cs::cacolor, cs::caline, cs::ChartColor);
+}
+
+}  // namespace TEV64nptKZ701settei

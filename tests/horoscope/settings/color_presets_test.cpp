@@ -1,0 +1,146 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <set>
+
+#include "platform/rtl/codepage.h"
+#include "settings_fixture.h"
+
+namespace {
+
+namespace cs = TEV64nptKZ001chartnpt;
+namespace st = TEV64nptKZ701settei;
+using settings_test::SettingsFolder;
+
+// Relative luminance (Rec. 709 weights) of a BBGGRR colour, 0..255.
+double Luminance(int32_t c)
+{
+    const double r = c & 0xFF, g = (c >> 8) & 0xFF, b = (c >> 16) & 0xFF;
+    return 0.2126 * r + 0.7152 * g + 0.0722 * b;
+}
+
+struct TShipped {
+    const char* File;
+    const char* Name;
+};
+constexpr TShipped Presets[] = {{"TEV64horoKZColorWhite.ivm", "white"},
+                                {"TEV64horoKZColorBlue.ivm", "blue"},
+                                {"TEV64horoKZColorBlack.ivm", "black"}};
+
+TEST_F(SettingsFolder, ShippedPresetsAreReadableAndLegible)
+{
+    for (const auto& p : Presets) {
+        SCOPED_TRACE(p.Name);
+        const std::string bytes = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + p.File);
+        ASSERT_FALSE(bytes.empty());
+        // Lines end in CR LF, and the file is the writer's own form of what it holds.
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 10);
+        EXPECT_EQ(bytes.find("\n\r"), std::string::npos);
+        EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\r'), 10);
+
+        cs::ChartStateReset();
+        st::TColorPreset preset;
+        for (int k = -1; k <= 25; ++k) preset.Cacolor[k] = {-7, -7};  // every kind must be named
+        ASSERT_EQ(st::ParseColorPreset(bytes, preset), 0);
+        ASSERT_EQ(st::WriteColor(Path("copy.ivm"), preset), 0);
+        EXPECT_EQ(settings_test::ReadBytes(Path("copy.ivm")), bytes);
+        for (int k = 0; k <= 25; ++k) EXPECT_NE(preset.Cacolor[k][0], -7) << k;
+
+        const cs::UChartColor& c = preset.ChartColor;
+        const double back = Luminance(c.Back);
+        for (int32_t fore : {c.Line, c.Plan, c.Sign, c.Val}) EXPECT_GT(std::abs(Luminance(fore) - back), 100) << std::hex << fore;
+        for (size_t pt = 0; pt < 24; ++pt) {
+            for (size_t r = 0; r < 3; ++r) EXPECT_GT(std::abs(Luminance(c.Plans[pt][r]) - back), 60) << pt << " " << r;
+        }
+        for (int k = 0; k <= 25; ++k) EXPECT_GT(std::abs(Luminance(preset.Cacolor[k][0]) - back), 40) << k;
+        // The three rings of the first person are told apart by colour.
+        const std::set<int32_t> rings = {c.Plans[0][0], c.Plans[0][1], c.Plans[0][2]};
+        EXPECT_EQ(rings.size(), 3u);
+        EXPECT_NE(c.Plans[0][0], c.Plans[24][0]);  // and the second person from the first
+    }
+}
+
+TEST_F(SettingsFolder, ShippedPresetBackgrounds)
+{
+    const struct {
+        const char* File;
+        void (*Check)(const cs::UChartColor&);
+    } cases[] = {
+        {"TEV64horoKZColorWhite.ivm", [](const cs::UChartColor& c) { EXPECT_EQ(c.Back, 0xFFFFFF); }},
+        {"TEV64horoKZColorBlue.ivm",
+         [](const cs::UChartColor& c) {
+             const int b = (c.Back >> 16) & 0xFF, g = (c.Back >> 8) & 0xFF, r = c.Back & 0xFF;
+             EXPECT_GT(b, 2 * std::max(g, r));
+             EXPECT_LT(Luminance(c.Back), 40);
+         }},
+        {"TEV64horoKZColorBlack.ivm", [](const cs::UChartColor& c) { EXPECT_EQ(c.Back, 0); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        cs::ChartStateReset();
+        ASSERT_EQ(st::ReadColorInto(settings_test::ShippedSystemFolder() + c.File, cs::cacolor, cs::caline, cs::ChartColor), 0);
+        c.Check(cs::ChartColor);
+    }
+}
+
+TEST_F(SettingsFolder, WhitePresetMatchesTheFactoryAspectLines)
+{
+    st::InsFastSet();
+    const auto cacolor = cs::cacolor;
+    const auto caline = cs::caline;
+    const cs::UChartColor colours = cs::ChartColor;
+    ASSERT_EQ(st::ReadColorInto(settings_test::ShippedSystemFolder() + "TEV64horoKZColorWhite.ivm", cs::cacolor, cs::caline,
+                                cs::ChartColor),
+              0);
+    EXPECT_EQ(cs::cacolor.Items, cacolor.Items);
+    EXPECT_EQ(cs::caline.Items, caline.Items);
+    EXPECT_EQ(cs::ChartColor.Back, colours.Back);
+    EXPECT_EQ(cs::ChartColor.Line, colours.Line);
+    EXPECT_EQ(cs::ChartColor.Plan, colours.Plan);
+    EXPECT_EQ(cs::ChartColor.Sign, colours.Sign);
+    EXPECT_EQ(cs::ChartColor.Val, colours.Val);
+}
+
+TEST_F(SettingsFolder, ReadColorFillsOnlyTheWorkingCopies)
+{
+    CopyShipped("TEV64horoKZColorBlack.ivm");
+    cs::ChartColor.Back = 0x123456;
+    cs::KChartColor.Back = 0x654321;
+    cs::Kcacolor[-1] = {5, 6};
+    EXPECT_EQ(st::ReadColor(Path("TEV64horoKZColorBlack.ivm")), 0);
+    EXPECT_EQ(cs::KChartColor.Back, 0);
+    EXPECT_EQ(cs::ChartColor.Back, 0x123456);
+    EXPECT_NE(cs::KChartColor.Plans[0][0], 0);
+    EXPECT_EQ(cs::Kcacolor[-1][0], 5);  // the spare kind is in no preset
+}
+
+TEST_F(SettingsFolder, ReadColorKeyRules)
+{
+    // Other slot keys and an empty last line are read past; the colour keys still count.
+    settings_test::WriteBytes(Path("p.ivm"), "TOW:= 5\r\nCBA:= 255\r\nNOD:= 2\r\nCLT:= 300 1 2 3 4 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 9\r\n\r\n");
+    cs::KChartColor.Line = 42;
+    EXPECT_EQ(st::ReadColor(Path("p.ivm")), 0);
+    EXPECT_EQ(cs::KChartColor.Back, 255);
+    EXPECT_EQ(cs::KChartColor.Line, 42);
+    EXPECT_EQ(cs::Kcaline[0][1], 44);  // low 8 bits of 300
+    EXPECT_EQ(cs::Kcaline[25][1], 9);
+    EXPECT_EQ(cs::TokOrbW, 0);
+    EXPECT_EQ(cs::nodemode, 0);
+
+    // A missing file changes nothing; a failure keeps what was read before it.
+    EXPECT_EQ(st::ReadColor(Path("none.ivm")), 2);
+    EXPECT_EQ(cs::KChartColor.Back, 255);
+    settings_test::WriteBytes(Path("bad.ivm"), "CBA:= 7\r\nCLI:= x\r\nCSI:= 8\r\n");
+    EXPECT_NE(st::ReadColor(Path("bad.ivm")), 0);
+    EXPECT_EQ(cs::KChartColor.Back, 7);
+    EXPECT_EQ(cs::KChartColor.Sign, 0);
+}
+
+TEST(HardAspectFlag, GoodAndHardKinds)
+{
+    const std::array<uint8_t, 26> want = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};
+    EXPECT_EQ(st::HardAspectFlag, want);
+}
+
+}  // namespace

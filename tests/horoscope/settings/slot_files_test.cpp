@@ -1,0 +1,462 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "core/timescale.h"
+#include "platform/rtl/codepage.h"
+#include "settings_fixture.h"
+
+namespace {
+
+namespace cs = TEV64nptKZ001chartnpt;
+namespace st = TEV64nptKZ701settei;
+using settings_test::Messages;
+using settings_test::SettingsFolder;
+
+// Field by field, exactly (reals included): what a slot carries.
+void ExpectSameSlot(const st::TSlotSettings& a, const st::TSlotSettings& b)
+{
+    EXPECT_EQ(a.Vbyte, b.Vbyte);
+    EXPECT_EQ(a.Vbyte2, b.Vbyte2);
+    EXPECT_EQ(a.At, b.At);
+    EXPECT_EQ(a.Cacolor.Items, b.Cacolor.Items);
+    EXPECT_EQ(a.Caline.Items, b.Caline.Items);
+    EXPECT_EQ(a.Orb, b.Orb);
+    EXPECT_EQ(a.UserPointT, b.UserPointT);
+    EXPECT_EQ(a.UserPoint, b.UserPoint);
+    EXPECT_EQ(a.UserPointB, b.UserPointB);
+    EXPECT_EQ(a.TIHOUSE, b.TIHOUSE);
+    EXPECT_EQ(a.TIPROG, b.TIPROG);
+    EXPECT_EQ(a.TITRAN, b.TITRAN);
+    EXPECT_EQ(a.BUNTEN, b.BUNTEN);
+    EXPECT_EQ(a.ChartColor.Back, b.ChartColor.Back);
+    EXPECT_EQ(a.ChartColor.Line, b.ChartColor.Line);
+    EXPECT_EQ(a.ChartColor.Plan, b.ChartColor.Plan);
+    EXPECT_EQ(a.ChartColor.Sign, b.ChartColor.Sign);
+    EXPECT_EQ(a.ChartColor.Val, b.ChartColor.Val);
+    EXPECT_EQ(a.ChartColor.Plans, b.ChartColor.Plans);
+    EXPECT_EQ(a.nodemode, b.nodemode);
+    EXPECT_EQ(a.SyunbuntenTime, b.SyunbuntenTime);
+    EXPECT_EQ(a.dg, b.dg);
+    EXPECT_EQ(a.sisa, b.sisa);
+    EXPECT_EQ(a.GouseiSettei, b.GouseiSettei);
+    EXPECT_EQ(a.FastChartType, b.FastChartType);
+    EXPECT_EQ(a.ChartWindoeX, b.ChartWindoeX);
+    EXPECT_EQ(a.ChartWindoeY, b.ChartWindoeY);
+    EXPECT_EQ(a.DATAoutview, b.DATAoutview);
+    EXPECT_EQ(a.DATAdiscover, b.DATAdiscover);
+    EXPECT_EQ(a.GamenBunkatu, b.GamenBunkatu);
+    EXPECT_EQ(a.TokOrbW, b.TokOrbW);
+    EXPECT_EQ(a.TokOrbT, b.TokOrbT);
+    EXPECT_EQ(a.TpkOrbW, b.TpkOrbW);
+    EXPECT_EQ(a.TpkOrbT, b.TpkOrbT);
+    EXPECT_EQ(a.TabNameAuto, b.TabNameAuto);
+}
+
+// A state in which every slot value differs from zero and from its neighbours, with reals that
+// need all 15 digits or an exponent.
+void FillVariedState()
+{
+    for (size_t p = 0; p < 48; ++p) {
+        for (size_t r = 0; r < 3; ++r) {
+            cs::Vbyte[p][r] = static_cast<uint8_t>((p * 7 + r) % 3);
+            cs::Vbyte2[p][r] = static_cast<uint8_t>((p + r * 5) % 2);
+            cs::ChartColor.Plans[p][r] = static_cast<int32_t>(0x010203 * (p + 1) + static_cast<int32_t>(r));
+        }
+    }
+    for (size_t s = 0; s < 8; ++s) {
+        for (size_t k = 0; k < 26; ++k) cs::at[s][k] = static_cast<uint8_t>((s + k) % 2);
+        for (size_t e = 0; e < 10; ++e) cs::orb[s][e] = static_cast<double>(s + 1) + 0.125 * static_cast<double>(e);
+    }
+    cs::orb[2][9] = 1e-6;        // exponent form
+    cs::orb[3][8] = 123.456789012345;
+    for (int k = -1; k <= 25; ++k) {
+        cs::cacolor[k] = {0x101010 * (k + 2), 0x0F0F0F * (k + 3)};
+        cs::caline[k] = {static_cast<uint8_t>((k + 26) % 5), static_cast<uint8_t>((k + 27) % 5)};
+    }
+    for (size_t i = 0; i < 5; ++i) {
+        cs::UserPointT[i] = static_cast<uint8_t>(i % 5);
+        cs::UserPoint[i] = 359.123456 - static_cast<double>(i);
+        cs::UserPointB[i] = -5.5 + static_cast<double>(i);
+    }
+    cs::ChartTabNumber = 3;
+    cs::ChartV[3].TIHOUSE = 10;
+    cs::ChartV[3].TIPROG = 9;
+    cs::ChartV[3].TITRAN = 7;
+    cs::BaseSettei.BUNTEN = 4;  // fixed epoch: the stored moment must come back
+    cs::ChartColor = {0xABCDEF, 0x123456, 0x654321, 0x0F0F0F, 0xF0F0F0, cs::ChartColor.Plans};
+    cs::nodemode = 2;
+    cs::SyunbuntenTime = -51465542400;
+    cs::dg = 1;
+    cs::sisa = 1;
+    cs::GouseiSettei = 1;
+    cs::FastChartType = 7;
+    cs::ChartWindoeX = 1600;
+    cs::ChartWindoeY = 1000;
+    cs::DATAoutview = 1;
+    cs::DATAdiscover = 1;
+    cs::GamenBunkatu = 3;
+    cs::TokOrbW = 2.5;
+    cs::TokOrbT = 0.75;
+    cs::TpkOrbW = 4;
+    cs::TpkOrbT = 2;
+    st::FillOrbSet(cs::orb[6], cs::TokOrbW, cs::TokOrbT);
+    st::FillOrbSet(cs::orb[7], cs::TpkOrbW, cs::TpkOrbT);
+    cs::TabNameAuto = 1;
+}
+
+TEST(Dhoro3nptInsFilename, TwoDigitsOfTheSlot)
+{
+    cs::ChartStateReset();
+    const struct {
+        int32_t Slot;
+        const char* Want;
+    } cases[] = {{0, "TEV64horoKZ00.ivm"}, {7, "TEV64horoKZ07.ivm"}, {10, "TEV64horoKZ10.ivm"}, {15, "TEV64horoKZ15.ivm"}};
+    for (const auto& c : cases) EXPECT_EQ(st::Dhoro3nptInsFilename(c.Slot), c.Want);
+}
+
+TEST_F(SettingsFolder, SlotRoundTripRestoresEveryValue)
+{
+    FillVariedState();
+    const st::TSlotSettings written = st::CaptureSlot();
+    ASSERT_EQ(st::Dhoro3nptInsWrite(5), 0);
+    const std::string bytes = settings_test::ReadBytes(Path("TEV64horoKZ05.ivm"));
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), 51);
+    EXPECT_EQ(std::count(bytes.begin(), bytes.end(), '\n'), std::count(bytes.begin(), bytes.end(), '\r'));
+
+    // Change everything, then read the slot back.
+    st::InsFastSet();
+    cs::TabNameAuto = 0;
+    cs::DATAdiscover = 0;
+    cs::GamenBunkatu = 0;
+    cs::Vbyte[24][2] = 9;  // the 25th value of PLT is written but never read back
+    cs::Vbyte2[24][2] = 8;
+    ASSERT_EQ(st::Dhoro3nptInsRead(5), st::SlotRead);
+    EXPECT_TRUE(Messages.empty());
+
+    st::TSlotSettings want = written;
+    want.Vbyte[24][2] = 9;
+    want.Vbyte2[24][2] = 8;
+    const st::TSlotSettings got = st::CaptureSlot();
+    ExpectSameSlot(got, want);
+    // The working copies follow the live state.
+    EXPECT_EQ(cs::KVbyte, cs::Vbyte);
+    EXPECT_EQ(cs::Korb, cs::orb);
+    EXPECT_EQ(cs::KSyunbuntenTime, cs::SyunbuntenTime);
+    EXPECT_EQ(cs::KChartV[3].TIHOUSE, 10);
+}
+
+TEST_F(SettingsFolder, ReaderRules)
+{
+    struct TCase {
+        const char* Name;
+        const char* File;
+        void (*Check)();
+    };
+    const TCase cases[] = {
+        {"only the background line changes only the background",
+         "CBA:= 255\r\n",
+         [] {
+             EXPECT_EQ(cs::ChartColor.Back, 255);
+             EXPECT_EQ(cs::ChartColor.Line, 0x111111);
+             EXPECT_EQ(cs::nodemode, 2);
+         }},
+        {"unknown key between known lines is skipped whole",
+         "CBA:= 255\r\nXYZ:= 1 2 3\r\nCLI:= 7\r\n",
+         [] {
+             EXPECT_EQ(cs::ChartColor.Back, 255);
+             EXPECT_EQ(cs::ChartColor.Line, 7);
+         }},
+        {"key comparison is exact and case-sensitive",
+         "cba:= 255\r\nCBA := 254\r\nCBA:=253\r\n",
+         [] { EXPECT_EQ(cs::ChartColor.Back, 253); }},
+        {"a repeated key takes its last line",
+         "CBA:= 1\r\nCBA:= 2\r\n",
+         [] { EXPECT_EQ(cs::ChartColor.Back, 2); }},
+        {"a Byte keeps the low 8 bits",
+         "NOD:= 300\r\nSIS:= -1\r\n",
+         [] {
+             EXPECT_EQ(cs::nodemode, 44);
+             EXPECT_EQ(cs::sisa, 255);
+         }},
+        {"special orbs of 0 become 3 and 1, others stay",
+         "TOW:= 0\r\nTOT:= 0.5\r\nTPW:= 5\r\nTPT:= 0\r\n",
+         [] {
+             EXPECT_EQ(cs::TokOrbW, 3);
+             EXPECT_EQ(cs::TokOrbT, 0.5);
+             EXPECT_EQ(cs::TpkOrbW, 5);
+             EXPECT_EQ(cs::TpkOrbT, 1);
+             EXPECT_EQ(cs::orb[6][0], 3);
+             EXPECT_EQ(cs::orb[6][9], 0.5);
+             EXPECT_EQ(cs::orb[7][8], 5);
+             EXPECT_EQ(cs::orb[7][2], 1);
+         }},
+        {"a short line takes its missing values from the next line",
+         "UPT:= 1 10.5\r\n-20 99\r\nCBA:= 5\r\n",
+         [] {
+             EXPECT_EQ(cs::UserPointT[4], 1);
+             EXPECT_EQ(cs::UserPoint[4], 10.5);
+             EXPECT_EQ(cs::UserPointB[4], -20);
+             EXPECT_EQ(cs::ChartColor.Back, 5);
+         }},
+        {"PLT reads 24 values and skips the 25th",
+         "PLT:= 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nCLI:= 9\r\n",
+         [] {
+             for (size_t p = 0; p < 24; ++p) EXPECT_EQ(cs::Vbyte[p][2], 1) << p;
+             EXPECT_EQ(cs::Vbyte[24][2], 0);
+             EXPECT_EQ(cs::ChartColor.Line, 9);
+         }},
+        {"lone LF line ends and a missing last line end are read",
+         "CBA:= 6\nCLI:= 8",
+         [] {
+             EXPECT_EQ(cs::ChartColor.Back, 6);
+             EXPECT_EQ(cs::ChartColor.Line, 8);
+         }},
+        {"an empty file changes nothing but the closing steps",
+         "",
+         [] {
+             EXPECT_EQ(cs::ChartColor.Back, 0x222222);
+             EXPECT_EQ(cs::TokOrbW, 3);  // 0 before: the closing steps turn it into 3
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        cs::ChartStateReset();
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        cs::ChartColor.Back = 0x222222;
+        cs::ChartColor.Line = 0x111111;
+        cs::nodemode = 2;
+        Messages.clear();
+        settings_test::WriteBytes(Path("TEV64horoKZ02.ivm"), c.File);
+        EXPECT_EQ(st::Dhoro3nptInsRead(2), st::SlotRead);
+        EXPECT_TRUE(Messages.empty());
+        c.Check();
+    }
+}
+
+TEST_F(SettingsFolder, FixedEpochSurvivesOtherModesTakeThePresentMoment)
+{
+    settings_test::WriteBytes(Path("TEV64horoKZ00.ivm"), "TBU:= 4\r\nSYU:= -12345678900\r\n");
+    ASSERT_EQ(st::Dhoro3nptInsRead(0), st::SlotRead);
+    EXPECT_EQ(cs::BaseSettei.BUNTEN, 4);
+    EXPECT_EQ(cs::SyunbuntenTime, -12345678900);
+    EXPECT_EQ(cs::KSyunbuntenTime, -12345678900);
+
+    settings_test::WriteBytes(Path("TEV64horoKZ00.ivm"), "TBU:= 2\r\nSYU:= -12345678900\r\n");
+    ASSERT_EQ(st::Dhoro3nptInsRead(0), st::SlotRead);
+    EXPECT_EQ(cs::SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(20240315, 123000, 0.375, 0));
+}
+
+TEST_F(SettingsFolder, MissingSlotGivesColouredFactoryDefaults)
+{
+    CopyShipped("TEV64horoKZColorWhite.ivm");
+    cs::DATAdiscover = 1;
+    EXPECT_EQ(st::Dhoro3nptInsRead(0), st::SlotMissing);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], "設定ファイルがありません");
+
+    EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);
+    // Point glyphs come from the white preset, so none is drawn in the background colour.
+    for (size_t p = 0; p < 24; ++p) {
+        for (size_t r = 0; r < 3; ++r) EXPECT_NE(cs::ChartColor.Plans[p][r], cs::ChartColor.Back) << p << " " << r;
+    }
+    EXPECT_EQ(cs::orb[0][0], 6);
+    EXPECT_EQ(cs::orb[7][0], 3);  // whole-degree orbs in use, not zero
+    EXPECT_EQ(cs::orb[7][2], 1);
+    EXPECT_EQ(cs::DATAdiscover, 1);
+    EXPECT_EQ(cs::KChartColor.Plans, cs::ChartColor.Plans);
+    // Equinox mode 2 of the defaults: the present moment.
+    EXPECT_EQ(cs::SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(20240315, 123000, 0.375, 0));
+}
+
+TEST_F(SettingsFolder, MissingSlotMessageSkippedWhenTheTextIsEmpty)
+{
+    cs::LanguageDataStr[430].clear();
+    EXPECT_EQ(st::Dhoro3nptInsRead(9), st::SlotMissing);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);  // no preset here: the defaults' own colours
+}
+
+TEST_F(SettingsFolder, DamagedSlotIsNeverHalfRead)
+{
+    CopyShipped("TEV64horoKZColorWhite.ivm");
+    const struct {
+        const char* Name;
+        const char* File;
+    } cases[] = {
+        {"unreadable number", "CBA:= 255\r\nNOD:= 2\r\nCLI:= abc\r\n"},
+        {"real on a whole-number key", "CBA:= 255\r\nNOD:= 1.5\r\n"},
+        {"file ends inside a line of values", "CBA:= 255\r\nNOD:= 2\r\nCPS:= 1 2 3\r\n"},
+        {"colour beyond 32 bits", "CBA:= 255\r\nCLI:= 99999999999\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        cs::ChartStateReset();
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        cs::LanguageDataStr[437] = "設定ファイルが読めません";
+        Messages.clear();
+        settings_test::WriteBytes(Path("TEV64horoKZ01.ivm"), c.File);
+        EXPECT_EQ(st::Dhoro3nptInsRead(1), st::SlotUnreadable);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0], "設定ファイルが読めません");
+        EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);  // not the 255 read before the failure
+        EXPECT_EQ(cs::nodemode, 1);
+        EXPECT_NE(cs::ChartColor.Plans[0][0], 0);  // the white preset's glyph colours
+    }
+}
+
+TEST_F(SettingsFolder, WriteFailureReportsThePathAndKeepsTheOldFile)
+{
+    cs::BaseSettei.SYSTEMDAT = Dir + "/missing/";
+    EXPECT_NE(st::Dhoro3nptInsWrite(4), 0);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], Dir + "/missing/TEV64horoKZ04.ivm に書き込めません");
+
+    // A write that succeeds replaces the old content whole.
+    cs::BaseSettei.SYSTEMDAT = Dir + "/";
+    settings_test::WriteBytes(Path("TEV64horoKZ04.ivm"), std::string(10000, 'x'));
+    ASSERT_EQ(st::Dhoro3nptInsWrite(4), 0);
+    const std::string bytes = settings_test::ReadBytes(Path("TEV64horoKZ04.ivm"));
+    EXPECT_EQ(bytes.find('x'), std::string::npos);
+    EXPECT_EQ(bytes.rfind("TBA:= 0\r\n"), bytes.size() - 9);
+}
+
+TEST_F(SettingsFolder, WrittenLineForms)
+{
+    cs::SyunbuntenTime = -51465542400;
+    cs::TokOrbW = 2.5;
+    cs::orb[0][2] = 1e-6;
+    cs::UserPoint[4] = -0.25;
+    const std::vector<std::string> lines = st::SlotLines(st::CaptureSlot());
+    ASSERT_EQ(lines.size(), 51u);
+    EXPECT_EQ(lines[0].substr(0, 8), "PLN:= 0 ");
+    EXPECT_EQ(lines[2], "PLT:= 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0 0");
+    EXPECT_EQ(lines[16], "ONN:= 0 0 1E-6 0 0 0 0 0 0 0");
+    EXPECT_EQ(lines[24], "UPT:= 0 -0.25 0");
+    EXPECT_EQ(lines[25], "THO:= 0");
+    EXPECT_EQ(lines[35], "SYU:= -51465542400");
+    EXPECT_EQ(lines[45].substr(0, 6), "CPS:= ");
+    EXPECT_EQ(std::count(lines[45].begin(), lines[45].end(), ' '), 120);
+    EXPECT_EQ(lines[46], "TOW:= 2.5");
+    EXPECT_EQ(lines[50], "TBA:= 0");
+}
+
+// The factory defaults against the values the settings reset is defined with.
+TEST_F(SettingsFolder, InsFastSetTable)
+{
+    cs::ChartTabNumber = 2;
+    cs::ChartV[2].TIHOUSE = 4;
+    cs::ChartV[2].TITRAN = 3;
+    cs::UserPoint[3] = 100;
+    cs::UserPointT[4] = 2;
+    cs::ChartColor.Plans[5][1] = 0x123456;
+    cs::DATAdiscover = 1;
+    cs::GamenBunkatu = 2;
+    cs::TabNameAuto = 1;
+    cs::Vbyte[30][0] = 1;
+    st::InsFastSet();
+
+    EXPECT_EQ(cs::ChartV[2].TIHOUSE, 0);
+    EXPECT_EQ(cs::ChartV[2].TITRAN, 0);
+    EXPECT_EQ(cs::BaseSettei.BUNTEN, 2);
+
+    // Aspect kinds in use (0) and not (1), every ring pair alike.
+    const struct {
+        int Kind;
+        const char* Angle;
+        uint8_t Use;
+    } uses[] = {{0, "0", 0},   {1, "30", 1},  {2, "36", 1},    {3, "45", 1},     {4, "51.4", 1},   {5, "60", 0},
+                {6, "72", 1},  {7, "90", 0},  {8, "120", 0},   {9, "135", 1},    {11, "150", 1},   {12, "180", 0},
+                {13, "210", 1}, {16, "240", 0}, {17, "270", 0}, {19, "300", 0},  {20, "308.6", 1}, {23, "330", 1},
+                {24, "parallel", 1}, {25, "contra-parallel", 1}};
+    for (const auto& u : uses) {
+        for (size_t s = 0; s < 6; ++s) EXPECT_EQ(cs::at[s][static_cast<size_t>(u.Kind)], u.Use) << u.Angle << " set " << s;
+    }
+
+    const cs::ORBs nn = {6, 6, 1, 1, 3, 3, 1, 1, 0, 0};
+    const cs::ORBs other = {1.5, 1.5, 1, 1, 1.5, 1.5, 1, 1, 0, 0};
+    EXPECT_EQ(cs::orb[0], nn);
+    for (size_t s = 1; s < 6; ++s) EXPECT_EQ(cs::orb[s], other) << s;
+    EXPECT_EQ(cs::Korb[0], nn);
+    EXPECT_EQ(cs::TokOrbW, 3);
+    EXPECT_EQ(cs::TokOrbT, 1);
+    EXPECT_EQ(cs::TpkOrbW, 3);
+    EXPECT_EQ(cs::TpkOrbT, 1);
+
+    const struct {
+        size_t Point;
+        uint8_t Shown;
+    } points[] = {{0, 0}, {11, 0}, {12, 1}, {14, 1}, {15, 0}, {16, 1}, {23, 1}};
+    for (const auto& p : points) {
+        for (size_t r = 0; r < 3; ++r) {
+            EXPECT_EQ(cs::Vbyte[p.Point][r], p.Shown) << p.Point;
+            EXPECT_EQ(cs::Vbyte2[p.Point][r], p.Shown) << p.Point;
+        }
+    }
+    EXPECT_EQ(cs::Vbyte[30][0], 1);  // points of the second person stay
+
+    EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);
+    EXPECT_EQ(cs::ChartColor.Line, 0);
+    EXPECT_EQ(cs::ChartColor.Plan, 0x800000);
+    EXPECT_EQ(cs::ChartColor.Sign, 0);
+    EXPECT_EQ(cs::ChartColor.Val, 0xFF0000);
+    EXPECT_EQ(cs::ChartColor.Plans[5][1], 0x123456);
+
+    const struct {
+        int Kind;
+        int32_t Colour;
+        uint8_t Wide, Tight;
+    } lines[] = {{0, 0, 2, 0},        {1, 0x0000FF, 2, 0},  {3, 0xFF0000, 2, 0},  {7, 0xFF0000, 2, 0},
+                 {8, 0x0000FF, 2, 0}, {12, 0xFF0000, 2, 0}, {14, 0x0000FF, 2, 0}, {21, 0xFF0000, 2, 0},
+                 {23, 0x0000FF, 2, 0}, {24, 0, 3, 3},       {25, 0, 4, 4}};
+    for (const auto& l : lines) {
+        EXPECT_EQ(cs::cacolor[l.Kind][0], l.Colour) << l.Kind;
+        EXPECT_EQ(cs::cacolor[l.Kind][1], l.Colour) << l.Kind;
+        EXPECT_EQ(cs::caline[l.Kind][0], l.Wide) << l.Kind;
+        EXPECT_EQ(cs::caline[l.Kind][1], l.Tight) << l.Kind;
+    }
+
+    EXPECT_EQ(cs::UserPoint[0], 0);
+    EXPECT_EQ(cs::UserPoint[3], 100);
+    EXPECT_EQ(cs::UserPointT[4], 2);
+    EXPECT_EQ(cs::nodemode, 1);
+    EXPECT_EQ(cs::SyunbuntenTime, -51465542400);  // 0228-01-01, zone 0.375 days cut away
+    EXPECT_EQ(cs::ChartWindoeX, 640);
+    EXPECT_EQ(cs::ChartWindoeY, 480);
+    EXPECT_EQ(cs::DATAdiscover, 1);
+    EXPECT_EQ(cs::GamenBunkatu, 2);
+    EXPECT_EQ(cs::TabNameAuto, 1);
+}
+
+TEST_F(SettingsFolder, CaptionsFallBackAndRoundTrip)
+{
+    // Neither file: the numbered default captions.
+    EXPECT_NE(st::Dhoro3nptInsCaptionRead(), 0);
+    EXPECT_EQ(cs::nptInsCaption[0], "設定00");
+    EXPECT_EQ(cs::nptInsCaption[15], "設定15");
+
+    // Only the older file: it is read; missing lines give empty captions.
+    settings_test::WriteBytes(Path("horo3tc.ini"), rtl::ToAnsi("婦士\r\nB\r\n"));
+    EXPECT_EQ(st::Dhoro3nptInsCaptionRead(), 0);
+    EXPECT_EQ(cs::nptInsCaption[0], "婦士");
+    EXPECT_EQ(cs::nptInsCaption[1], "B");
+    EXPECT_EQ(cs::nptInsCaption[2], "");
+
+    // Ours wins over the older file once it is written.
+    for (size_t i = 0; i < 16; ++i) cs::nptInsCaption[i] = "星 " + std::to_string(i);
+    ASSERT_EQ(st::Dhoro3nptInsCaptionWrite(), 0);
+    EXPECT_EQ(settings_test::ReadBytes(Path("TEV64horoKZc.ivm")).substr(0, 6), rtl::ToAnsi("星 0\r\n"));
+    cs::nptInsCaption = {};
+    EXPECT_EQ(st::Dhoro3nptInsCaptionRead(), 0);
+    EXPECT_EQ(cs::nptInsCaption[0], "星 0");
+    EXPECT_EQ(cs::nptInsCaption[15], "星 15");
+}
+
+TEST_F(SettingsFolder, CaptionWriteFailureIsSilent)
+{
+    cs::BaseSettei.SYSTEMDAT = Dir + "/missing/";
+    EXPECT_NE(st::Dhoro3nptInsCaptionWrite(), 0);
+    EXPECT_TRUE(Messages.empty());
+}
+
+}  // namespace
