@@ -89,8 +89,8 @@ void AspectPass(std::vector<TChartLine>& out, int32_t tab, int32_t pane, const T
                 const TSets& sets, TMotion motion)
 {
     const ChartVal& v = ChartV[tab];
-    const int start = v.VgamenMem == 2 ? 24 : 0;
-    const int end = v.VgamenMem == 1 ? 23 : 47;
+    const int start = ShownPersons(v) == 2 ? 24 : 0;
+    const int end = ShownPersons(v) == 1 ? 23 : 47;
     const bool same = p.A == p.B;
     for (int j = start; j <= (same ? end - 1 : end); ++j) {
         if (LinesOff(tab, j, p.A, false)) continue;
@@ -175,8 +175,8 @@ void Midpoint(std::vector<TChartLine>& out, int32_t pane, double h, int j, int k
 
 void PointSpan(const ChartVal& v, int& start, int& end)
 {
-    start = v.VgamenMem == 2 ? 24 : 0;
-    end = v.VgamenMem == 1 ? 23 : 47;
+    start = ShownPersons(v) == 2 ? 24 : 0;
+    end = ShownPersons(v) == 1 ? 23 : 47;
 }
 
 void MidpointSingle(std::vector<TChartLine>& out, int32_t tab, int32_t pane)

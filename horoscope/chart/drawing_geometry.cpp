@@ -228,12 +228,20 @@ double ChartCoord(int32_t k, int32_t ring, int32_t pane)
     return Zahyodata(NPTPoints[static_cast<std::size_t>(k)][static_cast<std::size_t>(ring)][pane], ZahyoMode);
 }
 
+int32_t ShownPersons(const ChartVal& v) noexcept
+{
+    // The second person's points are computed only when it has a date; without one they would
+    // stand at 0 degrees with lines to every point of the first person.
+    return v.NData2[0].Dymd == 0 ? 1 : v.VgamenMem;
+}
+
 void RingPointRange(int32_t tab, int32_t ring, int32_t& first, int32_t& last)
 {
     first = 0;
     last = 47;
-    if (ChartV[tab].VgamenMem == 1) last = 23;
-    if (ChartV[tab].VgamenMem == 2) first = 24;
+    const int32_t persons = ShownPersons(ChartV[tab]);
+    if (persons == 1) last = 23;
+    if (persons == 2) first = 24;
     if (ring == 2) {
         first = 0;
         last = 23;

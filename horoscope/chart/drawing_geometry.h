@@ -80,7 +80,10 @@ void PPPPCALCU2(int32_t n, double gap);
 // ---- Wheel layouts ----
 /// Coordinate of point k of ring r in pane p in the chart's coordinate system (ZahyoMode).
 [[nodiscard]] double ChartCoord(int32_t k, int32_t ring, int32_t pane);
-/// First and last point shown on a ring of a tab (VgamenMem; ring T always 0..23).
+/// Whose points a tab shows: its VgamenMem (1 first person, 2 second, other both), except that a
+/// tab without a second person (no date in NData2[0]) shows the first person only.
+[[nodiscard]] int32_t ShownPersons(const ChartVal& v) noexcept;
+/// First and last point shown on a ring of a tab (ShownPersons; ring T always 0..23).
 void RingPointRange(int32_t tab, int32_t ring, int32_t& first, int32_t& last);
 /// Radii of the triple wheel from RH[27] (reduced unit 0.8 MFS).
 void TripleWheelRadii();

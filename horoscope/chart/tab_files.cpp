@@ -1,6 +1,9 @@
 #include "horoscope/chart/tab_files.h"
 
 #include <algorithm>
+#include <array>
+#include <optional>
+#include <type_traits>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -145,6 +148,8 @@ public:
     }
     double Float() { return StringToFloatN(Next()); }
     int32_t Int() { return StringToIntN(Next()); }
+    /// Whether the file holds another line.
+    [[nodiscard]] bool More() const noexcept { return Pos < Lines.size(); }
 
 private:
     const std::vector<std::string>& Lines;
@@ -160,6 +165,9 @@ struct TReadRules {
 // Moments are stored in the writer's local time; the tabs hold them at the present zone.
 void ToCurrentZone(double fileZone, double& date, double& time)
 {
+    // Date 0 is no date: the mark of a record that holds no person (a tab without a second
+    // person). Converted, it would become 30 November of year -1, which the chart then computes.
+    if (date == 0) return;
     const double day = TEV64vmqxcommA1::DYDTtoJuliandays(date, time, fileZone, EPT);
     double year = 0, month = 0, dayOfMonth = 0, hour = 0, minute = 0, second = 0;
     TEV64vmqxcommA1::JuliandaystoDYDT(day, BaseSettei.ddu, EPT, year, month, dayOfMonth, hour, minute, second, date,
@@ -318,37 +326,37 @@ int32_t ReadTabs(const std::string& path, bool startup)
         tabs.push_back(std::make_unique<ChartVal>(ChartV[i]));
         if (!TakeTab(in, rules, *tabs.back())) return TabFileBadCount;
     }
-    const int32_t senMode = in.Int();
-    const int32_t dreamSpell = in.Int();
-    const int32_t zahyo = in.Int();
-    const int32_t digits = in.Int();
-    const auto parallax = static_cast<uint8_t>(in.Int());
-    const auto node = static_cast<uint8_t>(in.Int());
-    const int32_t compositeKind = in.Int();
-    const auto bunten = static_cast<uint8_t>(in.Int());
-    const int64_t epoch = rtl::Round(in.Float());
-    const int32_t bunkatu = in.Int();
-    const int32_t fastChart = in.Int();
-    const int32_t dosu = in.Int();
+    // The twelve option lines. A line the file does not hold (an emptied start-up file, a short
+    // file) is no setting and leaves its option as it is: read as 0 it would replace the equinox
+    // mode of the base settings and the node mode of the settings slot at every start.
+    std::array<std::optional<std::string>, 12> options;
+    for (auto& option : options)
+        if (in.More()) option = in.Next();
+    const auto intOption = [&](size_t k, auto& target) {
+        if (options[k]) target = static_cast<std::remove_reference_t<decltype(target)>>(StringToIntN(*options[k]));
+    };
     for (auto& tab : tabs) tab->Hogo = in.Int() != 0;
 
     for (int32_t i = 0; i < count; ++i) {
         ChartV[i] = std::move(*tabs[static_cast<size_t>(i)]);
         FillEmptyTabName(ChartV[i]);
     }
-    ZasouSenMode = senMode;
-    DreamSpellView = dreamSpell;
-    ZahyoMode = zahyo;
-    dg = digits;
-    sisa = parallax;
-    nodemode = node;
-    if (startup) GouseiSettei = compositeKind;
-    BaseSettei.BUNTEN = bunten;
+    intOption(0, ZasouSenMode);
+    intOption(1, DreamSpellView);
+    intOption(2, ZahyoMode);
+    intOption(3, dg);
+    intOption(4, sisa);  // the low byte, as the option is stored
+    intOption(5, nodemode);
+    if (startup) intOption(6, GouseiSettei);
+    intOption(7, BaseSettei.BUNTEN);
     // A file without an epoch (an emptied start-up file, a short file) keeps the present one.
+    const int64_t epoch = options[8] ? rtl::Round(StringToFloatN(*options[8])) : 0;
     SyunbuntenTimeStored = epoch != 0;
     if (SyunbuntenTimeStored) SyunbuntenTime = epoch;
-    GamenBunkatu = bunkatu;
-    DosuHikaku = dosu;
+    intOption(9, GamenBunkatu);
+    int32_t fastChart = FastChartType;
+    intOption(10, fastChart);
+    intOption(11, DosuHikaku);
 
     ChartTabCount = count == 0 ? 1 : count;
     FastChartType = std::clamp(fastChart, 0, ChartTabCount - 1);

@@ -95,7 +95,7 @@ void DataLines(const ChartVal& v, int32_t pane, const TChartDisplayNames& names)
     const bool list = v.Vgamen == 8;
     const double x0 = Tr((list ? 22 : 24) * MFS);
     if (v.Vgamen != 4) PersonLine(v, false, x0, pane, names);
-    if ((v.Vgamen != 4 && v.VgamenMem != 1) || list) PersonLine(v, true, x0, pane, names);
+    if (ShownPersons(v) != 1 && (v.Vgamen != 4 || list)) PersonLine(v, true, x0, pane, names);
     if (v.Vgamen != 2) {
         const bool converse = v.TITRAN > 4;
         const TLocal t = LocalOf(converse ? 2 * Etnatal - Ettrans : Ettrans);
@@ -143,7 +143,7 @@ void WheelTables(const ChartVal& v, int32_t tab, int32_t pane)
         if (v.hnt > 1 && v.Gousei < 1) At(22.0, 25.4, 0.6, LanguageDataStr2[408] + "HN=" + FloatToStr(v.hnt), pane);
     }
     const double y = 2.4 * MFS;
-    for (const TSideTableSlot& s : SideTableLayout(v.Vgamen, v.VgamenMem, DATAoutview)) {
+    for (const TSideTableSlot& s : SideTableLayout(v.Vgamen, ShownPersons(v), DATAoutview)) {
         const double x = Tr(MFS * s.X);
         switch (s.Form) {
         case TSideTableForm::Full: SideDataView(x, y, 0.6, s.Kind, tab, pane, s.Narrow ? 1 : 0); break;
@@ -176,11 +176,14 @@ void ListView(const ChartVal& v, int32_t tab, int32_t pane)
         Px(x18, y, 0.6, HarmonicNote(v), pane);
         Px(x18, y + 0.8 * MFS, 0.6, HarmonicKind(v), pane);
     }
+    // The tables start a little below the transit line, whose kanji title stands taller than its
+    // font height.
     const double d = DATAoutview;
-    for (int j = 0; j <= 2; ++j)
-        SideDataView0(Tr(MFS * (2 + 14 * j + 1.5 * j * d)), 2.4 * MFS, 0.6, 2 * j, tab, pane);
+    const double top = 2.6 * MFS;
+    for (int j = 0; j <= 2; ++j) SideDataView0(Tr(MFS * (2 + 14 * j + 1.5 * j * d)), top, 0.6, 2 * j, tab, pane);
+    if (ShownPersons(v) == 1 && v.NData2[0].Dymd == 0) return;  // no second person: no columns for it
     for (int j = 0; j <= 1; ++j)
-        SideDataView0(Tr(MFS * (9 + 14 * j + (1.5 * j + 0.7) * d)), 2.4 * MFS, 0.6, 2 * j + 1, tab, pane);
+        SideDataView0(Tr(MFS * (9 + 14 * j + (1.5 * j + 0.7) * d)), top, 0.6, 2 * j + 1, tab, pane);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "horoscope/drawing/chart_drawing.h"
 #include "horoscope/drawing/pane_render.h"
+#include "horoscope/settings/TEV64nptKZ701settei.h"
 #include "platform/vcl/vcl.h"
 
 namespace {
@@ -54,10 +55,17 @@ void Setup()
 }
 
 // Argument 0: every aspect kind used with 6-degree orbs (about 4200 lines); 1: the major aspects
-// only, as the factory settings draw them.
+// only with the same orbs; 2: the factory settings of a fresh installation (the points, aspects,
+// orbs and colours a user sees first).
 void BM_TripleWheelRedraw(benchmark::State& state)
 {
     Setup();
+    if (state.range(0) == 2) {
+        BaseSettei.SYSTEMDAT = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/";
+        TEV64nptKZ701settei::InsFactoryDefaults();
+        BaseSettei.EPHEMERIS = CHART_EPHEMERIS;
+        ZasouSenMode = 1;
+    }
     if (state.range(0) == 1)
         for (auto& u : at) {
             u.fill(1);
@@ -66,7 +74,7 @@ void BM_TripleWheelRedraw(benchmark::State& state)
     for (auto _ : state) ChartWriting1(0, 1);
     state.counters["lines"] = static_cast<double>(AspectLines(0, 1).size());
 }
-BENCHMARK(BM_TripleWheelRedraw)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TripleWheelRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // The computation alone, to tell what the drawing adds.
 void BM_TripleWheelComputation(benchmark::State& state)

@@ -247,6 +247,7 @@ TEST_F(DrawingGeometryTest, PointRangesFollowWhoseAspects)
         int mem, ring, first, last;
     };
     const std::vector<Row> rows = {{0, 0, 0, 47}, {1, 1, 0, 23}, {2, 0, 24, 47}, {2, 1, 24, 47}, {2, 2, 0, 23}, {0, 2, 0, 23}};
+    ChartV[0].NData2[0].Dymd = 19800101;  // a second person
     for (const Row& r : rows) {
         ChartV[0].VgamenMem = r.mem;
         int f = -1;
@@ -254,6 +255,18 @@ TEST_F(DrawingGeometryTest, PointRangesFollowWhoseAspects)
         RingPointRange(0, r.ring, f, l);
         EXPECT_EQ(f, r.first) << r.mem << "/" << r.ring;
         EXPECT_EQ(l, r.last) << r.mem << "/" << r.ring;
+    }
+    // Without a second person only the first person's points are shown, whatever VgamenMem says.
+    ChartV[0].NData2[0].Dymd = 0;
+    for (const int mem : {0, 1, 2}) {
+        ChartV[0].VgamenMem = mem;
+        for (const int ring : {0, 1}) {
+            int f = -1;
+            int l = -1;
+            RingPointRange(0, ring, f, l);
+            EXPECT_EQ(f, 0) << mem;
+            EXPECT_EQ(l, 23) << mem;
+        }
     }
 }
 

@@ -357,17 +357,22 @@ TEST_F(TabFilesTest, DamagedFilesChangeNothing)
     }
 }
 
-TEST_F(TabFilesTest, ShortAndUnreadableLinesReadAsZero)
+TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero)
 {
     ZahyoMode = 4;
     DosuHikaku = 1;
+    BaseSettei.BUNTEN = 2;
+    nodemode = 1;
     SyunbuntenTime = 555;
     Write("short.hD", {"+0.0000000 ", "1", "short"});
     ASSERT_EQ(ReadTabSetFile(Path("short.hD")), TabFileOk);
     EXPECT_EQ(ChartTabCount, 1);
     EXPECT_EQ(ChartV[0].TabName, "short");
-    EXPECT_EQ(ZahyoMode, 0);
-    EXPECT_EQ(DosuHikaku, 0);
+    // option lines the file does not hold are no setting: the options stay as they were
+    EXPECT_EQ(ZahyoMode, 4);
+    EXPECT_EQ(DosuHikaku, 1);
+    EXPECT_EQ(BaseSettei.BUNTEN, 2);
+    EXPECT_EQ(nodemode, 1);
     EXPECT_EQ(SyunbuntenTime, 555);  // no epoch stored: the present one stays
     EXPECT_FALSE(SyunbuntenTimeStored);
 
@@ -376,6 +381,7 @@ TEST_F(TabFilesTest, ShortAndUnreadableLinesReadAsZero)
                           RecordLines("20000101", "0", "m") + RecordLines("20000101", "0", "t") +
                           TLines{"200", "10", "10", "99", "h", "1", "2"});
     ASSERT_EQ(ReadTabSetFile(Path("words.hD")), TabFileOk);
+    EXPECT_EQ(ZahyoMode, 4);  // still no option lines
     EXPECT_EQ(ChartV[0].chartnumber, 0);
     EXPECT_EQ(ChartV[0].Vgamen, 0);  // 12 is no view
     EXPECT_EQ(ChartV[0].VgamenMem, 5);
@@ -387,6 +393,13 @@ TEST_F(TabFilesTest, ShortAndUnreadableLinesReadAsZero)
     EXPECT_EQ(ChartV[0].dhp, 24);
     EXPECT_EQ(ChartV[0].HMN, 0);
     EXPECT_EQ(ChartV[0].HMNT, 2);
+
+    // option lines that are there but hold no number read as 0
+    Write("options.hD", TLines{"+0.0000000 ", "0", "x", "", "y"});
+    ASSERT_EQ(ReadTabSetFile(Path("options.hD")), TabFileOk);
+    EXPECT_EQ(ZasouSenMode, 0);
+    EXPECT_EQ(ZahyoMode, 0);
+    EXPECT_EQ(DosuHikaku, 1);  // its line is missing
 
     // An empty file holds no tab: one tab stays, as it was.
     Write("empty.hD", {});
@@ -417,13 +430,17 @@ TEST_F(TabFilesTest, StartupFileIsCreatedWhenMissing)
     ChartTabNumber = 2;
     ChartV[0].TabName = "tab 0";
     ZahyoMode = 4;
+    ZasouSenMode = 1;
+    BaseSettei.BUNTEN = 2;
     SyunbuntenTime = 555;
     ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
     EXPECT_EQ(Read("TEV64startupKZ.hD"), (TLines{"0", "0", "0"}));
     EXPECT_EQ(ChartTabCount, 1);
     EXPECT_EQ(ChartTabNumber, 0);
     EXPECT_EQ(ChartV[0].TabName, "tab 0");
-    EXPECT_EQ(ZahyoMode, 0);
+    EXPECT_EQ(ZasouSenMode, 0);  // the fresh file's third line
+    EXPECT_EQ(ZahyoMode, 4);     // not in the fresh file
+    EXPECT_EQ(BaseSettei.BUNTEN, 2);  // the base settings' equinox mode is not replaced
     EXPECT_EQ(SyunbuntenTime, 555);
     EXPECT_FALSE(SyunbuntenTimeStored);  // start-up then sets its default epoch
 
@@ -437,11 +454,13 @@ TEST_F(TabFilesTest, ClearStartupFile)
     ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
     ASSERT_EQ(ClearStartupFile(), TabFileOk);
     EXPECT_EQ(Read("TEV64startupKZ.hD"), (TLines{"+0.3750000 ", "0"}));
+    const int32_t senMode = ZasouSenMode, bunkatu = GamenBunkatu, composite = GouseiSettei;
     ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
     EXPECT_EQ(ChartTabCount, 1);
-    EXPECT_EQ(ZasouSenMode, 0);
-    EXPECT_EQ(GamenBunkatu, 0);
-    EXPECT_EQ(GouseiSettei, 0);
+    // an emptied start-up file holds no tab and no option: the options stay
+    EXPECT_EQ(ZasouSenMode, senMode);
+    EXPECT_EQ(GamenBunkatu, bunkatu);
+    EXPECT_EQ(GouseiSettei, composite);
     EXPECT_FALSE(SyunbuntenTimeStored);
     EXPECT_EQ(SyunbuntenTime, 4417200000);
 }

@@ -460,3 +460,27 @@ TEST_F(SettingsFolder, CaptionWriteFailureIsSilent)
 }
 
 }  // namespace
+
+// The installation ships slot 0 with the factory defaults, so that a fresh installation starts
+// without the missing-slot message. The shipped file must be exactly what the writer makes of the
+// factory defaults; with SUITE_REGENERATE_DATA set this test writes it instead.
+TEST_F(SettingsFolder, ShippedSlotZeroHoldsTheFactoryDefaults)
+{
+    CopyShipped("TEV64horoKZColorWhite.ivm");
+    st::InsFactoryDefaults();
+    ASSERT_EQ(st::Dhoro3nptInsWrite(0), 0);
+    const std::string written = settings_test::ReadBytes(Path("TEV64horoKZ00.ivm"));
+    const std::string shipped = settings_test::ShippedSystemFolder() + "TEV64horoKZ00.ivm";
+    if (std::getenv("SUITE_REGENERATE_DATA") != nullptr) settings_test::WriteBytes(shipped, written);
+    EXPECT_EQ(settings_test::ReadBytes(shipped), written);
+
+    // Read back, the shipped slot gives the state the missing-slot fallback gives, without a message.
+    cs::ChartStateReset();
+    cs::BaseSettei.SYSTEMDAT = settings_test::ShippedSystemFolder();
+    Messages.clear();
+    EXPECT_EQ(st::Dhoro3nptInsRead(0), st::SlotRead);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(cs::nodemode, 1);
+    EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);
+    EXPECT_NE(cs::orb[0][0], 0);
+}

@@ -1,0 +1,157 @@
+#pragma once
+// The chart window of the full horoscope program, TForm001 of the unit TEV64nptKZ001chartnpt:
+// the tab strip, the four chart panes, the menus, start-up, the tabs, the tab-set and start-up
+// file commands and the exports of the hidden expert mode.
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/vcl/vcl.h"
+
+namespace TEV64nptKZ001chartnpt {
+
+/// The command line after the program name, as the program block received it. Parameter 1 a
+/// date yyyymmdd, parameter 2 a time hhnnss, parameters 3 to 7 the words of a title.
+extern std::vector<std::string> CommandLineParams;
+
+/// The moment of a command-line chart.
+struct TCommandLineMoment {
+    double Dymd = 0;      // yyyymmdd, local time
+    double Dhms = 0;      // hhnnss
+    std::string Title;    // parameters 3 to 7 joined without blanks
+    std::string Error;    // empty when the date and time are sound
+};
+/// Reads and checks parameters 1 and 2 (a calendar date, a time of day) and joins the title
+/// words. A bad value gives a message in Error, never an exception.
+[[nodiscard]] TCommandLineMoment CommandLineMoment(const std::vector<std::string>& params);
+
+/// A tab index as the tab strip may select it: index clamped to the tabs in use.
+[[nodiscard]] int32_t TabInUse(int32_t index) noexcept;
+
+/// Message when a tab-set file's tab count is no count of tabs.
+inline constexpr const char* BadTabCountText = "タブ情報ファイルのタブ数が正しくないため読み込めません";
+/// Message when a tab-set file cannot be read.
+inline constexpr const char* ReadFailedText = "読み込みに失敗";
+/// Credit line of the clipboard picture.
+inline constexpr const char* CreditLine = "Product by Ｖesmiroth";
+
+/// The chart window.
+class TForm001 : public vcl::TForm {
+public:
+    explicit TForm001(vcl::TComponent* Owner);
+    ~TForm001() override;
+
+    vcl::TTabSet* TabSet1 = nullptr;
+    vcl::TPanel* Panel7 = nullptr;
+    vcl::TSplitter* Splitter1 = nullptr;
+    vcl::TPanel* Panel1 = nullptr;
+    vcl::TPanel* Panel2 = nullptr;
+    vcl::TPanel* Panel3 = nullptr;
+    vcl::TImage* Image1 = nullptr;
+    vcl::TButton* Button1 = nullptr;  // クリップボートへ (hidden expert mode)
+    vcl::TButton* Button2 = nullptr;  // 座相出力 (hidden expert mode)
+    vcl::TSplitter* Splitter2 = nullptr;
+    vcl::TPanel* Panel4 = nullptr;
+    vcl::TImage* Image2 = nullptr;
+    vcl::TPanel* Panel5 = nullptr;
+    vcl::TImage* Image3 = nullptr;
+    vcl::TSplitter* Splitter3 = nullptr;
+    vcl::TPanel* Panel6 = nullptr;
+    vcl::TImage* Image4 = nullptr;
+    vcl::TMainMenu* MainMenu1 = nullptr;
+    vcl::TPopupMenu* PopupMenu1 = nullptr;
+    vcl::TPopupMenu* PopupMenu2 = nullptr;
+    vcl::TTimer* Timer1 = nullptr;
+    vcl::TPrintDialog* PrintDialog1 = nullptr;
+    vcl::TOpenDialog* OpenTextFileDialog1 = nullptr;
+    vcl::TSaveDialog* SaveTextFileDialog1 = nullptr;
+
+    // The menu items the window's code refers to; every item is also found by name (Item).
+    vcl::TMenuItem *N000 = nullptr, *N001 = nullptr, *N002 = nullptr, *N010 = nullptr, *N011 = nullptr,
+                   *N012 = nullptr, *N020 = nullptr, *N021 = nullptr, *N030 = nullptr, *N031 = nullptr,
+                   *N040 = nullptr, *N099 = nullptr;
+    vcl::TMenuItem *N101 = nullptr, *N102 = nullptr, *N103 = nullptr, *N110 = nullptr, *N112 = nullptr,
+                   *N113 = nullptr, *N114 = nullptr, *N115 = nullptr, *N116 = nullptr, *N117 = nullptr,
+                   *N118 = nullptr, *N130 = nullptr, *N131 = nullptr, *N148 = nullptr;
+    vcl::TMenuItem *N151 = nullptr, *N152 = nullptr, *N153 = nullptr, *N154 = nullptr;
+    vcl::TMenuItem *NA00 = nullptr, *NA01 = nullptr;
+    vcl::TMenuItem *N200 = nullptr, *N201 = nullptr, *N208 = nullptr, *N300 = nullptr, *N900 = nullptr;
+    vcl::TMenuItem *N2001 = nullptr, *N2002 = nullptr, *N2010 = nullptr, *N2011 = nullptr, *N2020 = nullptr;
+
+    /// The menu item of a component name (nullptr when there is none).
+    [[nodiscard]] vcl::TMenuItem* Item(std::string_view name) const;
+
+    // ---- start-up and layout ----
+    void FormCreate(vcl::TObject* Sender);
+    /// Shortcuts, window size and the start menu state.
+    void ViewFastForm001();
+    /// Pane sizes for the screen mode GamenBunkatu.
+    void ChartViewMode();
+    void FormResize(vcl::TObject* Sender);
+    /// Menu check marks and enabled states from the chart state.
+    void MENUENCKeck();
+    /// Applies the shortcut table to the menu items (0 removes a shortcut).
+    void setshotcut();
+    /// The single redraw: every visible pane, then the current tab selected in the strip.
+    void ChartWrite(vcl::TObject* Sender);
+    /// Whether start-up asked the program to end without running the message loop.
+    [[nodiscard]] bool EndsAfterStartup() const noexcept { return endsAfterStartup_; }
+
+    // ---- tabs ----
+    /// Rebuilds the strip's captions and selects ChartTabNumber.
+    void TabSet();
+    void AddTab();
+    void DelTab();
+    void TabSet1MouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void TabSet1MouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void TabSet1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    void TabSet1DragOver(vcl::TObject* Sender, vcl::TObject* Source, int X, int Y, vcl::TDragState State,
+                         bool& Accept);
+    void TabSet1DragDrop(vcl::TObject* Sender, vcl::TObject* Source, int X, int Y);
+    void TabSet1EndDrag(vcl::TObject* Sender, vcl::TObject* Target, int X, int Y);
+    void N020Click(vcl::TObject* Sender);
+    void N021Click(vcl::TObject* Sender);
+    void N030Click(vcl::TObject* Sender);
+    void N031Click(vcl::TObject* Sender);
+    void N040Click(vcl::TObject* Sender);
+    /// The insertion marker the drag over the strip shows (empty: none).
+    [[nodiscard]] vcl::TRect DropMarker() const noexcept { return dropMarker_; }
+
+    // ---- files ----
+    void N001Click(vcl::TObject* Sender);
+    void N002Click(vcl::TObject* Sender);
+    void N010Click(vcl::TObject* Sender);
+    void N011Click(vcl::TObject* Sender);
+    void N012Click(vcl::TObject* Sender);
+    void ReadHoroscopeData();
+    void WriteHoroscopeData();
+
+    // ---- end and exports ----
+    void N099Click(vcl::TObject* Sender);
+    /// Puts the chart at 1080 x 670 with the credit line on the clipboard.
+    void WriteAspectData(vcl::TObject* Sender);
+    void Button1Click(vcl::TObject* Sender);
+    /// Writes the aspect table of every tab to the output folder.
+    void Button2Click(vcl::TObject* Sender);
+
+private:
+    void BuildControls();
+    void BuildMenus();
+    void ApplyMenuCaptions();
+    void CommandLineChart();
+    void ResizeClient(int width, int height);
+    void SelectTabInStrip(int32_t index);
+    /// A command item is enabled only when its command exists.
+    void SetCommandEnabled(vcl::TMenuItem* item, bool enabled);
+    std::map<std::string, vcl::TMenuItem*, std::less<>> items_;
+    vcl::TRect dropMarker_{};
+    bool tabDragged_ = false;
+    bool endsAfterStartup_ = false;
+};
+
+/// The chart window (set when it is created).
+extern TForm001* Form001;
+
+}  // namespace TEV64nptKZ001chartnpt

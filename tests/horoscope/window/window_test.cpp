@@ -1,0 +1,742 @@
+// The chart window of the full horoscope program, offscreen: start-up with and without a command
+// line, the tabs, the tab-set and start-up files through scripted dialogs, the pane layouts, the
+// menu marks and the exports. Every test runs in a program folder of its own made from the
+// installation data, with the suite's ephemeris file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QProcess>
+#include <QWidget>
+
+#include <cmath>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/TEV64vmqxcommA1.h"
+#include "horoscope/chart/TEV64nptKZ001chartnpt.h"
+#include "horoscope/chart/tab_files.h"
+#include "horoscope/drawing/aspect_export.h"
+#include "horoscope/drawing/chart_canvas.h"
+#include "horoscope/settings/TEV64nptKZ701settei.h"
+#include "horoscope/window/form001.h"
+#include "platform/rtl/paths.h"
+#include "tests/vcl/harness.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace TEV64nptKZ001chartnpt;
+
+std::string Slurp(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+double Today()
+{
+    const std::time_t t = std::time(nullptr);
+    std::tm tm{};
+    localtime_r(&t, &tm);
+    return (tm.tm_year + 1900) * 10000.0 + (tm.tm_mon + 1) * 100.0 + tm.tm_mday;
+}
+
+// Pixels of a pane that differ from the chart's background.
+int Ink(vcl::TImage* image)
+{
+    const QImage img = image->Picture->Bitmap->ToImage();
+    const vcl::TColor back = ChartColor.Back;
+    const QRgb b = qRgb(vcl::GetRValue(back), vcl::GetGValue(back), vcl::GetBValue(back));
+    int n = 0;
+    for (int y = 0; y < std::min(img.height(), image->Height()); y += 2)
+        for (int x = 0; x < std::min(img.width(), image->Width()); x += 2) n += (img.pixel(x, y) & 0xFFFFFF) != (b & 0xFFFFFF);
+    return n;
+}
+
+class ChartWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
+        (void)fontLoaded;
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        Dir = vcltest::TempDir("chart_window_" + name);
+        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
+        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
+        fs::create_directories(Dir + "out");
+        vcl::Application->ProgramFolder = Dir;
+        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
+        Fresh();
+    }
+    void TearDown() override
+    {
+        delete Form;
+        Form = nullptr;
+        CommandLineParams.clear();
+        vcl::Application->OnModalBegin = nullptr;
+        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
+    }
+    // The program as it is loaded: the chart state at its initial values and no window.
+    void Fresh()
+    {
+        delete Form;
+        Form = nullptr;
+        ChartStateReset();
+        CommandLineParams.clear();
+    }
+    void Start(std::vector<std::string> params = {})
+    {
+        CommandLineParams = std::move(params);
+        Form = new TForm001(nullptr);
+        vcltest::ShowForm(Form);
+    }
+    // Runs one start-up with the tabs named, writes them as the start-up file and ends.
+    void StoreStartupTabs(const std::vector<std::string>& names, int32_t current = 0)
+    {
+        Start();
+        ChartTabCount = static_cast<int32_t>(names.size());
+        for (size_t i = 0; i < names.size(); ++i) {
+            ChartV[static_cast<int>(i)] = ChartV[0];
+            ChartV[static_cast<int>(i)].TabName = names[i];
+            ChartV[static_cast<int>(i)].NData1[0].Dnam = names[i];
+        }
+        ChartTabNumber = current;
+        ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
+        Fresh();
+    }
+    std::vector<std::string> StripCaptions() const
+    {
+        std::vector<std::string> c;
+        for (int i = 0; i < Form->TabSet1->Tabs->Count; ++i) c.push_back(Form->TabSet1->Tabs->Strings[i]);
+        return c;
+    }
+    std::vector<std::string> TabNames() const
+    {
+        std::vector<std::string> n;
+        for (int i = 0; i < ChartTabCount; ++i) n.push_back(ChartV[i].TabName);
+        return n;
+    }
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> m;
+        // The installation brings no settings slot files: the note that the defaults stand in
+        // for the missing slot is no concern of these tests.
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage && r.Text != LanguageDataStr[430]) m.push_back(r.Text);
+        return m;
+    }
+    // The last dialog of a kind.
+    vcl::TDialogRequest Last(vcl::TDialogKind kind)
+    {
+        for (auto it = Dialogs->Requests.rbegin(); it != Dialogs->Requests.rend(); ++it)
+            if (it->Kind == kind) return *it;
+        ADD_FAILURE() << "no dialog of kind " << kind;
+        return {};
+    }
+    static std::string Shots()
+    {
+        fs::create_directories(SCREENSHOT_DIR);
+        return SCREENSHOT_DIR;
+    }
+    vcl::TPoint TabCentre(int i) const
+    {
+        const vcl::TRect r = Form->TabSet1->ItemRect(i);
+        return {(r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2};
+    }
+
+    std::string Dir;
+    TForm001* Form = nullptr;
+    vcltest::TDialogScript Dialogs;
+};
+
+// ---- Start-up ----
+
+TEST_F(ChartWindow, StartsWithoutParameters)
+{
+    Start();
+    EXPECT_FALSE(Form->EndsAfterStartup());
+    ASSERT_FALSE(LanguageDataStr[0].empty()) << "program language file not read";
+    EXPECT_EQ(Form->Caption(), LanguageDataStr[0]);
+    EXPECT_EQ(LanguageDataStr2[220], THOUSE[0]);
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(StripCaptions(), (std::vector<std::string>{ChartV[0].TabName, " ＋ "}));
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 0);
+    EXPECT_EQ(ChartV[0].TData.Dymd, Today());
+    EXPECT_EQ(ZahyoMode, 0);
+    EXPECT_TRUE(Form->N101->Checked);
+    EXPECT_EQ(ResizeRedraw, 1);
+    EXPECT_FALSE(Form->Timer1->Enabled);
+    EXPECT_FALSE(Form->Button1->Visible);
+    EXPECT_FALSE(Form->Button2->Visible);
+    EXPECT_EQ(Form->Constraints->MinWidth(), 640);
+    EXPECT_EQ(Form->Constraints->MinHeight(), 400);
+    EXPECT_TRUE(Form->KeyPreview);
+    // Menu captions come from the program texts; commands that are not built are greyed.
+    EXPECT_EQ(Form->N001->Caption(), LanguageDataStr[2]);
+    EXPECT_EQ(Form->Item("N146")->Caption(), LanguageDataStr[31]);
+    EXPECT_EQ(Form->N040->Caption(), "タブ名変更");
+    for (const char* built : {"N001", "N002", "N010", "N011", "N012", "N020", "N021", "N030", "N031", "N040",
+                              "N099", "N900", "N2001", "N2002", "N2010", "N2011", "N2020"})
+        EXPECT_TRUE(Form->Item(built)->Enabled) << built;
+    for (const char* later : {"N101", "N202", "N308", "N401", "N601", "N701", "N800", "N1000"})
+        EXPECT_FALSE(Form->Item(later)->Enabled) << later;
+    EXPECT_TRUE(Form->Item("N100")->Enabled);  // a menu stays open to show its items
+    // The shortcut file of the installation gives the menu its keys.
+    int keys = 0;
+    for (const TEV64nptKZ701settei::TMenuShortcut& k : TEV64nptKZ701settei::ShortcutAssignments()) {
+        EXPECT_EQ(Form->Item(k.MenuItem)->ShortCut(), k.ShortCut) << k.MenuItem;
+        keys += k.ShortCut != 0;
+    }
+    EXPECT_GT(keys, 0);
+    EXPECT_GT(Ink(Form->Image1), 100) << "the chart is drawn";
+    for (const std::string& m : Messages()) ADD_FAILURE() << "message: " << m;
+    Form->N900->Click();  // 終了
+    EXPECT_FALSE(Form->Visible());
+}
+
+TEST_F(ChartWindow, OneParameterDrawsAndEndsWithoutWaiting)
+{
+    bool modal = false;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        modal = true;
+        f->Close();
+    });
+    Start({"20240101"});
+    EXPECT_TRUE(Form->EndsAfterStartup());
+    EXPECT_FALSE(modal);
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_GT(Ink(Form->Image1), 100);
+}
+
+TEST_F(ChartWindow, TwoParametersShowTheMomentInANewTabModally)
+{
+    StoreStartupTabs({"山田花子", "鈴木一郎"}, 1);
+    int32_t count = 0, current = -1;
+    ChartVal shown;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        count = ChartTabCount;
+        current = ChartTabNumber;
+        shown = ChartV[ChartTabNumber];
+        EXPECT_EQ(Form001->TabSet1->TabIndex(), current);
+        EXPECT_TRUE(vcltest::Grab(f, Shots() + "/chart_window_command_line.png"));
+        f->Close();
+    });
+    Start({"20240101", "120000", "a", "b"});
+    EXPECT_TRUE(Form->EndsAfterStartup());
+    ASSERT_EQ(count, 3);
+    EXPECT_EQ(current, 2);
+    EXPECT_EQ(shown.TData.Dymd, 20240101);
+    EXPECT_EQ(shown.TData.Dhms, 120000);
+    EXPECT_EQ(shown.TData.Dnam, "ab");
+    EXPECT_EQ(shown.NData1[0].Dnam, "鈴木一郎") << "a copy of the tab that was current";
+    EXPECT_EQ(shown.TabName, "鈴木一郎ab");
+    EXPECT_EQ(shown.Vgamen, 0);
+    EXPECT_EQ(GamenBunkatu, 0);
+}
+
+TEST_F(ChartWindow, TwoParametersWithoutTitleNameTheTabAfterThePerson)
+{
+    StoreStartupTabs({"山田花子"});
+    std::string caption;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        caption = ChartV[ChartTabNumber].TabName;
+        f->Close();
+    });
+    Start({"20240101", "120000"});
+    EXPECT_EQ(caption, "山田花子");
+    EXPECT_EQ(ChartV[1].TData.Dnam, "");
+}
+
+TEST_F(ChartWindow, BadCommandLineMomentIsAMessageAndNoTab)
+{
+    bool modal = false;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        modal = true;
+        f->Close();
+    });
+    Start({"2024x101", "120000", "title"});
+    EXPECT_TRUE(Form->EndsAfterStartup()) << "the program ends cleanly";
+    EXPECT_FALSE(modal);
+    EXPECT_EQ(ChartTabCount, 1);
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("2024x101"), std::string::npos);
+}
+
+TEST(CommandLineMoment, ChecksTheDateAndTheTime)
+{
+    struct TCase {
+        const char* Name;
+        std::vector<std::string> Params;
+        bool Ok;
+    };
+    const TCase cases[] = {
+        {"noon of new year", {"20240101", "120000"}, true},
+        {"leap day", {"20240229", "000000"}, true},
+        {"no leap day in 2023", {"20230229", "000000"}, false},
+        {"30 February", {"20240230", "000000"}, false},
+        {"month 13", {"20241301", "000000"}, false},
+        {"day 0", {"20240100", "000000"}, false},
+        {"negative year", {"-00440315", "120000"}, true},
+        {"leap second", {"20161231", "235960"}, true},
+        {"minute 60", {"20240101", "126000"}, false},
+        {"hour 24", {"20240101", "240000"}, false},
+        {"time with colons", {"20240101", "12:00"}, false},
+        {"letters", {"abc", "120000"}, false},
+        {"empty time", {"20240101", ""}, false},
+        {"fraction", {"20240101.5", "120000"}, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TCommandLineMoment m = CommandLineMoment(c.Params);
+        EXPECT_EQ(m.Error.empty(), c.Ok) << m.Error;
+    }
+    const TCommandLineMoment m = CommandLineMoment({"-00440315", "120000", "a", "b", "c", "d", "e", "f"});
+    EXPECT_EQ(m.Dymd, -440315);
+    EXPECT_EQ(m.Dhms, 120000);
+    EXPECT_EQ(m.Title, "abcde") << "parameters 3 to 7 only";
+}
+
+TEST_F(ChartWindow, HundredAndOneTabsKeepEveryUserTab)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < ChartTabMax; ++i) names.push_back("tab" + std::to_string(i));
+    StoreStartupTabs(names, 100);
+    bool modal = false;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        modal = true;
+        f->Close();
+    });
+    Start({"20240101", "120000", "x"});
+    EXPECT_FALSE(modal);
+    EXPECT_TRUE(Form->EndsAfterStartup());
+    EXPECT_EQ(ChartTabCount, ChartTabMax);
+    EXPECT_EQ(ChartV[100].TabName, "tab100");
+    EXPECT_EQ(ChartV[100].TData.Dnam, "");
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages()[0], LanguageDataStr[496]);
+    EXPECT_EQ(Form->TabSet1->Tabs->Count(), 102);
+}
+
+TEST_F(ChartWindow, StartupSelectsTheStoredTab)
+{
+    StoreStartupTabs({"a", "b", "c"}, 2);
+    Start();
+    EXPECT_EQ(ChartTabNumber, 2);
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 2);
+    EXPECT_EQ(StripCaptions(), (std::vector<std::string>{"a", "b", "c", " ＋ "}));
+}
+
+TEST(TabInUse, ClampsToTheTabsInUse)
+{
+    ChartStateReset();
+    ChartTabCount = 3;
+    EXPECT_EQ(TabInUse(2), 2);
+    EXPECT_EQ(TabInUse(7), 2);
+    EXPECT_EQ(TabInUse(-1), 0);
+    ChartStateReset();
+}
+
+// The fixed equinox of BUNTEN 4 that the start-up file keeps survives the start; with another
+// equinox mode the fixed equinox is the start of the current month.
+TEST_F(ChartWindow, FixedEpochSurvivesStartup)
+{
+    const int64_t epoch = TEV64vmqxcommA1::DYDTtoEphmerisTime(19500101, 0, 0.375, 0);
+    Start();
+    BaseSettei.BUNTEN = 4;
+    SyunbuntenTime = epoch;
+    ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
+    Fresh();
+    Start();
+    EXPECT_EQ(BaseSettei.BUNTEN, 4);
+    EXPECT_EQ(SyunbuntenTime, epoch);
+
+    BaseSettei.BUNTEN = 2;
+    ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
+    Fresh();
+    Start();
+    const double monthStart = std::floor(Today() / 100) * 100 + 1;
+    EXPECT_EQ(SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(monthStart, 0, BaseSettei.ddu, 0));
+}
+
+// ---- Tabs ----
+
+TEST_F(ChartWindow, AddDeleteProtectAndRename)
+{
+    StoreStartupTabs({"a", "b", "c", "d"});
+    Start();
+    ChartTabNumber = 3;
+    Form->N020->Click();  // a copy of tab 3 at the end, current
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c", "d", "d"}));
+    EXPECT_EQ(ChartTabNumber, 4);
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 4);
+
+    Form->N2002->Click();  // deleting the last tab while it is current makes tab 3 current
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c", "d"}));
+    EXPECT_EQ(ChartTabNumber, 3);
+
+    ChartTabNumber = 0;
+    Form->N030->Click();
+    EXPECT_EQ(StripCaptions()[0], "*a");
+    EXPECT_FALSE(Form->N200->Enabled) << "a protected tab closes the natal and transit menus";
+    EXPECT_FALSE(Form->Item("N300")->Enabled);
+    Form->N2011->Click();
+    EXPECT_EQ(StripCaptions()[0], "a");
+    EXPECT_TRUE(Form->N200->Enabled);
+
+    Dialogs->ThenAnswer(vcl::mrOk, "新しい名前");
+    Form->N040->Click();
+    const vcl::TDialogRequest ask = Last(vcl::dkInput);
+    EXPECT_EQ(ask.Kind, vcl::dkInput);
+    EXPECT_EQ(ask.Caption, LanguageDataStr[227]);
+    EXPECT_EQ(ask.Text, LanguageDataStr[158]);
+    EXPECT_EQ(ask.Value, "a");
+    EXPECT_EQ(StripCaptions()[0], "新しい名前");
+    Dialogs->ThenAnswer(vcl::mrCancel, "ignored");
+    Form->N2020->Click();
+    EXPECT_EQ(ChartV[0].TabName, "新しい名前");
+
+    ChartTabNumber = 1;
+    Form->N021->Click();
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"新しい名前", "c", "d"}));
+    ChartTabNumber = 0;
+    Form->N021->Click();
+    Form->N021->Click();
+    Form->N021->Click();  // the last tab stays
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"d"}));
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartWindow, AddingAtTheLimitShowsTheMessage)
+{
+    std::vector<std::string> names;
+    for (int i = 0; i < ChartTabMax; ++i) names.push_back("t" + std::to_string(i));
+    StoreStartupTabs(names);
+    Start();
+    ChartTabNumber = 5;
+    Form->N2001->Click();
+    EXPECT_EQ(ChartTabCount, ChartTabMax);
+    EXPECT_EQ(ChartTabNumber, 100);
+    EXPECT_EQ(Messages(), std::vector<std::string>{LanguageDataStr[496]});
+}
+
+TEST_F(ChartWindow, ClicksOnTheStrip)
+{
+    StoreStartupTabs({"a", "b", "c"});
+    Start();
+    vcltest::ClickAt(Form->TabSet1, TabCentre(1).X, TabCentre(1).Y);
+    EXPECT_EQ(ChartTabNumber, 1);
+    // The add button copies the tab that was current.
+    vcltest::ClickAt(Form->TabSet1, TabCentre(3).X, TabCentre(3).Y);
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c", "b"}));
+    EXPECT_EQ(ChartTabNumber, 3);
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 3);
+    // A right click outside the tabs leaves no tab current; deleting then deletes nothing.
+    // (the handler is called directly: a real right click would run the pop-up menu's loop)
+    Form->TabSet1MouseDown(Form->TabSet1, vcl::mbRight, {}, Form->TabSet1->Width - 2, 5);
+    EXPECT_EQ(ChartTabNumber, -1);
+    EXPECT_EQ(Form->TabSet1->TabIndex(), -1);
+    Form->N021->Click();
+    EXPECT_EQ(ChartTabCount, 4);
+}
+
+TEST_F(ChartWindow, DraggingReordersTheTabs)
+{
+    StoreStartupTabs({"t0", "t1", "t2", "t3"});
+    Start();
+    vcltest::Drag(Form->TabSet1, TabCentre(0), Form->TabSet1, TabCentre(2));
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"t1", "t2", "t0", "t3"}));
+    EXPECT_EQ(ChartTabNumber, 2);
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 2);
+    EXPECT_EQ(Form->DropMarker().Width(), 0) << "the marker goes with the drag";
+    vcltest::Drag(Form->TabSet1, TabCentre(3), Form->TabSet1, TabCentre(1));
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"t1", "t3", "t2", "t0"}));
+    // Onto the add button: nothing moves, nothing is added.
+    vcltest::Drag(Form->TabSet1, TabCentre(0), Form->TabSet1, TabCentre(4));
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"t1", "t3", "t2", "t0"}));
+}
+
+TEST_F(ChartWindow, DragOverShowsTheInsertionMarker)
+{
+    StoreStartupTabs({"t0", "t1", "t2", "t3"});
+    Start();
+    Form->TabSet1->TabIndex = 1;  // the dragged tab
+    bool accept = false;
+    const vcl::TRect r2 = Form->TabSet1->ItemRect(2);
+    Form->TabSet1DragOver(Form->TabSet1, Form->TabSet1, TabCentre(2).X, TabCentre(2).Y, vcl::dsDragMove, accept);
+    EXPECT_TRUE(accept);
+    EXPECT_EQ(Form->DropMarker(), vcl::Rect(r2.Right + 6, r2.Top, r2.Right + 9, r2.Bottom));
+    EXPECT_TRUE(vcltest::Grab(Form->TabSet1, Shots() + "/chart_window_drop_marker.png"));
+    const QImage strip = Form->TabSet1->Widget()->grab().toImage();
+    EXPECT_EQ(strip.pixel(r2.Right + 7, (r2.Top + r2.Bottom) / 2) & 0xFFFFFF, 0u) << "the black marker";
+    const vcl::TRect r0 = Form->TabSet1->ItemRect(0);
+    Form->TabSet1DragOver(Form->TabSet1, Form->TabSet1, TabCentre(0).X, TabCentre(0).Y, vcl::dsDragMove, accept);
+    EXPECT_EQ(Form->DropMarker(), vcl::Rect(r0.Left - 5, r0.Top, r0.Left - 1, r0.Bottom));
+    Form->TabSet1DragOver(Form->TabSet1, Form->TabSet1, TabCentre(1).X, TabCentre(1).Y, vcl::dsDragMove, accept);
+    EXPECT_EQ(Form->DropMarker().Width(), 0) << "over the dragged tab itself";
+    Form->TabSet1DragOver(Form->TabSet1, Form->Image1, TabCentre(2).X, TabCentre(2).Y, vcl::dsDragMove, accept);
+    EXPECT_FALSE(accept) << "only the strip itself is dropped on the strip";
+}
+
+// ---- Files ----
+
+TEST_F(ChartWindow, TabSetSaveAndOpenRoundTrip)
+{
+    StoreStartupTabs({"a", "b", "c"});
+    Start();
+    ChartTabNumber = 1;
+    ChartV[2].Hogo = true;
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/set1");
+    Form->N002->Click();
+    const vcl::TDialogRequest save = Last(vcl::dkSaveFile);
+    EXPECT_EQ(save.Kind, vcl::dkSaveFile);
+    EXPECT_EQ(save.InitialDir, BaseSettei.OUTPUTDAT);
+    EXPECT_EQ(save.Filter, "Dual Data files  (*.hD)|*.hD|Single Data files(*.h3)|*.h3");
+    EXPECT_EQ(save.Value, "a.hD");
+    ASSERT_TRUE(fs::exists(Dir + "out/set1.hD"));
+    EXPECT_EQ(rtl::GetCurrentDir() + "/", Dir) << "back in the program folder";
+
+    Form->N021->Click();
+    Form->N021->Click();
+    ChartV[0].TabName = "changed";
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/set1.hD");
+    Form->N001->Click();
+    const vcl::TDialogRequest open = Last(vcl::dkOpenFile);
+    EXPECT_EQ(open.Kind, vcl::dkOpenFile);
+    EXPECT_EQ(open.Filter, "Dual Data files  (*.hD)|*.HD|Single Data files(*.h3)|*.H3");
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(StripCaptions(), (std::vector<std::string>{"a", "b", "*c", " ＋ "}));
+    EXPECT_EQ(ChartTabNumber, 1) << "the tab that was current when saved";
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 1);
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
+{
+    StoreStartupTabs({"a", "b", "c"});
+    Start();
+    ChartTabNumber = 2;
+    Form->TabSet1->TabIndex = 2;
+    Dialogs->ThenAnswer(vcl::mrCancel);
+    Form->N001->Click();
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(ChartTabNumber, 2);
+    EXPECT_TRUE(Messages().empty());
+
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/nothing.hD");
+    Form->N001->Click();
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Messages(), std::vector<std::string>{ReadFailedText});
+    EXPECT_FALSE(fs::exists(Dir + "out/nothing.hD"));
+
+    std::ofstream(Dir + "out/bad.hD") << "+0.3750000 \r\n500\r\n";
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/bad.hD");
+    Form->N001->Click();
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Messages().back(), BadTabCountText);
+    EXPECT_EQ(ChartTabNumber, 2);
+}
+
+TEST_F(ChartWindow, StartupFileCommands)
+{
+    StoreStartupTabs({"a"});
+    Start();
+    Form->N020->Click();
+    ChartV[1].TabName = "b";
+    Form->N011->Click();  // register: both tabs
+    Form->N021->Click();
+    Form->N010->Click();  // read back
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(StripCaptions(), (std::vector<std::string>{"a", "b", " ＋ "}));
+    EXPECT_EQ(ChartV[1].NData2[0].Dymd, 0) << "no second person stays no second person";
+    Form->N012->Click();  // clear: the next start has one fresh tab
+    const std::string cleared = Slurp(StartupFilePath());
+    EXPECT_EQ(cleared.substr(cleared.find('\n') + 1), "0\r\n");
+    EXPECT_TRUE(Messages().empty());
+    Fresh();
+    Start();
+    EXPECT_EQ(ChartTabCount, 1);
+}
+
+// ---- Layout and menu marks ----
+
+TEST_F(ChartWindow, PaneSizesOfTheFourScreenModes)
+{
+    Start();
+    Form->SetBounds(0, 0, 1000, 700);
+    vcltest::ProcessEvents();
+    const int h = Form->Panel7->Height, w = Form->Panel7->Width;
+    struct TMode {
+        int32_t Mode;
+        int Panel1Height, Panel3Width, Panel5Width;
+        std::vector<int> Drawn;  // panes that show a chart (tabs 0 to 3 exist)
+        const char* Shot;
+    };
+    const TMode modes[] = {
+        {1, h / 2, w / 2, w / 2, {1, 2, 3, 4}, "four"},
+        {2, h / 2, w, w, {1, 3}, "top_bottom"},
+        {3, h, w / 2, -1, {1, 2}, "left_right"},
+        {0, h, w, -1, {1}, "one"},
+    };
+    StoreStartupTabs({"山田花子", "鈴木一郎", "佐藤次郎", "高橋三郎"});
+    Start();
+    Form->SetBounds(0, 0, 1000, 700);
+    vcltest::ProcessEvents();
+    for (const TMode& m : modes) {
+        SCOPED_TRACE(m.Shot);
+        GamenBunkatu = m.Mode;
+        const int panel5 = Form->Panel5->Width;
+        Form->ChartViewMode();
+        Form->ChartWrite(Form);
+        Form->MENUENCKeck();
+        EXPECT_EQ(Form->Panel1->Height(), m.Panel1Height);
+        EXPECT_EQ(Form->Panel3->Width(), m.Panel3Width);
+        EXPECT_EQ(Form->Panel5->Width(), m.Panel5Width < 0 ? panel5 : m.Panel5Width);
+        vcl::TImage* images[] = {Form->Image1, Form->Image2, Form->Image3, Form->Image4};
+        for (int pane : m.Drawn) EXPECT_GT(Ink(images[pane - 1]), 100) << "pane " << pane;
+        EXPECT_TRUE(vcltest::Grab(Form, Shots() + "/chart_window_layout_" + m.Shot + ".png"));
+    }
+    EXPECT_GT(Ink(Form->Image1), 100);
+}
+
+TEST_F(ChartWindow, ViewModesOnScreen)
+{
+    StoreStartupTabs({"山田花子"});
+    Start();
+    ChartV[0].NData1[0] = {19840210, 30000, 139.7667, 35.6833, "山田花子", "東京都千代田区", "", 1, true};
+    ChartV[0].TData.Dnam = "経過";
+    Form->SetBounds(0, 0, 1100, 720);
+    vcltest::ProcessEvents();
+    for (int32_t view : {0, 2, 3, 4, 5, 6, 7, 8}) {
+        SCOPED_TRACE(view);
+        ChartV[0].Vgamen = view;
+        Form->ChartWrite(Form);
+        Form->MENUENCKeck();
+        EXPECT_GT(Ink(Form->Image1), 100);
+        EXPECT_TRUE(vcltest::Grab(Form, Shots() + "/chart_window_view" + std::to_string(view) + ".png"));
+    }
+    EXPECT_TRUE(Messages().empty());
+}
+
+TEST_F(ChartWindow, MenuMarksFollowTheState)
+{
+    Start();
+    struct TMark {
+        const char* Name;
+        std::function<void()> Set;
+        std::vector<const char*> Checked;
+        std::vector<const char*> Unchecked;
+    };
+    const std::vector<TMark> marks = {
+        {"equatorial", [] { ZahyoMode = 2; }, {"N102"}, {"N101", "N103"}},
+        {"house space", [] { ZahyoMode = 4; }, {"N103"}, {"N101", "N102"}},
+        {"whole degrees", [] { DosuHikaku = 1; }, {"NA01"}, {"NA00"}},
+        {"list view", [] { ChartV[0].Vgamen = 8; }, {"N115"}, {"N110", "N112"}},
+        {"natal and transit", [] { ChartV[0].Vgamen = 5; }, {"N116"}, {"N115", "N117"}},
+        {"view 1 marks none", [] { ChartV[0].Vgamen = 1; }, {}, {"N110", "N112", "N113", "N114", "N115", "N116", "N117", "N118"}},
+        {"13 moons", [] { DreamSpellView = 1; }, {"N131"}, {}},
+        {"top and bottom", [] { GamenBunkatu = 2; }, {"N153"}, {"N151", "N152", "N154"}},
+        {"four panes", [] { GamenBunkatu = 1; }, {"N152"}, {"N153"}},
+    };
+    for (const TMark& m : marks) {
+        SCOPED_TRACE(m.Name);
+        m.Set();
+        Form->MENUENCKeck();
+        for (const char* n : m.Checked) EXPECT_TRUE(Form->Item(n)->Checked) << n;
+        for (const char* n : m.Unchecked) EXPECT_FALSE(Form->Item(n)->Checked) << n;
+    }
+    ChartV[0].Hogo = true;
+    Form->MENUENCKeck();
+    EXPECT_FALSE(Form->N200->Enabled);
+    EXPECT_FALSE(Form->Item("N300")->Enabled);
+    ChartV[0].Hogo = false;
+    ChartV[0].Gousei = 2;
+    Form->MENUENCKeck();
+    EXPECT_TRUE(Form->N200->Enabled);
+    EXPECT_FALSE(Form->N208->Enabled) << "its command comes later";
+}
+
+// ---- Exports ----
+
+TEST_F(ChartWindow, ClipboardPictureCarriesTheCreditLineOnlyOnTheClipboard)
+{
+    Start();
+    Form->SetBounds(0, 0, 800, 600);
+    vcltest::ProcessEvents();
+    const int width = Form->ClientWidth(), height = Form->ClientHeight();
+    vcl::Clipboard()->Clear();
+    Form->Button1->Click();
+    vcl::TBitmap copy;
+    ASSERT_TRUE(vcl::Clipboard()->GetBitmap(&copy));
+    const QImage picture = copy.ToImage();
+    picture.save(QString::fromStdString(Shots() + "/chart_window_clipboard.png"));
+    EXPECT_EQ(picture.width(), 1080);
+    EXPECT_EQ(picture.height(), 670);
+    EXPECT_EQ(Form->ClientWidth(), width) << "the window is back at its size";
+    EXPECT_EQ(Form->ClientHeight(), height);
+    // On screen: the chart as any redraw draws it, without the credit line.
+    const QImage screen = Form->Image1->Picture->Bitmap->ToImage();
+    Form->ChartWrite(Form);
+    EXPECT_EQ(screen, Form->Image1->Picture->Bitmap->ToImage());
+
+    // The same chart drawn at the picture's size differs from the copy only by the credit line,
+    // which starts at (29, 28) x MFS.
+    Form->ClientWidth = 1080;
+    Form->ClientHeight = 670;
+    Form->Realign();
+    Form->ChartViewMode();
+    Form->ChartWrite(Form);
+    const QImage plain = Form->Image1->Picture->Bitmap->ToImage();
+    ASSERT_EQ(plain.size(), picture.size());
+    int differ = 0, outside = 0;
+    for (int y = 0; y < plain.height(); ++y)
+        for (int x = 0; x < plain.width(); ++x) {
+            if (plain.pixel(x, y) == picture.pixel(x, y)) continue;
+            ++differ;
+            if (x < 29 * MFS - 2 || y < 28 * MFS - 2) ++outside;
+        }
+    EXPECT_GT(differ, 50);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(ChartWindow, AspectTableButtonWritesTheFileOrSaysWhy)
+{
+    StoreStartupTabs({"山田花子", "鈴木一郎"});
+    Start();
+    const std::string path = AspectDataFileName();  // named after the current tab's person
+    EXPECT_NE(path.find("山田花子"), std::string::npos);
+    Form->Button2->Click();
+    EXPECT_TRUE(Messages().empty());
+    EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_GT(fs::file_size(path), 1000u);
+    EXPECT_EQ(ChartTabNumber, 1);
+    EXPECT_EQ(Form->TabSet1->TabIndex(), 1);
+
+    BaseSettei.OUTPUTDAT = Dir + "missing/folder/";
+    Form->Button2->Click();
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_NE(Messages()[0].find("missing/folder"), std::string::npos);
+}
+
+// ---- The program file ----
+
+// With one parameter the program starts up in its folder and ends by itself.
+TEST_F(ChartWindow, ProgramWithOneParameterEndsByItself)
+{
+    // A settings slot, so that the start shows no note about a missing one.
+    Start();
+    ASSERT_EQ(TEV64nptKZ701settei::Dhoro3nptInsWrite(0), 0);
+    const std::string exe = Dir + "TEV64horoKZ";
+    fs::copy_file(PROGRAM_FILE, exe);
+    QProcess p;
+    p.setWorkingDirectory(QString::fromStdString(Dir));
+    p.start(QString::fromStdString(exe), {"x"});
+    ASSERT_TRUE(p.waitForStarted(10000));
+    ASSERT_TRUE(p.waitForFinished(60000)) << "the program did not end";
+    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p.exitCode(), 0);
+}
+
+}  // namespace
