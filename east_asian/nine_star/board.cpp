@@ -1,10 +1,10 @@
 #include "east_asian/nine_star/board.h"
 
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 
 namespace TEV64sangen1 {
 
-using TEV64sichu1::NineUp;
+using EastAsian::NineUp;
 
 namespace {
 

@@ -2,17 +2,17 @@
 
 #include <cmath>
 
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 
 namespace TEV64sangen1 {
 
-using TEV64sichu1::Mod10;
-using TEV64sichu1::Mod12;
-using TEV64sichu1::ModFloor;
-using TEV64sichu1::NineDown;
-using TEV64sichu1::NineUp;
+using EastAsian::Mod10;
+using EastAsian::Mod12;
+using EastAsian::ModFloor;
+using EastAsian::NineDown;
+using EastAsian::NineUp;
 namespace A1 = TEV64vmqxcommA1;
 
 A1::UvmqxBaseSettei vmqxBaseSettei;

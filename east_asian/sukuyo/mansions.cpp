@@ -3,7 +3,7 @@
 #include <cmath>
 #include <iterator>
 
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64syuku1 {
@@ -68,12 +68,12 @@ constexpr double TableDayOffset = 94509.0;
 
 int32_t Syuku27(int64_t a) noexcept
 {
-    return static_cast<int32_t>(TEV64sichu1::ModFloor(a - 1, 27) + 1);
+    return static_cast<int32_t>(EastAsian::ModFloor(a - 1, 27) + 1);
 }
 
 int32_t Syuku28(int64_t a) noexcept
 {
-    return static_cast<int32_t>(TEV64sichu1::ModFloor(a - 1, 28) + 1);
+    return static_cast<int32_t>(EastAsian::ModFloor(a - 1, 28) + 1);
 }
 
 int32_t SyukuPosition(int32_t m, int32_t n) noexcept

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 
 namespace TEV64sibi1 {
 
@@ -115,7 +115,7 @@ constexpr double HourShiftDays = 0.041667;
 
 int32_t Wrap(int32_t x, int32_t n) noexcept
 {
-    return static_cast<int32_t>(TEV64sichu1::ModFloor(x - 1, n)) + 1;
+    return static_cast<int32_t>(EastAsian::ModFloor(x - 1, n)) + 1;
 }
 
 TOldDate MonthTableWalk(const TMonthTable& table, double d) noexcept

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "east_asian/nine_star/pillars.h"
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 
 namespace {
 
@@ -68,8 +68,8 @@ TEST_F(Pillars, NumbersRunOverThreeCyclesForYearMonthAndHour)
     EXPECT_EQ(p.Number[0], 120);  // 1984 + 116 = 2100 ≡ 120
     EXPECT_EQ(p.Number[1], 2);
     for (size_t i = 0; i < 4; ++i) {
-        EXPECT_EQ(p.Stem[i], TEV64sichu1::Mod10(p.Number[i]));
-        EXPECT_EQ(p.Branch[i], TEV64sichu1::Mod12(p.Number[i]));
+        EXPECT_EQ(p.Stem[i], EastAsian::Mod10(p.Number[i]));
+        EXPECT_EQ(p.Branch[i], EastAsian::Mod12(p.Number[i]));
     }
 }
 

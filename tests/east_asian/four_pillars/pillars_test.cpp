@@ -1,4 +1,4 @@
-#include "four_pillars/pillars.h"
+#include "east_asian/four_pillars/pillars.h"
 
 #include <gtest/gtest.h>
 

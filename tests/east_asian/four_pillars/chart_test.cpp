@@ -1,13 +1,14 @@
-#include "four_pillars/chart.h"
+#include "east_asian/four_pillars/chart.h"
 
 #include <gtest/gtest.h>
 
 #include "fixture.h"
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 
 namespace {
 
 using namespace TEV64sichu1;
+using namespace EastAsian;
 using sichu_test::Jst;
 
 class ChartTest : public ::testing::Test {

@@ -1,20 +1,22 @@
-#include "four_pillars/window/TEV64sichu1.h"
+#include "east_asian/four_pillars/window/TEV64sichu1.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "four_pillars/colors.h"
-#include "four_pillars/handover.h"
-#include "four_pillars/names.h"
-#include "four_pillars/sexagenary.h"
-#include "four_pillars/texts.h"
-#include "four_pillars/window/TEV64siccolor.h"
-#include "four_pillars/window/TEV64sicsetu.h"
+#include "east_asian/four_pillars/colors.h"
+#include "east_asian/four_pillars/handover.h"
+#include "east_asian/four_pillars/names.h"
+#include "east_asian/sexagenary.h"
+#include "east_asian/four_pillars/texts.h"
+#include "east_asian/four_pillars/window/TEV64siccolor.h"
+#include "east_asian/four_pillars/window/TEV64sicsetu.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 
 namespace TEV64sichu1 {
+
+using namespace EastAsian;
 
 using namespace TEV64vmqxcommA1;
 

@@ -1,8 +1,8 @@
-#include "four_pillars/window/TEV64siccolor.h"
+#include "east_asian/four_pillars/window/TEV64siccolor.h"
 
-#include "four_pillars/colors.h"
-#include "four_pillars/names.h"
-#include "four_pillars/window/TEV64sichu1.h"
+#include "east_asian/four_pillars/colors.h"
+#include "east_asian/four_pillars/names.h"
+#include "east_asian/four_pillars/window/TEV64sichu1.h"
 
 namespace TEV64siccolor {
 

@@ -1,4 +1,4 @@
-#include "four_pillars/names.h"
+#include "east_asian/four_pillars/names.h"
 
 #include <string>
 

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "fixture.h"
-#include "four_pillars/pillars.h"
+#include "east_asian/four_pillars/pillars.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "four_pillars/colors.h"
+#include "east_asian/four_pillars/colors.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "four_pillars/chart.h"
+#include "east_asian/four_pillars/chart.h"
 
 namespace TEV64sichu1 {
 

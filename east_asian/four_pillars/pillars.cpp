@@ -1,11 +1,13 @@
-#include "four_pillars/pillars.h"
+#include "east_asian/four_pillars/pillars.h"
 
 #include <cmath>
 
-#include "four_pillars/sexagenary.h"
+#include "east_asian/sexagenary.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64sichu1 {
+
+using namespace EastAsian;
 
 using namespace TEV64vmqxcommA1;
 

@@ -1,4 +1,4 @@
-#include "four_pillars/handover.h"
+#include "east_asian/four_pillars/handover.h"
 
 #include <ctime>
 #include <sstream>

@@ -1,10 +1,10 @@
 #pragma once
-// Remainders and nine-star steps of the Four Pillars chart; the Nine Star program counts with the
-// same helpers. Every remainder is taken towards minus infinity, so negative counts (years before
+// Remainders and nine-star steps shared by the East Asian charts (Four Pillars, Nine Star, Sukuyō,
+// Zi Wei Dou Shu). Every remainder is taken towards minus infinity, so negative counts (years before
 // the cycle's origin, moments before day 0) still give 0..n-1.
 #include <cstdint>
 
-namespace TEV64sichu1 {
+namespace EastAsian {
 
 /// a mod n towards minus infinity: a - floor(a / n) * n, in 0..n-1 for n > 0.
 [[nodiscard]] constexpr int64_t ModFloor(int64_t a, int64_t n) noexcept
@@ -31,4 +31,4 @@ template <typename T>
     return (k >= 0 && k < 12) ? values[k] : T{};
 }
 
-}  // namespace TEV64sichu1
+}  // namespace EastAsian

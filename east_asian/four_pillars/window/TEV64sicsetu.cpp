@@ -1,8 +1,8 @@
-#include "four_pillars/window/TEV64sicsetu.h"
+#include "east_asian/four_pillars/window/TEV64sicsetu.h"
 
 #include <algorithm>
 
-#include "four_pillars/texts.h"
+#include "east_asian/four_pillars/texts.h"
 
 namespace TEV64sicsetu {
 

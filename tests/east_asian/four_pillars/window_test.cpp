@@ -4,11 +4,11 @@
 #include <filesystem>
 
 #include "fixture.h"
-#include "four_pillars/colors.h"
-#include "four_pillars/texts.h"
-#include "four_pillars/window/TEV64sicsetu.h"
-#include "four_pillars/window/TEV64siccolor.h"
-#include "four_pillars/window/TEV64sichu1.h"
+#include "east_asian/four_pillars/colors.h"
+#include "east_asian/four_pillars/texts.h"
+#include "east_asian/four_pillars/window/TEV64sicsetu.h"
+#include "east_asian/four_pillars/window/TEV64siccolor.h"
+#include "east_asian/four_pillars/window/TEV64sichu1.h"
 #include "tests/vcl/harness.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "four_pillars/pillars.h"
+#include "east_asian/four_pillars/pillars.h"
 
 namespace TEV64sichu1 {
 

@@ -1,11 +1,11 @@
-#include "four_pillars/texts.h"
+#include "east_asian/four_pillars/texts.h"
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <string>
 
-#include "four_pillars/handover.h"
+#include "east_asian/four_pillars/handover.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 // Settings shared by the Four Pillars tests: the suite's ephemeris file, Japan Standard Time.
-#include "four_pillars/chart.h"
+#include "east_asian/four_pillars/chart.h"
 
 namespace sichu_test {
 

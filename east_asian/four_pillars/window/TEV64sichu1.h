@@ -3,7 +3,7 @@
 #include <functional>
 #include <string>
 
-#include "four_pillars/chart.h"
+#include "east_asian/four_pillars/chart.h"
 #include "platform/vcl/vcl.h"
 
 namespace TEV64sichu1 {

@@ -1,11 +1,13 @@
-#include "four_pillars/chart.h"
+#include "east_asian/four_pillars/chart.h"
 
 #include <cmath>
 
-#include "four_pillars/colors.h"
-#include "four_pillars/sexagenary.h"
+#include "east_asian/four_pillars/colors.h"
+#include "east_asian/sexagenary.h"
 
 namespace TEV64sichu1 {
+
+using namespace EastAsian;
 
 using namespace TEV64vmqxcommA1;
 

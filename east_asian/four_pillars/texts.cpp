@@ -1,7 +1,7 @@
-#include "four_pillars/texts.h"
+#include "east_asian/four_pillars/texts.h"
 
 #include "core/TEV64vmqxcommA1.h"
-#include "four_pillars/names.h"
+#include "east_asian/four_pillars/names.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
 

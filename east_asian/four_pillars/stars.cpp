@@ -1,10 +1,12 @@
 // Special stars (神殺) of the Four Pillars chart.
 #include <initializer_list>
 
-#include "four_pillars/chart.h"
-#include "four_pillars/sexagenary.h"
+#include "east_asian/four_pillars/chart.h"
+#include "east_asian/sexagenary.h"
 
 namespace TEV64sichu1 {
+
+using namespace EastAsian;
 namespace {
 
 using TTable12 = int32_t[12];

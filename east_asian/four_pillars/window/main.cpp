@@ -1,6 +1,6 @@
 // The Four Pillars program.
 #include "dialogs/selection/TEV64vmqxcommC1.h"
-#include "four_pillars/window/TEV64sichu1.h"
+#include "east_asian/four_pillars/window/TEV64sichu1.h"
 
 int main(int argc, char** argv)
 {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "four_pillars/chart.h"
+#include "east_asian/four_pillars/chart.h"
 
 namespace {
 
