@@ -26,6 +26,35 @@ vcl::TStaticText* Text(vcl::TForm* form, int left, int top, int width, int heigh
     return t;
 }
 
+// The handler of each step button, in the order of StepButtons.
+using TStepHandler = void (TForm93::*)(vcl::TObject*);
+constexpr std::array<TStepHandler, 24> StepHandlers{{
+    &TForm93::Button41Click,
+    &TForm93::Button42Click,
+    &TForm93::Button43Click,
+    &TForm93::Button44Click,
+    &TForm93::Button45Click,
+    &TForm93::Button46Click,
+    &TForm93::Button51Click,
+    &TForm93::Button52Click,
+    &TForm93::Button53Click,
+    &TForm93::Button54Click,
+    &TForm93::Button55Click,
+    &TForm93::Button56Click,
+    &TForm93::Button61Click,
+    &TForm93::Button62Click,
+    &TForm93::Button63Click,
+    &TForm93::Button64Click,
+    &TForm93::Button65Click,
+    &TForm93::Button66Click,
+    &TForm93::Button71Click,
+    &TForm93::Button72Click,
+    &TForm93::Button73Click,
+    &TForm93::Button74Click,
+    &TForm93::Button75Click,
+    &TForm93::Button76Click,
+}};
+
 }  // namespace
 
 TForm93::TForm93(vcl::TComponent* Owner) : vcl::TForm(Owner)
@@ -77,7 +106,7 @@ TForm93::TForm93(vcl::TComponent* Owner) : vcl::TForm(Owner)
         if (inBlock == 0) b->SetBounds(100, top, 64, 22);
         else if (inBlock == 11) b->SetBounds(636, top, 64, 22);
         else b->SetBounds(100 + 60 * static_cast<int>(inBlock - 1), top + 26, 60, 22);
-        b->OnClick = [this, &step](vcl::TObject*) { StepButtonClick(step); };
+        b->OnClick = [this, handler = StepHandlers[i]](vcl::TObject* s) { (this->*handler)(s); };
         StepButton[i] = b;
     }
 
@@ -122,6 +151,31 @@ void TForm93::Button2Click(vcl::TObject*)
     functionresalt = false;
     ModalResult = vcl::mrCancel;
 }
+
+void TForm93::Button41Click(vcl::TObject*) { StepButtonClick(StepButtonOf(41)); }
+void TForm93::Button42Click(vcl::TObject*) { StepButtonClick(StepButtonOf(42)); }
+void TForm93::Button43Click(vcl::TObject*) { StepButtonClick(StepButtonOf(43)); }
+void TForm93::Button44Click(vcl::TObject*) { StepButtonClick(StepButtonOf(44)); }
+void TForm93::Button45Click(vcl::TObject*) { StepButtonClick(StepButtonOf(45)); }
+void TForm93::Button46Click(vcl::TObject*) { StepButtonClick(StepButtonOf(46)); }
+void TForm93::Button51Click(vcl::TObject*) { StepButtonClick(StepButtonOf(51)); }
+void TForm93::Button52Click(vcl::TObject*) { StepButtonClick(StepButtonOf(52)); }
+void TForm93::Button53Click(vcl::TObject*) { StepButtonClick(StepButtonOf(53)); }
+void TForm93::Button54Click(vcl::TObject*) { StepButtonClick(StepButtonOf(54)); }
+void TForm93::Button55Click(vcl::TObject*) { StepButtonClick(StepButtonOf(55)); }
+void TForm93::Button56Click(vcl::TObject*) { StepButtonClick(StepButtonOf(56)); }
+void TForm93::Button61Click(vcl::TObject*) { StepButtonClick(StepButtonOf(61)); }
+void TForm93::Button62Click(vcl::TObject*) { StepButtonClick(StepButtonOf(62)); }
+void TForm93::Button63Click(vcl::TObject*) { StepButtonClick(StepButtonOf(63)); }
+void TForm93::Button64Click(vcl::TObject*) { StepButtonClick(StepButtonOf(64)); }
+void TForm93::Button65Click(vcl::TObject*) { StepButtonClick(StepButtonOf(65)); }
+void TForm93::Button66Click(vcl::TObject*) { StepButtonClick(StepButtonOf(66)); }
+void TForm93::Button71Click(vcl::TObject*) { StepButtonClick(StepButtonOf(71)); }
+void TForm93::Button72Click(vcl::TObject*) { StepButtonClick(StepButtonOf(72)); }
+void TForm93::Button73Click(vcl::TObject*) { StepButtonClick(StepButtonOf(73)); }
+void TForm93::Button74Click(vcl::TObject*) { StepButtonClick(StepButtonOf(74)); }
+void TForm93::Button75Click(vcl::TObject*) { StepButtonClick(StepButtonOf(75)); }
+void TForm93::Button76Click(vcl::TObject*) { StepButtonClick(StepButtonOf(76)); }
 
 void TForm93::StepButtonClick(const TStepButton& step)
 {

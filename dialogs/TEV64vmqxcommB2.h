@@ -52,6 +52,31 @@ public:
 
     void Button1Click(vcl::TObject* Sender);
     void Button2Click(vcl::TObject* Sender);
+    /// The step buttons' handlers, one per button: each steps by its button's amounts.
+    void Button41Click(vcl::TObject* Sender);
+    void Button42Click(vcl::TObject* Sender);
+    void Button43Click(vcl::TObject* Sender);
+    void Button44Click(vcl::TObject* Sender);
+    void Button45Click(vcl::TObject* Sender);
+    void Button46Click(vcl::TObject* Sender);
+    void Button51Click(vcl::TObject* Sender);
+    void Button52Click(vcl::TObject* Sender);
+    void Button53Click(vcl::TObject* Sender);
+    void Button54Click(vcl::TObject* Sender);
+    void Button55Click(vcl::TObject* Sender);
+    void Button56Click(vcl::TObject* Sender);
+    void Button61Click(vcl::TObject* Sender);
+    void Button62Click(vcl::TObject* Sender);
+    void Button63Click(vcl::TObject* Sender);
+    void Button64Click(vcl::TObject* Sender);
+    void Button65Click(vcl::TObject* Sender);
+    void Button66Click(vcl::TObject* Sender);
+    void Button71Click(vcl::TObject* Sender);
+    void Button72Click(vcl::TObject* Sender);
+    void Button73Click(vcl::TObject* Sender);
+    void Button74Click(vcl::TObject* Sender);
+    void Button75Click(vcl::TObject* Sender);
+    void Button76Click(vcl::TObject* Sender);
     /// Any of the 24 step buttons: steps the moment of the two edits by the button's amounts.
     void StepButtonClick(const TStepButton& step);
     void SetCaptionView();

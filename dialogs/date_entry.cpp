@@ -35,6 +35,14 @@ const std::array<TStepButton, 24> StepButtons{{
     {76, "+10時", 76, 0, 0, 0, 10, 0, 0},
 }};
 
+const TStepButton& StepButtonOf(int32_t number) noexcept
+{
+    static const TStepButton none{};
+    for (const TStepButton& b : StepButtons)
+        if (b.Number == number) return b;
+    return none;
+}
+
 double StepMoment(const std::string& dateText, const std::string& timeText, const TStepButton& step,
                   double zone) noexcept
 {

@@ -28,6 +28,10 @@ struct TStepButton {
 /// The 24 step buttons in layout order: 41-46 and 51-56 step the date, 61-66 and 71-76 the time.
 extern const std::array<TStepButton, 24> StepButtons;
 
+/// The step button of a number (41 for Button41); a number of no step button gives one that steps
+/// by nothing.
+[[nodiscard]] const TStepButton& StepButtonOf(int32_t number) noexcept;
+
 /// The moment after a step: the two edit texts read leniently (unreadable or empty text is 0),
 /// shifted by the button's amounts with the Gregorian calendar. @return the day number (UT)
 [[nodiscard]] double StepMoment(const std::string& dateText, const std::string& timeText,

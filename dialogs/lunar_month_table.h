@@ -3,7 +3,8 @@
 //
 // File SYSTEMDAT + "VMSQ%B.DAT": decimal integers separated by blanks or line ends, from the first
 // month of lunar year 1600 on. Each value is a month length in days (29 or 30); a 0 says that the
-// month after it is a leap month. Written by tools/lunar_month_writer.
+// month after it is a leap month: the historical old calendar to lunar year 1872, reckoned after
+// it. Written by tools/lunar_month_writer.
 #include <array>
 #include <cstdint>
 #include <string>

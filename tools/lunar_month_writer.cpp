@@ -1,18 +1,23 @@
-// Writes the lunar month table "VMSQ%B.DAT" from Swiss Ephemeris.
+// Writes the lunar month table "VMSQ%B.DAT": the historical Japanese old calendar, continued by
+// reckoning after it.
 //
-//   lunar_month_writer OUTPUT [FIRST_YEAR LAST_YEAR]
+//   lunar_month_writer OUTPUT [FIRST_YEAR LAST_YEAR [LAST_HISTORICAL_YEAR]]
 //
 // The table holds, from the first month of lunar year FIRST_YEAR (default 1600) to the last month
 // of lunar year LAST_YEAR (default 2199), the length of each month in days (29 or 30); a 0 before a
 // length says that this month is a leap month. One line per lunar year, values separated by
 // blanks, CR LF line ends.
 //
-// The calendar is the true-sun lunisolar calendar used in Japan from 1844 on, reckoned at +09:00:
+// Up to lunar year LAST_HISTORICAL_YEAR (default 1872, the last year of the old calendar before
+// Japan took the Gregorian calendar on 1873-01-01) the months are those of the almanacs, taken from
+// the old-calendar table kyuM that the era texts use, so that every program of the suite reads the
+// same old-calendar date. A LAST_HISTORICAL_YEAR before FIRST_YEAR writes reckoned months only.
+//
+// Later years are reckoned by the rules of the true-sun calendar used from 1844 on, at +09:00:
 // a month begins on the local day of its new moon; the month that holds the winter solstice is
 // the eleventh; when thirteen months run from one eleventh month to the next, the first of them
 // that holds no principal solar term (Sun at a multiple of 30 degrees) is the leap month and takes
-// the number of the month before it. Before 1844 the official calendars reckoned with older
-// theories and mean terms, so there the table departs from history now and then.
+// the number of the month before it.
 //
 // New moons are found by Newton steps on the Moon's elongation, principal terms with
 // swe_solcross_ut; both apparent geocentric positions from the Moshier theory built into Swiss
@@ -29,11 +34,19 @@
 #include <string>
 #include <vector>
 
+#include "core/era.h"
+
 namespace {
 
 constexpr int32_t Flags = SEFLG_MOSEPH;
 constexpr double ZoneDays = 9.0 / 24.0;  // Japan standard time, +09:00
 constexpr double SynodicMonth = 29.530588861;
+
+// kyuM starts with the first month of lunar year 593 on modified Julian day -462312; its last
+// year is 1873. Day numbers here are Julian day numbers (MJD + 2400001).
+constexpr int64_t KyuMFirstDay = -462312 + 2400001;
+constexpr int32_t KyuMFirstYear = 593;
+constexpr int32_t KyuMLastYear = 1873;
 
 double Lon(double jdUT, int32_t body)
 {
@@ -78,25 +91,40 @@ struct TMonth {
     int32_t Year = 0;      // lunar year
 };
 
-}  // namespace
-
-int main(int argc, char** argv)
+/// The months of the historical table kyuM with their lunar years; end receives the day after the last.
+std::vector<TMonth> HistoricalMonths(int64_t& end)
 {
-    if (argc != 2 && argc != 4) {
-        std::fprintf(stderr, "usage: lunar_month_writer OUTPUT [FIRST_YEAR LAST_YEAR]\n");
-        return 2;
+    std::vector<TMonth> months;
+    int64_t day = KyuMFirstDay;
+    int32_t number = 0;
+    int32_t year = KyuMFirstYear - 1;
+    bool leapNext = false;
+    for (const int32_t length : TEV64vmqxcommA1::kyuM) {
+        if (length == 0) {
+            leapNext = true;
+            continue;
+        }
+        if (!leapNext) {
+            number = number % 12 + 1;
+            if (number == 1) ++year;
+        }
+        months.push_back(TMonth{day, false, number, leapNext, year});
+        leapNext = false;
+        day += length;
     }
-    const int32_t firstYear = argc == 4 ? std::atoi(argv[2]) : 1600;
-    const int32_t lastYear = argc == 4 ? std::atoi(argv[3]) : 2199;
-    if (firstYear > lastYear) {
-        std::fprintf(stderr, "lunar_month_writer: FIRST_YEAR after LAST_YEAR\n");
-        return 2;
-    }
+    end = day;
+    return months;
+}
 
-    // New moons from November before the first year to past the last year's end.
+/// The reckoned months from the first month of lunar year firstYear to past the end of lastYear,
+/// with their numbers and lunar years (the months before the first winter solstice keep number 0).
+/// @return false when a solar term could not be found (the message is printed)
+bool ReckonedMonths(int32_t firstYear, int32_t lastYear, std::vector<TMonth>& months)
+{
+    // New moons from October before the first year to past the last year's end.
     const double from = swe_julday(firstYear - 1, 10, 1, 0.0, SE_GREG_CAL);
     const double to = swe_julday(lastYear + 2, 3, 1, 0.0, SE_GREG_CAL);
-    std::vector<TMonth> months;
+    months.clear();
     double guess = NewMoonNear(from);
     while (guess < to) {
         months.push_back(TMonth{LocalDay(guess)});
@@ -114,7 +142,7 @@ int main(int argc, char** argv)
         const double jd = swe_solcross_ut(target, t + 1e-4, Flags, err);
         if (jd < t) {
             std::fprintf(stderr, "lunar_month_writer: solar term after JD %.5f: %s\n", t, err);
-            return 1;
+            return false;
         }
         if (jd >= months.back().Start - 0.5) break;
         const int64_t day = LocalDay(jd);
@@ -159,6 +187,72 @@ int main(int argc, char** argv)
         }
         m.Year = year;
     }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc != 2 && argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: lunar_month_writer OUTPUT [FIRST_YEAR LAST_YEAR [LAST_HISTORICAL_YEAR]]\n");
+        return 2;
+    }
+    const int32_t firstYear = argc >= 4 ? std::atoi(argv[2]) : 1600;
+    const int32_t lastYear = argc >= 4 ? std::atoi(argv[3]) : 2199;
+    const int32_t lastHistoricalYear = argc == 5 ? std::atoi(argv[4]) : 1872;
+    if (firstYear > lastYear) {
+        std::fprintf(stderr, "lunar_month_writer: FIRST_YEAR after LAST_YEAR\n");
+        return 2;
+    }
+    const bool historical = lastHistoricalYear >= firstYear;
+    if (historical && (firstYear < KyuMFirstYear || lastHistoricalYear > KyuMLastYear)) {
+        std::fprintf(stderr, "lunar_month_writer: the historical table covers lunar years %d-%d\n",
+                     KyuMFirstYear, KyuMLastYear);
+        return 2;
+    }
+
+    // The historical months up to LAST_HISTORICAL_YEAR, then the reckoned ones, closed by the
+    // month that follows the last year written.
+    std::vector<TMonth> months;
+    if (historical) {
+        int64_t historicalEnd = 0;
+        const std::vector<TMonth> history = HistoricalMonths(historicalEnd);
+        for (const TMonth& m : history)
+            if (m.Year <= lastHistoricalYear) months.push_back(m);
+        // The month after the historical years: from kyuM, or its end after its last year.
+        const TMonth next = months.size() < history.size() ? history[months.size()] : TMonth{historicalEnd};
+        if (lastYear <= lastHistoricalYear) {
+            months.push_back(next);
+        } else {
+            std::vector<TMonth> reckoned;
+            if (!ReckonedMonths(lastHistoricalYear + 1, lastYear, reckoned)) return 1;
+            const auto first = std::find_if(reckoned.begin(), reckoned.end(), [&](const TMonth& m) {
+                return m.Number != 0 && m.Year > lastHistoricalYear;
+            });
+            // The reckoning must take up on the day the historical months end (in 1873 it does:
+            // kyuM's months of that year are the reckoned ones), or a month would come out of
+            // any length.
+            if (first == reckoned.end() || first->Start != next.Start) {
+                std::fprintf(stderr, "lunar_month_writer: the reckoned year %d does not begin where the historical table ends\n",
+                             lastHistoricalYear + 1);
+                return 1;
+            }
+            months.insert(months.end(), first, reckoned.end());
+        }
+    } else if (!ReckonedMonths(firstYear, lastYear, months)) {
+        return 1;
+    }
+    for (size_t i = 0; i + 1 < months.size(); ++i) {
+        const TMonth& m = months[i];
+        if (m.Number == 0 || m.Year < firstYear || m.Year > lastYear) continue;
+        const int64_t length = months[i + 1].Start - m.Start;
+        if (length != 29 && length != 30) {
+            std::fprintf(stderr, "lunar_month_writer: month %d%s of lunar year %d has %lld days\n", m.Number,
+                         m.Leap ? " (leap)" : "", m.Year, static_cast<long long>(length));
+            return 1;
+        }
+    }
 
     FILE* out = std::fopen(argv[1], "wb");
     if (!out) {
@@ -185,6 +279,7 @@ int main(int argc, char** argv)
         std::perror(argv[1]);
         return 1;
     }
-    std::fprintf(stderr, "lunar_month_writer: %zu values for lunar years %d-%d\n", values, firstYear, lastYear);
+    std::fprintf(stderr, "lunar_month_writer: %zu values for lunar years %d-%d (historical to %d)\n", values,
+                 firstYear, lastYear, historical ? std::min(lastHistoricalYear, lastYear) : firstYear - 1);
     return 0;
 }

@@ -1,15 +1,18 @@
 #include "east_asian/four_pillars/colors.h"
 
 #include <cstdio>
+#include <sstream>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
 
 namespace TEV64sichu1 {
 
 TColorSet ColorSet;
 int32_t ColorSetNo = 0;
-std::array<std::string, 5> ColorSetNames = {"設定１", "設定２", "設定３", "設定４", "設定５"};
+const std::array<std::string, 5> DefaultSetNames = {"設定１", "設定２", "設定３", "設定４", "設定５"};
+std::array<std::string, 5> ColorSetNames = DefaultSetNames;
 TDerivedColors Derived = DeriveColors(TColorSet{});
 const TDerivedColors FixedColors = DeriveColors(TColorSet{});
 
@@ -32,23 +35,30 @@ std::string ColorSetPath(const std::string& systemFolder, int32_t n)
 
 bool ColorSetLoad(const std::string& systemFolder, int32_t n)
 {
+    // Six whole numbers separated by white space, on one line or several. A file that ends
+    // before the sixth (or holds something else) counts as unreadable: reading on past its end
+    // would give zeros, a black background with black lines.
     TColorSet set;
-    bool ok = true;
+    bool ok = false;
     try {
         rtl::TTextFile f(ColorSetPath(systemFolder, n));
         f.Reset();
-        set.Daikichi = f.ReadInt();
-        set.Shoukichi = f.ReadInt();
-        set.Daikyou = f.ReadInt();
-        set.Shoukyou = f.ReadInt();
-        set.Back = f.ReadInt();
-        set.Line = f.ReadInt();
+        std::string text, line;
+        while (f.ReadLn(line)) text += line + " ";
         f.CloseFile();
+        std::istringstream in(text);
+        int32_t v[6] = {};
+        std::string word;
+        int32_t count = 0;
+        while (count < 6 && in >> word && rtl::TryStrToInt(word, v[count])) ++count;
+        if (count == 6) {
+            set = {v[0], v[1], v[2], v[3], v[4], v[5]};
+            ok = true;
+        }
     } catch (const rtl::EInOutError&) {
-        set = TColorSet{};
         ok = false;
     }
-    ColorSet = set;
+    ColorSet = ok ? set : TColorSet{};
     ColorSetNo = n;
     ColorSetApply();
     return ok;
@@ -66,7 +76,7 @@ bool ColorSetSave(const std::string& systemFolder, int32_t n)
     }
     try {
         rtl::TTextFile f(ColorSetPath(systemFolder, n));
-        f.Rewrite();
+        f.RewriteAtomic();  // a failed write leaves the old file whole
         f.Write(text);
         f.CloseFile();
         return true;
@@ -77,16 +87,23 @@ bool ColorSetSave(const std::string& systemFolder, int32_t n)
 
 bool ColorNameLoad(const std::string& systemFolder)
 {
-    std::array<std::string, 5> names = {"設定１", "設定２", "設定３", "設定４", "設定５"};
+    // A file of fewer than five lines keeps the default names of the sets it does not name.
+    std::array<std::string, 5> names = DefaultSetNames;
     bool ok = true;
     try {
         rtl::TTextFile f(systemFolder + "Sichucc.ivm");
         f.Reset();
-        std::array<std::string, 5> read;
-        for (auto& s : read) s = f.ReadLn();
+        std::string line;
+        for (auto& s : names) {
+            if (!f.ReadLn(line)) {
+                ok = false;
+                break;
+            }
+            s = line;
+        }
         f.CloseFile();
-        names = read;
     } catch (const rtl::EInOutError&) {
+        names = DefaultSetNames;
         ok = false;
     }
     ColorSetNames = names;
@@ -97,7 +114,7 @@ bool ColorNameSave(const std::string& systemFolder)
 {
     try {
         rtl::TTextFile f(systemFolder + "Sichucc.ivm");
-        f.Rewrite();
+        f.RewriteAtomic();  // a failed write leaves the old file whole
         for (const auto& s : ColorSetNames) f.WriteLn(s);
         f.CloseFile();
         return true;

@@ -27,6 +27,8 @@ struct TDerivedColors {
 extern TColorSet ColorSet;
 extern int32_t ColorSetNo;
 extern std::array<std::string, 5> ColorSetNames;
+/// The names of the sets when the names file cannot be read: "設定１" … "設定５".
+extern const std::array<std::string, 5> DefaultSetNames;
 extern TDerivedColors Derived;
 /// The luck and flow rows draw stages and palaces in the default set's colours, whatever the set.
 extern const TDerivedColors FixedColors;
@@ -38,13 +40,14 @@ void ColorSetApply() noexcept;
 
 /// Path of set n: SYSTEMDAT + "Sichuc" + n + ".ivm".
 [[nodiscard]] std::string ColorSetPath(const std::string& systemFolder, int32_t n);
-/// Reads set n into ColorSet (the default set when the file cannot be read), sets ColorSetNo
-/// and applies it. @return true when the file was read
+/// Reads set n into ColorSet (the default set when the file cannot be read or holds fewer than
+/// six whole numbers), sets ColorSetNo and applies it. @return true when the file was read
 bool ColorSetLoad(const std::string& systemFolder, int32_t n);
 /// Writes ColorSet as set n: six integers right-aligned in ten characters, no line end.
 /// @return true on success
 [[nodiscard]] bool ColorSetSave(const std::string& systemFolder, int32_t n);
-/// Reads the five set names from SYSTEMDAT + "Sichucc.ivm"; the defaults when it cannot be read.
+/// Reads the five set names from SYSTEMDAT + "Sichucc.ivm"; the defaults when it cannot be read,
+/// and for the sets after the last line of a short file. @return true when five lines were read
 bool ColorNameLoad(const std::string& systemFolder);
 /// Writes the five set names, one a line. @return true on success
 [[nodiscard]] bool ColorNameSave(const std::string& systemFolder);

@@ -25,9 +25,10 @@ std::string Cut256(const std::string& s)
 
 }  // namespace
 
-NatalDataRecord ParseHandOverLine(const std::string& line)
+NatalDataRecord ParseHandOverLine(const std::string& line, bool& sexOk)
 {
     NatalDataRecord r;
+    sexOk = false;
     std::istringstream numbers(line);
     std::string a, b, c, d;
     numbers >> a >> b >> c >> d;
@@ -47,8 +48,9 @@ NatalDataRecord ParseHandOverLine(const std::string& line)
     r.Dnat = Cut256(line.substr(q + 1, placeEnd - q - 1));
     r.Dnam = Cut256(line.substr(placeEnd + 3, nameEnd - placeEnd - 3));
     r.Dnay = Cut256(line.substr(nameEnd + 3, remarkEnd - nameEnd - 3));
-    if (remarkEnd + 2 < line.size()) r.Dsex = line[remarkEnd + 2] - '0';
-    if (r.Dsex < 0 || r.Dsex > 2) r.Dsex = 0;
+    const char sex = remarkEnd + 2 < line.size() ? line[remarkEnd + 2] : '\0';
+    sexOk = sex >= '0' && sex <= '2';
+    r.Dsex = sexOk ? sex - '0' : 0;
     return r;
 }
 
@@ -61,7 +63,7 @@ void PresentMoment(double& packedDate, double& packedTime)
     packedTime = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
 }
 
-bool NatDTempRead(const std::string& folder, double zone, NatalDataRecord& person)
+int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& person)
 {
     std::string line;
     bool read = false;
@@ -76,15 +78,16 @@ bool NatDTempRead(const std::string& folder, double zone, NatalDataRecord& perso
     if (!read) {
         person = NatalDataRecord{};
         PresentMoment(person.Dymd, person.Dhms);
-        return false;
+        return HandOverNone;
     }
-    NatalDataRecord r = ParseHandOverLine(line);
+    bool sexOk = false;
+    NatalDataRecord r = ParseHandOverLine(line, sexOk);
     // Universal time in the file, local time at the zone in memory.
     const double dayNumber = DYDTtoJuliandays(r.Dymd, r.Dhms, 0, 0);
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     JuliandaystoDYDT(dayNumber, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
     person = r;
-    return true;
+    return sexOk ? HandOverRead : HandOverBadSex;
 }
 
 }  // namespace TEV64sichu1

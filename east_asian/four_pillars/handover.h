@@ -9,12 +9,26 @@ namespace TEV64sichu1 {
 /// One hand-over line: date and time (universal time), longitude and latitude, then the place,
 /// name and remark in double quotes separated by `","` and the sex digit after the last comma.
 /// Texts stay empty when a separator is missing; each text keeps at most 256 characters.
-[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord ParseHandOverLine(const std::string& line);
+/// sexOk is false when the sex is not one of "0", "1", "2" (or cannot be found): the record then
+/// holds sex 0.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord ParseHandOverLine(const std::string& line, bool& sexOk);
+
+/// Results of NatDTempRead.
+enum : int32_t {
+    HandOverRead = 0,     // the first line was read
+    HandOverNone = 1,     // no file or no line: the present moment, empty texts
+    HandOverBadSex = 2,   // the first line was read, but its sex was not 0, 1 or 2: sex 0 taken
+};
 
 /// Reads the first record of "NatDTemp.tmp" in folder into person, with date and time turned
 /// into local time at zone (days). A missing or empty file gives the present moment from the
-/// system clock and empty texts. @return true when a line was read
-bool NatDTempRead(const std::string& folder, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
+/// system clock and empty texts. @return HandOverRead, HandOverNone or HandOverBadSex
+int32_t NatDTempRead(const std::string& folder, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
+
+/// The message shown at start-up when the hand-over file's sex could not be read.
+inline constexpr const char* HandOverBadSexMessage =
+    "人物データの受け渡しファイル NatDTemp.tmp の性別が 0（男）、1（女）、2 のどれでもないため、"
+    "男として計算します。";
 
 /// The system clock's local date and time as yyyymmdd and hhnnss.
 void PresentMoment(double& packedDate, double& packedTime);

@@ -50,44 +50,68 @@ int64_t SunIngress(int64_t moment, double targetDeg)
     return step < 0 ? t + 1 : t;
 }
 
+int64_t LastIngress(int64_t moment, double targetDeg)
+{
+    // Step back over the arc at the mean motion, then search from there. The true motion differs
+    // from the mean by the equation of centre (under 2°), so the start lies within a few days of
+    // the crossing sought and a year from any other.
+    const double arc = DC360(SunLongitude(moment) - targetDeg);
+    const int64_t start = moment - static_cast<int64_t>(std::llround(arc * SecondsPerDegree));
+    return SunIngress(start, targetDeg);
+}
+
+namespace {
+
+// Local civil year of a moment at the zone of the settings.
+int64_t CivilYear(int64_t moment)
+{
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
+    EphmerisTimeToYYMMDDHHMSSCDYDT(moment, SichuSettei.ddu, 0, y, mo, d, h, mi, s, pd, pt);
+    return static_cast<int64_t>(std::floor(y));
+}
+
+}  // namespace
+
 TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
 {
     TPillars r;
-    const double zone = SichuSettei.ddu;
     const double lambda = SunLongitude(moment);
-    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
-    EphmerisTimeToYYMMDDHHMSSCDYDT(moment, zone, 0, y, mo, d, h, mi, s, pd, pt);
-    const double lambda1 = SunLongitude(YYMMDDHHMSSCtoEphmerisTime(y, 1, 1, 0, 0, 0, zone, 0));
 
-    // Year: the year changes at 立春 (315°), not on 1 January.
-    int64_t n = static_cast<int64_t>(std::trunc(y + 116));
-    if (lambda < 315 && lambda >= lambda1) --n;
-    n = ModFloor(n, 180);
+    // Year: from 立春 (315°) to the next. The year is the civil year in which the last 立春 fell,
+    // so nothing turns on 1 January or on the Sun's position at New Year.
+    int64_t n = ModFloor(CivilYear(LastIngress(moment, 315)) + 116, 180);
     r.P[0] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
 
-    // Month: counted from 小寒 (285°), 30° a month. The days from 1 January to 小寒 still
-    // belong to the 子 month of the year before, as in the almanacs (2000-01-03 is 丙子).
+    // Month: one every 30° from 小寒 (285°, the 丑 month) to the 子 month that ends at the next
+    // 小寒; the months are counted from the civil year of the last 小寒, so the days from
+    // 1 January to 小寒 stay in the 子 month of the year before (2000-01-03 is 丙子), as in the
+    // almanacs.
     const int64_t m = static_cast<int64_t>(std::trunc(DC360(lambda - 285) / 30));
-    const double monthYear = (lambda >= lambda1 && lambda < 285) ? y - 1 : y;
-    n = ModFloor(static_cast<int64_t>(std::trunc((monthYear + 116) * 12 + static_cast<double>(m) + 1)), 180);
+    n = ModFloor((CivilYear(LastIngress(moment, 285)) + 116) * 12 + m + 1, 180);
     r.P[1] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
 
-    // Day: day number 0 (1858-11-17) is 甲寅 (50), so that 2000-01-01 (51544) is 戊午.
+    // Day: day number 0 (1858-11-17) is 甲寅 (50), so that 2000-01-01 (51544) is 戊午. The day
+    // begins at 23:00 local mean time, on the ephemeris day count.
     const double etd = static_cast<double>(moment) / SecondsPerDay;
     const double u = lonDeg / 360.0 + 0.041666666667;
-    const int64_t dayNumber = ModFloor(static_cast<int64_t>(std::floor(etd + u)) + 50, 60);
+    const int64_t day = static_cast<int64_t>(std::floor(etd + u));
+    const int64_t dayNumber = ModFloor(day + 50, 60);
     r.P[2] = {static_cast<int32_t>(dayNumber), Mod10(dayNumber), Mod12(dayNumber), 0};
 
-    // Day star: counted from the 甲子 day nearest the last solstice, up after the winter
-    // solstice and down after the summer one.
-    r.Descending = (lambda > 90 && lambda < 270) ? 1 : 0;
+    // Day star: counted in whole days from the 甲子 day nearest the last solstice, up after the
+    // winter solstice and down after the summer one. The direction and the solstice are those of
+    // the day's first second, so that a day keeps one star and one direction from 23:00 to 23:00
+    // even on the day of a solstice.
+    const auto dayStart = static_cast<int64_t>(std::ceil((static_cast<double>(day) - u) * SecondsPerDay));
+    const double lambdaAtDayStart = SunLongitude(dayStart);
+    r.Descending = (lambdaAtDayStart > 90 && lambdaAtDayStart < 270) ? 1 : 0;
     if (mode == 0) {
-        const int64_t ingress = SunIngress(moment, r.Descending == 1 ? 90.0 : 270.0);
-        const double sd = static_cast<double>(ingress) / SecondsPerDay;
-        const int64_t k = ModFloor(static_cast<int64_t>(std::floor(sd + u)) + 50, 60);
-        double e = sd - u - static_cast<double>(k);
-        if (k >= 30) e += 60;
-        const int64_t f = static_cast<int64_t>(std::floor(etd - e));
+        const int64_t solstice = SunIngress(dayStart, r.Descending == 1 ? 90.0 : 270.0);
+        const auto solsticeDay = static_cast<int64_t>(std::floor(static_cast<double>(solstice) / SecondsPerDay + u));
+        const int64_t k = ModFloor(solsticeDay + 50, 60);
+        // Back k days to its 甲子, or forward 60 - k days to the next one when that is nearer.
+        const int64_t kasshiDay = solsticeDay - k + (k >= 30 ? 60 : 0);
+        const int64_t f = day - kasshiDay;
         r.P[2].Star = r.Descending == 1 ? NineDown(f) : NineUp(f);
     }
 

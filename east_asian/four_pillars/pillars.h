@@ -21,6 +21,10 @@ extern TEV64vmqxcommA1::NatalDataRecord SichuPerson;
 /// targetDeg; a target of exactly 360 or 0 met at the start jumps one tropical year ahead or back.
 [[nodiscard]] int64_t SunIngress(int64_t moment, double targetDeg);
 
+/// The moment (ephemeris seconds) at which the Sun last reached targetDeg before moment, to the
+/// second: the opening of the current solar year (315°, 立春) or month (a 節).
+[[nodiscard]] int64_t LastIngress(int64_t moment, double targetDeg);
+
 /// One pillar: sexagenary number, stem 0..9, branch 0..11 and nine-star number 1..9.
 struct TPillar {
     int32_t Number = 0;  // 0..179 for year, month and hour (the nine-star cycle), 0..59 for the day
@@ -30,6 +34,8 @@ struct TPillar {
 };
 
 /// The four pillars of a moment and the direction of the day and hour stars.
+/// Year and month turn at 立春 and the 節 to the second; day, hour and the day star's direction
+/// turn at 23:00 local mean time.
 struct TPillars {
     std::array<TPillar, 4> P{};  // 0 year, 1 month, 2 day, 3 hour
     int32_t Descending = 0;      // 1 when the day and hour stars count downwards (陰遁)

@@ -106,4 +106,78 @@ std::vector<std::string> ExplanationLines(const TSichuChart& c, const TSichuText
     return lines;
 }
 
+namespace {
+
+// The characters of a UTF-8 text, one code point each.
+std::vector<std::string_view> Characters(std::string_view s)
+{
+    std::vector<std::string_view> out;
+    for (size_t i = 0; i < s.size();) {
+        size_t n = 1;
+        while (i + n < s.size() && (static_cast<unsigned char>(s[i + n]) & 0xC0) == 0x80) ++n;
+        out.push_back(s.substr(i, n));
+        i += n;
+    }
+    return out;
+}
+
+// Japanese line breaking (禁則): what may not begin a line, and what may not end one.
+bool NoLineStart(std::string_view c)
+{
+    static constexpr std::string_view List[] = {"、", "。", "，", "．", "・", "：", "；", "？", "！", "）", "」",
+                                                "』", "】", "〕", "ー", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ",
+                                                "ゃ", "ゅ", "ょ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ",
+                                                "ュ", "ョ", "々", ",", ".", ")", "!", "?"};
+    for (std::string_view x : List)
+        if (c == x) return true;
+    return false;
+}
+
+bool NoLineEnd(std::string_view c) { return c == "「" || c == "『" || c == "（" || c == "【" || c == "〔" || c == "("; }
+
+}  // namespace
+
+std::vector<std::string> WrapExplanationLine(const std::string& line, int maxWidth,
+                                             const std::function<int(std::string_view)>& width)
+{
+    const std::vector<std::string_view> chars = Characters(line);
+    std::vector<int> w(chars.size());
+    int total = 0;
+    for (size_t i = 0; i < chars.size(); ++i) total += (w[i] = width(chars[i]));
+    if (total <= maxWidth || chars.empty()) return {line};
+
+    // Continuation indent: up to the end of the last blank run among the first twelve characters.
+    size_t indentChars = 0;
+    for (size_t i = 0; i < chars.size() && i < 12; ++i)
+        if (chars[i] == Blank) indentChars = i + 1;
+    const int blankWidth = width(Blank);
+    while (indentChars > 0 && static_cast<int>(indentChars) * blankWidth > maxWidth / 2) --indentChars;
+    std::string indent;
+    for (size_t i = 0; i < indentChars; ++i) indent += Blank;
+    const int indentWidth = static_cast<int>(indentChars) * blankWidth;
+
+    std::vector<std::string> out;
+    size_t start = 0;
+    bool first = true;
+    while (start < chars.size()) {
+        const int room = maxWidth - (first ? 0 : indentWidth);
+        size_t end = start;
+        int used = 0;
+        while (end < chars.size() && used + w[end] <= room) used += w[end++];
+        if (end == start) end = start + 1;  // a character wider than the room still goes somewhere
+        if (end < chars.size()) {
+            // Pull characters down until the break is allowed, keeping at least one on the line.
+            size_t e = end;
+            while (e > start + 1 && (NoLineStart(chars[e]) || NoLineEnd(chars[e - 1]))) --e;
+            if (e > start + 1 || !(NoLineStart(chars[e]) || NoLineEnd(chars[e - 1]))) end = e;
+        }
+        std::string piece = first ? std::string() : indent;
+        for (size_t i = start; i < end; ++i) piece += chars[i];
+        out.push_back(std::move(piece));
+        start = end;
+        first = false;
+    }
+    return out;
+}
+
 }  // namespace TEV64sichu1

@@ -1,6 +1,8 @@
 #pragma once
 // The text table "四柱.dat", the built-in judgement sentences and the explanation list.
 #include <array>
+#include <functional>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -24,6 +26,10 @@ extern TSichuTexts SichuTexts;
 /// The name of the text table in the system-data folder.
 inline constexpr const char* SichuTextFileName = "四柱.dat";
 
+/// The start-up message when the text table cannot be read (the file's error follows it).
+inline constexpr const char* TextTableMissingMessage =
+    "説明文のファイル「四柱.dat」を読み込めませんでした。命式は表示しますが、説明の文は空になります。";
+
 /// Reads the text table with checking on.
 /// @throws rtl::EInOutError when the file is missing or holds fewer than 347 lines
 [[nodiscard]] TSichuTexts SichuTextRead(const std::string& path);
@@ -34,5 +40,12 @@ inline constexpr const char* SichuTextFileName = "四柱.dat";
 /// The lines of the explanation list of a chart: stems and branches of the pillars, the ten-god
 /// pairs with their stages and judgements, then every special star of every column.
 [[nodiscard]] std::vector<std::string> ExplanationLines(const TSichuChart& chart, const TSichuTexts& texts);
+
+/// Breaks one line of the explanation list into lines no wider than maxWidth, as width measures
+/// each character. Continuation lines are indented with ideographic blanks to where the line's
+/// text starts (after the last blank among its first twelve characters, at most half the width);
+/// no line begins with closing punctuation such as "、" "。" "」" or ends with "「" "（".
+[[nodiscard]] std::vector<std::string> WrapExplanationLine(const std::string& line, int maxWidth,
+                                                           const std::function<int(std::string_view)>& width);
 
 }  // namespace TEV64sichu1

@@ -53,10 +53,11 @@ int64_t MomentOfCivil(double year, double month, double day, const TCivil& c)
 
 TSolsticeBase SolsticeBase(double solsticeDay, double u, int32_t mode)
 {
-    // k: sexagenary number of the solstice's day; the base starts as the 甲子 at or before it.
+    // k: sexagenary number of the solstice's day; the base starts as the 甲子 at or before it
+    // (floor, not trunc: day numbers before 1858 are negative).
     const int64_t k = ModFloor(Floor64(solsticeDay + u) + 50, 60);
     TSolsticeBase b;
-    b.Base = rtl::Int(solsticeDay + u - static_cast<double>(k));
+    b.Base = std::floor(solsticeDay + u) - static_cast<double>(k);
     switch (mode) {
     case DayStarNearLeap:
         if (k >= 31) {
@@ -159,7 +160,7 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
         // The coming solstice: its 甲子 day starts the next half-year; the stars run back from it.
         const double s = SunIngress(moment, p.Descending == 1 ? 270 : 90, lonDeg, 0);
         const int64_t k = ModFloor(Floor64(s + u) + 50, 60);
-        double e = rtl::Int(s + u) - static_cast<double>(k);
+        double e = std::floor(s + u) - static_cast<double>(k);
         if (k >= 30) e += 60;
         const int64_t h = Floor64(a + u - e);
         p.Star[2] = p.Descending == 1 ? NineDown(h) : NineUp(h);
@@ -172,15 +173,22 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
             const double s = SunIngress(MomentOfCivil(years[i], months[i], 21, civil), targets[i], lonDeg, 0);
             b[i] = SolsticeBase(s, u, mode);
         }
-        p.Descending = (a < b[1].Base || (b[2].Base < a && a <= b[3].Base)) ? 1 : 0;
-        auto count = [&](const TSolsticeBase& base) { return Floor64(a - base.Base + u) - base.Leap; };
-        if (a < b[1].Base) {
+        // The bases are whole local days (beginning at 23:00), so the moment is compared as the
+        // local day it falls on: a UT day number would turn the star at 09:00 in Japan. Each
+        // half-year runs from its base day up to the day before the next base.
+        const double day = std::floor(a + u);
+        auto count = [&](const TSolsticeBase& base) { return static_cast<int64_t>(day - base.Base) - base.Leap; };
+        if (day < b[1].Base) {
+            p.Descending = 1;
             p.Star[2] = NineDown(count(b[0]));
-        } else if (a < b[2].Base) {
+        } else if (day < b[2].Base) {
+            p.Descending = 0;
             p.Star[2] = NineUp(count(b[1]));
-        } else if (a < b[3].Base) {
+        } else if (day < b[3].Base) {
+            p.Descending = 1;
             p.Star[2] = NineDown(count(b[2]));
         } else {
+            p.Descending = 0;
             p.Star[2] = NineUp(count(b[3]));
         }
     }

@@ -108,6 +108,10 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
     s.DayStarMode = IntegerLine(lines[3], path);
     s.YearRule = IntegerLine(lines[4], path);
     s.FontName = lines[5];
+    // A scheme number without colours would draw the chart black on black.
+    if (s.ColorScheme < 0 || s.ColorScheme > 2) s.ColorScheme = 0;
+    if (s.DayStarMode < 0 || s.DayStarMode > 3) s.DayStarMode = 0;
+    if (s.YearRule != 0 && s.YearRule != 1) s.YearRule = 0;
     settei = s;
 }
 
@@ -135,32 +139,36 @@ void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei)
     }
 }
 
-void NatDTempTexts(const std::string& rest, A1::NatalDataRecord& record)
+bool NatDTempTexts(const std::string& rest, A1::NatalDataRecord& record)
 {
     record.Dnat.clear();
     record.Dnam.clear();
     record.Dnay.clear();
+    record.Dsex = 0;
     const std::string cut = rest.substr(0, 256);
     const size_t open = cut.find('"');
-    if (open == std::string::npos || open >= 100) return;
+    if (open == std::string::npos || open >= 100) return true;
     const size_t placeEnd = cut.find("\",\"", open + 1);
-    if (placeEnd == std::string::npos) return;
+    if (placeEnd == std::string::npos) return true;
     const size_t nameEnd = cut.find("\",\"", placeEnd + 3);
-    if (nameEnd == std::string::npos) return;
+    if (nameEnd == std::string::npos) return true;
     const size_t remarkEnd = cut.find("\",", nameEnd + 3);
-    if (remarkEnd == std::string::npos) return;
+    if (remarkEnd == std::string::npos) return true;
     record.Dnat = cut.substr(open + 1, placeEnd - open - 1);
     record.Dnam = cut.substr(placeEnd + 3, nameEnd - placeEnd - 3);
     record.Dnay = cut.substr(nameEnd + 3, remarkEnd - nameEnd - 3);
-    if (remarkEnd + 2 < rest.size()) record.Dsex = rest[remarkEnd + 2] - '0';
+    const char sex = remarkEnd + 2 < rest.size() ? rest[remarkEnd + 2] : '\0';
+    if (sex < '0' || sex > '2') return false;
+    record.Dsex = sex - '0';
+    return true;
 }
 
-bool NatDTempRead(const std::string& path, double zone, A1::NatalDataRecord& record)
+int32_t NatDTempRead(const std::string& path, double zone, A1::NatalDataRecord& record)
 {
-    if (!rtl::FileExists(path)) return false;
+    if (!rtl::FileExists(path)) return HandOverNone;
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     (void)rtl::IOResult();
-    if (lines.empty() || rtl::TrimView(lines[0]).empty()) return false;
+    if (lines.empty() || rtl::TrimView(lines[0]).empty()) return HandOverNone;
     const std::string& line = lines[0];
     A1::NatalDataRecord r = record;
     // Four numbers separated by blanks, then the quoted texts.
@@ -172,14 +180,14 @@ bool NatDTempRead(const std::string& path, double zone, A1::NatalDataRecord& rec
         while (pos < line.size() && line[pos] != ' ' && line[pos] != '"') ++pos;
         value = rtl::ValFloat(std::string_view(line).substr(start, pos - start));
     }
-    NatDTempTexts(line.substr(pos), r);
+    const bool sexRead = NatDTempTexts(line.substr(pos), r);
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const double ut = A1::DYDTtoJuliandays(v[0], v[1], 0, 0);
     A1::JuliandaystoDYDT(ut, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
     r.Dlon = v[2];
     r.Dlat = v[3];
     record = r;
-    return true;
+    return sexRead ? HandOverRead : HandOverBadSex;
 }
 
 double StepReading(double dayNumber, double stepDays) noexcept

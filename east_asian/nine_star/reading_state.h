@@ -36,7 +36,8 @@ bool SchemeColors(int32_t scheme, TSangenColors& colors) noexcept;
 [[nodiscard]] std::string SangenHeaderText(double packedDate, double packedTime, const TSangenSettei& settei);
 
 /// Reads the six lines of the settings file (real, integer, text, integer, integer, text; a
-/// line missing at the end reads as 0 or empty). Checked: a file that cannot be read or a number
+/// line missing at the end reads as 0 or empty). A colour scheme, day-star mode or year rule
+/// outside its range takes its default (0). Checked: a file that cannot be read or a number
 /// line that is no number throws rtl::EInOutError, and settei is then unchanged.
 void SangenSetteiRead(const std::string& path, TSangenSettei& settei);
 /// Rewrites the settings file; a failure is silent.
@@ -45,13 +46,22 @@ void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
 /// scheme in 6 characters, the place, the mode and the rule in 2 characters, the font name.
 [[nodiscard]] std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei);
 
+/// Results of NatDTempRead.
+enum : int32_t { HandOverRead = 0, HandOverNone = 1, HandOverBadSex = 2 };
+/// What the program says when the hand-over file's sex field is no sex digit.
+inline constexpr const char* HandOverBadSexMessage =
+    "引き継ぎファイル NatDTemp.tmp の性別が 0～2 の数字ではありません。性別を男性 (0) として始めます。";
+
 /// Reads the first record of a hand-over file ("NatDTemp.tmp": date and time in universal
 /// time, longitude, latitude, then "place","name","remark",sex) and converts its date and time
-/// to local time at zone (days). False when the file is missing or holds no line; record is
-/// then unchanged. A line without the separators leaves the texts empty.
-bool NatDTempRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& record);
-/// Splits the text part of a hand-over line (after the four numbers) into place, name, remark and sex.
-void NatDTempTexts(const std::string& rest, TEV64vmqxcommA1::NatalDataRecord& record);
+/// to local time at zone (days). A line without the separators leaves the texts empty.
+/// @return HandOverRead; HandOverNone when the file is missing or holds no line (record
+///         unchanged); HandOverBadSex when the sex after the remark is not 0, 1 or 2: the rest of
+///         the record is read and its sex is 0
+[[nodiscard]] int32_t NatDTempRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& record);
+/// Splits the text part of a hand-over line (after the four numbers) into place, name, remark and
+/// sex. @return false when the sex field is no 0, 1 or 2 (the sex is then 0)
+bool NatDTempTexts(const std::string& rest, TEV64vmqxcommA1::NatalDataRecord& record);
 
 /// The reading moment stepped by a number of days (a key of the window) and kept on whole minutes:
 /// trunc((dayNumber + stepDays) * 1440 + 0.001) / 1440.

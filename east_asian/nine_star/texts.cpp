@@ -1,5 +1,8 @@
 #include "east_asian/nine_star/texts.h"
 
+#include <algorithm>
+#include <vector>
+
 namespace TEV64sangen1 {
 
 const std::array<const char*, 9> StarNumeral{"一", "二", "三", "四", "五", "六", "七", "八", "九"};
@@ -92,6 +95,36 @@ std::string CharSlice(const std::string& text, int32_t first, int32_t count)
         if (index >= first) out += text[i];
     }
     return out;
+}
+
+bool NoLineStart(const std::string& character) noexcept
+{
+    static constexpr std::array<const char*, 44> Closing{
+        "、", "。", "，", "．", "・", "：", "；", "？", "！", "ー", "」", "』", "）", "】", "〕", "〉", "》", "］",
+        "｝", "ぁ", "ぃ", "ぅ", "ぇ", "ぉ", "っ", "ゃ", "ゅ", "ょ", "ゎ", "ァ", "ィ", "ゥ", "ェ", "ォ", "ッ", "ャ",
+        "ュ", "ョ", "々", "ゝ", "ゞ", ")", ",", "."};
+    for (const char* c : Closing) {
+        if (character == c) return true;
+    }
+    return false;
+}
+
+std::array<std::string, 3> ReadingLines(const std::string& text)
+{
+    std::vector<std::string> chars;
+    for (size_t i = 0; i < text.size(); ++i) {
+        if ((static_cast<unsigned char>(text[i]) & 0xC0) != 0x80) chars.emplace_back();
+        if (!chars.empty()) chars.back() += text[i];
+    }
+    std::array<std::string, 3> lines;
+    size_t next = 0;
+    for (std::string& line : lines) {
+        const size_t end = std::min(chars.size(), next + static_cast<size_t>(ReadingLineLength));
+        for (; next < end; ++next) line += chars[next];
+        // Hang at most two such characters on the line ("。」"), as typesetting does.
+        for (int32_t hung = 0; hung < 2 && next < chars.size() && NoLineStart(chars[next]); ++hung) line += chars[next++];
+    }
+    return lines;
 }
 
 std::string ReadingTitle(int32_t index)

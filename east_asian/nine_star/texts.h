@@ -41,6 +41,14 @@ inline constexpr int32_t ReadingLineLength = 47;
 /// Text of the cell 0..8, ReadingLength characters, the palace name first.
 [[nodiscard]] std::string CellText(int32_t cell);
 
+/// The three lines of ReadingLineLength characters in which the chart shows a reading or cell
+/// text. A character that may not begin a line in Japanese text (、。」） and the like) stays at
+/// the end of the line before, which may so run one or two characters longer.
+[[nodiscard]] std::array<std::string, 3> ReadingLines(const std::string& text);
+/// True for a character (UTF-8) that may not begin a line: closing brackets and punctuation,
+/// small kana, the prolonged sound mark and the iteration marks.
+[[nodiscard]] bool NoLineStart(const std::string& character) noexcept;
+
 /// Characters first..first + count - 1 (1-based) of a UTF-8 text, counted in characters.
 [[nodiscard]] std::string CharSlice(const std::string& text, int32_t first, int32_t count);
 /// Number of characters of a UTF-8 text.

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <ctime>
 #include <numbers>
-#include <stdexcept>
+#include <vector>
 
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
@@ -93,35 +93,44 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     StaticText157 = new vcl::TStaticText(this);
     StaticText157->Parent = this;
     StaticText157->Caption = "Vesiroth      QJ     宿曜";
+    StaticText157->WordWrap = true;  // three short lines in the narrow column
     StaticText157->Color = vcl::clSkyBlue;
     StaticText157->SetBounds(624 - 72, y, 68, 52);
     StaticText157->Anchors = vcl::akTop | vcl::akRight;
     StaticText157->OnClick = [this](vcl::TObject* s) { StaticText157Click(s); };
     y += 56;
     Button6 = button("終了", &TForm1::Button6Click);
+    // The column of controls must stay whole, and the texts must stay legible (a unit of ten pixels).
+    Constraints->MinHeight = Button6->Top() + Button6->Height() + 4;
+    Constraints->MinWidth = 76 + 400;
+    // Redraw at the new size, so that a smaller window does not show a cut-off picture.
+    OnResize = [this](vcl::TObject*) {
+        if (started_ && !PrintFlag)
+            CRTOut(this);
+    };
 
     FormCreate();
 }
 
 void TForm1::FormCreate()
 {
-    ProgramDir = rtl::ProgramFolder();
+    StartUp(rtl::ProgramFolder());
+}
+
+void TForm1::StartUp(const std::string& programFolder)
+{
+    started_ = false;
+    ProgramDir = rtl::IncludeTrailingSlash(programFolder);
     rtl::SetCurrentDir(ProgramDir);
     vcl::LoadSymbolFont(ProgramDir + "vmqxeudc.tte");
     (void)VMQXsettei(Settei);
     SyukuSettei = Settei;
 
-    try {
-        Subject = SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu);
-    } catch (const std::invalid_argument& e) {
-        // A sex field that is no digit: the conversion error is shown and start-up ends here.
-        vcl::Application->ShowException(e);
-        return;
-    }
-    if (rtl::StrToIntDef(Settei.NATALMEMR.empty() ? "0" : Settei.NATALMEMR, 0) == 1) {
-        const NatalDataRecord now = SyukuHandOverRead("", Settei.ddu);  // today and now, empty texts
-        Subject = now;
-    }
+    // A bad sex costs only the sex: the person, settings, tables and the chart all follow.
+    if (SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu, Subject) == SyukuHandOverBadSex)
+        vcl::ShowMessage(SyukuBadSexMessage);
+    if (rtl::StrToIntDef(Settei.NATALMEMR.empty() ? "0" : Settei.NATALMEMR, 0) == 1)
+        Subject = SyukuPersonNow();
     SyukuLon = Subject.Dlon;
     SyukuLat = Subject.Dlat;
 
@@ -139,6 +148,7 @@ void TForm1::FormCreate()
     }
     CalStart = Today();
     ViewMode = 0;
+    started_ = true;
     CRTOut(this);
 }
 
@@ -169,6 +179,17 @@ void TForm1::FormWrite(int32_t x, int32_t y, double size, const std::string& tex
     c->Font->Color = colour;
     c->Brush->Style = vcl::bsClear;
     c->TextOut(x + (PrintFlag ? PrintMargin : 0), y + (PrintFlag ? PrintMargin : 0), text);
+}
+
+void TForm1::FormWriteFit(int32_t x, int32_t y, int32_t right, const std::string& text, vcl::TColor colour)
+{
+    vcl::TCanvas* c = DrawCanvas();
+    c->Font->Height = PrintFlag ? U : -U;
+    const int width = c->TextWidth(text);
+    double size = 1;
+    if (width > right - x && width > 0)
+        size = std::max(0.3, static_cast<double>(right - x) / width);
+    FormWrite(x, y, size, text, colour);
 }
 
 void TForm1::Surface(int32_t& W, int32_t& H)
@@ -245,21 +266,36 @@ void TForm1::WheelOut(int32_t count)
         c->Font->Pitch = vcl::fpFixed;
     }
     const vcl::TColor fg = Colours.TextColor;
+    const int32_t right = W - (PrintFlag ? 2 * PrintMargin : 0);  // the drawing's right edge
 
     double y, mo, d, h, mi, s, pd, pt;
     JuliandaystoDYDT(DYDTtoJuliandays(Subject.Dymd, Subject.Dhms, Settei.ddu, 0), Settei.ddu, 0, y, mo, d, h, mi, s,
                      pd, pt);
-    FormWrite(2 * U, 1 * U, 1, Subject.Dnam, fg);
-    if (method == 1 || method == 2)
-        FormWrite(12 * U, 1 * U, 1, SyukuMoonText(moonLon), fg);
-    FormWrite(2 * U, 2 * U, 1,
-              SyukuBirthText(static_cast<int32_t>(y), static_cast<int32_t>(mo), static_cast<int32_t>(d),
-                             static_cast<int32_t>(h), static_cast<int32_t>(mi), Settei.DTIMENAME),
-              fg);
+    // The header lines stop short of the reading column at 22U; a long text is drawn smaller.
+    const int32_t column = 22 * U - U / 2;
+    const bool moonLine = method == 1 || method == 2;
+    FormWriteFit(2 * U, 1 * U, moonLine ? 12 * U - U / 2 : column, Subject.Dnam, fg);
+    if (moonLine)
+        FormWriteFit(12 * U, 1 * U, column, SyukuMoonText(moonLon), fg);
+    FormWriteFit(2 * U, 2 * U, column,
+                 SyukuBirthText(static_cast<int32_t>(y), static_cast<int32_t>(mo), static_cast<int32_t>(d),
+                                static_cast<int32_t>(h), static_cast<int32_t>(mi), Settei.DTIMENAME),
+                 fg);
     // The other methods compute no old-calendar date, so the line is left out there.
     if (method == 0 && kyu.Month != 0)
-        FormWrite(2 * U, 3 * U, 1, SyukuKyuText(kyu), fg);
-    FormWrite(4 * U, 4 * U, 1, SyukuPlaceText(Subject.Dnat, Subject.Dlon, Subject.Dlat), fg);
+        FormWriteFit(2 * U, 3 * U, column, SyukuKyuText(kyu), fg);
+    // The place line: when it does not fit before the reading column, the coordinates go on the
+    // free line below it (the wheel begins at 6U).
+    const std::string place = SyukuPlaceText(Subject.Dnat, Subject.Dlon, Subject.Dlat);
+    c->Font->Height = PrintFlag ? U : -U;
+    if (c->TextWidth(place) <= column - 4 * U) {
+        FormWrite(4 * U, 4 * U, 1, place, fg);
+    } else {
+        const std::string label = "出生地  ";
+        const int32_t indent = 4 * U + c->TextWidth(label);
+        FormWriteFit(4 * U, 4 * U, column, label + Subject.Dnat, fg);
+        FormWriteFit(indent, 5 * U, column, SyukuCoordinatesText(Subject.Dlon, Subject.Dlat), fg);
+    }
 
     if (m < 1) {
         FormWrite(22 * U, U / 2, 1, "月の表の範囲外です", fg);
@@ -275,7 +311,7 @@ void TForm1::WheelOut(int32_t count)
                       fg);
         };
         const int32_t k = count == 27 ? Syuku27(m + i - 1) : Syuku28(m + i - 1);
-        at(std::trunc(9.0 * U), count == 27 ? SyukuName27[k] : SyukuName28[k]);
+        at(std::trunc(9.0 * U), SyukuNameOf(k, count));
         // The relation cycle has 27 places; the 28th place of the 28-mansion wheel stays empty.
         if (i <= 27) {
             at(std::trunc(7.8 * U), SyukuRelation[i]);
@@ -284,14 +320,14 @@ void TForm1::WheelOut(int32_t count)
                 at(std::trunc(5.2 * U), SyukuSpecial[i]);
         }
     }
-    const char* name = count == 27 ? SyukuName27[m] : SyukuName28[m];
-    const char* yomi = count == 27 ? SyukuYomi27[m] : SyukuYomi28[m];
-    FormWrite(22 * U, static_cast<int32_t>(std::trunc(0.5 * U)), 1, std::string(name) + "宿 (" + yomi + ")", fg);
-    const std::string text = ReadingOf(m, count);
-    int32_t line = 0;
-    for (int32_t start = 1; !copys(text, start, 24).empty(); start += 24, ++line)
-        FormWrite(22 * U, 2 * U + line * static_cast<int32_t>(std::trunc(1.2 * U)), 1, copys(text, start, 24), fg);
-    FormWrite(21 * U, static_cast<int32_t>(26.7 * U), 1, SyukuVersionLabel, fg);
+    FormWriteFit(22 * U, static_cast<int32_t>(std::trunc(0.5 * U)), right,
+                 std::string(SyukuNameOf(m, count)) + "宿 (" + SyukuYomiOf(m, count) + ")", fg);
+    // Lines of 24 bytes, with Japanese line breaking: a "、" or "。" never begins a line.
+    const std::vector<std::string> lines = SyukuReadingLines(ReadingOf(m, count), 24);
+    for (size_t line = 0; line < lines.size(); ++line)
+        FormWrite(22 * U, 2 * U + static_cast<int32_t>(line) * static_cast<int32_t>(std::trunc(1.2 * U)), 1,
+                  lines[line], fg);
+    FormWriteFit(21 * U, static_cast<int32_t>(26.7 * U), right, SyukuVersionLabel, fg);
 }
 
 void TForm1::CRTOutCal()
@@ -309,6 +345,7 @@ void TForm1::CRTOutCal()
         c->Font->Pitch = vcl::fpFixed;
     }
     const vcl::TColor fg = Colours.TextColor;
+    const int32_t right = W - (PrintFlag ? 2 * PrintMargin : 0);  // the drawing's right edge
     const int32_t first = CalStart / 100 * 100 + 1;
     const int32_t end = SyukuCalendarStep(first, 4);
     const double s = DYDTtoJuliandays(first, 120000, Settei.ddu, 0);
@@ -317,19 +354,15 @@ void TForm1::CRTOutCal()
     int32_t x = 3 * U + 5 * U * static_cast<int32_t>(w);
     int32_t y = 0;
     int32_t lastMonth = -1;
-    const char* natalName = NatalSyuku >= 1 && NatalSyuku <= 27 ? SyukuName27[NatalSyuku]
-                            : NatalSyuku == 28                 ? SyukuName28[28]
-                                                               : "－";
     for (double d = s; d < e - 0.5; d += 1.0) {
         double yy, mo, dd, h, mi, sec, pd, pt;
         JuliandaystoDYDT(d, Settei.ddu, 0, yy, mo, dd, h, mi, sec, pd, pt);
         if (static_cast<int32_t>(mo) != lastMonth) {
             lastMonth = static_cast<int32_t>(mo);
-            std::string head = std::to_string(static_cast<int32_t>(yy)) + "年 " + std::to_string(lastMonth) + "月";
-            for (int32_t k = 0; k < 15; ++k)
-                head += "　";
-            head += std::string(natalName) + "宿 " + Subject.Dnam;
-            FormWrite(8 * U, y + U, 1, head, fg);
+            // The natal mansion is named from the same table as the days below it.
+            FormWriteFit(8 * U, y + U, right,
+                         SyukuCalendarHeader(static_cast<int32_t>(yy), lastMonth, NatalSyuku, SyukuCount, Subject.Dnam),
+                         fg);
             FormWrite(3 * U, y + 2 * U, 1, WeekLine, fg);
             y += 3 * U;
         }
@@ -338,7 +371,7 @@ void TForm1::CRTOutCal()
         std::string cell = copys(std::to_string(static_cast<int32_t>(dd)) + " ", 1, 2);
         if (m >= 1 && NatalSyuku >= 1) {
             const int32_t p = SyukuPosition(m, NatalSyuku);
-            cell += std::string(SyukuCount == 28 ? SyukuName28[m] : SyukuName27[m]) + SyukuRelation[p] + SyukuCalMark[p];
+            cell += std::string(SyukuNameOf(m, SyukuCount)) + SyukuRelation[p] + SyukuCalMark[p];
         }
         FormWrite(x, y, 1, cell, fg);
         x += 5 * U;
@@ -348,7 +381,7 @@ void TForm1::CRTOutCal()
             y += static_cast<int32_t>(std::trunc(1.2 * U));
         }
     }
-    FormWrite(25 * U, static_cast<int32_t>(34.7 * U), 1, SyukuVersionLabel, fg);
+    FormWriteFit(25 * U, static_cast<int32_t>(34.7 * U), right, SyukuVersionLabel, fg);
 }
 
 void TForm1::Button1Click(vcl::TObject*)

@@ -34,6 +34,9 @@ public:
     vcl::TButton* Button6 = nullptr;   // 終了
 
     void FormCreate();
+    /// The start-up of FormCreate with the program folder given (current folder, symbol font,
+    /// base settings and hand-over file are taken from there).
+    void StartUp(const std::string& programFolder);
     void CRTOut(vcl::TObject* Sender);
     void CRTOutM27(vcl::TObject* Sender);
     void CRTOutM28(vcl::TObject* Sender);
@@ -65,10 +68,13 @@ private:
     void WheelOut(int32_t count);
     void Surface(int32_t& W, int32_t& H);
     void FormWrite(int32_t x, int32_t y, double size, const std::string& text, vcl::TColor colour);
+    /// FormWrite at size 1, smaller when the text would reach past x = right.
+    void FormWriteFit(int32_t x, int32_t y, int32_t right, const std::string& text, vcl::TColor colour);
     [[nodiscard]] vcl::TCanvas* DrawCanvas();
     void SaveSettei();
     void NatalByDayNumber();
     bool inRadioSync_ = false;
+    bool started_ = false;  // the start-up has loaded settings and tables: a resize may redraw
 };
 
 /// The window's version label.

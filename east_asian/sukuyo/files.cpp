@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <ctime>
 #include <sstream>
-#include <stdexcept>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
@@ -77,12 +76,13 @@ void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table)
     table = read;
 }
 
-bool SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec)
+int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec)
 {
     std::istringstream in(line);
     TEV64vmqxcommA1::NatalDataRecord r;
     if (!(in >> r.Dymd >> r.Dhms >> r.Dlon >> r.Dlat))
-        return false;
+        return SyukuHandOverNone;
+    int32_t result = SyukuHandOverFound;
     std::string rest;
     std::getline(in, rest);
     if (rest.size() > 256)
@@ -102,41 +102,50 @@ bool SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord
                 r.Dnay = rest.substr(remarkStart,
                                      remarkEnd == std::string::npos ? std::string::npos : remarkEnd - remarkStart);
                 if (remarkEnd != std::string::npos) {
+                    // A bad sex costs only the sex: the person is kept with the default 0.
                     const char c = remarkEnd + 2 < rest.size() ? rest[remarkEnd + 2] : ' ';
-                    if (c < '0' || c > '9')
-                        throw std::invalid_argument("'" + std::string(1, c) + "' is not a valid integer value");
-                    r.Dsex = c - '0';
+                    if (c >= '0' && c <= '2')
+                        r.Dsex = c - '0';
+                    else
+                        result = SyukuHandOverBadSex;
                 }
             }
         }
     }
     rec = r;
-    return true;
+    return result;
 }
 
-TEV64vmqxcommA1::NatalDataRecord SyukuHandOverRead(const std::string& path, double zone)
+TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow()
 {
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
     TEV64vmqxcommA1::NatalDataRecord person;
-    bool found = false;
+    person.Dymd = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
+    person.Dhms = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
+    return person;
+}
+
+int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& person)
+{
+    TEV64vmqxcommA1::NatalDataRecord read;
+    int32_t result = SyukuHandOverNone;
     if (rtl::FileExists(path)) {
         const std::vector<std::string> lines = rtl::ReadAllLines(rtl::ResolvePath(path), rtl::TIoMode::Unchecked);
         (void)rtl::IOResult();
         if (!lines.empty())
-            found = SyukuHandOverLine(lines.front(), person);
+            result = SyukuHandOverLine(lines.front(), read);
     }
-    if (!found) {
-        const std::time_t now = std::time(nullptr);
-        std::tm t{};
-        localtime_r(&now, &t);
-        person = {};
-        person.Dymd = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
-        person.Dhms = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
-        return person;
+    if (result == SyukuHandOverNone) {
+        person = SyukuPersonNow();
+        return result;
     }
-    const double jd = TEV64vmqxcommA1::DYDTtoJuliandays(person.Dymd, person.Dhms, 0, 0);
+    const double jd = TEV64vmqxcommA1::DYDTtoJuliandays(read.Dymd, read.Dhms, 0, 0);
     double y, mo, d, h, mi, s;
-    TEV64vmqxcommA1::JuliandaystoDYDT(jd, zone, 0, y, mo, d, h, mi, s, person.Dymd, person.Dhms);
-    return person;
+    TEV64vmqxcommA1::JuliandaystoDYDT(jd, zone, 0, y, mo, d, h, mi, s, read.Dymd, read.Dhms);
+    person = read;
+    return result;
 }
 
 }  // namespace TEV64syuku1

@@ -36,15 +36,23 @@ void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s);
 /// @throws rtl::EInOutError when the file cannot be read, is short or holds a text that is no number
 void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table);
 
+/// Results of the hand-over readers.
+enum : int32_t { SyukuHandOverFound = 0, SyukuHandOverNone = 1, SyukuHandOverBadSex = 2 };
+/// What the program says when the hand-over file's sex field is no sex digit.
+inline constexpr const char* SyukuBadSexMessage =
+    "引き継ぎファイル NatDTemp.tmp の性別が 0～2 の数字ではありません。性別を男性 (0) として始めます。";
+
 /// One hand-over line (universal time): date, time, longitude, latitude, then "place","name",
 /// "remark",sex. The record keeps universal time; Dcan is false.
-/// @return false when the line does not start with four numbers
-/// @throws std::invalid_argument when the sex field is not a digit
-bool SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec);
+/// @return SyukuHandOverFound; SyukuHandOverNone when the line does not start with four numbers
+///         (rec unchanged); SyukuHandOverBadSex when the sex is not 0, 1 or 2 (the record is read
+///         with sex 0)
+[[nodiscard]] int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec);
 /// The person of the hand-over file at path in local time of zone (days): its first record; when
 /// the file is missing, unreadable or empty, today and now (local time of the computer) with empty
-/// texts and coordinates 0.
-/// @throws std::invalid_argument when the sex field is not a digit
-[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord SyukuHandOverRead(const std::string& path, double zone);
+/// texts and coordinates 0. @return as SyukuHandOverLine
+[[nodiscard]] int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
+/// Today and now (local time of the computer) with empty texts and coordinates 0.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow();
 
 }  // namespace TEV64syuku1

@@ -66,6 +66,18 @@ constexpr double TableDayOffset = 94509.0;
 
 }  // namespace
 
+const char* SyukuNameOf(int32_t m, int32_t count) noexcept
+{
+    if (count == 28) return m >= 1 && m <= 28 ? SyukuName28[static_cast<size_t>(m)] : "";
+    return m >= 1 && m <= 27 ? SyukuName27[static_cast<size_t>(m)] : "";
+}
+
+const char* SyukuYomiOf(int32_t m, int32_t count) noexcept
+{
+    if (count == 28) return m >= 1 && m <= 28 ? SyukuYomi28[static_cast<size_t>(m)] : "";
+    return m >= 1 && m <= 27 ? SyukuYomi27[static_cast<size_t>(m)] : "";
+}
+
 int32_t Syuku27(int64_t a) noexcept
 {
     return static_cast<int32_t>(EastAsian::ModFloor(a - 1, 27) + 1);

@@ -25,6 +25,11 @@ extern const std::array<const char*, 28> SyukuWheelMark;  // ☆ ◎ ○ × △ 
 extern const std::array<const char*, 28> SyukuCalMark;    // day marks of the calendar view
 extern const std::array<const char*, 28> SyukuSpecial;    // 命 意 事 克 聚 同 at 1 4 10 13 16 20
 
+/// Name and reading of mansion m in the table of count mansions (28: the table with 牛 as 22;
+/// any other count: the 27-mansion table); empty for a number outside the table.
+[[nodiscard]] const char* SyukuNameOf(int32_t m, int32_t count) noexcept;
+[[nodiscard]] const char* SyukuYomiOf(int32_t m, int32_t count) noexcept;
+
 /// Any integer into 1..27 (0 gives 27, 28 gives 1).
 [[nodiscard]] int32_t Syuku27(int64_t a) noexcept;
 /// Any integer into 1..28.

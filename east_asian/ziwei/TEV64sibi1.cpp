@@ -25,8 +25,32 @@ std::function<TEV64vmqxcommA1::NatalDataRecord(bool)> CoisNatalDataHook = [](boo
 
 namespace {
 
-constexpr const char* ChartFont = "ＭＳ　ゴシック";
+// The chart's texts name the face "ＭＳ　ゴシック" (with an ideographic blank). No face carries
+// that name, and the original platform's font mapper fell back, for the Shift-JIS character set,
+// to its fixed-pitch Japanese face: the one that the window's font names properly. Its character
+// cell is exactly the unit high, which the box layout counts on.
+constexpr const char* ChartFace = "ＭＳ ゴシック";
 constexpr int32_t ButtonColumnWidth = 78;
+// The smallest client area: the unit stays at 10 pixels or more, below which the characters can
+// no longer be read, and the button column stays whole.
+constexpr int32_t MinClientWidth = ButtonColumnWidth + 10 + 46 * 10;
+constexpr int32_t MinClientHeight = 15 + 36 * 10;
+
+// Character height for a cell of u pixels. The substitute face draws its characters over the
+// whole of their height (rounding adds a row), so they are made a little smaller than the cell:
+// lines one cell apart, and the box lines above and below them, keep paper between them.
+int32_t GlyphHeight(int32_t u)
+{
+    return std::max(1, u - std::max(2, u / 8));
+}
+
+// Removes the last character of a UTF-8 text.
+void DropLastCharacter(std::string& text)
+{
+    size_t n = text.size();
+    while (n > 0 && (static_cast<unsigned char>(text[n - 1]) & 0xC0) == 0x80) --n;
+    text.resize(n > 0 ? n - 1 : 0);
+}
 
 // The present local moment as packed date and time, and the current year.
 void Now(double& packedDate, double& packedTime, int32_t& year)
@@ -77,11 +101,18 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     StaticText157->Parent = this;
     StaticText157->Caption = "Vesmirot      QJ    紫微斗数";
     StaticText157->Color = vcl::clSkyBlue;
-    StaticText157->SetBounds(632 - ButtonColumnWidth + 2, 290, ButtonColumnWidth - 4, 44);
+    // the caption breaks at its blanks into three lines, as the platform's static control did
+    // (a size small enough that "QJ" and "紫微斗数" share the second line whole)
+    StaticText157->WordWrap = true;
+    StaticText157->Font->Height = -10;
+    StaticText157->SetBounds(632 - ButtonColumnWidth + 2, 290, ButtonColumnWidth - 4, 40);
     StaticText157->Anchors = vcl::akTop | vcl::akRight;
     StaticText157->OnClick = [this](vcl::TObject* s) { StaticText157Click(s); };
 
+    Constraints->MinWidth = MinClientWidth;
+    Constraints->MinHeight = MinClientHeight;
     OnResize = [this](vcl::TObject* s) { CRTOutM(s); };
+    OnKeyUp = [this](vcl::TObject* s, uint16_t& key, vcl::TShiftState shift) { FormKeyUp(s, key, shift); };
     FormCreate(this);
 }
 
@@ -95,9 +126,12 @@ void TForm1::FormCreate(vcl::TObject*)
     double nowDate = 0, nowTime = 0;
     int32_t year = 0;
     Now(nowDate, nowTime, year);
-    Subject = SubjectRead(ProgramFolder + "NatDTemp.tmp", ddu, nowDate, nowTime);
+    const int32_t handOver = SubjectRead(ProgramFolder + "NatDTemp.tmp", ddu, nowDate, nowTime, Subject);
     const std::string mem = vmqxBaseSettei.NATALMEMR.empty() ? "0" : vmqxBaseSettei.NATALMEMR;
-    if (std::atoi(mem.c_str()) == 1) {
+    const bool remembered = std::atoi(mem.c_str()) == 1;
+    // A sex field that cannot be read must not stop the start-up: say so and go on with sex 0.
+    if (handOver == SubjectBadSex && !remembered) vcl::ShowMessage(SubjectBadSexMessage);
+    if (remembered) {
         Subject = NatalDataRecord{};
         Subject.Dymd = nowDate;
         Subject.Dhms = nowTime;
@@ -134,15 +168,43 @@ vcl::TCanvas* TForm1::Target()
     return Printing ? vcl::Printer()->Canvas : Image1->Canvas;
 }
 
-void TForm1::formWrite(double x, double y, const std::string& text)
+vcl::TCanvas* TForm1::ChartFont()
 {
     vcl::TCanvas* c = Target();
-    c->Font->Name = ChartFont;
+    const int32_t h = GlyphHeight(U);
+    c->Font->Name = ChartFace;
     c->Font->Charset = vcl::SHIFTJIS_CHARSET;
     c->Font->Color = Colours.Text;
-    c->Font->Height = Printing ? U : -U;
+    c->Font->Height = Printing ? h : -h;
     c->Brush->Style = vcl::bsClear;
-    c->TextOut(static_cast<int>(x) + PrintMargin, static_cast<int>(y) + PrintMargin, text);
+    return c;
+}
+
+void TForm1::formWrite(double x, double y, const std::string& text)
+{
+    vcl::TCanvas* c = ChartFont();
+    // the smaller characters sit in the middle of their cell
+    const int32_t dy = (U - GlyphHeight(U) + 1) / 2;
+    c->TextOut(static_cast<int>(x) + PrintMargin, static_cast<int>(y) + dy + PrintMargin, text);
+}
+
+void TForm1::PanelWrite(double x, double y, const std::string& text, bool keepWhole)
+{
+    // The centre panel: between the inner frames of the boxes around it, half a character clear
+    // of the frame on the right.
+    const int32_t left = static_cast<int32_t>(U * 11.5 + 6) + 1;
+    const int32_t right = static_cast<int32_t>(U * 34.5 + 6) - 1 - std::max(1, U / 2);
+    const int32_t bottom = static_cast<int32_t>(U * 27.0 + 2) + 9 - 2;
+    vcl::TCanvas* c = ChartFont();
+    std::string shown = text;
+    int32_t width = c->TextWidth(shown);
+    // a line that must stay whole moves left; any other is cut at the panel's edge
+    if (keepWhole && x + width > right) x = std::max<double>(left, right - width);
+    while (!shown.empty() && x + width > right) {
+        DropLastCharacter(shown);
+        width = c->TextWidth(shown);
+    }
+    formWrite(x, std::min<double>(y, bottom - U), shown);
 }
 
 void TForm1::DrawLineAt(int32_t x1, int32_t y1, int32_t x2, int32_t y2)
@@ -189,14 +251,14 @@ void TForm1::CRTOutM(vcl::TObject*)
     }
 
     const TCentreTexts t = CentreTexts(Sibi, Subject, T, ddu, vmqxBaseSettei.DTIMENAME);
-    formWrite(15 * U, 12 * U, t.Name);
-    formWrite(15 * U, 14 * U, t.Moment);
-    formWrite(15 * U, 15 * U, t.OldDate);
-    formWrite(15 * U, 17 * U, "出生地");
-    formWrite(19 * U, 17.1 * U, t.Place);
-    formWrite(19 * U, 18 * U, t.Coordinates);
-    formWrite(15 * U, 20 * U, t.YearLine);
-    formWrite(20 * U, 26.2 * U, t.Version);
+    PanelWrite(15 * U, 12 * U, t.Name);
+    PanelWrite(15 * U, 14 * U, t.Moment);
+    PanelWrite(15 * U, 15 * U, t.OldDate);
+    PanelWrite(15 * U, 17 * U, "出生地");
+    PanelWrite(19 * U, 17.1 * U, t.Place);
+    PanelWrite(19 * U, 18 * U, t.Coordinates);
+    PanelWrite(15 * U, 20 * U, t.YearLine);
+    PanelWrite(20 * U, 26.2 * U, t.Version, true);
 }
 
 void TForm1::PalaceDraw(int32_t b, int32_t x, int32_t y)
@@ -279,6 +341,14 @@ void TForm1::Button8Click(vcl::TObject*)
     dialog.Color = Colours.Background;
     if (dialog.Execute()) Colours.Background = dialog.Color;
     SibiOut();
+}
+
+void TForm1::FormKeyUp(vcl::TObject*, uint16_t&, vcl::TShiftState) {}
+
+void TForm1::WMSysCommand(vcl::TWMSysCommand& Msg)
+{
+    if ((Msg.CmdType & 0xFFF0u) == vcl::SC_MINIMIZE) WindowState = vcl::wsMinimized;
+    vcl::TForm::WMSysCommand(Msg);
 }
 
 void TForm1::StaticText157Click(vcl::TObject*)

@@ -54,10 +54,20 @@ public:
     void Button7Click(vcl::TObject* Sender);
     void Button8Click(vcl::TObject* Sender);
     void StaticText157Click(vcl::TObject* Sender);
+    /// Key releases on the window: nothing to do.
+    void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+    /// The window's system commands: a minimise minimises the window itself, then the standard
+    /// handling runs.
+    void WMSysCommand(vcl::TWMSysCommand& Msg) override;
 
 private:
     vcl::TCanvas* Target();
+    /// The canvas drawn on, with the chart's font in the text colour.
+    vcl::TCanvas* ChartFont();
     void formWrite(double x, double y, const std::string& text);
+    /// formWrite inside the centre panel: a text that would reach the boxes on its right is cut
+    /// there, or, when keepWhole, moved left; a line below the panel moves up into it.
+    void PanelWrite(double x, double y, const std::string& text, bool keepWhole = false);
     void DrawLineAt(int32_t x1, int32_t y1, int32_t x2, int32_t y2);
     double T = 0;  // day number of the last computation
 };

@@ -140,7 +140,9 @@ TOldDate MonthTableWalk(const TMonthTable& table, double d) noexcept
         ++i;
     }
     TOldDate r;
-    const int32_t yearsPast = (c - 1) / 12;
+    // Floored, not cut towards zero: a table that opens with a leap marker repeats the month
+    // before its first one, the twelfth month of the year before (c = 0), not a month 0.
+    const int32_t yearsPast = static_cast<int32_t>(std::floor((c - 1) / 12.0));
     r.Year = 1600 + yearsPast;
     r.Month = c - 12 * yearsPast;
     r.Day = static_cast<int32_t>(std::trunc(d - sum));

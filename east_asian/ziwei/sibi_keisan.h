@@ -32,6 +32,7 @@ struct TOldDate {
 
 /// The old-calendar date of day count d (day 1 is the first day of lunar year 1600, local time).
 /// The walk stops at the table's last month: a later d gives a day past that month's length.
+/// A table that opens with a leap marker makes its first month the leap twelfth month of 1599.
 [[nodiscard]] TOldDate MonthTableWalk(const TMonthTable& table, double d) noexcept;
 
 /// Everything one chart computation gives.

@@ -49,7 +49,7 @@ int32_t HandOverLineRead(const std::string& line, double ddu, TEV64vmqxcommA1::N
             r.Dnam = text.substr(placeEnd + 3, nameEnd - placeEnd - 3);
             r.Dnay = text.substr(nameEnd + 3, remarkEnd - nameEnd - 3);
             const size_t sexAt = remarkEnd + 2;
-            if (sexAt < text.size() && text[sexAt] >= '0' && text[sexAt] <= '9') {
+            if (sexAt < text.size() && text[sexAt] >= '0' && text[sexAt] <= '2') {
                 r.Dsex = text[sexAt] - '0';
                 code = 0;
             } else {
@@ -61,16 +61,19 @@ int32_t HandOverLineRead(const std::string& line, double ddu, TEV64vmqxcommA1::N
     return code;
 }
 
-TEV64vmqxcommA1::NatalDataRecord SubjectRead(const std::string& path, double ddu, double nowPackedDate,
-                                            double nowPackedTime)
+int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, double nowPackedTime,
+                    TEV64vmqxcommA1::NatalDataRecord& rec)
 {
-    TEV64vmqxcommA1::NatalDataRecord rec;
-    rec.Dymd = nowPackedDate;
-    rec.Dhms = nowPackedTime;
+    TEV64vmqxcommA1::NatalDataRecord r;
+    r.Dymd = nowPackedDate;
+    r.Dhms = nowPackedTime;
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     (void)rtl::IOResult();  // errors are ignored: the record stays at the present moment
-    if (!lines.empty() && !lines[0].empty()) (void)HandOverLineRead(lines[0], ddu, rec);
-    return rec;
+    int32_t code = SubjectNone;
+    if (!lines.empty() && !lines[0].empty())
+        code = HandOverLineRead(lines[0], ddu, r) == 2 ? SubjectBadSex : SubjectFromFile;
+    rec = r;
+    return code;
 }
 
 }  // namespace TEV64sibi1

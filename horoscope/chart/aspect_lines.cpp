@@ -1,6 +1,7 @@
 #include "horoscope/chart/aspect_lines.h"
 
 #include <cmath>
+#include <initializer_list>
 
 #include "core/angles.h"
 #include "horoscope/chart/aspects.h"
@@ -70,10 +71,34 @@ int32_t StyleOf(uint8_t code)
     return static_cast<int32_t>(LineStyleTable[code < LineStyleTable.size() ? code : 0]);
 }
 
-void Add(std::vector<TChartLine>& out, TChartXY a, TChartXY b, int kind, int tight)
+using TPointRingFlags = std::array<std::array<bool, 3>, 48>;
+
+// What a routine reads for every pair or triple of glyphs, worked out once per routine: which
+// glyphs have their lines off, and where each glyph stands at its ring's radius (a ring keeps
+// one radius through all passes of a routine).
+struct TGlyphFrame {
+    TPointRingFlags Off{};
+    std::array<std::array<TChartXY, 3>, 48> At{};
+    std::array<int32_t, 3> OnCount{};  // glyphs with lines per ring
+};
+
+// rho(ring) is the radius where that ring's lines meet it.
+template <typename TRadius>
+TGlyphFrame GlyphFrame(int32_t tab, int32_t pane, bool strict, double rotation, TRadius rho)
 {
-    const auto t = static_cast<std::size_t>(tight != 0 ? 1 : 0);
-    out.push_back({a.X, a.Y, b.X, b.Y, cacolor[kind][t], StyleOf(caline[kind][t])});
+    TGlyphFrame f;
+    for (int r = 0; r < 3; ++r) {
+        const double radius = rho(r);
+        const auto rr = static_cast<std::size_t>(r);
+        for (int k = 0; k < 48; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            f.Off[kk][rr] = LinesOff(tab, k, r, strict);
+            if (f.Off[kk][rr]) continue;
+            f.At[kk][rr] = Glyph(k, r, pane, radius, rotation);
+            ++f.OnCount[rr];
+        }
+    }
+    return f;
 }
 
 struct TSets {
@@ -83,39 +108,80 @@ struct TSets {
     const aspectuse025* G;
 };
 
-// One aspect pass between rings a and b; motion(ring, k) gives the aspect test's two Doubles.
-template <typename TMotion>
-void AspectPass(std::vector<TChartLine>& out, int32_t tab, int32_t pane, const TPass& p, double rhoA, double rhoB,
-                const TSets& sets, TMotion motion)
+// Colour and pen style code of each line kind (the aspect index, 24 parallel, 25 contra-parallel)
+// in its wide and tight form, read once per routine.
+struct TLineLook {
+    int32_t Colour = 0;
+    int32_t Style = 0;
+};
+using TLineLooks = std::array<std::array<TLineLook, 2>, 26>;
+
+TLineLooks LineLooks()
+{
+    TLineLooks looks{};
+    for (int kind = 0; kind < 26; ++kind)
+        for (std::size_t t = 0; t < 2; ++t)
+            looks[static_cast<std::size_t>(kind)][t] = {cacolor[kind][t], StyleOf(caline[kind][t])};
+    return looks;
+}
+
+// One aspect line of kind between two glyphs, in the look of its tight (tight != 0) or wide form.
+void Add(std::vector<TChartLine>& out, const TLineLooks& looks, const TChartXY& a, const TChartXY& b, int kind,
+         int tight)
+{
+    const TLineLook& look = looks[static_cast<std::size_t>(kind)][tight != 0 ? 1 : 0];
+    out.push_back({a.X, a.Y, b.X, b.Y, look.Colour, look.Style});
+}
+
+// One aspect pass between rings a and b. The aspect test's two motion arguments play no part
+// in its result, so the pass uses the form prepared once for its orb and use sets.
+void AspectPass(std::vector<TChartLine>& out, int32_t tab, int32_t pane, const TPass& p, const TGlyphFrame& g,
+                const TLineLooks& looks, const TSets& sets)
 {
     const ChartVal& v = ChartV[tab];
     const int start = ShownPersons(v) == 2 ? 24 : 0;
     const int end = ShownPersons(v) == 1 ? 23 : 47;
     const bool same = p.A == p.B;
+    const auto ra = static_cast<std::size_t>(p.A);
+    const auto rb = static_cast<std::size_t>(p.B);
+    const TAspectTest test = AspectTestOf(ZahyoMode, *sets.O, *sets.U);
+    const aspectuse025& parallels = *sets.F;
+    const aspectuse025& kinds = *sets.G;
+    const bool parallelLines = parallels[24] == 0;
+    const bool contraLines = parallels[25] == 0;
+    Aspects last;
+    bool tested = false;
     for (int j = start; j <= (same ? end - 1 : end); ++j) {
-        if (LinesOff(tab, j, p.A, false)) continue;
+        const auto jj = static_cast<std::size_t>(j);
+        if (g.Off[jj][ra]) continue;
+        const PlanetPointData& pj = Pt(j, p.A, pane);
+        const TChartXY& a = g.At[jj][ra];
         for (int k = same ? j + 1 : 0; k <= end; ++k) {
-            if (LinesOff(tab, k, p.B, false)) continue;
-            const Aspects r = ASPECT(Pt(j, p.A, pane), Pt(k, p.B, pane), ZahyoMode, *sets.O, motion(p.A, j),
-                                     motion(p.B, k), *sets.U);
-            Tasp = r;
-            const TChartXY a = Glyph(j, p.A, pane, rhoA, asn);
-            const TChartXY b = Glyph(k, p.B, pane, rhoB, asn);
-            if (r.Ppp == 24 && (*sets.F)[24] == 0) Add(out, a, b, 24, r.Ppt);
-            if (r.Ppc == 25 && (*sets.F)[25] == 0) Add(out, a, b, 25, r.Pct);
-            if (r.Asp != -1 && (*sets.G)[static_cast<std::size_t>(r.Asp)] == 0) Add(out, a, b, r.Asp, r.Ast);
+            const auto kk = static_cast<std::size_t>(k);
+            if (g.Off[kk][rb]) continue;
+            const Aspects r = ASPECT(pj, Pt(k, p.B, pane), test);
+            last = r;
+            tested = true;
+            const TChartXY& b = g.At[kk][rb];
+            if (r.Ppp == 24 && parallelLines) Add(out, looks, a, b, 24, r.Ppt);
+            if (r.Ppc == 25 && contraLines) Add(out, looks, a, b, 25, r.Pct);
+            if (r.Asp != -1 && kinds[static_cast<std::size_t>(r.Asp)] == 0) Add(out, looks, a, b, r.Asp, r.Ast);
         }
     }
+    // Every result went to Tasp in turn; the last one stays.
+    if (tested) Tasp = last;
 }
 
-double MotionOfTransit(int /*ring*/, int k)
+// Room for about one line per tested pair of the passes, so that a redraw allocates once.
+void ReserveLines(std::vector<TChartLine>& out, const TGlyphFrame& g, std::initializer_list<TPass> passes)
 {
-    return PointDailyMotion[2][static_cast<std::size_t>(k % 24)];
-}
-
-double MotionOfRing(int ring, int k)
-{
-    return PointDailyMotion[static_cast<std::size_t>(ring)][static_cast<std::size_t>(k % 24)];
+    std::size_t pairs = 0;
+    for (const TPass& p : passes) {
+        const auto a = static_cast<std::size_t>(g.OnCount[static_cast<std::size_t>(p.A)]);
+        const auto b = static_cast<std::size_t>(g.OnCount[static_cast<std::size_t>(p.B)]);
+        pairs += p.A == p.B ? a * (a > 0 ? a - 1 : 0) / 2 : a * b;
+    }
+    out.reserve(pairs);
 }
 
 void Aspect1(std::vector<TChartLine>& out, int32_t tab, int32_t pane)
@@ -124,15 +190,23 @@ void Aspect1(std::vector<TChartLine>& out, int32_t tab, int32_t pane)
     const int s = r == 0 ? 0 : r == 1 ? 3 : 5;
     const auto f = static_cast<std::size_t>(FilterSet(s));
     const auto ss = static_cast<std::size_t>(s);
-    AspectPass(out, tab, pane, {r, r, s}, 8 * MFS, 8 * MFS, {&orb[f], &at[f], &at[ss], &at[ss]}, MotionOfTransit);
+    const TGlyphFrame g = GlyphFrame(tab, pane, false, asn, [](int) { return 8 * MFS; });
+    ReserveLines(out, g, {TPass{r, r, s}});
+    AspectPass(out, tab, pane, {r, r, s}, g, LineLooks(), {&orb[f], &at[f], &at[ss], &at[ss]});
 }
 
 void Aspect3(std::vector<TChartLine>& out, int32_t tab, int32_t pane)
 {
-    for (const TPass& p : {TPass{0, 0, 0}, TPass{0, 1, 1}, TPass{0, 2, 2}, TPass{1, 1, 3}, TPass{1, 2, 4}, TPass{2, 2, 5}}) {
+    const TGlyphFrame g =
+        GlyphFrame(tab, pane, false, asn, [](int ring) { return static_cast<double>(RH[3 + 7 * ring]); });
+    const std::initializer_list<TPass> passes = {TPass{0, 0, 0}, TPass{0, 1, 1}, TPass{0, 2, 2},
+                                                 TPass{1, 1, 3}, TPass{1, 2, 4}, TPass{2, 2, 5}};
+    ReserveLines(out, g, passes);
+    const TLineLooks looks = LineLooks();
+    for (const TPass& p : passes) {
         const auto f = static_cast<std::size_t>(FilterSet(p.S));
         const auto s = static_cast<std::size_t>(p.S);
-        AspectPass(out, tab, pane, p, RH[3 + 7 * p.A], RH[3 + 7 * p.B], {&orb[f], &at[s], &at[s], &at[f]}, MotionOfRing);
+        AspectPass(out, tab, pane, p, g, looks, {&orb[f], &at[s], &at[s], &at[f]});
     }
 }
 
@@ -146,31 +220,61 @@ void Aspect2(std::vector<TChartLine>& out, int32_t tab, int32_t pane)
     case 7: passes = {TPass{1, 1, 3}, TPass{1, 2, 4}, TPass{2, 2, 5}}; inner = 1; break;
     default: return;
     }
-    auto radius = [&](int ring) { return static_cast<double>(ring == inner ? RH[3] : RH[10]); };
+    const TGlyphFrame g = GlyphFrame(tab, pane, false, asn,
+                                     [&](int ring) { return static_cast<double>(ring == inner ? RH[3] : RH[10]); });
+    ReserveLines(out, g, {passes[0], passes[1], passes[2]});
+    const TLineLooks looks = LineLooks();
     for (const TPass& p : passes) {
         const auto s = static_cast<std::size_t>(p.S);
-        AspectPass(out, tab, pane, p, radius(p.A), radius(p.B), {&orb[s], &at[s], &at[s], &at[s]}, MotionOfRing);
+        AspectPass(out, tab, pane, p, g, looks, {&orb[s], &at[s], &at[s], &at[s]});
     }
 }
 
-// Midpoint picture test of pair (j, k) on ring d against the third point l on ring c.
-void Midpoint(std::vector<TChartLine>& out, int32_t pane, double h, int j, int k, int d, int l, int c, double rhoD,
-              double rhoC)
+// The coordinates of the midpoint pictures: each glyph's coordinate on the dial of h.
+struct TDial {
+    double H = 1;
+    std::array<std::array<double, 3>, 48> X{};
+};
+
+TDial Dial(const TGlyphFrame& g, int32_t pane, double h)
 {
-    auto x = [&](int p, int r) { return DCx(Zahyodata(Pt(p, r, pane), ZahyoMode), h); };
-    const double m1 = (x(j, d) + x(k, d)) / 2;
+    TDial d;
+    d.H = h;
+    for (int r = 0; r < 3; ++r)
+        for (int k = 0; k < 48; ++k) {
+            const auto kk = static_cast<std::size_t>(k);
+            const auto rr = static_cast<std::size_t>(r);
+            if (!g.Off[kk][rr]) d.X[kk][rr] = DCx(Zahyodata(Pt(k, r, pane), ZahyoMode), h);
+        }
+    return d;
+}
+
+// Midpoint picture tests of the pair (j, k) on ring d against the third points l on ring c from
+// start to end: each within the outer orb of either end of the pair's axis gives two lines.
+void Midpoints(std::vector<TChartLine>& out, const TGlyphFrame& g, const TDial& dial, int j, int k, int d, int c,
+               int start, int end)
+{
+    const auto dd = static_cast<std::size_t>(d);
+    const auto cc = static_cast<std::size_t>(c);
+    const auto jj = static_cast<std::size_t>(j);
+    const auto kk = static_cast<std::size_t>(k);
+    const double h = dial.H;
+    const double m1 = (dial.X[jj][dd] + dial.X[kk][dd]) / 2;
     const double m2 = DCx(m1 + 180 / h, h);
-    const double xl = x(l, c);
-    const double e1 = std::fabs(DCxc(m1 - xl, h));
-    const double e2 = std::fabs(DCxc(m2 - xl, h));
-    if (!(e1 < MPorbOut || e2 < MPorbOut)) return;
-    const int t = (e1 < MPorbIn || e2 < MPorbIn) ? 1 : 0;
-    const TChartXY a = Glyph(j, d, pane, rhoD, 0);
-    const TChartXY b = Glyph(k, d, pane, rhoD, 0);
-    const TChartXY cc = Glyph(l, c, pane, rhoC, 0);
-    const auto tt = static_cast<std::size_t>(t);
-    out.push_back({a.X, a.Y, b.X, b.Y, cacolor[13][tt], 0});
-    out.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2, cc.X, cc.Y, cacolor[14][tt], 2});
+    const TChartXY& a = g.At[jj][dd];
+    const TChartXY& b = g.At[kk][dd];
+    for (int l = start; l <= end; ++l) {
+        const auto ll = static_cast<std::size_t>(l);
+        if (g.Off[ll][cc]) continue;
+        const double xl = dial.X[ll][cc];
+        const double e1 = std::fabs(DCxc(m1 - xl, h));
+        const double e2 = std::fabs(DCxc(m2 - xl, h));
+        if (!(e1 < MPorbOut || e2 < MPorbOut)) continue;
+        const auto t = static_cast<std::size_t>((e1 < MPorbIn || e2 < MPorbIn) ? 1 : 0);
+        const TChartXY& third = g.At[ll][cc];
+        out.push_back({a.X, a.Y, b.X, b.Y, cacolor[13][t], 0});
+        out.push_back({(a.X + b.X) / 2, (a.Y + b.Y) / 2, third.X, third.Y, cacolor[14][t], 2});
+    }
 }
 
 void PointSpan(const ChartVal& v, int& start, int& end)
@@ -186,14 +290,14 @@ void MidpointSingle(std::vector<TChartLine>& out, int32_t tab, int32_t pane)
     PointSpan(v, start, end);
     const int r = Hmode(v.Vgamen);
     if (r < 0 || r > 2) return;
-    const double rho = 8 * MFS;
-    const double h = DialNumber(v.HMN);
+    const TGlyphFrame g = GlyphFrame(tab, pane, false, 0, [](int) { return 8 * MFS; });
+    const TDial dial = Dial(g, pane, DialNumber(v.HMN));
+    const auto rr = static_cast<std::size_t>(r);
     for (int j = start; j <= end; ++j) {
-        if (LinesOff(tab, j, r, false)) continue;
+        if (g.Off[static_cast<std::size_t>(j)][rr]) continue;
         for (int k = j + 1; k <= end; ++k) {
-            if (LinesOff(tab, k, r, false)) continue;
-            for (int l = start; l <= end; ++l)
-                if (!LinesOff(tab, l, r, false)) Midpoint(out, pane, h, j, k, r, l, r, rho, rho);
+            if (g.Off[static_cast<std::size_t>(k)][rr]) continue;
+            Midpoints(out, g, dial, j, k, r, r, start, end);
         }
     }
 }
@@ -208,19 +312,20 @@ void MidpointRings(std::vector<TChartLine>& out, int32_t tab, int32_t pane, int 
     const ChartVal& v = ChartV[tab];
     int start = 0, end = 0;
     PointSpan(v, start, end);
-    const double h = DialNumber(v.HMN);
+    const TGlyphFrame g = GlyphFrame(tab, pane, true, 0, rho);
+    const TDial dial = Dial(g, pane, DialNumber(v.HMN));
+    const auto dd = static_cast<std::size_t>(d);
     for (int c : thirdRings) {
         int k1 = 23;
         if (d != c && !(v.Vgamen == 0 || v.Vgamen == 1)) k1 = end;
         for (int j = start; j <= end; ++j) {
-            if (LinesOff(tab, j, d, true)) continue;
+            if (g.Off[static_cast<std::size_t>(j)][dd]) continue;
             for (int k = d == c ? j + 1 : 0; k <= k1; ++k) {
                 if (k == j) continue;
                 // (k, j) came first when k also runs as a first point
                 if (d != c && k < j && k >= start && j <= k1) continue;
-                if (LinesOff(tab, k, d, true)) continue;
-                for (int l = start; l <= end; ++l)
-                    if (!LinesOff(tab, l, c, true)) Midpoint(out, pane, h, j, k, d, l, c, rho(d), rho(c));
+                if (g.Off[static_cast<std::size_t>(k)][dd]) continue;
+                Midpoints(out, g, dial, j, k, d, c, start, end);
             }
         }
     }

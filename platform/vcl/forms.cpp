@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QDialog>
 #include <QDir>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -51,11 +52,32 @@ public:
 protected:
     void closeEvent(QCloseEvent* e) override
     {
-        if (Form && !Form->CloseRequested(true)) {
+        // The library itself never closes the window (its Close hides it), so a close event is
+        // the title bar's button or the window menu: the form's system command. (Qt routes even a
+        // program's own QWidget::close through the platform window, so no flag tells them apart.)
+        const bool mayClose = !Form || Form->WindowSysCommand(SC_CLOSE, windowState().toInt());
+        if (!mayClose) {
             e->ignore();
             return;
         }
         e->accept();
+    }
+    void changeEvent(QEvent* e) override
+    {
+        QDialog::changeEvent(e);
+        // the window system has minimised, maximised or restored the window already; a change made
+        // by the program (setWindowState) arrives here too, but not spontaneously
+        if (!Form || e->type() != QEvent::WindowStateChange || !e->spontaneous()) return;
+        const Qt::WindowStates before = static_cast<QWindowStateChangeEvent*>(e)->oldState();
+        const Qt::WindowStates now = windowState();
+        const bool wasMin = before & Qt::WindowMinimized, isMin = now & Qt::WindowMinimized;
+        const bool wasMax = before & Qt::WindowMaximized, isMax = now & Qt::WindowMaximized;
+        uint32_t command = 0;
+        if (isMin && !wasMin) command = SC_MINIMIZE;
+        else if (wasMin && !isMin) command = SC_RESTORE;
+        else if (isMax && !wasMax) command = SC_MAXIMIZE;
+        else if (wasMax && !isMax) command = SC_RESTORE;
+        if (command) Form->WindowSysCommand(command, before.toInt());
     }
     void reject() override
     {
@@ -155,6 +177,11 @@ TForm::TForm(TComponent* owner)
                                                : v == wsMinimized ? Qt::WindowMinimized
                                                                   : Qt::WindowNoState);
                   }),
+      FormStyle([this] { return formStyle_; },
+                [this](const TFormStyle& v) {
+                    formStyle_ = v;
+                    ApplyBorder();
+                }),
       ModalResult([this] { return modalResult_; },
                   [this](const int& v) {
                       modalResult_ = v;
@@ -245,6 +272,7 @@ void TForm::ApplyBorder(bool fixSize)
     if (border_ == bsNone) f = Qt::Dialog | Qt::FramelessWindowHint;
     if (border_ == bsSizeable || border_ == bsSingle) f |= Qt::WindowMinimizeButtonHint;
     if (border_ == bsSizeable) f |= Qt::WindowMaximizeButtonHint;
+    if (formStyle_ == fsStayOnTop) f |= Qt::WindowStaysOnTopHint;
     const bool visible = w->isVisible();
     w->setWindowFlags(f);
     if (fixed) {
@@ -362,6 +390,66 @@ void TForm::Close()
     }
     if (CloseRequested(false)) Window()->hide();
     if (Application && Application->MainForm == this) Application->Terminate();
+}
+
+void TForm::WMSysCommand(TWMSysCommand& Message)
+{
+    sysCommandDone_ = true;
+    const uint32_t command = Message.CmdType & 0xFFF0u;
+    if (command == SC_CLOSE) {
+        if (fromWindowSystem_) {
+            sysCommandDone_ = CloseRequested(true);
+        } else {
+            Close();
+            sysCommandDone_ = !Window()->isVisible();
+        }
+        return;
+    }
+    // the window system has carried out its own commands already
+    if (fromWindowSystem_) return;
+    QDialog* w = Window();
+    const Qt::WindowStates st = w->windowState();
+    switch (command) {
+    case SC_MINIMIZE:
+        if (!(st & Qt::WindowMinimized)) w->setWindowState(st | Qt::WindowMinimized);
+        break;
+    case SC_MAXIMIZE:
+        if (st != Qt::WindowMaximized) w->setWindowState(Qt::WindowMaximized);
+        break;
+    case SC_RESTORE:
+        // from minimised back to what the window was before; from maximised to its normal size
+        if (st & Qt::WindowMinimized) w->setWindowState(st & ~Qt::WindowMinimized);
+        else if (st & Qt::WindowMaximized) w->setWindowState(Qt::WindowNoState);
+        break;
+    default:
+        break;
+    }
+}
+
+bool TForm::SysCommand(uint32_t cmdType)
+{
+    TWMSysCommand message;
+    message.CmdType = cmdType;
+    const bool outer = fromWindowSystem_;
+    fromWindowSystem_ = false;
+    sysCommandDone_ = false;
+    WMSysCommand(message);
+    fromWindowSystem_ = outer;
+    return sysCommandDone_;
+}
+
+bool TForm::WindowSysCommand(uint32_t cmdType, int previousQtState)
+{
+    TWMSysCommand message;
+    message.CmdType = cmdType;
+    fromWindowSystem_ = true;
+    sysCommandDone_ = false;
+    WMSysCommand(message);
+    fromWindowSystem_ = false;
+    const bool done = sysCommandDone_;
+    // a dropped minimise, maximise or restore: the window goes back to how it was
+    if (!done && cmdType != SC_CLOSE) Window()->setWindowState(Qt::WindowStates::fromInt(previousQtState));
+    return done;
 }
 
 void TForm::Release()

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -18,6 +19,26 @@ enum TFormBorderStyle { bsNone, bsSingle, bsSizeable, bsDialog, bsToolWindow, bs
 enum TPosition { poDesigned, poDefault, poDefaultPosOnly, poDefaultSizeOnly, poScreenCenter,
                  poDesktopCenter, poMainFormCenter, poOwnerFormCenter };
 enum TWindowState { wsNormal, wsMinimized, wsMaximized };
+/// fsStayOnTop keeps the window above the other windows of the desktop.
+enum TFormStyle { fsNormal, fsStayOnTop };
+
+/// The system-command message and the commands of a window's title bar and window menu, numbered
+/// as on the original platform. The low four bits of a command belong to the platform: mask them
+/// off (CmdType & 0xFFF0) before comparing.
+inline constexpr uint32_t WM_SYSCOMMAND = 0x0112;
+inline constexpr uint32_t SC_SIZE = 0xF000;
+inline constexpr uint32_t SC_MOVE = 0xF010;
+inline constexpr uint32_t SC_MINIMIZE = 0xF020;
+inline constexpr uint32_t SC_MAXIMIZE = 0xF030;
+inline constexpr uint32_t SC_CLOSE = 0xF060;
+inline constexpr uint32_t SC_RESTORE = 0xF120;
+
+/// One system command as the form receives it.
+struct TWMSysCommand {
+    uint32_t Msg = WM_SYSCOMMAND;
+    uint32_t CmdType = 0;  // SC_xxx
+    int32_t Result = 0;
+};
 
 /// Smallest and largest size a window may be resized to (0 = no limit).
 class TSizeConstraints {
@@ -45,6 +66,7 @@ public:
     TProperty<TFormBorderStyle> BorderStyle;
     TProperty<TPosition> Position;
     TProperty<TWindowState> WindowState;
+    TProperty<TFormStyle> FormStyle;
     /// Setting it while the form runs modally ends ShowModal with that result once the current
     /// handler returns (unless a handler sets it back to mrNone first).
     TProperty<int> ModalResult;
@@ -72,6 +94,15 @@ public:
     void Release();
     [[nodiscard]] bool Modal() const noexcept { return modal_; }
 
+    /// Receives the system commands that the user gives through the window's title bar or window
+    /// menu (minimise, maximise, restore, close). Override it to act on them; the base routine is
+    /// the standard handling, and a command that does not reach it is dropped (the window keeps
+    /// its state, or stays open).
+    virtual void WMSysCommand(TWMSysCommand& Message);
+    /// Gives the form a system command as its window menu does; false when it was dropped or a
+    /// close was refused.
+    bool SysCommand(uint32_t cmdType);
+
     QWidget* ClientWidget() const override;
     void SetBounds(int left, int top, int width, int height) override;
     void HandleResize(QResizeEvent* e) override;
@@ -86,6 +117,9 @@ public:
     void WindowResized();
     [[nodiscard]] QDialog* Window() const;
     void ProcessModalResult();
+    /// A command the window system has already carried out (the state change or close request
+    /// of the title bar); returns false when the form dropped it or refused to close.
+    bool WindowSysCommand(uint32_t cmdType, int previousQtState);
 
 private:
     void PlaceOnShow();
@@ -99,6 +133,10 @@ private:
     bool closing_ = false;
     TFormBorderStyle border_ = bsSizeable;
     TPosition position_ = poDesigned;
+    TFormStyle formStyle_ = fsNormal;
+    // set while the window system's own command is being handed to WMSysCommand
+    bool fromWindowSystem_ = false;
+    bool sysCommandDone_ = false;  // the standard handling ran (and a close was allowed)
 };
 
 /// Raised to end an event handler without a message (Abort()).

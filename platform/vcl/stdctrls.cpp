@@ -195,6 +195,11 @@ TStaticText::TStaticText(TComponent* owner)
                [this](const bool& v) {
                    autoSize_ = v;
                    Fit();
+               }),
+      WordWrap([this] { return wordWrap_; },
+               [this](const bool& v) {
+                   wordWrap_ = v;
+                   Invalidate();
                })
 {
     Widget()->setFocusPolicy(Qt::NoFocus);
@@ -219,7 +224,7 @@ void TStaticText::Fit()
 void TStaticText::HandlePaint(QPaintEvent*)
 {
     auto* f = static_cast<QFrame*>(Widget());
-    DrawCaption(f, f->contentsRect(), caption_, *Font, alignment_, tlTop, false);
+    DrawCaption(f, f->contentsRect(), caption_, *Font, alignment_, tlTop, wordWrap_);
 }
 
 // ---- TEdit ----------------------------------------------------------------------------------

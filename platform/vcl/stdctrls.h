@@ -73,6 +73,9 @@ public:
     TProperty<TAlignment> Alignment;
     TProperty<TStaticBorderStyle> BorderStyle;
     TProperty<bool> AutoSize;
+    /// Breaks the caption at words to the box's width, as a static control without the
+    /// no-wrap style does (default off: one line per line break).
+    TProperty<bool> WordWrap;
     void FontChanged() override;
     void HandlePaint(QPaintEvent* e) override;
 
@@ -81,6 +84,7 @@ private:
     std::string caption_;
     TAlignment alignment_ = taLeftJustify;
     bool autoSize_ = false;
+    bool wordWrap_ = false;
     TStaticBorderStyle border_ = sbsNone;
 };
 

@@ -100,6 +100,45 @@ TEST_F(DyDtDataIn, CancelWithANonNumberGivesFalseAndTheOpeningMomentAndTheTick)
     EXPECT_TRUE(Dialogs->Messages.empty());
 }
 
+// Each step button runs the handler named after it, and that handler steps by the button's own
+// amount: from 15 June 2024 12:30:30 no step carries into another field.
+TEST_F(DyDtDataIn, EachStepButtonHasItsOwnNamedHandler)
+{
+    struct TCase { int32_t Number; void (TForm93::*Handler)(vcl::TObject*); const char* Date; const char* Time; };
+    constexpr TCase cases[] = {
+        {41, &TForm93::Button41Click, "19240615", "123030"}, {42, &TForm93::Button42Click, "20140615", "123030"},
+        {43, &TForm93::Button43Click, "20230615", "123030"}, {44, &TForm93::Button44Click, "20240515", "123030"},
+        {45, &TForm93::Button45Click, "20240605", "123030"}, {46, &TForm93::Button46Click, "20240614", "123030"},
+        {51, &TForm93::Button51Click, "20240616", "123030"}, {52, &TForm93::Button52Click, "20240625", "123030"},
+        {53, &TForm93::Button53Click, "20240715", "123030"}, {54, &TForm93::Button54Click, "20250615", "123030"},
+        {55, &TForm93::Button55Click, "20340615", "123030"}, {56, &TForm93::Button56Click, "21240615", "123030"},
+        {61, &TForm93::Button61Click, "20240615", "23030"},  {62, &TForm93::Button62Click, "20240615", "113030"},
+        {63, &TForm93::Button63Click, "20240615", "122030"}, {64, &TForm93::Button64Click, "20240615", "122930"},
+        {65, &TForm93::Button65Click, "20240615", "123020"}, {66, &TForm93::Button66Click, "20240615", "123029"},
+        {71, &TForm93::Button71Click, "20240615", "123031"}, {72, &TForm93::Button72Click, "20240615", "123040"},
+        {73, &TForm93::Button73Click, "20240615", "123130"}, {74, &TForm93::Button74Click, "20240615", "124030"},
+        {75, &TForm93::Button75Click, "20240615", "133030"}, {76, &TForm93::Button76Click, "20240615", "223030"},
+    };
+    WhenOpen<TForm93>([&](TForm93* f) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Number);
+            f->Edit1->Text = "20240615";
+            f->Edit2->Text = "123030";
+            (f->*c.Handler)(nullptr);
+            EXPECT_EQ(std::string(f->Edit1->Text) + " " + std::string(f->Edit2->Text), std::string(c.Date) + " " + c.Time);
+            f->Edit1->Text = "20240615";
+            f->Edit2->Text = "123030";
+            ASSERT_NE(f->StepButtonNamed(c.Number), nullptr);
+            f->StepButtonNamed(c.Number)->Click();
+            EXPECT_EQ(std::string(f->Edit1->Text) + " " + std::string(f->Edit2->Text), std::string(c.Date) + " " + c.Time);
+        }
+        f->Button2->Click();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = false;
+    EXPECT_FALSE(TEV64vmqxcommB2::DyDtDataIn(20240615, 123030, 0, 0, false, "", date, time, mjd, ticked));
+}
+
 TEST_F(DyDtDataIn, BeforeDayZeroShowsTheJulianDayAndAfterAStepBoth)
 {
     std::string opening, stepped;

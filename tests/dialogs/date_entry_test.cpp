@@ -14,9 +14,7 @@ constexpr double Jst = 0.375;
 
 const TStepButton& Button(int32_t number)
 {
-    for (const TStepButton& b : StepButtons)
-        if (b.Number == number) return b;
-    throw std::logic_error("no such button");
+    return StepButtonOf(number);
 }
 
 TEST(StepButtons, TwentyFourButtonsEachWithOneAmountAndTheirTexts)
@@ -34,6 +32,12 @@ TEST(StepButtons, TwentyFourButtonsEachWithOneAmountAndTheirTexts)
     EXPECT_EQ(Button(56).Years, 100);
     EXPECT_EQ(Button(66).Seconds, -1);
     EXPECT_EQ(Button(76).Hours, 10);
+    // A number of no button steps by nothing.
+    for (int32_t number : {0, 40, 47, 50, 77}) {
+        const TStepButton& none = Button(number);
+        EXPECT_EQ(none.Number, 0);
+        EXPECT_EQ(none.Years + none.Months + none.Days + none.Hours + none.Minutes + none.Seconds, 0);
+    }
 }
 
 // Steps across month, year and calendar ends (carries and borrows as the calendar routines do:

@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -25,31 +28,61 @@ std::vector<int32_t> AllValues(const std::string& path)
     return values;
 }
 
-/// One month of the table: its first day (modified Julian day), number and leap flag.
+/// One month of the old calendar: its first day (modified Julian day), lunar year, number, leap
+/// flag and length in days.
 struct TLunarMonth {
     int32_t Start = 0;
+    int32_t Year = 0;
     int32_t Number = 0;
     bool Leap = false;
+    int32_t Length = 0;
+
+    bool operator==(const TLunarMonth&) const = default;
 };
 
-/// Walks the table's months from the day on which month 1 of its first year begins.
-std::vector<TLunarMonth> Months(const std::vector<int32_t>& values, int32_t firstDay)
+std::ostream& operator<<(std::ostream& os, const TLunarMonth& m)
+{
+    return os << m.Year << "/" << (m.Leap ? "leap " : "") << m.Number << " from MJD " << m.Start << " (" << m.Length
+              << " days)";
+}
+
+/// Walks month lengths (a 0 before a leap month) from the day on which month 1 of firstYear begins.
+std::vector<TLunarMonth> Months(const std::vector<int32_t>& values, int32_t firstDay, int32_t firstYear)
 {
     std::vector<TLunarMonth> months;
     int32_t day = firstDay;
     int32_t number = 0;
+    int32_t year = firstYear - 1;
     bool leapNext = false;
     for (int32_t v : values) {
         if (v == 0) {
             leapNext = true;
             continue;
         }
-        if (!leapNext) number = number % 12 + 1;
-        months.push_back({day, number, leapNext});
+        if (!leapNext) {
+            number = number % 12 + 1;
+            if (number == 1) ++year;
+        }
+        months.push_back({day, year, number, leapNext, v});
         leapNext = false;
         day += v;
     }
     return months;
+}
+
+/// The months of lunar years first..last (inclusive) in a walk.
+std::vector<TLunarMonth> Years(const std::vector<TLunarMonth>& months, int32_t first, int32_t last)
+{
+    std::vector<TLunarMonth> out;
+    for (const TLunarMonth& m : months)
+        if (m.Year >= first && m.Year <= last) out.push_back(m);
+    return out;
+}
+
+/// The historical old calendar of the era texts: kyuM starts with month 1 of 593 on MJD -462312.
+std::vector<TLunarMonth> HistoricalMonths()
+{
+    return Months(std::vector<int32_t>(kyuM.begin(), kyuM.end()), -462312, 593);
 }
 
 int32_t Mjd(int32_t y, int32_t m, int32_t d)
@@ -57,7 +90,7 @@ int32_t Mjd(int32_t y, int32_t m, int32_t d)
     return static_cast<int32_t>(YYMMDDtoJuliandays(y, m, d, 0));
 }
 
-/// The old-calendar reading of a day (era month + 100 in a leap month), from the era table.
+/// The old-calendar reading of a day (era month + 100 in a leap month), from the era texts.
 void OldDate(int32_t mjd, double& month, double& day)
 {
     double yy, mm, dd, hh, ms, sc, dy, dt, year;
@@ -65,7 +98,7 @@ void OldDate(int32_t mjd, double& month, double& day)
     (void)Qgengoi(dy, year, month, day);
 }
 
-// The first day of month 1 of lunar year 1600, from the tabulated old calendar.
+// The first day of month 1 of lunar year 1600, where the table begins, read from the era texts.
 int32_t FirstDay1600()
 {
     for (int32_t d = Mjd(1600, 1, 15); d < Mjd(1600, 3, 1); ++d) {
@@ -74,6 +107,11 @@ int32_t FirstDay1600()
         if (month == 1 && day == 1) return d;
     }
     return 0;
+}
+
+std::vector<TLunarMonth> InstalledMonths()
+{
+    return Months(AllValues(InstalledTable), FirstDay1600(), 1600);
 }
 
 TEST(LunarMonthTable, InstalledTableIsLongEnoughAndWellFormed)
@@ -93,50 +131,77 @@ TEST(LunarMonthTable, InstalledTableIsLongEnoughAndWellFormed)
     EXPECT_NEAR(markers, 600 * 7 / 19.0, 3);
 }
 
-// Against the tabulated old calendar of the era texts. From 1844 (the true-sun calendar) to the
-// end of 1872 the table reckons the same calendar as the almanacs of the time, which worked at
-// Kyoto with their own theories of the Sun and Moon: every month but a few agrees. Two departures
-// are known: the eighth month of 1850 began a day later there, and for 1851-52 the almanac put
-// the leap month after the second month where the reckoning at +09:00 finds the first month
-// without a principal term after the eleventh (four months read differently). Before 1844 the
-// official calendars used older theories and mean solar terms: most months still begin on the
-// same day, and a leap month falling elsewhere renumbers the months until the next agreement.
-TEST(LunarMonthTable, AgreesWithTheTabulatedOldCalendar)
+// To the end of the old calendar (lunar year 1872; Japan counted Gregorian days from 1873-01-01)
+// the table is the historical calendar of the era texts, month for month, so that the Sukuyō and
+// Zi Wei programs read the same old-calendar date as the era text. From 1873 on it is reckoned,
+// and it takes up where history stops: lunar 1873, which the almanacs reckoned but Japan never
+// used, comes out as kyuM has it.
+TEST(LunarMonthTable, IsTheHistoricalCalendarTo1872)
 {
-    const int32_t firstDay = FirstDay1600();
-    ASSERT_EQ(firstDay, Mjd(1600, 2, 15));  // 慶長5年1月1日
-    const std::vector<TLunarMonth> months = Months(AllValues(InstalledTable), firstDay);
-    const int32_t switchDay = Mjd(1873, 1, 1);
-    const int32_t tenpoDay = Mjd(1844, 2, 18);  // 天保15年1月1日, first day of the true-sun calendar
-    int32_t early = 0, earlyStart = 0, earlyAgree = 0, late = 0, lateStart = 0, lateAgree = 0;
-    for (const TLunarMonth& m : months) {
-        if (m.Start >= switchDay) break;
-        double month = 0, day = 0;
-        OldDate(m.Start, month, day);
-        const bool start = day == 1;
-        const bool agree = start && month == m.Number + (m.Leap ? 100 : 0);
-        if (m.Start >= tenpoDay) {
-            ++late;
-            lateStart += start;
-            lateAgree += agree;
-        } else {
-            ++early;
-            earlyStart += start;
-            earlyAgree += agree;
-        }
+    ASSERT_EQ(FirstDay1600(), Mjd(1600, 2, 15));  // 慶長5年1月1日
+    const std::vector<TLunarMonth> table = InstalledMonths();
+    const std::vector<TLunarMonth> history = HistoricalMonths();
+    const std::vector<TLunarMonth> tableOld = Years(table, 1600, 1873);
+    const std::vector<TLunarMonth> historyOld = Years(history, 1600, 1873);
+    ASSERT_EQ(tableOld.size(), historyOld.size());
+    for (size_t i = 0; i < tableOld.size(); ++i) ASSERT_EQ(tableOld[i], historyOld[i]) << "month " << i;
+
+    // Landmarks of the calendar as printed.
+    struct TCase { const char* Name; int32_t Y, M, D; int32_t Year, Number; bool Leap; };
+    constexpr TCase cases[] = {
+        {"慶長5年9月1日", 1600, 10, 7, 1600, 9, false},
+        {"万延元年閏3月1日", 1860, 4, 21, 1860, 3, true},
+        {"嘉永5年閏2月1日", 1852, 3, 21, 1852, 2, true},
+        {"明治5年12月1日", 1872, 12, 30, 1872, 12, false},
+        {"lunar 1873 begins", 1873, 1, 29, 1873, 1, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int32_t day = Mjd(c.Y, c.M, c.D);
+        const auto it = std::find_if(table.begin(), table.end(), [&](const TLunarMonth& m) { return m.Start == day; });
+        ASSERT_NE(it, table.end());
+        EXPECT_EQ(it->Year, c.Year);
+        EXPECT_EQ(it->Number, c.Number);
+        EXPECT_EQ(it->Leap, c.Leap);
     }
-    EXPECT_EQ(late, 358);
-    EXPECT_GE(lateStart, late - 2);
-    EXPECT_GE(lateAgree, late - 6);
-    EXPECT_GT(early, 3000);
-    EXPECT_GE(earlyStart, early * 9 / 10) << earlyStart << " of " << early;
-    EXPECT_GE(earlyAgree, early * 8 / 10) << earlyAgree << " of " << early;
 }
+
+#ifdef LUNAR_MONTH_WRITER
+// The reckoning that continues the table after 1872, run over the years of the true-sun calendar
+// (1844-1872), against the almanacs of the time. They worked at Kyoto with their own theories of
+// the Sun and Moon, so a few months differ: the ninth month of 1850 and the fourth of 1866 began a
+// day later there (new moons near midnight), and for 1851-52 the almanac put the leap month after
+// the second month where the reckoning at +09:00 takes the first month without a principal term
+// after the eleventh (four months read differently).
+TEST(LunarMonthTable, ReckoningAgreesWithTheTrueSunCalendar)
+{
+    const std::string path = (std::filesystem::temp_directory_path() / "lunar_month_table_test_reckoned.dat").string();
+    const std::string command = std::string("\"") + LUNAR_MONTH_WRITER + "\" \"" + path + "\" 1844 1880 0";
+    ASSERT_EQ(std::system(command.c_str()), 0) << command;
+    const std::vector<TLunarMonth> reckoned = Months(AllValues(path), Mjd(1844, 2, 18), 1844);  // 天保15年1月1日
+    std::filesystem::remove(path);
+    const std::vector<TLunarMonth> history = HistoricalMonths();
+
+    int32_t months = 0, start = 0, agree = 0;
+    for (const TLunarMonth& m : Years(reckoned, 1844, 1872)) {
+        ++months;
+        const auto it = std::find_if(history.begin(), history.end(), [&](const TLunarMonth& h) { return h.Start == m.Start; });
+        if (it == history.end()) continue;
+        ++start;
+        agree += it->Year == m.Year && it->Number == m.Number && it->Leap == m.Leap;
+    }
+    EXPECT_EQ(months, 358);
+    EXPECT_GE(start, months - 2);
+    EXPECT_GE(agree, months - 6);
+    // The reckoning of 1873 is the one the table carries on from.
+    EXPECT_EQ(Years(reckoned, 1873, 1880), Years(InstalledMonths(), 1873, 1880));
+}
+#endif
 
 // New years and leap months of the modern old calendar, as the almanacs print them.
 TEST(LunarMonthTable, MatchesPublishedModernYears)
 {
-    const std::vector<TLunarMonth> months = Months(AllValues(InstalledTable), FirstDay1600());
+    const std::vector<TLunarMonth> months = InstalledMonths();
     struct TCase { int32_t Year, Month, Day; int32_t Number; bool Leap; };
     constexpr TCase cases[] = {
         {2020, 5, 23, 4, true},    // 閏4月 2020

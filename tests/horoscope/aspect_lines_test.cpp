@@ -216,4 +216,81 @@ TEST_F(AspectLinesTest, MidpointPicturesOfTheDoubleWheel)
     EXPECT_TRUE(toTransit);
 }
 
+TEST_F(AspectLinesTest, TripleWheelDrawsEveryPairAsTheAspectTestFindsIt)
+{
+    // Two persons with scattered points on all three rings, some glyphs or lines off and a set
+    // of orbs and kinds of its own for each ring pair: the lines must be those of testing every
+    // pair in order, with the colour and pen of each result, ending glyph to glyph.
+    ChartV[0].VgamenMem = 0;
+    ChartV[0].NData2[0].Dymd = 19850615;
+    asn = 0.7;
+    uint32_t seed = 7;
+    auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 8) % 10000;
+    };
+    for (int ring = 0; ring < 3; ++ring)
+        for (int k = 0; k < (ring == 2 ? 24 : 48); ++k) {
+            Place(k, ring, next() * 0.036, next() * 0.004 - 20);
+            Pt(k, ring).DX = next() * 0.002 - 5;
+            // the values 2 keep glyph and lines on the triple wheel
+            const auto kk = static_cast<std::size_t>(k), rr = static_cast<std::size_t>(ring);
+            Vbyte2[kk][rr] = static_cast<uint8_t>(next() % 9 == 0 ? 1 : next() % 7 == 0 ? 2 : 0);
+            Vbyte[kk][rr] = static_cast<uint8_t>(next() % 11 == 0 ? 1 : next() % 7 == 0 ? 2 : 0);
+        }
+    for (int set = 0; set < 6; ++set) {
+        const double w = 2 + set;
+        orb[static_cast<std::size_t>(set)] = {w, w - 1, 1, 0.5, w / 2, w / 3, 0.4, 0.2, 0.2 * set, 0.1};
+        for (auto& used : at[static_cast<std::size_t>(set)]) used = next() % 4 == 0 ? 1 : 0;
+    }
+    for (int kind = 0; kind <= 25; ++kind)
+        caline[kind] = {static_cast<uint8_t>(kind % 6), static_cast<uint8_t>((kind + 2) % 6)};
+
+    auto off = [](int k, int ring) {
+        const auto kk = static_cast<std::size_t>(k), rr = static_cast<std::size_t>(ring);
+        return (ring == 2 && k > 23) || Vbyte[kk][rr] == 1 || Vbyte2[kk][rr] == 1;
+    };
+    std::vector<TChartLine> want;
+    Aspects last;
+    const int passes[6][3] = {{0, 0, 0}, {0, 1, 1}, {0, 2, 2}, {1, 1, 3}, {1, 2, 4}, {2, 2, 5}};
+    for (const auto& [a, b, set] : passes) {
+        const auto ss = static_cast<std::size_t>(set);
+        for (int j = 0; j <= (a == b ? 46 : 47); ++j) {
+            if (off(j, a)) continue;
+            for (int k = a == b ? j + 1 : 0; k <= 47; ++k) {
+                if (off(k, b)) continue;
+                last = ASPECT(Pt(j, a), Pt(k, b), ZahyoMode, orb[ss], 0, 0, at[ss]);
+                const TChartXY p = At(j, a, RH[3 + 7 * a]);
+                const TChartXY q = At(k, b, RH[3 + 7 * b]);
+                auto add = [&](int kind, int tight) {
+                    const auto t = static_cast<std::size_t>(tight);
+                    const auto style = static_cast<int32_t>(LineStyleTable[caline[kind][t]]);
+                    want.push_back({p.X, p.Y, q.X, q.Y, cacolor[kind][t], style});
+                };
+                if (last.Ppp == 24 && at[ss][24] == 0) add(24, last.Ppt);
+                if (last.Ppc == 25 && at[ss][25] == 0) add(25, last.Pct);
+                if (last.Asp >= 0 && at[ss][static_cast<std::size_t>(last.Asp)] == 0) add(last.Asp, last.Ast);
+            }
+        }
+    }
+    const auto lines = AspectLines(0, 1);
+    ASSERT_GT(want.size(), 100u);
+    ASSERT_EQ(lines.size(), want.size());
+    for (std::size_t i = 0; i < want.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(lines[i].X1, want[i].X1);
+        EXPECT_EQ(lines[i].Y1, want[i].Y1);
+        EXPECT_EQ(lines[i].X2, want[i].X2);
+        EXPECT_EQ(lines[i].Y2, want[i].Y2);
+        EXPECT_EQ(lines[i].Colour, want[i].Colour);
+        EXPECT_EQ(lines[i].Style, want[i].Style);
+        if (HasFailure()) break;
+    }
+    // Tasp holds the last pair tested
+    EXPECT_EQ(Tasp.Asp, last.Asp);
+    EXPECT_EQ(Tasp.Aor, last.Aor);
+    EXPECT_EQ(Tasp.Ppp, last.Ppp);
+    EXPECT_EQ(Tasp.pop, last.pop);
+}
+
 }  // namespace

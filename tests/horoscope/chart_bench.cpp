@@ -31,17 +31,40 @@ void Setup()
     swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
 }
 
-// Aspects among the three rings of the first person and between the two natal rings.
+// What a pass found in one test: the aspect, the parallel and the contra-parallel.
+int Found(const Aspects& r)
+{
+    return static_cast<int>(r.Asp >= 0) + static_cast<int>(r.Ppp >= 0) + static_cast<int>(r.Ppc >= 0);
+}
+
+// Aspects among the three rings of the first person and between the two natal rings, with the
+// orb and use sets prepared once for the pass, as the chart's own passes do.
 int AspectPass(const PlanetPointNPT& t, int pane)
+{
+    const TAspectTest test = AspectTestOf(0, Orbs, at[0]);
+    int found = 0;
+    for (int r1 = 0; r1 < 3; ++r1)
+        for (int r2 = r1; r2 < 3; ++r2)
+            for (int a = 0; a < 24; ++a)
+                for (int b = (r1 == r2 ? a + 1 : 0); b < 24; ++b)
+                    found += Found(ASPECT(t[a][r1][pane], t[b][r2][pane], test));
+    for (int a = 0; a < 24; ++a)
+        for (int b = 24; b < 48; ++b) found += Found(ASPECT(t[a][0][pane], t[b][0][pane], test));
+    return found;
+}
+
+// The same pass through the aspect test that takes the sets at every call.
+int AspectPassPerCall(const PlanetPointNPT& t, int pane)
 {
     int found = 0;
     for (int r1 = 0; r1 < 3; ++r1)
         for (int r2 = r1; r2 < 3; ++r2)
             for (int a = 0; a < 24; ++a)
                 for (int b = (r1 == r2 ? a + 1 : 0); b < 24; ++b)
-                    found += ASPECT(t[a][r1][pane], t[b][r2][pane], 0, Orbs, 0, 0, at[0]).Asp >= 0;
+                    found += Found(ASPECT(t[a][r1][pane], t[b][r2][pane], 0, Orbs, 0, 0, at[0]));
     for (int a = 0; a < 24; ++a)
-        for (int b = 24; b < 48; ++b) found += ASPECT(t[a][0][pane], t[b][0][pane], 0, Orbs, 0, 0, at[0]).Asp >= 0;
+        for (int b = 24; b < 48; ++b)
+            found += Found(ASPECT(t[a][0][pane], t[b][0][pane], 0, Orbs, 0, 0, at[0]));
     return found;
 }
 
@@ -119,6 +142,14 @@ void BM_TabAspectPass(benchmark::State& state)
     for (auto _ : state) benchmark::DoNotOptimize(AspectPass(NPTPoints, 1));
 }
 BENCHMARK(BM_TabAspectPass);
+
+void BM_TabAspectPassPerCall(benchmark::State& state)
+{
+    Setup();
+    (void)CulculatePoint(0, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(AspectPassPerCall(NPTPoints, 1));
+}
+BENCHMARK(BM_TabAspectPassPerCall);
 
 // An animation frame: the transit moment moves on by ten minutes at every tab.
 void BM_AnimatedTab(benchmark::State& state)

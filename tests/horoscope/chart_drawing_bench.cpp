@@ -76,6 +76,22 @@ void BM_TripleWheelRedraw(benchmark::State& state)
 }
 BENCHMARK(BM_TripleWheelRedraw)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
+// The aspect-line geometry alone (no drawing) of a chart computed and drawn once; arguments as
+// for BM_TripleWheelRedraw.
+void BM_TripleWheelAspectLines(benchmark::State& state)
+{
+    Setup();
+    if (state.range(0) == 1)
+        for (auto& u : at) {
+            u.fill(1);
+            for (int k : {0, 5, 7, 8, 12, 16, 17, 19}) u[static_cast<std::size_t>(k)] = 0;
+        }
+    ChartWriting1(0, 1);
+    for (auto _ : state) benchmark::DoNotOptimize(AspectLines(0, 1));
+    state.counters["lines"] = static_cast<double>(AspectLines(0, 1).size());
+}
+BENCHMARK(BM_TripleWheelAspectLines)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
 // The computation alone, to tell what the drawing adds.
 void BM_TripleWheelComputation(benchmark::State& state)
 {

@@ -8,6 +8,7 @@
 #include <QPixmap>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 #include <cstdlib>
 
 #include "platform/vcl/qtglue.h"
@@ -182,6 +183,24 @@ void Drag(vcl::TControl* source, vcl::TPoint from, vcl::TControl* target, vcl::T
         SendMouse(s, QEvent::MouseMove, p, Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     }
     SendMouse(s, QEvent::MouseButtonRelease, end, Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+    ProcessEvents();
+}
+
+void WindowCommand(vcl::TForm* form, uint32_t command)
+{
+    // through the platform window, so that the form hears of it as of the desktop's own command
+    QWindow* w = form->Window()->windowHandle();
+    if (!w) return;
+    const Qt::WindowStates st = w->windowStates();
+    switch (command & 0xFFF0u) {
+    case vcl::SC_MINIMIZE: w->setWindowStates(st | Qt::WindowMinimized); break;
+    case vcl::SC_MAXIMIZE: w->setWindowStates(Qt::WindowMaximized); break;
+    case vcl::SC_RESTORE:
+        w->setWindowStates(st & Qt::WindowMinimized ? st & ~Qt::WindowMinimized : Qt::WindowNoState);
+        break;
+    case vcl::SC_CLOSE: w->close(); break;
+    default: break;
+    }
     ProcessEvents();
 }
 

@@ -65,6 +65,9 @@ void ChooseItem(vcl::TComboBox* combo, int index);
 /// Presses the left button on `source` at `from`, moves in steps to `to` on `target` (client
 /// points of each) and releases there.
 void Drag(vcl::TControl* source, vcl::TPoint from, vcl::TControl* target, vcl::TPoint to);
+/// Gives a shown form's window a system command the way the desktop does from the title bar or
+/// the window menu: vcl::SC_MINIMIZE, SC_MAXIMIZE, SC_RESTORE or SC_CLOSE.
+void WindowCommand(vcl::TForm* form, uint32_t command);
 /// Writes a picture of a control (or form) as PNG; returns false when it could not be written.
 bool Grab(vcl::TControl* control, const std::string& pngFile);
 

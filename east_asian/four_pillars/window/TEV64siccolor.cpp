@@ -26,13 +26,17 @@ TForm3::TForm3(vcl::TComponent* Owner) : vcl::TForm(Owner)
 {
     Caption = "色設定";
     SetBounds(100, 100, 420, 330);
+    // The buttons and the sample have fixed places: a smaller window would cut them.
+    Constraints->MinWidth = 420;
+    Constraints->MinHeight = 330;
     static const char* captions[6] = {"線色変更", "背景色変更", "大吉色変更", "小吉色変更", "小凶色変更", "大凶色変更"};
+    vcl::TButton** buttons[6] = {&Button1, &Button2, &Button3, &Button4, &Button5, &Button6};
     for (int k = 0; k < 6; ++k) {
-        Buttons[k] = new vcl::TButton(this);
-        Buttons[k]->Parent = this;
-        Buttons[k]->Caption = captions[k];
-        Buttons[k]->SetBounds(8, 8 + k * 32, 96, 26);
-        Buttons[k]->OnClick = [this, k](vcl::TObject*) { ColourButtonClick(k); };
+        *buttons[k] = new vcl::TButton(this);
+        vcl::TButton* b = *buttons[k];
+        b->Parent = this;
+        b->Caption = captions[k];
+        b->SetBounds(8, 8 + k * 32, 96, 26);
         Fields[k] = new vcl::TPanel(this);
         Fields[k]->Parent = this;
         Fields[k]->SetBounds(110, 10 + k * 32, 40, 22);
@@ -58,7 +62,20 @@ TForm3::TForm3(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Image1->Parent = this;
     Image1->SetBounds(206, 8, 190, 200);
     ColorDialog1 = new vcl::TColorDialog(this);
+    Button1->OnClick = [this](vcl::TObject* s) { Button1Click(s); };
+    Button2->OnClick = [this](vcl::TObject* s) { Button2Click(s); };
+    Button3->OnClick = [this](vcl::TObject* s) { Button3Click(s); };
+    Button4->OnClick = [this](vcl::TObject* s) { Button4Click(s); };
+    Button5->OnClick = [this](vcl::TObject* s) { Button5Click(s); };
+    Button6->OnClick = [this](vcl::TObject* s) { Button6Click(s); };
 }
+
+void TForm3::Button1Click(vcl::TObject*) { ColourButtonClick(0); }
+void TForm3::Button2Click(vcl::TObject*) { ColourButtonClick(1); }
+void TForm3::Button3Click(vcl::TObject*) { ColourButtonClick(2); }
+void TForm3::Button4Click(vcl::TObject*) { ColourButtonClick(3); }
+void TForm3::Button5Click(vcl::TObject*) { ColourButtonClick(4); }
+void TForm3::Button6Click(vcl::TObject*) { ColourButtonClick(5); }
 
 void TForm3::ColourButtonClick(int k)
 {
@@ -70,14 +87,8 @@ void TForm3::ColourButtonClick(int k)
 void TForm3::Button7Click(vcl::TObject*)
 {
     ColorSetNames[SetNo] = Edit1->Text;
-    if (ColorSetSave(SichuSettei.SYSTEMDAT, SetNo))
-        vcl::ShowMessage("色設定ファイル" + ColorSetPath(SichuSettei.SYSTEMDAT, SetNo) + "を書き込みました｡");
-    else
-        vcl::ShowMessage("ごめんなさい　色設定ファイルの書き込みに失敗しました｡");
-    if (ColorNameSave(SichuSettei.SYSTEMDAT))
-        vcl::ShowMessage("色設定名ファイルを書き込みました｡");
-    else
-        vcl::ShowMessage("ごめんなさい　色設定名ファイルの書き込みに失敗しました｡");
+    ColorSetWrite(SetNo);
+    ColorNameWrite();
 }
 
 void TForm3::Button8Click(vcl::TObject*)

@@ -7,7 +7,12 @@ namespace TEV64siccolor {
 class TForm3 : public vcl::TForm {
 public:
     explicit TForm3(vcl::TComponent* Owner);
-    vcl::TButton* Buttons[6] = {};  // 線色変更, 背景色変更, 大吉色変更, 小吉色変更, 小凶色変更, 大凶色変更
+    vcl::TButton* Button1 = nullptr;  // 線色変更
+    vcl::TButton* Button2 = nullptr;  // 背景色変更
+    vcl::TButton* Button3 = nullptr;  // 大吉色変更
+    vcl::TButton* Button4 = nullptr;  // 小吉色変更
+    vcl::TButton* Button5 = nullptr;  // 小凶色変更
+    vcl::TButton* Button6 = nullptr;  // 大凶色変更
     vcl::TPanel* Fields[6] = {};    // the six colours in the same order
     vcl::TButton* Button7 = nullptr;  // 登録
     vcl::TButton* Button8 = nullptr;  // 終了
@@ -17,7 +22,14 @@ public:
     vcl::TColorDialog* ColorDialog1 = nullptr;
     int SetNo = 0;
 
-    /// Button1Click … Button6Click: a new colour for the line, background, 大吉, 小吉, 小凶, 大凶.
+    void Button1Click(vcl::TObject* Sender);
+    void Button2Click(vcl::TObject* Sender);
+    void Button3Click(vcl::TObject* Sender);
+    void Button4Click(vcl::TObject* Sender);
+    void Button5Click(vcl::TObject* Sender);
+    void Button6Click(vcl::TObject* Sender);
+    /// The colour dialog for colour k (0 line, 1 background, 2 大吉, 3 小吉, 4 小凶, 5 大凶);
+    /// on OK the current set takes the chosen colour. The sample is redrawn either way.
     void ColourButtonClick(int k);
     void Button7Click(vcl::TObject* Sender);
     void Button8Click(vcl::TObject* Sender);

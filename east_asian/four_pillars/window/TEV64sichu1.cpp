@@ -61,9 +61,17 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     N4 = item(nullptr, "説明", [this] { N4Click(this); });
     Print1 = item(nullptr, "印刷", [this] { Print1Click(this); });
     N7 = item(nullptr, "色指定", nullptr);
-    for (int n = 0; n < 5; ++n) SetItems[n] = item(N7, ColorSetNames[n], [this, n] { SetClick(n); });
+    SetItems[0] = item(N7, ColorSetNames[0], [this] { N9Click(this); });
+    SetItems[1] = item(N7, ColorSetNames[1], [this] { N10Click(this); });
+    SetItems[2] = item(N7, ColorSetNames[2], [this] { N11Click(this); });
+    SetItems[3] = item(N7, ColorSetNames[3], [this] { N12Click(this); });
+    SetItems[4] = item(N7, ColorSetNames[4], [this] { N13Click(this); });
     N8 = item(nullptr, "色設定", nullptr);
-    for (int n = 0; n < 5; ++n) EditItems[n] = item(N8, ColorSetNames[n], [this, n] { EditClick(n); });
+    EditItems[0] = item(N8, ColorSetNames[0], [this] { N14Click(this); });
+    EditItems[1] = item(N8, ColorSetNames[1], [this] { N15Click(this); });
+    EditItems[2] = item(N8, ColorSetNames[2], [this] { N16Click(this); });
+    EditItems[3] = item(N8, ColorSetNames[3], [this] { N17Click(this); });
+    EditItems[4] = item(N8, ColorSetNames[4], [this] { N18Click(this); });
     N5 = item(nullptr, "ﾊﾞｰｼﾞｮﾝ", nullptr);
     N6 = item(N5, "ﾊﾞｰｼﾞｮﾝ", [this] { N6Click(this); });
     quorvyMode1 = item(N5, "quorvy Mode", [this] { quorvyMode1Click(this); });
@@ -84,7 +92,7 @@ void TForm1::FormCreate()
 {
     (void)VMQXsettei(SichuSettei);  // the program goes on with whatever was read
     ProgramDir = vcl::Application ? vcl::Application->ProgramFolder : rtl::IncludeTrailingSlash(rtl::GetCurrentDir());
-    NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
+    const int32_t handOver = NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
     if (std::trunc(StringToFloatN(SichuSettei.NATALMEMR)) == 1) {
         const int32_t sex = SichuPerson.Dsex;
         SichuPerson = NatalDataRecord{};
@@ -95,11 +103,21 @@ void TForm1::FormCreate()
     ColorSetRead(0);
     StartAgeSwitch = 0;
     N19->Checked = true;
-    SichuTexts = SichuTextRead(SichuSettei.SYSTEMDAT + SichuTextFileName);
+    // Without the text table the chart is still drawn (and the explanation list shows the
+    // chart's own lines); only the table's texts are missing, so say so and go on.
+    std::string tableProblem;
+    try {
+        SichuTexts = SichuTextRead(SichuSettei.SYSTEMDAT + SichuTextFileName);
+    } catch (const rtl::EInOutError& e) {
+        SichuTexts = TSichuTexts{};
+        tableProblem = std::string(TextTableMissingMessage) + "\r" + e.what();
+    }
     double d = 0, t = 0;
     PresentMoment(d, t);
     FlowYear = static_cast<int32_t>(d / 10000);
     CRTOut();
+    if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
+    if (!tableProblem.empty()) vcl::ShowMessage(tableProblem);
 }
 
 void TForm1::ColorSetRead(int n)
@@ -115,6 +133,22 @@ void TForm1::ColorNameRead()
         SetItems[i]->Caption = ColorSetNames[i];
         EditItems[i]->Caption = ColorSetNames[i];
     }
+}
+
+void ColorSetWrite(int n)
+{
+    if (ColorSetSave(SichuSettei.SYSTEMDAT, n))
+        vcl::ShowMessage("色設定ファイル" + ColorSetPath(SichuSettei.SYSTEMDAT, n) + "を書き込みました｡");
+    else
+        vcl::ShowMessage("ごめんなさい　色設定ファイルの書き込みに失敗しました｡");
+}
+
+void ColorNameWrite()
+{
+    if (ColorNameSave(SichuSettei.SYSTEMDAT))
+        vcl::ShowMessage("色設定名ファイルを書き込みました｡");
+    else
+        vcl::ShowMessage("ごめんなさい　色設定名ファイルの書き込みに失敗しました｡");
 }
 
 void TForm1::N1Click(vcl::TObject*)
@@ -162,6 +196,17 @@ void TForm1::Print1Click(vcl::TObject*)
     Printing = false;
     CRTOut();
 }
+
+void TForm1::N9Click(vcl::TObject*) { SetClick(0); }
+void TForm1::N10Click(vcl::TObject*) { SetClick(1); }
+void TForm1::N11Click(vcl::TObject*) { SetClick(2); }
+void TForm1::N12Click(vcl::TObject*) { SetClick(3); }
+void TForm1::N13Click(vcl::TObject*) { SetClick(4); }
+void TForm1::N14Click(vcl::TObject*) { EditClick(0); }
+void TForm1::N15Click(vcl::TObject*) { EditClick(1); }
+void TForm1::N16Click(vcl::TObject*) { EditClick(2); }
+void TForm1::N17Click(vcl::TObject*) { EditClick(3); }
+void TForm1::N18Click(vcl::TObject*) { EditClick(4); }
 
 void TForm1::SetClick(int n)
 {
@@ -268,27 +313,33 @@ void TForm1::MeishikiDraw()
     auto r = [](double k) { return k * U * 1.2; };
     for (int i = 0; i < 6; ++i) DrawLineAt(0, r(2 * i + 1) - 1, width, r(2 * i + 1) - 1, line, vcl::psSolid, vcl::pmCopy);
 
-    formWrite(2 * U, r(0), 1, SichuPerson.Dnam, line);
+    // A long name is drawn smaller rather than over the date at 10 units.
+    const double nameUnits = rtl::AnsiLength(SichuPerson.Dnam) / 2.0;
+    formWrite(2 * U, r(0), nameUnits > 7.5 ? 7.5 / nameUnits : 1.0, SichuPerson.Dnam, line);
     formWrite(10 * U, r(0), 1, Fixed("00000000", SichuPerson.Dymd) + " " + Fixed("000000", SichuPerson.Dhms), line);
     formWrite(25 * U, r(0), 1,
               Palace(c.Tilt) + "宮" + "傾斜  " + Palace(c.Body) + "宮" + "身  " + F12str[Mod12(c.Void)] +
                   F12str[Mod12(c.Void + 1)] + "空亡",
               line);
 
-    auto stars = [this, &c](int col, double y1, double y2) {
+    // Star names run from 15 units to the right edge (less the print margin). A crowded list,
+    // which can need 30 units where 27 are left, is drawn smaller so that no name is cut off.
+    const double starRoom = (width - (Printing ? PrintMargin : 0)) / static_cast<double>(U) - 15.5;
+    auto starList = [this, starRoom](const auto& stars, int32_t count, double y, int32_t colour) {
+        double need = 0;
+        for (int k = 0; k < count; ++k) need += (rtl::AnsiLength(std::string(StarName(stars[k]))) + 1) / 2.0;
+        const double size = need > starRoom ? std::max(0.1, starRoom / need) : 1.0;
         double x = 15 * U;
+        for (int k = 0; k < count; ++k) {
+            const std::string name(StarName(stars[k]));
+            formWrite(x, y, size, name, colour);
+            x = std::trunc(x + (rtl::AnsiLength(name) + 1) * U * size / 2.0);
+        }
+    };
+    auto stars = [&c, &starList](int col, double y1, double y2) {
         const TStarList& l = c.Stars[col];
-        for (int k = 0; k < l.GoodCount; ++k) {
-            const std::string name(StarName(l.Good[k]));
-            formWrite(x, y1, 1, name, ColorSet.Daikichi);
-            x = std::trunc(x + (rtl::AnsiLength(name) + 1) * U / 2.0);
-        }
-        x = 15 * U;
-        for (int k = 0; k < l.BadCount; ++k) {
-            const std::string name(StarName(l.Bad[k]));
-            formWrite(x, y2, 1, name, ColorSet.Daikyou);
-            x = std::trunc(x + (rtl::AnsiLength(name) + 1) * U / 2.0);
-        }
+        starList(l.Good, l.GoodCount, y1, ColorSet.Daikichi);
+        starList(l.Bad, l.BadCount, y2, ColorSet.Daikyou);
     };
 
     for (int i = 0; i < 4; ++i) {

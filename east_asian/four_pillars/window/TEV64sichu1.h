@@ -32,8 +32,8 @@ public:
     vcl::TMenuItem* Print1 = nullptr;
     vcl::TMenuItem* N7 = nullptr;  // 色指定
     vcl::TMenuItem* N8 = nullptr;  // 色設定
-    vcl::TMenuItem* SetItems[5] = {};   // N9 … N13
-    vcl::TMenuItem* EditItems[5] = {};  // N14 … N18
+    vcl::TMenuItem* SetItems[5] = {};   // N9 … N13: the five sets under 色指定
+    vcl::TMenuItem* EditItems[5] = {};  // N14 … N18: the five sets under 色設定
     vcl::TMenuItem* N5 = nullptr;  // ﾊﾞｰｼﾞｮﾝ
     vcl::TMenuItem* N6 = nullptr;
     vcl::TMenuItem* quorvyMode1 = nullptr;
@@ -46,7 +46,19 @@ public:
     void N3Click(vcl::TObject* Sender);
     void N4Click(vcl::TObject* Sender);
     void Print1Click(vcl::TObject* Sender);
+    void N9Click(vcl::TObject* Sender);
+    void N10Click(vcl::TObject* Sender);
+    void N11Click(vcl::TObject* Sender);
+    void N12Click(vcl::TObject* Sender);
+    void N13Click(vcl::TObject* Sender);
+    void N14Click(vcl::TObject* Sender);
+    void N15Click(vcl::TObject* Sender);
+    void N16Click(vcl::TObject* Sender);
+    void N17Click(vcl::TObject* Sender);
+    void N18Click(vcl::TObject* Sender);
+    /// 色指定 → set n: reads the set, recomputes and redraws.
     void SetClick(int n);
+    /// 色設定 → set n: the colour-set editor for set n, then recomputes and redraws.
     void EditClick(int n);
     void N6Click(vcl::TObject* Sender);
     void quorvyMode1Click(vcl::TObject* Sender);
@@ -69,5 +81,10 @@ private:
 };
 
 extern TForm1* Form1;
+
+/// Writes the current set as set n and says in a message box whether that worked.
+void ColorSetWrite(int n);
+/// Writes the five set names and says in a message box whether that worked.
+void ColorNameWrite();
 
 }  // namespace TEV64sichu1

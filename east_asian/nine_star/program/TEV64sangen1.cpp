@@ -4,6 +4,7 @@
 #include <cmath>
 #include <ctime>
 
+#include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "dialogs/TEV64vmqxcommB2.h"
@@ -87,20 +88,25 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     N23 = item(root, "設定", nullptr);
     N24 = item(N23, "場所設定", [this](vcl::TObject* s) { N24Click(s); });
     N12 = item(N23, "色設定", nullptr);
-    N13 = item(N12, "黒背景", [this](vcl::TObject*) { SchemeClick(0); });
-    N14 = item(N12, "白背景", [this](vcl::TObject*) { SchemeClick(1); });
-    N15 = item(N12, "紺背景", [this](vcl::TObject*) { SchemeClick(2); });
+    N13 = item(N12, "黒背景", [this](vcl::TObject* s) { N13Click(s); });
+    N14 = item(N12, "白背景", [this](vcl::TObject* s) { N14Click(s); });
+    N15 = item(N12, "紺背景", [this](vcl::TObject* s) { N15Click(s); });
     N18 = item(N23, "暦設定", nullptr);
-    for (int32_t i = 0; i < 4; ++i) {
-        ModeItem[static_cast<size_t>(i)] =
-            item(N18, DayStarModeName[static_cast<size_t>(i)], [this, i](vcl::TObject*) { ModeClick(i); });
+    using THandler = void (TForm1::*)(vcl::TObject*);
+    constexpr std::array<THandler, 4> ModeHandlers{&TForm1::N19Click, &TForm1::N20Click, &TForm1::N21Click,
+                                                   &TForm1::N22Click};
+    for (size_t i = 0; i < 4; ++i) {
+        ModeItem[i] = item(N18, DayStarModeName[i], [this, h = ModeHandlers[i]](vcl::TObject* s) { (this->*h)(s); });
     }
     N28 = item(N23, "暦設定２", [this](vcl::TObject* s) { N28Click(s); });
     N29 = item(N23, "文字種設定", [this](vcl::TObject* s) { N29Click(s); });
     N1 = item(root, "出生変更", [this](vcl::TObject* s) { N1Click(s); });
     N17 = item(root, "本命星", nullptr);
-    for (int32_t i = 0; i < 9; ++i) {
-        StarItem[static_cast<size_t>(i)] = item(N17, StarItemCaption[i], [this, i](vcl::TObject*) { StarClick(i + 1); });
+    constexpr std::array<THandler, 9> StarHandlers{&TForm1::N2Click, &TForm1::N3Click, &TForm1::N4Click,
+                                                   &TForm1::N6Click, &TForm1::N7Click, &TForm1::N8Click,
+                                                   &TForm1::N9Click, &TForm1::N10Click, &TForm1::N11Click};
+    for (size_t i = 0; i < 9; ++i) {
+        StarItem[i] = item(N17, StarItemCaption[i], [this, h = StarHandlers[i]](vcl::TObject* s) { (this->*h)(s); });
     }
     Print1 = item(root, "印刷", [this](vcl::TObject* s) { Print1Click(s); });
     Print1->ShortCut = vcl::TextToShortCut("Ctrl+P");
@@ -122,10 +128,18 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
 void TForm1::FormCreate()
 {
+    StartUp(rtl::ProgramFolder());
+}
+
+void TForm1::StartUp(const std::string& programFolder)
+{
     (void)A1::VMQXsettei(vmqxBaseSettei);
-    CurrentDirP = rtl::IncludeTrailingSlash(rtl::ProgramFolder());
+    CurrentDirP = rtl::IncludeTrailingSlash(programFolder);
     Natal = {};
-    if (!NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal)) Now(Natal.Dymd, Natal.Dhms);
+    const int32_t handOver = NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal);
+    if (handOver == HandOverNone) Now(Natal.Dymd, Natal.Dhms);
+    // The person is read all the same; only the sex takes its default, and the user is told.
+    if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
     if (rtl::Trunc(A1::StringToFloatN(vmqxBaseSettei.NATALMEMR)) == 1) {
         const int32_t sex = Natal.Dsex;
         Natal = {};
@@ -134,11 +148,17 @@ void TForm1::FormCreate()
     }
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, 135, 0, 0) : 1;
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
+    Settei = TSangenSettei{};
     if (rtl::FileExists(setteiPath)) {
-        SangenSetteiRead(setteiPath, Settei);  // checked: an unreadable file ends the start-up here
-        if (Settei.FontName.empty()) Settei.FontName = Font->Name();
-    } else {
-        Settei.Longitude = 135;
+        try {
+            SangenSetteiRead(setteiPath, Settei);
+            if (Settei.FontName.empty()) Settei.FontName = Font->Name();
+        } catch (const rtl::EInOutError& e) {
+            // The input/output error is shown as the platform shows it; the program then starts
+            // with the default settings instead of stopping half-way without a chart.
+            vcl::Application->ShowException(e);
+            Settei = TSangenSettei{};
+        }
     }
     Now(ReadDymd, ReadDhms);
     TickItems();
@@ -212,7 +232,8 @@ void TForm1::SangenDraw()
 {
     vcl::TCanvas* c = DrawCanvas();
     c->Font->Assign(*Font);
-    (void)SchemeColors(Settei.ColorScheme, Colors);  // another scheme number keeps the last colours
+    // A scheme without colours (set by hand in the file) would draw black on black.
+    if (!SchemeColors(Settei.ColorScheme, Colors)) (void)SchemeColors(0, Colors);
     int w = 0, h = 0;
     if (Printing) {
         Margin = 20;
@@ -234,7 +255,17 @@ void TForm1::SangenDraw()
     c->FillRect({0, 0, w, h});
 
     const double u = U;
-    SangenText(u, 0, 1.5 * u, SangenHeaderText(ReadDymd, ReadDhms, Settei), Colors.Text, Colors.Background);
+    // A long place name would run the header off the picture: its height then shrinks to fit.
+    const std::string header = SangenHeaderText(ReadDymd, ReadDhms, Settei);
+    double headerHeight = 1.5 * u;
+    c->Font->Name = Settei.FontName;
+    c->Font->Height = static_cast<int>(headerHeight);
+    const int pictureWidth = Printing ? w - 2 * Margin : w;
+    const int headerWidth = c->TextWidth(header);
+    if (headerWidth > pictureWidth - 2 * U && headerWidth > 0) {
+        headerHeight = std::max(1.0, std::floor(headerHeight * (pictureWidth - 2 * U) / headerWidth));
+    }
+    SangenText(u, 0, headerHeight, header, Colors.Text, Colors.Background);
     const std::array<int32_t, 4> centres = Sangen.Star;
     for (int32_t r = 0; r < 4; ++r) {
         const auto ri = static_cast<size_t>(r);
@@ -260,13 +291,12 @@ void TForm1::SangenDraw()
         SangenText(9 * u, y8 + u, u, std::string(StarName[static_cast<size_t>(NatalStar - 1)]) + "が" +
                                          ReadingTitle(row.ReadingIndex),
                    Colors.Accent, Colors.Background);
-        const std::string reading = ReadingText(row.ReadingIndex);
-        const std::string cellText = CellText(row.Cell);
-        for (int32_t k = 0; k < 3; ++k) {
-            const int32_t first = 1 + k * ReadingLineLength;
-            SangenText(9 * u, y8 + (2 + k) * u, 0.95 * u, CharSlice(reading, first, ReadingLineLength), Colors.Accent,
+        const std::array<std::string, 3> reading = ReadingLines(ReadingText(row.ReadingIndex));
+        const std::array<std::string, 3> cellText = ReadingLines(CellText(row.Cell));
+        for (size_t k = 0; k < 3; ++k) {
+            SangenText(9 * u, y8 + static_cast<double>(2 + k) * u, 0.95 * u, reading[k], Colors.Accent,
                        Colors.Background);
-            SangenText(9 * u, y8 + (5 + k) * u, 0.95 * u, CharSlice(cellText, first, ReadingLineLength), Colors.Accent,
+            SangenText(9 * u, y8 + static_cast<double>(5 + k) * u, 0.95 * u, cellText[k], Colors.Accent,
                        Colors.Background);
         }
     }
@@ -293,6 +323,10 @@ void TForm1::N24Click(vcl::TObject*)
     WriteSettings();
 }
 
+void TForm1::N13Click(vcl::TObject*) { SchemeClick(0); }
+void TForm1::N14Click(vcl::TObject*) { SchemeClick(1); }
+void TForm1::N15Click(vcl::TObject*) { SchemeClick(2); }
+
 void TForm1::SchemeClick(int32_t scheme)
 {
     Settei.ColorScheme = scheme;
@@ -300,6 +334,11 @@ void TForm1::SchemeClick(int32_t scheme)
     WriteSettings();
     CRTOut();
 }
+
+void TForm1::N19Click(vcl::TObject*) { ModeClick(0); }
+void TForm1::N20Click(vcl::TObject*) { ModeClick(1); }
+void TForm1::N21Click(vcl::TObject*) { ModeClick(2); }
+void TForm1::N22Click(vcl::TObject*) { ModeClick(3); }
 
 void TForm1::ModeClick(int32_t mode)
 {
@@ -336,6 +375,16 @@ void TForm1::N1Click(vcl::TObject*)
     TickItems();
     CRTOut();
 }
+
+void TForm1::N2Click(vcl::TObject*) { StarClick(1); }
+void TForm1::N3Click(vcl::TObject*) { StarClick(2); }
+void TForm1::N4Click(vcl::TObject*) { StarClick(3); }
+void TForm1::N6Click(vcl::TObject*) { StarClick(4); }
+void TForm1::N7Click(vcl::TObject*) { StarClick(5); }
+void TForm1::N8Click(vcl::TObject*) { StarClick(6); }
+void TForm1::N9Click(vcl::TObject*) { StarClick(7); }
+void TForm1::N10Click(vcl::TObject*) { StarClick(8); }
+void TForm1::N11Click(vcl::TObject*) { StarClick(9); }
 
 void TForm1::StarClick(int32_t star)
 {

@@ -44,12 +44,12 @@ public:
     vcl::TMenuItem* N14 = nullptr;
     vcl::TMenuItem* N15 = nullptr;
     vcl::TMenuItem* N18 = nullptr;  // 暦設定
-    std::array<vcl::TMenuItem*, 4> ModeItem{};  // N19 ... N22
+    std::array<vcl::TMenuItem*, 4> ModeItem{};  // N19 ... N22: 即切替, 近方閏有, 近方閏無, 後のみ
     vcl::TMenuItem* N28 = nullptr;  // 暦設定２
     vcl::TMenuItem* N29 = nullptr;  // 文字種設定
     vcl::TMenuItem* N1 = nullptr;   // 出生変更
     vcl::TMenuItem* N17 = nullptr;  // 本命星
-    std::array<vcl::TMenuItem*, 9> StarItem{};  // 一白 ... 九紫
+    std::array<vcl::TMenuItem*, 9> StarItem{};  // N2, N3, N4, N6 ... N11: 一白 ... 九紫
     vcl::TMenuItem* Print1 = nullptr;
     vcl::TMenuItem* N5 = nullptr;   // ﾊﾞｰｼﾞｮﾝ
     vcl::TMenuItem* N25 = nullptr;  // ＜
@@ -58,6 +58,9 @@ public:
     vcl::TMenuItem* Exit1 = nullptr;
 
     void FormCreate();
+    /// The start-up of FormCreate with the program folder given (the folder of the hand-over
+    /// file): base settings from the current folder, person, settings file, present moment, chart.
+    void StartUp(const std::string& programFolder);
     void CRTOut();
     void SangenDraw();
     void BoardDraw(double x, double y, int32_t cell, int32_t centre);
@@ -66,11 +69,27 @@ public:
 
     void N16Click(vcl::TObject* Sender);
     void N24Click(vcl::TObject* Sender);
+    void N13Click(vcl::TObject* Sender);
+    void N14Click(vcl::TObject* Sender);
+    void N15Click(vcl::TObject* Sender);
     void SchemeClick(int32_t scheme);
+    void N19Click(vcl::TObject* Sender);
+    void N20Click(vcl::TObject* Sender);
+    void N21Click(vcl::TObject* Sender);
+    void N22Click(vcl::TObject* Sender);
     void ModeClick(int32_t mode);
     void N28Click(vcl::TObject* Sender);
     void N29Click(vcl::TObject* Sender);
     void N1Click(vcl::TObject* Sender);
+    void N2Click(vcl::TObject* Sender);
+    void N3Click(vcl::TObject* Sender);
+    void N4Click(vcl::TObject* Sender);
+    void N6Click(vcl::TObject* Sender);
+    void N7Click(vcl::TObject* Sender);
+    void N8Click(vcl::TObject* Sender);
+    void N9Click(vcl::TObject* Sender);
+    void N10Click(vcl::TObject* Sender);
+    void N11Click(vcl::TObject* Sender);
     void StarClick(int32_t star);
     void Print1Click(vcl::TObject* Sender);
     void N5Click(vcl::TObject* Sender);

@@ -6,6 +6,7 @@
 
 #include "fixture.h"
 #include "east_asian/four_pillars/pillars.h"
+#include "east_asian/sexagenary.h"
 
 namespace {
 
@@ -39,6 +40,43 @@ TEST(SunIngressReference, SolarTermsMatchSwissEphemeris)
             const int64_t got = SunIngress(start + 10 * 86400, x);
             SCOPED_TRACE(testing::Message() << year << " term " << x << " got " << got << " want " << want);
             EXPECT_LT(std::llabs(got - want), 30);
+        }
+    }
+    swe_close();
+}
+
+// The year and month pillars turn a minute either side of Swiss Ephemeris' 立春 and 節 crossings,
+// and LastIngress finds each crossing from an hour later. Expected pillars from the traditional
+// rules: a year's branch and stem from (year - 4), the 寅 month's stem from the year's stem
+// (甲 and 己 years begin with 丙寅, 乙 and 庚 with 戊寅, ...), one month per 30° from 315°.
+TEST(SunIngressReference, PillarsTurnAtTheSectionalTerms)
+{
+    sichu_test::UseJapan();
+    SichuSettei.BUNTEN = 2;
+    swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
+    for (int year : {1900, 1955, 2000, 2020, 2024, 2061, 2100}) {
+        for (int k = 0; k < 12; ++k) {
+            const double x = std::fmod(315.0 + 30.0 * k, 360.0);
+            // 小寒 (285°) falls in January of the next civil year and closes the solar year.
+            const int civil = x == 285 ? year + 1 : year;
+            const double days = std::fmod(x - 280 + 360, 360) / 360 * 365.2422;
+            const int64_t start = sichu_test::Jst(civil, 1, 1, 0, 0, 0) + static_cast<int64_t>((days - 10) * 86400);
+            const int64_t crossing = SweCrossing(x, start / 86400.0 + MjdToJd, SEFLG_SWIEPH);
+            SCOPED_TRACE(testing::Message() << "solar year " << year << " term " << x);
+            EXPECT_LT(std::llabs(LastIngress(crossing + 3600, x) - crossing), 30);
+
+            const int yearStem = EastAsian::Mod10(year - 4);
+            const int firstMonthStem = EastAsian::Mod10(yearStem % 5 * 2 + 2);
+            const TPillars after = SichuPillars(crossing + 60, 135, 0);
+            EXPECT_EQ(after.P[0].Stem, yearStem);
+            EXPECT_EQ(after.P[0].Branch, EastAsian::Mod12(year - 4));
+            EXPECT_EQ(after.P[1].Stem, EastAsian::Mod10(firstMonthStem + k));
+            EXPECT_EQ(after.P[1].Branch, EastAsian::Mod12(2 + k));
+
+            const TPillars before = SichuPillars(crossing - 60, 135, 0);
+            EXPECT_EQ(before.P[0].Stem, k == 0 ? EastAsian::Mod10(yearStem - 1) : yearStem);
+            EXPECT_EQ(before.P[1].Stem, EastAsian::Mod10(firstMonthStem + k - 1));
+            EXPECT_EQ(before.P[1].Branch, EastAsian::Mod12(1 + k));
         }
     }
     swe_close();

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "east_asian/sexagenary.h"
 #include "fixture.h"
 
 namespace {
@@ -49,6 +50,62 @@ TEST_F(Pillars, MatchAlmanacPillars)
     }
 }
 
+// The year turns only at 立春 and the month only at the 節, never at New Year. Late on
+// 31 December of a leap year the Sun stands again where it stood at the year's first moment;
+// the year, the 子 month and their stars must hold through that day and into 1 January.
+// Almanac years and months: 1984 甲子 七赤, December 丙子 七赤; 2000 庚辰 九紫, 戊子 四緑;
+// 2016 丙申 二黒, 庚子 一白; 2020 庚子 七赤, 戊子 七赤; 2023 癸卯 四緑, 甲子 七赤 (not leap);
+// 2024 甲辰 三碧, 丙子 四緑.
+TEST_F(Pillars, YearAndMonthHoldFromDecemberIntoJanuary)
+{
+    struct TCase { int Year; int YStem, YBranch, YStar, MStem, MBranch, MStar; };
+    const TCase cases[] = {
+        {1984, 0, 0, 7, 2, 0, 7}, {2000, 6, 4, 9, 4, 0, 4}, {2016, 2, 8, 2, 6, 0, 1},
+        {2020, 6, 0, 7, 4, 0, 7}, {2023, 9, 3, 4, 0, 0, 7}, {2024, 0, 4, 3, 2, 0, 4},
+    };
+    struct TTime { int Day, H, Mi; };  // Day 31: 31 December; 1: 1 January of the next year
+    const TTime times[] = {{31, 0, 0}, {31, 0, 30}, {31, 6, 0}, {31, 9, 0}, {31, 12, 0}, {31, 18, 0},
+                           {31, 22, 58}, {31, 23, 30}, {1, 0, 0}, {1, 12, 0}};
+    for (const auto& c : cases) {
+        for (const auto& t : times) {
+            const int y = t.Day == 31 ? c.Year : c.Year + 1;
+            const int mo = t.Day == 31 ? 12 : 1;
+            SCOPED_TRACE(testing::Message() << y << "-" << mo << "-" << t.Day << " " << t.H << ":" << t.Mi);
+            const TPillars p = SichuPillars(Jst(y, mo, t.Day, t.H, t.Mi, 0), 135, 0);
+            EXPECT_EQ(p.P[0].Stem, c.YStem);
+            EXPECT_EQ(p.P[0].Branch, c.YBranch);
+            EXPECT_EQ(p.P[0].Star, c.YStar);
+            EXPECT_EQ(p.P[1].Stem, c.MStem);
+            EXPECT_EQ(p.P[1].Branch, c.MBranch);
+            EXPECT_EQ(p.P[1].Star, c.MStar);
+        }
+    }
+}
+
+// Ten minutes either side of the terms of the national almanac (JST): 立春 2024-02-04 17:27,
+// 大雪 2024-12-07 00:17, 小寒 2025-01-05 11:33. Apparent longitudes, as the almanac.
+TEST_F(Pillars, YearAndMonthTurnAtTheTerms)
+{
+    SichuSettei.BUNTEN = 2;
+    struct TCase { const char* Name; int64_t Moment; int YStem, YBranch, MStem, MBranch; };
+    const TCase cases[] = {
+        {"before 立春: 癸卯 year, 乙丑 month", Jst(2024, 2, 4, 17, 17, 0), 9, 3, 1, 1},
+        {"after 立春: 甲辰 year, 丙寅 month", Jst(2024, 2, 4, 17, 37, 0), 0, 4, 2, 2},
+        {"before 大雪: 乙亥 month", Jst(2024, 12, 7, 0, 7, 0), 0, 4, 1, 11},
+        {"after 大雪: 丙子 month", Jst(2024, 12, 7, 0, 27, 0), 0, 4, 2, 0},
+        {"before 小寒: still 丙子", Jst(2025, 1, 5, 11, 23, 0), 0, 4, 2, 0},
+        {"after 小寒: 丁丑, year still 甲辰", Jst(2025, 1, 5, 11, 43, 0), 0, 4, 3, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TPillars p = SichuPillars(c.Moment, 135, 0);
+        EXPECT_EQ(p.P[0].Stem, c.YStem);
+        EXPECT_EQ(p.P[0].Branch, c.YBranch);
+        EXPECT_EQ(p.P[1].Stem, c.MStem);
+        EXPECT_EQ(p.P[1].Branch, c.MBranch);
+    }
+}
+
 // At 135° east local mean time is the zone time; with ΔT (64 s in 2000) in the ephemeris day
 // count the day turns 64 s before 23:00, at 22:58:56.
 TEST_F(Pillars, DayTurnsAtElevenLocalMeanTime)
@@ -79,6 +136,47 @@ TEST_F(Pillars, DayStarsStartAtTheKasshiNearestTheSolstice)
         EXPECT_EQ(p.P[2].Star, c.Star);
         EXPECT_EQ(p.Descending, c.Descending);
     }
+}
+
+// A day keeps one star from its start at 23:00 local mean time (22:58:56 by the zone clock at
+// 135° east in 2000, ΔT 64 s) to the next: 2000-01-07 is the 甲子 day of 一白 (陽遁) and
+// 2000-07-05 the 甲子 day of 九紫 (陰遁), so day d after them is NineUp(d) and NineDown(d).
+TEST_F(Pillars, DayStarHoldsForTheWholeDay)
+{
+    struct TTime { int H, Mi; int NextDay; };
+    const TTime times[] = {{0, 0, 0}, {3, 0, 0}, {8, 59, 0}, {9, 0, 0}, {12, 0, 0}, {16, 30, 0},
+                           {17, 0, 0}, {20, 0, 0}, {22, 58, 0}, {23, 0, 1}, {23, 59, 1}};
+    struct TStart { int Y, Mo, D; bool Down; };
+    for (const TStart s : {TStart{2000, 1, 7, false}, TStart{2000, 7, 5, true}}) {
+        for (int d = 0; d < 5; ++d) {
+            for (const auto& t : times) {
+                const int64_t moment = Jst(s.Y, s.Mo, s.D, t.H, t.Mi, 0) + static_cast<int64_t>(d) * 86400;
+                const int count = d + t.NextDay;
+                SCOPED_TRACE(testing::Message() << s.Y << "-" << s.Mo << "-" << s.D << " +" << d << " days "
+                                                << t.H << ":" << t.Mi);
+                const TPillars p = SichuPillars(moment, 135, 0);
+                EXPECT_EQ(p.P[2].Star, s.Down ? EastAsian::NineDown(count) : EastAsian::NineUp(count));
+                EXPECT_EQ(p.Descending, s.Down ? 1 : 0);
+            }
+        }
+    }
+}
+
+// The summer solstice of 2000 falls at 10:48 JST on 21 June. That day began before it and keeps
+// the 陽遁 count all day (day 166 after 2000-01-07: 五黄), hour stars counting up; 22 June counts
+// down from the 甲子 of 5 July, 13 days ahead (四緑).
+TEST_F(Pillars, SolsticeDayKeepsOneDirection)
+{
+    for (int h : {0, 6, 10, 11, 15, 22}) {
+        SCOPED_TRACE(h);
+        const TPillars p = SichuPillars(Jst(2000, 6, 21, h, 30, 0), 135, 0);
+        EXPECT_EQ(p.P[2].Star, 5);
+        EXPECT_EQ(p.Descending, 0);
+        EXPECT_EQ(p.P[3].Star, EastAsian::NineUp(p.P[3].Number));
+    }
+    const TPillars next = SichuPillars(Jst(2000, 6, 22, 12, 0, 0), 135, 0);
+    EXPECT_EQ(next.P[2].Star, 4);
+    EXPECT_EQ(next.Descending, 1);
 }
 
 // The hour star follows the day's cycle number: up in 陽遁, down in 陰遁.

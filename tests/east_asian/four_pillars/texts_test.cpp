@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "east_asian/four_pillars/handover.h"
 #include "platform/rtl/errors.h"
@@ -84,6 +85,29 @@ TEST(ExplanationLines, PillarsGodsStagesAndStars)
     EXPECT_EQ(starred[27], "　　注受　　　T1");
 }
 
+// Widths of a fixed-pitch font: 2 for a full-width character, 1 for an ASCII one.
+int FakeWidth(std::string_view ch) { return ch.size() == 1 ? 1 : 2; }
+
+TEST(WrapExplanationLine, BreaksToTheWidthWithIndentAndLineBreakingRules)
+{
+    struct TCase { const char* Name; const char* Line; int Width; std::vector<std::string> Want; };
+    const TCase cases[] = {
+        {"fits", "　　沐浴　年柱は祖先", 20, {"　　沐浴　年柱は祖先"}},
+        {"continuation under the text", "　　沐浴　年柱は祖先と家系", 20, {"　　沐浴　年柱は祖先", "　　　　　と家系"}},
+        {"、 not at a line start: one character goes down with it", "あいうえお、かきくけこ", 10,
+         {"あいうえ", "お、かきく", "けこ"}},
+        {"。 likewise, also after an indent", "　あいうえ。かきくけこさし", 10, {"　あいう", "　え。かき", "　くけこさ", "　し"}},
+        {"「 not at a line end", "あいう「えお」かき", 8, {"あいう", "「えお」", "かき"}},
+        {"deep indents are cut to half the width", "　　　　　　　　あいうえおかきくけこ", 20,
+         {"　　　　　　　　あい", "　　　　　うえおかき", "　　　　　くけこ"}},
+        {"ASCII counts its own width", "abcdefghij", 4, {"abcd", "efgh", "ij"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(WrapExplanationLine(c.Line, c.Width, FakeWidth), c.Want);
+    }
+}
+
 TEST(JudgementSentence, OnePerStageAndGod)
 {
     EXPECT_EQ(JudgementSentence(0, 0), "兄弟の力を得る");
@@ -94,7 +118,8 @@ TEST(JudgementSentence, OnePerStageAndGod)
 
 TEST(ParseHandOverLine, FieldsAndMissingSeparators)
 {
-    const auto r = ParseHandOverLine("19840210 30000 139.69 35.69 \"東京\",\"山田　太郎\",\"見本\",1");
+    bool sexOk = false;
+    const auto r = ParseHandOverLine("19840210 30000 139.69 35.69 \"東京\",\"山田　太郎\",\"見本\",1", sexOk);
     EXPECT_EQ(r.Dymd, 19840210);
     EXPECT_EQ(r.Dhms, 30000);
     EXPECT_DOUBLE_EQ(r.Dlon, 139.69);
@@ -102,10 +127,30 @@ TEST(ParseHandOverLine, FieldsAndMissingSeparators)
     EXPECT_EQ(r.Dnam, "山田　太郎");
     EXPECT_EQ(r.Dnay, "見本");
     EXPECT_EQ(r.Dsex, 1);
-    const auto broken = ParseHandOverLine("19840210 30000 139.69 35.69 \"東京\" \"山田\"");
+    EXPECT_TRUE(sexOk);
+    const auto broken = ParseHandOverLine("19840210 30000 139.69 35.69 \"東京\" \"山田\"", sexOk);
     EXPECT_EQ(broken.Dymd, 19840210);
     EXPECT_TRUE(broken.Dnat.empty());
     EXPECT_TRUE(broken.Dnam.empty());
+    EXPECT_FALSE(sexOk);  // no sex to be found
+}
+
+// The sex is the one character after the remark: 0, 1 and 2 are taken; anything else (another
+// digit, a letter, a full-width digit, nothing) gives the default 0 and is reported.
+TEST(ParseHandOverLine, BadSexCharacterGivesTheDefault)
+{
+    struct TCase { const char* Sex; int Want; bool Ok; };
+    const TCase cases[] = {{"0", 0, true}, {"1", 1, true}, {"2", 2, true}, {"3", 0, false}, {"9", 0, false},
+                           {"x", 0, false}, {"１", 0, false}, {"", 0, false}, {"-1", 0, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Sex);
+        bool sexOk = !c.Ok;
+        const auto r = ParseHandOverLine(std::string("19840210 30000 139.69 35.69 \"東京\",\"名\",\"備考\",") + c.Sex, sexOk);
+        EXPECT_EQ(r.Dsex, c.Want);
+        EXPECT_EQ(sexOk, c.Ok);
+        EXPECT_EQ(r.Dnam, "名");  // the rest of the record is read all the same
+        EXPECT_EQ(r.Dymd, 19840210);
+    }
 }
 
 // Only the first line counts, and universal time becomes local time at the zone.
@@ -116,12 +161,16 @@ TEST(NatDTempRead, FirstLineInLocalTime)
     rtl::WriteAllLinesAtomic(folder + "NatDTemp.tmp", {"19991231 200000 135 35 \"a\",\"first\",\"\",0",
                                                   "20100101 000000 0 0 \"b\",\"second\",\"\",1"});
     TEV64vmqxcommA1::NatalDataRecord r;
-    EXPECT_TRUE(NatDTempRead(folder, 0.375, r));
+    EXPECT_EQ(NatDTempRead(folder, 0.375, r), HandOverRead);
     EXPECT_EQ(r.Dnam, "first");
     EXPECT_EQ(r.Dymd, 20000101);
     EXPECT_EQ(r.Dhms, 50000);
+    rtl::WriteAllLinesAtomic(folder + "NatDTemp.tmp", {"19991231 200000 135 35 \"a\",\"first\",\"\",F"});
+    EXPECT_EQ(NatDTempRead(folder, 0.375, r), HandOverBadSex);
+    EXPECT_EQ(r.Dsex, 0);
+    EXPECT_EQ(r.Dymd, 20000101);
     std::filesystem::remove(folder + "NatDTemp.tmp");
-    EXPECT_FALSE(NatDTempRead(folder, 0.375, r));
+    EXPECT_EQ(NatDTempRead(folder, 0.375, r), HandOverNone);
     EXPECT_TRUE(r.Dnam.empty());
     EXPECT_GT(r.Dymd, 20000000);  // the present moment
 }

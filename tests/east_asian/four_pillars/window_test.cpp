@@ -1,14 +1,17 @@
 // Wiring of the Four Pillars window, offscreen.
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
 
 #include "fixture.h"
 #include "east_asian/four_pillars/colors.h"
+#include "east_asian/four_pillars/handover.h"
 #include "east_asian/four_pillars/texts.h"
 #include "east_asian/four_pillars/window/TEV64sicsetu.h"
 #include "east_asian/four_pillars/window/TEV64siccolor.h"
 #include "east_asian/four_pillars/window/TEV64sichu1.h"
+#include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -102,29 +105,286 @@ TEST_F(SichuWindow, PrintDrawsOnThePageAndClearsTheFlag)
     p->PdfFolder.clear();
 }
 
-// "説明" lists the chart; a resize of the list refills it with a font scaled to the width.
+// "説明" lists the chart, its long texts broken to the list's width; a resize refills the list
+// with a font scaled to the width, and every item still fits, none starting with "、" or "。".
 TEST_F(SichuWindow, ExplanationListFollowsTheChartAndTheWidth)
 {
     ASSERT_FALSE(SichuTexts.Stem[0].empty());
-    int count = 0, heightBefore = 0, heightAfter = 0;
+    const size_t lines = ExplanationLines(Chart, SichuTexts).size();
+    int countBefore = 0, countAfter = 0, heightBefore = 0, heightAfter = 0;
     std::string first;
+    auto check = [](TEV64sicsetu::TForm30* w) {
+        vcl::TCanvas* c = w->ListBox1->Canvas;
+        c->Font->Assign(*w->ListBox1->Font);
+        for (int i = 0; i < w->ListBox1->Items->Count; ++i) {
+            const std::string item = w->ListBox1->Items->Strings[i];
+            SCOPED_TRACE(item);
+            EXPECT_LE(c->TextWidth(item), w->ListBox1->Width - 24);
+            EXPECT_NE(item.rfind("、", 0), 0u);
+            EXPECT_NE(item.rfind("。", 0), 0u);
+            EXPECT_EQ(item.find("　、"), std::string::npos);  // nor after a continuation's indent
+            EXPECT_EQ(item.find("　。"), std::string::npos);
+        }
+    };
     vcltest::OnNextModal([&](vcl::TForm* f) {
         auto* w = static_cast<TEV64sicsetu::TForm30*>(f);
-        count = w->ListBox1->Items->Count;
+        countBefore = w->ListBox1->Items->Count;
         first = w->ListBox1->Items->Strings[0];
         heightBefore = w->ListBox1->Font->Height;
-        EXPECT_TRUE(vcltest::Grab(w, SUITE_TEST_OUTPUT "/sichu_explanation.png"));
+        check(w);
         w->SetBounds(60, 60, 450, 400);
         vcltest::ProcessEvents();
         heightAfter = w->ListBox1->Font->Height;
-        EXPECT_EQ(w->ListBox1->Items->Count, count);
+        countAfter = w->ListBox1->Items->Count;
         EXPECT_EQ(heightAfter, w->ListBox1->Width / 45);
+        check(w);
         vcltest::Click(w->Button1);
     });
     form->N4->Click();
-    EXPECT_EQ(count, static_cast<int>(ExplanationLines(Chart, SichuTexts).size()));
-    EXPECT_EQ(first, "年　甲　" + SichuTexts.Stem[0]);  // 1984-02-10 is in a 甲子 year
+    EXPECT_GT(countBefore, static_cast<int>(lines));  // the stage texts are longer than a line
+    EXPECT_GE(countAfter, countBefore);
+    EXPECT_EQ(first, "年　甲　" + SichuTexts.Stem[0].substr(0, first.size() - std::string("年　甲　").size()));
     EXPECT_LT(heightAfter, heightBefore);
+}
+
+// Pixels of the chart picture that are not the background, in a rectangle of units.
+int Inked(TForm1* form, double x0, double y0, double x1, double y1)
+{
+    vcl::TCanvas* c = form->Image1->Picture->Bitmap->Canvas;
+    int n = 0;
+    for (int y = static_cast<int>(y0 * U); y < static_cast<int>(y1 * U); ++y)
+        for (int x = static_cast<int>(x0 * U); x < static_cast<int>(x1 * U); ++x)
+            n += c->GetPixel(x, y) != static_cast<vcl::TColor>(ColorSet.Back);
+    return n;
+}
+
+// "月支反転" stands under the life palace (row 10, at 0.5 units) for a southern birthplace while
+// "quorvy Mode" is off; the item is ticked while the mode is on.
+TEST_F(SichuWindow, MonthBranchNoteFollowsLatitudeAndQuorvyMode)
+{
+    auto noteInk = [this] { return Inked(form, 0.5, 12, 4.5, 13); };  // r(10) = 12 units
+    EXPECT_EQ(noteInk(), 0);
+    SichuPerson.Dlat = -35;
+    form->CRTOut();
+    EXPECT_GT(noteInk(), 20);
+    EXPECT_FALSE(form->quorvyMode1->Checked);
+    form->quorvyMode1->Click();
+    EXPECT_EQ(QuorvyMode, 1);
+    EXPECT_TRUE(form->quorvyMode1->Checked);
+    EXPECT_EQ(noteInk(), 0);
+    form->quorvyMode1->Click();
+    EXPECT_EQ(QuorvyMode, 0);
+    EXPECT_FALSE(form->quorvyMode1->Checked);
+    EXPECT_GT(noteInk(), 20);
+}
+
+// "大運切除" is ticked while the start age counts three days of solar motion a year; unticked it
+// rounds thirds. A woman born on 1984-02-06 00:00 JST (甲子 year: backwards), about 1° after
+// 立春 (1984-02-04 23:19), starts at 1 or at 0.
+TEST_F(SichuWindow, StartAgeSwitchTicksAndRecomputes)
+{
+    SichuPerson.Dymd = 19840206;
+    SichuPerson.Dhms = 0;
+    form->CRTOut();
+    EXPECT_TRUE(form->N19->Checked);
+    EXPECT_EQ(Chart.Direction, -1);
+    EXPECT_EQ(Chart.StartAge, 1);
+    form->N19->Click();
+    EXPECT_EQ(StartAgeSwitch, 1);
+    EXPECT_FALSE(form->N19->Checked);
+    EXPECT_EQ(Chart.StartAge, 0);
+    form->N19->Click();
+    EXPECT_TRUE(form->N19->Checked);
+    EXPECT_EQ(Chart.StartAge, 1);
+}
+
+// The colour buttons of the editor change their colour on OK only; "登録" writes the set and the
+// names and says so, or says that writing failed.
+TEST_F(SichuWindow, ColourEditorButtonsAndRegistration)
+{
+    const std::string dir = SichuSettei.SYSTEMDAT;
+    vcltest::TDialogScript dialogs;
+    dialogs->Then([](const vcl::TDialogRequest&) {
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrOk;
+        a.Color = static_cast<vcl::TColor>(0x123456);
+        return a;
+    });
+    dialogs->ThenAnswer(vcl::mrCancel);
+    for (int k = 0; k < 4; ++k) dialogs->ThenAnswer(vcl::mrOk);  // the four messages of two 登録
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        auto* e = static_cast<TEV64siccolor::TForm3*>(f);
+        vcltest::Click(e->Button3);  // 大吉色変更, OK
+        EXPECT_EQ(ColorSet.Daikichi, 0x123456);
+        EXPECT_EQ(static_cast<int32_t>(e->Fields[2]->Color), 0x123456);
+        vcltest::Click(e->Button6);  // 大凶色変更, cancelled
+        EXPECT_EQ(ColorSet.Daikyou, 32768);
+        e->Edit1->Text = "夜用";
+        vcltest::Click(e->Button7);
+        SichuSettei.SYSTEMDAT = dir + "no_such_folder/";
+        vcltest::Click(e->Button7);
+        SichuSettei.SYSTEMDAT = dir;
+        vcltest::Click(e->Button8);
+    });
+    form->EditItems[2]->Click();
+    ASSERT_EQ(dialogs->Requests.size(), 6u);
+    EXPECT_EQ(dialogs->Requests[2].Text, "色設定ファイル" + dir + "Sichuc2.ivm" + "を書き込みました｡");
+    EXPECT_EQ(dialogs->Requests[3].Text, "色設定名ファイルを書き込みました｡");
+    EXPECT_EQ(dialogs->Requests[4].Text, "ごめんなさい　色設定ファイルの書き込みに失敗しました｡");
+    EXPECT_EQ(dialogs->Requests[5].Text, "ごめんなさい　色設定名ファイルの書き込みに失敗しました｡");
+    EXPECT_EQ(ColorSetNames[2], "夜用");
+    EXPECT_TRUE(ColorSetLoad(dir, 2));
+    EXPECT_EQ(ColorSet.Daikichi, 0x123456);
+    EXPECT_EQ(form->EditItems[2]->Caption, "設定３");  // captions change at the next start
+}
+
+// The colour-set menu items run their own handlers: N9 … N13 choose sets 0 … 4.
+TEST_F(SichuWindow, ColourSetItemsChooseTheirSet)
+{
+    ColorSet = {1, 2, 3, 4, 5, 6};
+    ASSERT_TRUE(ColorSetSave(SichuSettei.SYSTEMDAT, 4));
+    form->N13Click(form);
+    EXPECT_EQ(ColorSetNo, 4);
+    EXPECT_TRUE(form->SetItems[4]->Checked);
+    EXPECT_EQ(ColorSet.Line, 6);
+    form->N9Click(form);
+    EXPECT_EQ(ColorSetNo, 0);
+    EXPECT_EQ(ColorSet.Line, 0);  // set 0 has no file here: the default set
+}
+
+// Pictures of every window at its default size and at a small one, for a look by eye.
+TEST_F(SichuWindow, ScreenshotsAtDefaultAndSmallSizes)
+{
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    SichuTexts = SichuTextRead(SUITE_SOURCE_DIR "/data/sysTEV64/四柱.dat");
+    EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/sichu_main_default.png"));
+    form->SetBounds(0, 0, 640, 440);
+    vcltest::ProcessEvents();
+    EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/sichu_main_small.png"));
+    form->SetBounds(0, 0, 1008, 700);
+    vcltest::ProcessEvents();
+
+    vcltest::OnNextModal([](vcl::TForm* f) {
+        auto* w = static_cast<TEV64sicsetu::TForm30*>(f);
+        EXPECT_TRUE(vcltest::Grab(w, SCREENSHOT_DIR "/sichu_explanation_default.png"));
+        w->SetBounds(60, 60, 480, 320);
+        vcltest::ProcessEvents();
+        EXPECT_TRUE(vcltest::Grab(w, SCREENSHOT_DIR "/sichu_explanation_small.png"));
+        vcltest::Click(w->Button1);
+    });
+    form->N4->Click();
+
+    vcltest::OnNextModal([](vcl::TForm* f) {
+        auto* e = static_cast<TEV64siccolor::TForm3*>(f);
+        EXPECT_TRUE(vcltest::Grab(e, SCREENSHOT_DIR "/sichu_colour_editor_default.png"));
+        e->SetBounds(100, 100, 300, 240);
+        vcltest::ProcessEvents();
+        // A fixed dialog keeps its size, so the sample and the buttons stay whole.
+        const int right = e->Image1->Left() + e->Image1->Width();
+        EXPECT_LE(right, static_cast<int>(e->ClientWidth));
+        EXPECT_LE(e->Button8->Top() + e->Button8->Height(), static_cast<int>(e->ClientHeight));
+        EXPECT_TRUE(vcltest::Grab(e, SCREENSHOT_DIR "/sichu_colour_editor_small.png"));
+        vcltest::Click(e->Button8);
+    });
+    form->EditItems[0]->Click();
+}
+
+// The most crowded star row of 1980-1987, 1981-04-07 12:30 JST, needs 30 units where 27 are
+// left, and a name of twelve characters needs twelve where eight are left: both are drawn
+// smaller, so nothing reaches the right edge or the date at 10 units.
+TEST_F(SichuWindow, CrowdedStarsAndLongNamesStayInside)
+{
+    SichuPerson.Dymd = 19810407;
+    SichuPerson.Dhms = 123000;
+    SichuPerson.Dnam = "寿限無寿限無五劫の擦り切れ";
+    for (const auto& size : {std::pair{1008, 700}, std::pair{640, 440}}) {
+        form->SetBounds(0, 0, size.first, size.second);
+        vcltest::ProcessEvents();
+        form->CRTOut();
+        SCOPED_TRACE(size.first);
+        const double right = form->ClientWidth / static_cast<double>(U);
+        for (int row = 1; row <= 10; ++row)  // the text rows of the natal table, between its lines
+            EXPECT_EQ(Inked(form, right - 0.3, row * 1.2 + 0.05, right, row * 1.2 + 1), 0) << "row " << row;
+        EXPECT_EQ(Inked(form, 9.7, 0, 10, 1), 0);              // the gap before the date
+        EXPECT_GT(Inked(form, 2, 0, 9.7, 1), 50);               // the name is there
+    }
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/sichu_main_crowded_small.png"));
+}
+
+int CurrentYear()
+{
+    const std::time_t now = std::time(nullptr);
+    std::tm t{};
+    localtime_r(&now, &t);
+    return t.tm_year + 1900;
+}
+
+// Start-ups with a damaged installation: each says what is wrong and still reads the colour
+// sets, sets the flow year and draws the chart.
+class SichuStartUp : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sichu_test::UseJapan();
+        saved = vcl::Application->ProgramFolder;
+        dir = vcltest::TempDir("sichu_startup");
+        vcl::Application->ProgramFolder = dir;
+        FlowYear = 0;
+        Chart = {};
+    }
+    void TearDown() override
+    {
+        delete form;
+        vcl::Application->ProgramFolder = saved;
+    }
+    std::string saved, dir;
+    TForm1* form = nullptr;
+};
+
+TEST_F(SichuStartUp, BadSexCharacterStartsWithTheDefault)
+{
+    SichuSettei.SYSTEMDAT = SUITE_SOURCE_DIR "/data/sysTEV64/";
+    rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp", {"19840210 30000 135 35 \"東京\",\"見本　一郎\",\"\",F"});
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    form = new TForm1(vcl::Application);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Text, HandOverBadSexMessage);
+    EXPECT_EQ(SichuPerson.Dnam, "見本　一郎");
+    EXPECT_EQ(SichuPerson.Dsex, 0);
+    EXPECT_EQ(Chart.Direction, 1);  // a man of a 甲 year counts forwards
+    EXPECT_EQ(Chart.Stem[0], 0);
+    EXPECT_TRUE(form->SetItems[0]->Checked);
+    EXPECT_TRUE(form->N19->Checked);
+    EXPECT_FALSE(SichuTexts.Stem[0].empty());
+    EXPECT_EQ(FlowYear, CurrentYear());
+    EXPECT_GT(Inked(form, 0, 0, 42, 27), 1000);
+}
+
+// Without "四柱.dat" the start-up says so and goes on: flow year of today, chart drawn, and the
+// explanation list still shows the chart's own lines.
+TEST_F(SichuStartUp, MissingTextTableIsReportedAndTheRestRuns)
+{
+    SichuSettei.SYSTEMDAT = dir;
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    form = new TForm1(vcl::Application);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Text.rfind(TextTableMissingMessage, 0), 0u);
+    EXPECT_NE(dialogs->Requests[0].Text.find("四柱.dat"), std::string::npos);
+    EXPECT_EQ(FlowYear, CurrentYear());
+    EXPECT_EQ(Chart.FirstFlowYear, CurrentYear() - 5);
+    EXPECT_TRUE(form->SetItems[0]->Checked);
+    EXPECT_GT(Inked(form, 0, 0, 42, 27), 1000);
+    int count = 0;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        count = static_cast<TEV64sicsetu::TForm30*>(f)->ListBox1->Items->Count;
+        vcltest::Click(static_cast<TEV64sicsetu::TForm30*>(f)->Button1);
+    });
+    form->N4->Click();
+    EXPECT_GE(count, static_cast<int>(ExplanationLines(Chart, SichuTexts).size()));
+    EXPECT_GT(count, 20);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <array>
+
 #include "east_asian/nine_star/pillars.h"
 #include "east_asian/sexagenary.h"
 
@@ -167,6 +169,56 @@ TEST_F(Pillars, SolsticeBaseByMode)
         const TSolsticeBase b = DayStarBase(solstice, 135, c.Mode);
         EXPECT_DOUBLE_EQ(b.Base, 60010 + c.Shift);
         EXPECT_EQ(b.Leap, c.Leap);
+    }
+}
+
+// Day stars of consecutive local days around the base day of one mode, at 135° east and +09:00.
+struct TDayStarDay {
+    double Date;
+    int32_t Star;
+    int32_t Descending;
+};
+struct TDayStarSwitch {
+    const char* Name;
+    int32_t Mode;
+    std::array<TDayStarDay, 4> Days;  // consecutive days
+};
+
+// Winter 2019/20, the one half-year in which the three modes take three different bases.
+// Solstices by Swiss Ephemeris (swe_solcross): 2019-06-22 00:54 JST, a 庚寅 day (k = 26, the day
+// counted from 23:00), and 2019-12-22 13:19 JST, a 癸巳 day (k = 29); 甲子 days 2019-05-27,
+// 2019-07-26, 2019-11-23 and 2020-01-22, 甲午 2019-12-23 (1 January 2000 is 戊午, as in every 万年暦).
+//   mode 1: summer base 2019-05-27; winter k = 29 lies in 28..30, so the base is the 甲午
+//           2019-12-23 with a leap of 30: descending 209 days on 12-22 (七), ascending
+//           count -30 on 12-23 (七) and -29 on 12-24 (八).
+//   mode 2: summer base 2019-05-27, winter base the earlier 甲子 2019-11-23 (k < 30):
+//           descending 178 and 179 days (二, 一), then ascending 0 and 1 (一, 二).
+//   mode 3: always the following 甲子: 2019-07-26 and 2020-01-22, the same counts as mode 2.
+// Each day's star holds from 23:00 of the day before to 22:59.
+constexpr TDayStarSwitch DayStarSwitches[] = {
+    {"mode 1 leap to 甲午", 1, {{{20191221, 8, 1}, {20191222, 7, 1}, {20191223, 7, 0}, {20191224, 8, 0}}}},
+    {"mode 2 earlier 甲子", 2, {{{20191121, 2, 1}, {20191122, 1, 1}, {20191123, 1, 0}, {20191124, 2, 0}}}},
+    {"mode 3 following 甲子", 3, {{{20200120, 2, 1}, {20200121, 1, 1}, {20200122, 1, 0}, {20200123, 2, 0}}}},
+};
+
+TEST_F(Pillars, DayStarHoldsForTheWholeLocalDayInEveryMode)
+{
+    struct TClock {
+        double Time;
+        bool NextDay;  // 23:00 already belongs to the next day
+    };
+    constexpr TClock Clocks[] = {{0, false}, {85900, false}, {90000, false}, {225900, false}, {230000, true}};
+    for (const auto& s : DayStarSwitches) {
+        for (size_t i = 0; i < s.Days.size(); ++i) {
+            for (const TClock& clock : Clocks) {
+                if (clock.NextDay && i + 1 == s.Days.size()) continue;
+                const TDayStarDay& want = clock.NextDay ? s.Days[i + 1] : s.Days[i];
+                SCOPED_TRACE(::testing::Message() << s.Name << " " << s.Days[i].Date << " " << clock.Time);
+                const TSangenPillars p = At(s.Days[i].Date, clock.Time, s.Mode);
+                EXPECT_EQ(p.Star[2], want.Star);
+                EXPECT_EQ(p.Descending, want.Descending);
+            }
+        }
     }
 }
 

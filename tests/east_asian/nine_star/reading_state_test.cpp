@@ -81,6 +81,36 @@ TEST_F(SangenSettei, DefaultLongitudeLineAndBadNumbers)
     EXPECT_EQ(s.FontName, "");
 }
 
+// Values without a meaning take their defaults: a scheme without colours would draw black on
+// black, a mode or rule without a menu item would tick nothing.
+TEST_F(SangenSettei, OutOfRangeValuesTakeTheirDefaults)
+{
+    struct TRangeCase {
+        const char* Name;
+        const char* Lines;
+        int32_t Scheme, Mode, Rule;
+    };
+    const TRangeCase cases[] = {
+        {"all in range", "135\r\n2\r\n\r\n3\r\n1\r\nx\r\n", 2, 3, 1},
+        {"scheme 3", "135\r\n3\r\n\r\n1\r\n0\r\nx\r\n", 0, 1, 0},
+        {"scheme -1", "135\r\n-1\r\n\r\n1\r\n1\r\nx\r\n", 0, 1, 1},
+        {"mode 4, rule 2", "135\r\n1\r\n\r\n4\r\n2\r\nx\r\n", 1, 0, 0},
+        {"mode -1, rule -1", "135\r\n1\r\n\r\n-1\r\n-1\r\nx\r\n", 1, 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteRaw("range.ivm", c.Lines);
+        TSangenSettei s;
+        SangenSetteiRead(PathOf("range.ivm"), s);
+        EXPECT_EQ(s.ColorScheme, c.Scheme);
+        EXPECT_EQ(s.DayStarMode, c.Mode);
+        EXPECT_EQ(s.YearRule, c.Rule);
+        TSangenColors colors;
+        EXPECT_TRUE(SchemeColors(s.ColorScheme, colors));
+        EXPECT_NE(colors.Background, colors.Text);
+    }
+}
+
 using HandOver = TempFolder;
 
 TEST_F(HandOver, FirstLineInLocalTimeWithItsTexts)
@@ -90,7 +120,7 @@ TEST_F(HandOver, FirstLineInLocalTimeWithItsTexts)
                              {"19840209 203000 139.75 35.6833 \"東京\",\"山田花子\",\"メモ\",1",
                               "20000101 000000 0 0 \"x\",\"second\",\"\",0"});
     A1::NatalDataRecord r;
-    ASSERT_TRUE(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r));
+    ASSERT_EQ(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r), HandOverRead);
     EXPECT_DOUBLE_EQ(r.Dymd, 19840210);
     EXPECT_DOUBLE_EQ(r.Dhms, 53000);
     EXPECT_DOUBLE_EQ(r.Dlon, 139.75);
@@ -105,16 +135,50 @@ TEST_F(HandOver, MissingFileOrSeparatorsLeaveTheRecord)
 {
     A1::NatalDataRecord r;
     r.Dymd = 1;
-    EXPECT_FALSE(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r));
+    EXPECT_EQ(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r), HandOverNone);
     EXPECT_DOUBLE_EQ(r.Dymd, 1);
     WriteRaw("empty.tmp", "");
-    EXPECT_FALSE(NatDTempRead(PathOf("empty.tmp"), 0.375, r));
+    EXPECT_EQ(NatDTempRead(PathOf("empty.tmp"), 0.375, r), HandOverNone);
 
     A1::NatalDataRecord t;
     t.Dnam = "old";
-    NatDTempTexts(" \"place only, no separators", t);
+    EXPECT_TRUE(NatDTempTexts(" \"place only, no separators", t));
     EXPECT_EQ(t.Dnam, "");
     EXPECT_EQ(t.Dnat, "");
+}
+
+// A sex field that is no 0, 1 or 2 must not cost the person: everything else is read, the sex
+// is the default 0 (male) and the caller is told.
+TEST_F(HandOver, BadSexKeepsThePersonWithTheDefaultSex)
+{
+    struct TSexCase {
+        const char* Name;
+        const char* Tail;  // what follows the remark's closing quote
+        int32_t Result;
+        int32_t Sex;
+    };
+    const TSexCase cases[] = {
+        {"female", ",1", HandOverRead, 1},
+        {"neither", ",2", HandOverRead, 2},
+        {"letter", ",x", HandOverBadSex, 0},
+        {"full-width digit", ",１", HandOverBadSex, 0},
+        {"digit out of range", ",7", HandOverBadSex, 0},
+        {"nothing after the comma", ",", HandOverBadSex, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        rtl::WriteAllLinesAtomic(PathOf("NatDTemp.tmp"),
+                                 {std::string("19840209 203000 139.75 35.6833 \"東京\",\"山田花子\",\"メモ\"") + c.Tail});
+        A1::NatalDataRecord r;
+        r.Dsex = 1;
+        EXPECT_EQ(NatDTempRead(PathOf("NatDTemp.tmp"), 0.375, r), c.Result);
+        EXPECT_EQ(r.Dsex, c.Sex);
+        EXPECT_DOUBLE_EQ(r.Dymd, 19840210);
+        EXPECT_DOUBLE_EQ(r.Dhms, 53000);
+        EXPECT_DOUBLE_EQ(r.Dlon, 139.75);
+        EXPECT_EQ(r.Dnam, "山田花子");
+        EXPECT_EQ(r.Dnay, "メモ");
+    }
 }
 
 TEST(StepReading, KeysStepOnWholeMinutes)

@@ -3,8 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
-#include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "east_asian/sukuyo/files.h"
 #include "platform/rtl/codepage.h"
@@ -90,7 +90,8 @@ TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)
 TEST_F(SyukuFiles, HandOverLineFields)
 {
     TEV64vmqxcommA1::NatalDataRecord r;
-    ASSERT_TRUE(SyukuHandOverLine("19840305 23 139.7 35.65 \"東京都,港区\",\"山田 花子\",\"備考\",1", r));
+    ASSERT_EQ(SyukuHandOverLine("19840305 23 139.7 35.65 \"東京都,港区\",\"山田 花子\",\"備考\",1", r),
+              SyukuHandOverFound);
     EXPECT_EQ(r.Dymd, 19840305);
     EXPECT_EQ(r.Dhms, 23);
     EXPECT_DOUBLE_EQ(r.Dlon, 139.7);
@@ -100,11 +101,45 @@ TEST_F(SyukuFiles, HandOverLineFields)
     EXPECT_EQ(r.Dnay, "備考");
     EXPECT_EQ(r.Dsex, 1);
 
-    ASSERT_TRUE(SyukuHandOverLine("20000101 0 -0.5 -35 \"\",\"\",\"\",2", r));
+    ASSERT_EQ(SyukuHandOverLine("20000101 0 -0.5 -35 \"\",\"\",\"\",2", r), SyukuHandOverFound);
     EXPECT_EQ(r.Dnam, "");
     EXPECT_EQ(r.Dsex, 2);
-    EXPECT_FALSE(SyukuHandOverLine("not a record", r));
-    EXPECT_THROW((void)SyukuHandOverLine("20000101 0 0 0 \"a\",\"b\",\"c\",x", r), std::invalid_argument);
+    EXPECT_EQ(SyukuHandOverLine("not a record", r), SyukuHandOverNone);
+    EXPECT_EQ(r.Dsex, 2);  // unchanged
+}
+
+// A sex that is no 0, 1 or 2 costs only the sex: the rest of the person is read and the
+// caller is told, so that it can say so and go on with the start-up.
+TEST_F(SyukuFiles, HandOverBadSexKeepsThePerson)
+{
+    struct TSexCase {
+        const char* Name;
+        const char* Tail;
+        int32_t Result;
+        int32_t Sex;
+    };
+    const TSexCase cases[] = {
+        {"male", ",0", SyukuHandOverFound, 0},
+        {"female", ",1", SyukuHandOverFound, 1},
+        {"letter", ",x", SyukuHandOverBadSex, 0},
+        {"digit 9", ",9", SyukuHandOverBadSex, 0},
+        {"full-width one", ",１", SyukuHandOverBadSex, 0},
+        {"nothing", ",", SyukuHandOverBadSex, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // 1984-03-05 15:00 UT is 1984-03-06 00:00 at +09:00.
+        const std::string path =
+            Write("NatDTemp.tmp", std::string("19840305 150000 139.7 35.65 \"東京\",\"甲\",\"備考\"") + c.Tail + "\r\n");
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dsex = 2;
+        EXPECT_EQ(SyukuHandOverRead(path, 0.375, r), c.Result);
+        EXPECT_EQ(r.Dsex, c.Sex);
+        EXPECT_EQ(r.Dymd, 19840306);
+        EXPECT_EQ(r.Dnat, "東京");
+        EXPECT_EQ(r.Dnam, "甲");
+        EXPECT_EQ(r.Dnay, "備考");
+    }
 }
 
 TEST_F(SyukuFiles, HandOverPersonInLocalTime)
@@ -112,12 +147,15 @@ TEST_F(SyukuFiles, HandOverPersonInLocalTime)
     // 1984-03-05 15:00 UT is 1984-03-06 00:00 at +09:00.
     const std::string path =
         Write("NatDTemp.tmp", "19840305 150000 139.7 35.65 \"東京\",\"甲\",\"\",0\r\n20000101 0 0 0 \"\",\"乙\",\"\",1\r\n");
-    const TEV64vmqxcommA1::NatalDataRecord r = SyukuHandOverRead(path, 0.375);
+    TEV64vmqxcommA1::NatalDataRecord r;
+    EXPECT_EQ(SyukuHandOverRead(path, 0.375, r), SyukuHandOverFound);
     EXPECT_EQ(r.Dymd, 19840306);
     EXPECT_EQ(r.Dhms, 0);
     EXPECT_EQ(r.Dnam, "甲");
     // No file: today with empty texts.
-    const TEV64vmqxcommA1::NatalDataRecord n = SyukuHandOverRead((Dir / "none.tmp").string(), 0.375);
+    TEV64vmqxcommA1::NatalDataRecord n;
+    n.Dnam = "old";
+    EXPECT_EQ(SyukuHandOverRead((Dir / "none.tmp").string(), 0.375, n), SyukuHandOverNone);
     EXPECT_GT(n.Dymd, 20240000);
     EXPECT_EQ(n.Dnam, "");
     EXPECT_EQ(n.Dlon, 0);
@@ -172,6 +210,79 @@ TEST(SyukuTexts, EveryMansionHasAReading)
         const int32_t chars = rtl::AnsiLength(t) / 2;
         EXPECT_GE(chars, 87);
         EXPECT_LE(chars, 220);
+    }
+}
+
+}  // namespace
+
+namespace {
+using namespace TEV64syuku1;
+
+// The month head names the natal mansion from the same table as the day cells: under 28
+// mansions 22 is 牛 and 23 is 女, under 27 mansions 22 is 女.
+TEST(SyukuTexts, CalendarHeaderNamesTheNatalMansionFromTheCountsTable)
+{
+    struct THeadCase {
+        const char* Name;
+        int32_t Natal, Count;
+        const char* Mansion;
+    };
+    constexpr THeadCase cases[] = {
+        {"27: 22 is 女", 22, 27, "女"},
+        {"28: 22 is 牛", 22, 28, "牛"},
+        {"28: 23 is 女", 23, 28, "女"},
+        {"28: 28 is 奎", 28, 28, "奎"},
+        {"27: 27 is 奎", 27, 27, "奎"},
+        {"28: 21 is 斗 in both", 21, 28, "斗"},
+        {"no natal mansion", 0, 27, "－"},
+    };
+    std::string blanks;
+    for (int32_t k = 0; k < 15; ++k) blanks += "　";
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SyukuCalendarHeader(2024, 2, c.Natal, c.Count, "山田 花子"),
+                  "2024年 2月" + blanks + c.Mansion + "宿 山田 花子");
+    }
+    EXPECT_STREQ(SyukuNameOf(29, 28), "");
+    EXPECT_STREQ(SyukuNameOf(28, 27), "");
+    EXPECT_STREQ(SyukuYomiOf(22, 28), "ぎゅう");
+    EXPECT_STREQ(SyukuYomiOf(22, 27), "じょ");
+}
+
+// Lines of 24 bytes (12 full-width characters) in which no line begins with punctuation.
+TEST(SyukuReadingLines, PunctuationHangsOnTheLineBefore)
+{
+    struct TLineCase {
+        const char* Name;
+        const char* Text;
+        std::vector<std::string> Want;
+    };
+    const TLineCase cases[] = {
+        {"plain", "一二三四五六七八九十一二三四", {"一二三四五六七八九十一二", "三四"}},
+        {"comma at 13 hangs", "一二三四五六七八九十一二、三四", {"一二三四五六七八九十一二、", "三四"}},
+        {"full stop and bracket", "一二三四五六七八九十一二。」三", {"一二三四五六七八九十一二。」", "三"}},
+        {"lone full stop at the end", "一二三四五六七八九十一二。", {"一二三四五六七八九十一二。"}},
+        {"half-width letters count one byte", "ab一二三四五六七八九十一二", {"ab一二三四五六七八九十一", "二"}},
+        {"a double-byte character is not split", "a一二三四五六七八九十一二", {"a一二三四五六七八九十一", "二"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(SyukuReadingLines(c.Text, 24), c.Want);
+    }
+}
+
+TEST(SyukuReadingLines, NoReadingLineBeginsWithPunctuation)
+{
+    for (size_t m = 1; m < SyukuReading.size(); ++m) {
+        SCOPED_TRACE(m);
+        const std::vector<std::string> lines = SyukuReadingLines(SyukuReading[m], 24);
+        std::string joined;
+        for (const std::string& line : lines) {
+            joined += line;
+            EXPECT_FALSE(SyukuNoLineStart(rtl::CopyAnsiBytes(line, 1, 2))) << line;
+            EXPECT_LE(rtl::AnsiLength(line), 28) << line;
+        }
+        EXPECT_EQ(joined, SyukuReading[m]);
     }
 }
 

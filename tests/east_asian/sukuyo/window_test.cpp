@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "east_asian/sukuyo/TEV64syuku1.h"
+#include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -25,6 +26,7 @@ protected:
     {
         Sys = vcltest::TempDir("syuku_window");
         Form = new TForm1(nullptr);
+        vcl::LoadSymbolFont(SUITE_DIR "/vmqxeudc.tte");
         // A person born 1984-03-06 10:30 JST in Tokyo, and the installation's tables.
         Form->Settei.SYSTEMDAT = Sys;
         Form->Settei.EPHEMERIS = SUITE_DIR "/eph/TEV64eph.dat";
@@ -109,6 +111,86 @@ TEST_F(SyukuWindow, PrintWritesTheWheelToAPdfWithoutAPrinter)
     EXPECT_FALSE(Form->PrintFlag);
     std::filesystem::copy_file(file, SCREENSHOT_DIR "/syuku_print.pdf",
                                std::filesystem::copy_options::overwrite_existing);
+}
+
+// Pictures of every view at the default size and at the smallest the window allows, for a
+// person to look at; the resize alone redraws. Between the header lines and the reading column
+// at 22U nothing may be drawn, even for a long place name.
+TEST_F(SyukuWindow, EveryViewAtTheDefaultAndASmallSize)
+{
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    Form->Subject.Dnat = "北海道札幌市中央区北一条西";
+    EXPECT_TRUE(Form->StaticText157->WordWrap);
+    struct TSize {
+        int W, H;
+    };
+    const TSize sizes[] = {{624, 443}, {Form->Constraints->MinWidth, Form->Constraints->MinHeight}};
+    for (const TSize& size : sizes) {
+        Form->ClientWidth = size.W;
+        Form->ClientHeight = size.H;
+        vcltest::ProcessEvents();
+        ASSERT_EQ(Form->Image1->Picture->Width(), size.W - 76);  // redrawn at the new size
+        ASSERT_EQ(Form->Image1->Picture->Height(), size.H);
+        // The buttons' column is whole.
+        EXPECT_LE(Form->Button6->Top() + Form->Button6->Height(), Form->ClientHeight());
+        const std::string tag = "_" + std::to_string(size.W) + "x" + std::to_string(size.H) + ".png";
+        struct TView {
+            const char* Name;
+            int32_t Count, Method, View;
+        };
+        constexpr TView views[] = {{"wheel27", 27, 0, 0}, {"wheel27_method1", 27, 1, 0}, {"wheel28", 28, 0, 0},
+                                   {"calendar27", 27, 0, 1}, {"calendar28", 28, 0, 1}};
+        for (const TView& v : views) {
+            SCOPED_TRACE(std::string(v.Name) + tag);
+            SyukuCount = v.Count;
+            SyukuMethod = v.Method;
+            Form->ViewMode = v.View;
+            Form->CalStart = 20240201;
+            Form->CRTOut(Form);
+            if (v.View == 0) {
+                const int32_t u = Form->U;
+                for (int y = u; y < 6 * u; ++y)
+                    for (int x = 22 * u - u / 2; x < 22 * u; ++x)
+                        ASSERT_EQ(Form->Image1->Canvas->GetPixel(x, y), 0xFFFFFF) << x << "," << y;
+            }
+            EXPECT_TRUE(vcltest::Grab(Form, std::string(SCREENSHOT_DIR "/syuku_") + v.Name + tag));
+        }
+    }
+}
+
+// A hand-over file whose sex is no digit: the program says so and starts all the same, with the
+// person of the file, its settings file, the month table and a drawn wheel.
+TEST(SyukuStartUp, BadSexIsReportedAndTheStartUpGoesOn)
+{
+    const std::string dir = vcltest::TempDir("syuku_startup");
+    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "/TEV64Syuku.ivm") << "     8421504\r\n           0\r\n 28\r\n 0\r\n";
+    std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat");
+    // 1984-03-06 01:30 UT, sex "x".
+    rtl::WriteAllLinesAtomic(dir + "/NatDTemp.tmp", {"19840306 013000 139.7667 35.6833 \"東京\",\"山田 花子\",\"\",x"});
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    auto* form = new TForm1(nullptr);
+    vcltest::ShowForm(form);
+    const size_t before = dialogs->Requests.size();
+    form->StartUp(dir);
+    std::filesystem::current_path(previous);
+
+    ASSERT_EQ(dialogs->Requests.size(), before + 1);
+    EXPECT_EQ(dialogs->Requests.back().Text, SyukuBadSexMessage);
+    EXPECT_EQ(form->Subject.Dnam, "山田 花子");
+    EXPECT_EQ(form->Subject.Dsex, 0);
+    EXPECT_EQ(form->Subject.Dymd, 19840306);
+    EXPECT_EQ(SyukuCount, 28);
+    EXPECT_EQ(form->Colours.BackColor, 8421504);
+    EXPECT_NE(LunarMonths[0], 0);
+    EXPECT_EQ(form->NatalSyuku, 3);  // old-calendar 2/4: 婁, 胃, 昴 (the same under 28 mansions)
+    EXPECT_EQ(form->Image1->Canvas->GetPixel(2, 2), 8421504);
+    delete form;
+    SyukuCount = 27;
 }
 
 }  // namespace

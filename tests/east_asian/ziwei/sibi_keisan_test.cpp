@@ -71,6 +71,43 @@ TEST(MonthTableWalk, CountsMonthsLeapMonthsAndStopsAtTheEnd)
     (void)MonthTableWalk(*zeros, 500.0);
 }
 
+TEST(MonthTableWalk, ALeadingLeapMarkerRepeatsTheTwelfthMonthOfTheYearBefore)
+{
+    // The marker has no month of the table before it to repeat: its leap month is the twelfth
+    // month of 1599, and the month after it is month 1 of 1600.
+    auto t = std::make_unique<TMonthTable>();
+    t->fill(30);
+    (*t)[0] = 0;
+    (*t)[1] = 29;  // 閏12 of 1599
+    struct TCase { const char* Name; double D; int32_t Year, Month, Day, Leap; };
+    constexpr TCase cases[] = {
+        {"first day of the leap month", 1.0, 1599, 12, 1, 1},
+        {"its last day", 29.5, 1599, 12, 29, 1},
+        {"the next month", 30.0, 1600, 1, 1, 0},
+        {"a year on", 29.0 + 12 * 30 + 1, 1601, 1, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TOldDate od = MonthTableWalk(*t, c.D);
+        EXPECT_EQ(od.Year, c.Year);
+        EXPECT_EQ(od.Month, c.Month);
+        EXPECT_EQ(od.Day, c.Day);
+        EXPECT_EQ(od.Leap, c.Leap);
+    }
+    // The chart of a day in that month takes the month stars of month 12 (a month 0 read the
+    // tables one entry before their start).
+    const TSibiResult r = SibiCompute(10.5 - 94509.0 - 0.041667, 0.0, 0, 2024, *t);
+    EXPECT_EQ(r.Yl, 1599);
+    EXPECT_EQ(r.M, 12);
+    EXPECT_EQ(r.Leap, 1);
+    EXPECT_EQ(r.StarBranch[25], 12);  // 天馬 of month 12: 亥
+    EXPECT_EQ(r.StarBranch[26], 3);   // 天月: 寅
+    EXPECT_EQ(r.StarBranch[27], 5);   // 陰殺: 辰
+    EXPECT_EQ(r.StarBranch[41], 7);   // 解神: 午
+    EXPECT_EQ(r.StarBranch[42], 12);  // 天巫: 亥
+    EXPECT_EQ(r.StarBranch[21], 4);   // 左輔: wrap12(12 + 4) = 卯
+}
+
 TEST(SibiCompute, HourBranchAndDayChangeAt23LocalMeanTime)
 {
     // 23:30 local mean time on old day 10: the hour is 子 and the day already the 11th. At

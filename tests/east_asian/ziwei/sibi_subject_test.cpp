@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "east_asian/ziwei/sibi_subject.h"
 
@@ -31,6 +32,8 @@ TEST(HandOverLineRead, MissingSeparatorsLeaveTheTextsEmpty)
         {"place not closed", "20000101 000000 135 35 \"東京,山田", 1},
         {"remark not closed", "20000101 000000 135 35 \"東京\",\"山田\",\"memo", 1},
         {"sex not a digit", "20000101 000000 135 35 \"東京\",\"山田\",\"\",x", 2},
+        {"sex a digit beyond 2", "20000101 000000 135 35 \"東京\",\"山田\",\"\",7", 2},
+        {"sex missing at the end", "20000101 000000 135 35 \"東京\",\"山田\",\"\",", 2},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -39,9 +42,8 @@ TEST(HandOverLineRead, MissingSeparatorsLeaveTheTextsEmpty)
         EXPECT_EQ(HandOverLineRead(c.Line, 0.0, r), c.Want);
         EXPECT_EQ(r.Dymd, 20000101);
         EXPECT_DOUBLE_EQ(r.Dlon, 135);
-        if (c.Want == 1) {
-            EXPECT_EQ(r.Dnam, "");
-        }
+        // a bad sex keeps the rest of the record
+        EXPECT_EQ(r.Dnam, c.Want == 1 ? "" : "山田");
         EXPECT_EQ(r.Dsex, 0);
     }
     // A quote beyond the first 100 characters of the text does not open the place.
@@ -51,13 +53,46 @@ TEST(HandOverLineRead, MissingSeparatorsLeaveTheTextsEmpty)
 
 TEST(SubjectRead, MissingFileGivesThePresentMoment)
 {
-    const auto r = SubjectRead((std::filesystem::temp_directory_path() / "no_such_NatDTemp.tmp").string(),
-                               0.375, 20261214, 101500);
+    TEV64vmqxcommA1::NatalDataRecord r;
+    r.Dnam = "old";
+    r.Dsex = 1;
+    EXPECT_EQ(SubjectRead((std::filesystem::temp_directory_path() / "no_such_NatDTemp.tmp").string(), 0.375,
+                          20261214, 101500, r),
+              SubjectNone);
     EXPECT_EQ(r.Dymd, 20261214);
     EXPECT_EQ(r.Dhms, 101500);
     EXPECT_EQ(r.Dnam, "");
     EXPECT_EQ(r.Dlon, 0);
     EXPECT_EQ(r.Dsex, 0);
+}
+
+TEST(SubjectRead, ABadSexIsReportedAndTheRestOfTheFirstLineKept)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "sibi_subject_test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / "NatDTemp.tmp").string();
+    struct TCase { const char* Name; const char* Sex; int32_t Want; int32_t Dsex; };
+    constexpr TCase cases[] = {
+        {"a woman", "1", SubjectFromFile, 1},
+        {"neither", "2", SubjectFromFile, 2},
+        {"a letter", "F", SubjectBadSex, 0},
+        {"a digit beyond 2", "9", SubjectBadSex, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // the first line is the subject; the second, with a sound sex, is not read (plain ASCII
+        // texts: the file is in the system code page)
+        std::ofstream(path, std::ios::trunc | std::ios::binary)
+            << "19840202 030000 139.75 35.68 \"Tokyo\",\"Yamada Hanako\",\"\"," << c.Sex
+            << "\r\n20000101 000000 135 35 \"Akashi\",\"Test\",\"\",1\r\n";
+        TEV64vmqxcommA1::NatalDataRecord r;
+        EXPECT_EQ(SubjectRead(path, 0.375, 20261214, 101500, r), c.Want);
+        EXPECT_EQ(r.Dsex, c.Dsex);
+        EXPECT_EQ(r.Dnam, "Yamada Hanako");
+        EXPECT_EQ(r.Dymd, 19840202);
+        EXPECT_EQ(r.Dhms, 120000);
+    }
+    std::filesystem::remove_all(dir);
 }
 
 }  // namespace

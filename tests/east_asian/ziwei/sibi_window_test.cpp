@@ -1,11 +1,15 @@
-// The program window's wiring, offscreen: start-up, flow-year buttons, colour file, missing tables.
+// The program window's wiring, offscreen: start-up, flow-year buttons, colour file, missing tables,
+// the hand-over file's sex, system commands, and the chart's layout at the default and the
+// smallest size (pictures in build*/screenshots for a look by eye).
 #include <gtest/gtest.h>
 
+#include <QDialog>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "east_asian/ziwei/TEV64sibi1.h"
+#include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
 #include "vcl/harness.h"
 
@@ -115,6 +119,127 @@ TEST(SibiWindow, PrintingRecomputesIntoAPdf)
     EXPECT_EQ(U, screenUnit);  // the screen is drawn with its own unit again
     EXPECT_EQ(dialogs->Unexpected, 0);
     vcl::Printer()->PdfFolder.clear();
+    form->Release();
+    vcltest::ProcessEvents();
+}
+
+// Checks that nothing of the chart crosses into another part of it at the window's present size.
+void ExpectLayoutFits(TForm1* form, const std::string& picture)
+{
+    SCOPED_TRACE(picture);
+    const std::string dir = std::string(TEST_OUTPUT_DIR) + "/../screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(vcltest::Grab(form, dir + "/" + picture));
+    vcl::TCanvas* c = form->Image1->Canvas;  // holds the chart's font after a drawing
+    // Lines one unit apart must not touch: the characters are two pixels less than a unit high.
+    EXPECT_LE(c->TextHeight("紫"), U - 2);
+    // Star lines stand in two columns 5.5 units apart; the period lines fill the box.
+    const double boxText = 11.5 * U - (1 + U / 2.0) - 1;
+    for (int32_t b = 1; b <= 12; ++b) {
+        for (int32_t k = 0; k < std::min<int32_t>(10, Sibi.StarLineCount[b]); ++k)
+            EXPECT_LE(c->TextWidth(PalaceStarLine(Sibi, b, k)), 5.5 * U) << b << " " << k;
+        EXPECT_LE(c->TextWidth(PalaceHeading(Sibi, b)), boxText) << b;
+        EXPECT_LE(c->TextWidth(MinorPeriodLine(Sibi, b)), boxText) << b;
+        EXPECT_LE(c->TextWidth(DecadeLine(Sibi, b)), boxText) << b;
+        EXPECT_LE(c->TextWidth(FlowLine(Sibi, FY, b)), boxText) << b;
+    }
+    // The centre panel's texts keep off the frame of the boxes on its right: a strip of half a
+    // character inside that frame is paper from the top row of boxes down to the bottom row.
+    const int32_t frameX = static_cast<int32_t>(3 * U * 11.5 + 6) - 1;
+    const int32_t top = 9 * U + 2 + 3 + 2, bottom = static_cast<int32_t>(3 * U * 9 + 2) + 9 - 2;
+    int32_t inked = 0;
+    for (int32_t x = frameX - U / 2; x < frameX; ++x)
+        for (int32_t y = top; y < bottom; ++y)
+            if (c->GetPixel(x, y) != Colours.Background) ++inked;
+    EXPECT_EQ(inked, 0);
+    // The version line is drawn whole inside the panel.
+    const std::string version = CentreTexts(Sibi, Subject, 0, 0, "").Version;
+    EXPECT_LE(c->TextWidth(version), frameX - 1 - (11.5 * U + 6));
+    // The button column and the version label stay inside the window.
+    EXPECT_LE(form->StaticText157->Top() + form->StaticText157->Height(), form->ClientHeight());
+    EXPECT_LE(form->Button6->Left() + form->Button6->Width(), form->ClientWidth());
+}
+
+TEST(SibiWindow, LayoutFitsAtTheDefaultAndTheSmallestSize)
+{
+    TInSuite inSuite;
+    auto* form = new TForm1(vcl::Application);
+    ASSERT_TRUE(form->Started);
+    FY = 2024;
+    // A long place and name: cut at the panel's edge, never drawn over the boxes.
+    Subject = TEV64vmqxcommA1::NatalDataRecord{19840202, 120000, 139.75, 35.68,
+                                               "山田 花子（やまだ はなこ）旧姓 佐々木 花子",
+                                               "東京都千代田区丸の内一丁目九番二号グラントウキョウサウスタワー", "", 1};
+    form->SibiOut();
+    vcltest::ShowForm(form);
+    EXPECT_EQ(form->ClientWidth, 632);
+    EXPECT_EQ(form->ClientHeight, 433);
+    ExpectLayoutFits(form, "sibi_default.png");
+
+    // Smaller than the smallest size: the window keeps its minimum, and the unit stays readable.
+    form->SetBounds(0, 0, 300, 200);
+    vcltest::ProcessEvents();
+    EXPECT_GE(form->ClientWidth, 548);
+    EXPECT_GE(form->ClientHeight, 375);
+    EXPECT_EQ(U, 10);
+    ExpectLayoutFits(form, "sibi_small.png");
+
+    form->SetBounds(0, 0, 1100, 800);
+    vcltest::ProcessEvents();
+    ExpectLayoutFits(form, "sibi_large.png");
+    form->Release();
+    vcltest::ProcessEvents();
+}
+
+TEST(SibiWindow, ABadSexInTheHandOverFileIsToldAndStartUpGoesOn)
+{
+    TInSuite inSuite;
+    const std::string dir = vcltest::TempDir("sibi_handover");
+    std::ofstream(dir + "/NatDTemp.tmp", std::ios::binary)
+        << "19840202 030000 139.75 35.68 \"Tokyo\",\"Yamada\",\"\",F\r\n";
+    const std::string folder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = dir + "/";
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    auto* form = new TForm1(vcl::Application);
+    vcl::Application->ProgramFolder = folder;
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Text, SubjectBadSexMessage);
+    // The person of the file, with the default sex, and the tables, the colours and the chart.
+    EXPECT_EQ(Subject.Dnam, "Yamada");
+    EXPECT_EQ(Subject.Dsex, 0);
+    EXPECT_TRUE(form->Started);
+    EXPECT_EQ(Sibi.Yl, 1984);
+    EXPECT_EQ(Sibi.D, 1);
+    EXPECT_EQ(form->Image1->Canvas->GetPixel(6, 40), Colours.Text);
+    EXPECT_EQ(dialogs->Unexpected, 0);
+    form->Release();
+    vcltest::ProcessEvents();
+}
+
+TEST(SibiWindow, SystemCommandsAndKeyReleases)
+{
+    TInSuite inSuite;
+    auto* form = new TForm1(vcl::Application);
+    ASSERT_TRUE(form->Started);
+    vcltest::ShowForm(form);
+    const int32_t fy = FY;
+    const TSibiResult before = Sibi;
+    // a key released on the window changes nothing
+    vcltest::PressKey(form, vcl::VK_SPACE);
+    vcltest::PressKey(form, vcl::VK_RETURN);
+    EXPECT_EQ(FY, fy);
+    EXPECT_EQ(Sibi.StarLines, before.StarLines);
+    // the title bar's minimise and restore
+    vcltest::WindowCommand(form, vcl::SC_MINIMIZE);
+    EXPECT_EQ(form->WindowState, vcl::wsMinimized);
+    vcltest::WindowCommand(form, vcl::SC_RESTORE);
+    EXPECT_EQ(form->WindowState, vcl::wsNormal);
+    vcltest::WindowCommand(form, vcl::SC_MAXIMIZE);
+    EXPECT_EQ(form->WindowState, vcl::wsMaximized);
+    EXPECT_GT(form->Image1->Width, 632 - 78);  // the chart follows the window
+    vcltest::WindowCommand(form, vcl::SC_CLOSE);
+    EXPECT_FALSE(form->Window()->isVisible());
     form->Release();
     vcltest::ProcessEvents();
 }

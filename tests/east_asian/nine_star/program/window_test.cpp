@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "east_asian/nine_star/program/TEV64sangen1.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -126,12 +128,95 @@ TEST_F(NineStarWindow, ResizeRedrawsWithANewUnitAndPrintingWritesAPage)
     EXPECT_GT(std::filesystem::file_size(Dir + "chart.pdf"), 2000u);
 }
 
-TEST_F(NineStarWindow, ChartPicture)
+// Pictures for a person to look at: every scheme at the default size and at a small one, with a
+// long place name in the header (it must shrink to fit, not run off the picture).
+TEST_F(NineStarWindow, ChartPictures)
 {
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    Settei.PlaceName = "北海道札幌市中央区北一条西";
+    Settei.Longitude = 141.35;
+    const std::string shot = std::string(SCREENSHOT_DIR) + "/nine_star_";
+    Form->N13->Click();
+    ASSERT_TRUE(vcltest::Grab(Form, shot + "black_1120x760.png"));
     Form->N15->Click();
-    ASSERT_TRUE(vcltest::Grab(Form, std::string(TEST_OUTPUT_DIR) + "/nine_star_chart.png"));
+    ASSERT_TRUE(vcltest::Grab(Form, shot + "navy_1120x760.png"));
     Form->N14->Click();
-    ASSERT_TRUE(vcltest::Grab(Form, std::string(TEST_OUTPUT_DIR) + "/nine_star_chart_white.png"));
+    ASSERT_TRUE(vcltest::Grab(Form, shot + "white_1120x760.png"));
+    Form->SetBounds(0, 0, 560, 400);
+    vcltest::ProcessEvents();
+    ASSERT_TRUE(vcltest::Grab(Form, shot + "white_560x400.png"));
+    Form->N13->Click();
+    ASSERT_TRUE(vcltest::Grab(Form, shot + "black_560x400.png"));
+
+    // The header fits the picture: nothing is drawn in its last column but the background.
+    const int w = Form->Image1->Picture->Width();
+    for (int y = 0; y < Form->U; ++y) EXPECT_EQ(Form->Image1->Canvas->GetPixel(w - 2, y), 0x000000) << y;
+}
+
+// The named menu handlers reach the shared ones.
+TEST_F(NineStarWindow, NamedHandlersPickStarsSchemesAndModes)
+{
+    using THandler = void (TForm1::*)(vcl::TObject*);
+    const std::array<THandler, 9> stars{&TForm1::N2Click, &TForm1::N3Click, &TForm1::N4Click,
+                                        &TForm1::N6Click, &TForm1::N7Click, &TForm1::N8Click,
+                                        &TForm1::N9Click, &TForm1::N10Click, &TForm1::N11Click};
+    for (size_t i = 0; i < stars.size(); ++i) {
+        (Form->*stars[i])(Form);
+        EXPECT_EQ(NatalStar, static_cast<int32_t>(i + 1));
+        EXPECT_TRUE(Form->StarItem[i]->Checked());
+    }
+    const std::array<THandler, 3> schemes{&TForm1::N13Click, &TForm1::N14Click, &TForm1::N15Click};
+    for (size_t i = 0; i < schemes.size(); ++i) {
+        (Form->*schemes[i])(Form);
+        EXPECT_EQ(Settei.ColorScheme, static_cast<int32_t>(i));
+    }
+    const std::array<THandler, 4> modes{&TForm1::N19Click, &TForm1::N20Click, &TForm1::N21Click, &TForm1::N22Click};
+    for (size_t i = 0; i < modes.size(); ++i) {
+        (Form->*modes[i])(Form);
+        EXPECT_EQ(Settei.DayStarMode, static_cast<int32_t>(i));
+        EXPECT_TRUE(Form->ModeItem[i]->Checked());
+    }
+}
+
+// A settings file that cannot be read and a hand-over file with a bad sex field: both are
+// reported, and the program still starts with its defaults, the person and a drawn chart.
+TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
+{
+    const std::string dir = vcltest::TempDir("nine_star_startup");
+    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" << NINE_STAR_EPHEMERIS
+                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    // Scheme line "navy" is no number: the checked read fails.
+    std::ofstream(dir + "/TEV64Sangen.ivm") << "139.0\r\nnavy\r\nx\r\n 1\r\n 0\r\nx\r\n";
+    // 1984-02-09 20:30 UT, sex "x".
+    rtl::WriteAllLinesAtomic(dir + "/NatDTemp.tmp", {"19840209 203000 139.75 35.6833 \"東京\",\"山田花子\",\"\",x"});
+
+    const std::filesystem::path previous = std::filesystem::current_path();
+    std::string shown;
+    auto saved = vcl::Application->OnException;
+    vcl::Application->OnException = [&](vcl::TObject*, const std::exception& e) { shown = e.what(); };
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);  // the sex message
+    auto* form = new TForm1(nullptr);
+    vcltest::ShowForm(form);
+    std::filesystem::current_path(dir);
+    form->StartUp(dir);
+    std::filesystem::current_path(previous);
+    vcl::Application->OnException = saved;
+
+    EXPECT_NE(shown.find("TEV64Sangen.ivm"), std::string::npos) << shown;
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Text, HandOverBadSexMessage);
+    // The defaults, the person of the file (natal star 七赤 of 1984) and a chart on black.
+    EXPECT_DOUBLE_EQ(Settei.Longitude, 135);
+    EXPECT_EQ(Settei.ColorScheme, 0);
+    EXPECT_EQ(Natal.Dnam, "山田花子");
+    EXPECT_EQ(Natal.Dsex, 0);
+    EXPECT_EQ(NatalStar, 7);
+    EXPECT_TRUE(form->StarItem[6]->Checked());
+    EXPECT_TRUE(form->N13->Checked());
+    EXPECT_GT(form->U, 0);
+    EXPECT_EQ(form->Image1->Canvas->GetPixel(2, 2), 0x000000);
+    delete form;
 }
 
 }  // namespace

@@ -1,0 +1,114 @@
+// The colour-set files "Sichuc<N>.ivm" and the set names file "Sichucc.ivm".
+#include "east_asian/four_pillars/colors.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "platform/rtl/codepage.h"
+
+namespace {
+
+using namespace TEV64sichu1;
+
+std::string Folder(const std::string& name)
+{
+    const std::string dir = ::testing::TempDir() + name + "/";
+    std::filesystem::remove_all(dir);
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream f(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+bool SameSet(const TColorSet& a, const TColorSet& b)
+{
+    return a.Daikichi == b.Daikichi && a.Shoukichi == b.Shoukichi && a.Daikyou == b.Daikyou &&
+           a.Shoukyou == b.Shoukyou && a.Back == b.Back && a.Line == b.Line;
+}
+
+// Six fields of ten characters in the order 大吉, 小吉, 大凶, 小凶, background, line; no line end.
+TEST(ColorSetFile, WritesSixRightAlignedFieldsAndReadsThemBack)
+{
+    const std::string dir = Folder("sichu_colors");
+    ColorSet = {1, 22, 333, 4444, 16777215, -5};
+    ASSERT_TRUE(ColorSetSave(dir, 3));
+    EXPECT_EQ(Bytes(dir + "Sichuc3.ivm"), "         1        22       333      4444  16777215        -5");
+    ColorSet = {};
+    ColorSetNo = 0;
+    EXPECT_TRUE(ColorSetLoad(dir, 3));
+    EXPECT_TRUE(SameSet(ColorSet, TColorSet{1, 22, 333, 4444, 16777215, -5}));
+    EXPECT_EQ(ColorSetNo, 3);
+    EXPECT_EQ(Derived.Stage[0], 1);   // 長生 in 大吉
+    EXPECT_EQ(Derived.Palace[0], 333);  // 坎 in 大凶
+    EXPECT_EQ(Derived.Cycle[2], -5);  // 開拓 in the line colour
+}
+
+// Whatever cannot give six whole numbers leaves the default set: red, magenta, green, blue on
+// white with black lines. Numbers spread over several lines are read.
+TEST(ColorSetFile, UnreadableFilesGiveTheDefaultSet)
+{
+    const std::string dir = Folder("sichu_colors_bad");
+    struct TCase { const char* Name; const char* Content; bool Ok; };
+    const TCase cases[] = {
+        {"missing", nullptr, false},
+        {"empty", "", false},
+        {"three numbers", "1 2 3", false},
+        {"a word in place of a number", "1 2 3 4 red 6", false},
+        {"six numbers on three lines", "1 2\r\n3 4\r\n5 6\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove(dir + "Sichuc1.ivm");
+        if (c.Content) WriteBytes(dir + "Sichuc1.ivm", c.Content);
+        ColorSet = {9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(ColorSetLoad(dir, 1), c.Ok);
+        EXPECT_EQ(ColorSetNo, 1);
+        EXPECT_TRUE(SameSet(ColorSet, c.Ok ? TColorSet{1, 2, 3, 4, 5, 6} : TColorSet{255, 16711935, 32768, 16711680, 16777215, 0}));
+        EXPECT_EQ(Derived.Stage[7], ColorSet.Daikyou);  // 死 follows the set read
+    }
+}
+
+// A write that fails says so and changes neither the set in memory nor the file already there.
+TEST(ColorSetFile, FailedWritesReportAndKeepWhatWasThere)
+{
+    const std::string dir = Folder("sichu_colors_fail");
+    EXPECT_FALSE(ColorSetSave(dir + "no_such_folder/", 0));
+    std::filesystem::create_directory(dir + "Sichuc4.ivm");  // a folder where the file should go
+    ColorSet = {1, 2, 3, 4, 5, 6};
+    EXPECT_FALSE(ColorSetSave(dir, 4));
+    EXPECT_TRUE(SameSet(ColorSet, TColorSet{1, 2, 3, 4, 5, 6}));
+    EXPECT_FALSE(ColorNameSave(dir + "no_such_folder/"));
+}
+
+// Five lines, one name a line; defaults "設定１" … "設定５" for a missing file and for the sets
+// after the end of a short one.
+TEST(ColorNameFile, FiveLinesWithDefaults)
+{
+    const std::string dir = Folder("sichu_names");
+    ColorSetNames = {"赤系", "", "夜", "印刷用", "設定５"};
+    ASSERT_TRUE(ColorNameSave(dir));
+    EXPECT_EQ(Bytes(dir + "Sichucc.ivm"), rtl::ToAnsi("赤系\r\n\r\n夜\r\n印刷用\r\n設定５\r\n"));
+    ColorSetNames = DefaultSetNames;
+    EXPECT_TRUE(ColorNameLoad(dir));
+    EXPECT_EQ(ColorSetNames, (std::array<std::string, 5>{"赤系", "", "夜", "印刷用", "設定５"}));
+
+    WriteBytes(dir + "Sichucc.ivm", rtl::ToAnsi("朝\r\n昼\r\n"));
+    EXPECT_FALSE(ColorNameLoad(dir));
+    EXPECT_EQ(ColorSetNames, (std::array<std::string, 5>{"朝", "昼", "設定３", "設定４", "設定５"}));
+
+    std::filesystem::remove(dir + "Sichucc.ivm");
+    EXPECT_FALSE(ColorNameLoad(dir));
+    EXPECT_EQ(ColorSetNames, DefaultSetNames);
+    EXPECT_EQ(DefaultSetNames[0], "設定１");
+}
+
+}  // namespace
