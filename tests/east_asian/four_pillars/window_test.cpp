@@ -128,6 +128,7 @@ TEST_F(SichuWindow, ExplanationListFollowsTheChartAndTheWidth)
     };
     vcltest::OnNextModal([&](vcl::TForm* f) {
         auto* w = static_cast<TEV64sicsetu::TForm30*>(f);
+        EXPECT_EQ(w->FormStyle, vcl::fsStayOnTop);  // the explanation stays above the chart
         countBefore = w->ListBox1->Items->Count;
         first = w->ListBox1->Items->Strings[0];
         heightBefore = w->ListBox1->Font->Height;
