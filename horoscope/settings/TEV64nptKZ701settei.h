@@ -5,6 +5,7 @@
 //   Dhoro3nptInsRead(Dhoro3nptInsNumber);  Dhoro3nptInsCaptionRead();
 //   readshotcut(ShortcutFileName);  then sets each menu item from ShortcutAssignments().
 // The chart state these routines read and write is that of the chart unit TEV64nptKZ001chartnpt.
+#include "horoscope/settings/access_code.h"
 #include "horoscope/settings/color_presets.h"
 #include "horoscope/settings/keyed_lines.h"
 #include "horoscope/settings/shortcuts.h"

@@ -58,7 +58,8 @@ int32_t ParseColorPreset(const std::string& bytes, TColorPreset& preset)
     TKeyedReader r(bytes);
     while (!r.Eof()) {
         const std::string key = r.ReadKey();
-        if (!ReadColorKey(r, key, preset)) break;
+        // A false without an error is a short line: its missing values stay as they were.
+        if (!ReadColorKey(r, key, preset) && r.Error != 0) break;
         r.SkipLine();
     }
     return r.Error;

@@ -29,12 +29,10 @@ std::string TKeyedReader::ReadKey()
 bool TKeyedReader::ReadToken(std::string_view& token)
 {
     if (Error != 0) return false;
-    while (Pos < Bytes.size() && IsSeparator(Bytes[Pos])) ++Pos;
-    if (Pos >= Bytes.size()) {
-        // A line cut short at the end of the file: the value is missing, not zero.
-        Error = rtl::ioerr::ReadBeyondEnd;
-        return false;
-    }
+    // A value is looked for on the current line only: a line with too few values ends its key
+    // there and leaves the missing values as they were (the next line keeps its own key).
+    while (Pos < Bytes.size() && IsSeparator(Bytes[Pos]) && !IsLineEnd(Bytes[Pos])) ++Pos;
+    if (Pos >= Bytes.size() || IsLineEnd(Bytes[Pos])) return false;
     const size_t start = Pos;
     while (Pos < Bytes.size() && !IsSeparator(Bytes[Pos])) ++Pos;
     token = std::string_view(Bytes).substr(start, Pos - start);

@@ -1,9 +1,9 @@
 #pragma once
 // The keyed text lines of the settings slot files and the colour presets: a three-letter key and
 // ":=" at the start of a line, then blank-separated numbers. Reading follows the runtime's text
-// reads: the key is the first five characters of a line, a number skips blanks, tabs and line
-// ends before it (so a short line takes its missing values from the next line), and the rest of
-// the line after the values is skipped.
+// reads: the key is the first five characters of a line, a number skips blanks and tabs before
+// it, and the rest of the line after the values is skipped. A key's values come from its own line
+// only: a line with too few values leaves the missing ones as they were.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -11,9 +11,10 @@
 
 namespace TEV64nptKZ701settei {
 
-/// A cursor over the bytes of a keyed settings file. The first failure (a number that cannot be
-/// read, or the file ending where a number was expected) is kept in Error and ends the reading:
-/// every later read returns false and Eof() is true.
+/// A cursor over the bytes of a keyed settings file. A read at the end of the line (or of the
+/// file) returns false and leaves its variable and Error as they were: the value is missing. The
+/// first failure (a text that is no number, or one too large for its variable) is kept in Error
+/// and ends the reading: every later read returns false and Eof() is true.
 class TKeyedReader {
 public:
     explicit TKeyedReader(std::string bytes) : Bytes(std::move(bytes)) {}
@@ -34,8 +35,8 @@ public:
     /// Moves the cursor past the end of the current line.
     void SkipLine() noexcept;
 
-    /// 0 while every read succeeded; else the runtime's input/output code (100 the file ended
-    /// where a number was expected, 106 a text that is no number).
+    /// 0 while every read succeeded; else the runtime's input/output code (106 a text that is no
+    /// number or too large).
     int32_t Error = 0;
 
 private:

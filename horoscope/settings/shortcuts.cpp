@@ -208,7 +208,9 @@ int32_t readshotcut(const std::string& FileName)
     const std::vector<std::string> lines = rtl::ReadAllLines(cs::BaseSettei.SYSTEMDAT + FileName, rtl::TIoMode::Unchecked);
     const int32_t code = rtl::IOResult();
     if (code != 0) return code;
-    std::array<uint16_t, 177> codes = cs::menuitemsSh;
+    // The file stands for the whole assignment: commands it gives no key have none, so a
+    // reading discards what an earlier editing left unwritten.
+    std::array<uint16_t, 177> codes{};
     for (const std::string& line : lines) {
         const std::string id = rtl::Trim(line.substr(0, 5));
         const std::string text = line.size() > 5 ? rtl::Trim(line.substr(5, 256)) : std::string();

@@ -44,10 +44,10 @@ inline constexpr uint16_t scAlt = 0x8000;
 /// The name of the factory shortcut file: ShortcutFileName + "bk".
 [[nodiscard]] std::string FactoryShortcutFileName();
 
-/// Reads SYSTEMDAT + FileName into menuitemsSh: each line with a known id and a text sets that
-/// command's code (0 when the text names no key); other lines, empty texts and commands the file
-/// does not name change nothing; a repeated id takes its last line. A missing or unreadable file
-/// changes nothing.
+/// Reads SYSTEMDAT + FileName into menuitemsSh, which starts empty: each line with a known id
+/// and a text sets that command's code (0 when the text names no key); other lines are skipped,
+/// and commands with an empty text or no line have no shortcut; a repeated id takes its last
+/// line. A missing or unreadable file changes nothing.
 /// @return 0 read; else the input/output code
 int32_t readshotcut(const std::string& FileName);
 /// Writes menuitemsSh to SYSTEMDAT + ShortcutFileName, replacing the file whole.

@@ -331,7 +331,8 @@ int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
     while (!r.Eof()) {
         const std::string key = r.ReadKey();
         bool known = false;
-        if (!ReadSlotKey(r, key, s, known)) break;
+        // A false without an error is a short line: its missing values stay as they were.
+        if (!ReadSlotKey(r, key, s, known) && r.Error != 0) break;
         // The whole-degree orbs are never left at 0; sets 6 and 7 follow the special orbs.
         if (s.TpkOrbW == 0) s.TpkOrbW = 3;
         if (s.TpkOrbT == 0) s.TpkOrbT = 1;
@@ -374,8 +375,9 @@ int32_t Dhoro3nptInsRead(int32_t n)
         if (code == 0 && ParseSlot(bytes, s) == 0) {
             ApplySlot(s);
         } else {
-            // A damaged slot is not mixed into whatever the chart held: the defaults stand in.
-            if (!cs::LanguageDataStr[437].empty() && cs::ChartMessage != nullptr) cs::ChartMessage(cs::LanguageDataStr[437]);
+            // A damaged or unopenable slot is not mixed into whatever the chart held: it is
+            // reported by name and the defaults stand in.
+            if (cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[SlotReadErrorText]);
             InsFactoryDefaults();
             result = SlotUnreadable;
         }
@@ -422,7 +424,9 @@ int32_t Dhoro3nptInsCaptionWrite()
     (void)rtl::IOResult();
     rtl::WriteAllLinesAtomic(path, std::vector<std::string>(cs::nptInsCaption.begin(), cs::nptInsCaption.end()),
                              rtl::TIoMode::Unchecked);
-    return rtl::IOResult();
+    const int32_t code = rtl::IOResult();
+    if (code != 0 && cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[432]);
+    return code;
 }
 
 void setOrb()
@@ -486,8 +490,8 @@ void InsFastSet()
         cs::UserPointT[i] = 0;
     }
     cs::nodemode = 1;
-    // 0228-01-01 00:00, modified Julian day -595666, in seconds.
-    cs::SyunbuntenTime = rtl::Trunc(-51465542400.0 - cs::BaseSettei.ddu);
+    // The fixed epoch 0228-01-01 00:00 at the base zone.
+    cs::SyunbuntenTime = TEV64vmqxcommA1::DYDTtoEphmerisTime(FactoryEpochDate, 0, cs::BaseSettei.ddu, cs::EPT);
     cs::GouseiSettei = 0;
     cs::dg = 0;
     cs::sisa = 0;

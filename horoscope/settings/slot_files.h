@@ -104,9 +104,14 @@ inline constexpr int32_t SlotRead = 0;          // the slot was read
 inline constexpr int32_t SlotMissing = 1;       // no such file: factory defaults
 inline constexpr int32_t SlotUnreadable = 2;    // present but unreadable or damaged: factory defaults
 
+/// The program language text shown after the path of a slot that cannot be opened or read.
+inline constexpr int32_t SlotReadErrorText = 431;
+
 /// Loads slot n into the live chart state. A missing file (after program language text 430, when
-/// not empty) and a file that cannot be read to its end (after text 437, when not empty) give the
-/// factory defaults with the white colour preset (InsFactoryDefaults), never a partly read slot.
+/// not empty) and a file that cannot be opened or read to its end (after its path followed by
+/// text SlotReadErrorText) give the factory defaults with the white colour preset
+/// (InsFactoryDefaults), never a partly read slot. A line with fewer values than its key takes
+/// leaves the missing ones as they were.
 /// Then on every path: unless BaseSettei.BUNTEN is 4 (fixed epoch, the moment of the SYU line
 /// stays) SyunbuntenTime := the present moment; special orbs of 0 become 3 (wide) and 1 (tight);
 /// orb sets 6 and 7 are filled from them; and BaseSetteiBakup copies everything to the working
@@ -123,7 +128,9 @@ inline constexpr const char* CaptionFallbackFileName = "horo3tc.ini";
 /// program language text 127 followed by the slot's two digits.
 /// @return 0 read; else the input/output code
 int32_t Dhoro3nptInsCaptionRead();
-/// Writes nptInsCaption[0..15] to the caption file, replacing it whole; a failure is silent.
+/// Writes nptInsCaption[0..15] to the caption file, replacing it whole (a temporary file renamed
+/// over it). On failure shows the path followed by program language text 432 through
+/// ChartMessage; the old file then stays as it was.
 /// @return 0 written; else the input/output code
 int32_t Dhoro3nptInsCaptionWrite();
 
@@ -133,10 +140,13 @@ void setOrb();
 
 /// Sets the live chart state to the factory defaults: house, progression and transit method 0,
 /// equinox mode 2, the major aspects in use, default orbs, points 0..11 and the lunar node shown,
-/// the aspect colours and line styles, user points 0..2 cleared, node mode 1, the epoch 0228-01-01,
+/// the aspect colours and line styles, user points 0..2 cleared, node mode 1, the epoch 0228-01-01
+/// 00:00 at the base zone (FactoryEpochDate),
 /// window 640 x 480 and the remaining options 0. Orb sets 6 and 7 are filled from the special
 /// orbs. DATAdiscover, GamenBunkatu, TabNameAuto, the point colours (Plans) and the captions stay.
 void InsFastSet();
+/// The packed date (yyyymmdd) of the factory epoch.
+inline constexpr double FactoryEpochDate = 2280101;
 /// The factory defaults as the settings dialog's reset gives them: InsFastSet, then the white
 /// colour preset of the system-data folder into the live colours (so that the point glyphs are
 /// coloured); a missing preset leaves the colours of InsFastSet.

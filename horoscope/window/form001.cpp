@@ -236,6 +236,17 @@ void TForm001::BuildMenus()
     on(N2010, [this](vcl::TObject* s) { N030Click(s); });
     on(N2011, [this](vcl::TObject* s) { N031Click(s); });
     on(N2020, [this](vcl::TObject* s) { N040Click(s); });
+    on(Item("N141"), [this](vcl::TObject* s) { N141Click(s); });
+    on(Item("N142"), [this](vcl::TObject* s) { N142Click(s); });
+    on(Item("N143"), [this](vcl::TObject* s) { N143Click(s); });
+    on(Item("N144"), [this](vcl::TObject* s) { N144Click(s); });
+    on(Item("N145"), [this](vcl::TObject* s) { N145Click(s); });
+    on(Item("N146"), [this](vcl::TObject* s) { N146Click(s); });
+    on(Item("N147"), [this](vcl::TObject* s) { N147Click(s); });
+    on(N148, [this](vcl::TObject* s) { N148Click(s); });
+    on(Item("N149"), [this](vcl::TObject* s) { N149Click(s); });
+    on(Item("N800"), [this](vcl::TObject* s) { N800Click(s); });
+    on(Item("N702"), [this](vcl::TObject* s) { N702Click(s); });
 
     // Command items whose commands come later stay disabled; menus that hold items stay open.
     for (const TMenuEntry& e : ChartMenuEntries()) {

@@ -136,6 +136,28 @@ public:
     /// Writes the aspect table of every tab to the output folder.
     void Button2Click(vcl::TObject* Sender);
 
+    // ---- shortcuts ----
+    /// The shortcut editor: reads the shortcut file, applies it, lets the user edit it.
+    void N702Click(vcl::TObject* Sender);
+
+    // ---- window size and version ----
+    /// Minimise.
+    void N141Click(vcl::TObject* Sender);
+    /// The size presets: the chart picture 900x600, 1280x800, 1440x900, 1600x1000, 1760x1100
+    /// and 1920x1200, the window centred on the screen.
+    void N142Click(vcl::TObject* Sender);
+    void N143Click(vcl::TObject* Sender);
+    void N144Click(vcl::TObject* Sender);
+    void N145Click(vcl::TObject* Sender);
+    void N146Click(vcl::TObject* Sender);
+    void N147Click(vcl::TObject* Sender);
+    /// Maximise.
+    void N148Click(vcl::TObject* Sender);
+    /// The resolution dialog.
+    void N149Click(vcl::TObject* Sender);
+    /// The version dialog.
+    void N800Click(vcl::TObject* Sender);
+
 private:
     void BuildControls();
     void BuildMenus();
@@ -145,6 +167,10 @@ private:
     void SelectTabInStrip(int32_t index);
     /// A command item is enabled only when its command exists.
     void SetCommandEnabled(vcl::TMenuItem* item, bool enabled);
+    /// The size preset of a menu item of the window-size menu.
+    void SizePreset(std::string_view item);
+    /// Ticks one item of the window-size menu and unticks the other eight.
+    void TickSizeItem(std::string_view chosen);
     std::map<std::string, vcl::TMenuItem*, std::less<>> items_;
     vcl::TRect dropMarker_{};
     bool tabDragged_ = false;

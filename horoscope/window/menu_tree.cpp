@@ -49,7 +49,7 @@ constexpr TMenuEntry Entries[] = {
     {"N143", "N140", TMenuHome::MainMenu, 28, "1280x800"},
     {"N144", "N140", TMenuHome::MainMenu, 29, "1440x900"},
     {"N145", "N140", TMenuHome::MainMenu, 30, "1600x1000"},
-    {"N146", "N140", TMenuHome::MainMenu, 31, "1440x1100"},
+    {"N146", "N140", TMenuHome::MainMenu, 31, "1760x1100"},
     {"N147", "N140", TMenuHome::MainMenu, 32, "1920x1200"},
     {"N148", "N140", TMenuHome::MainMenu, 33, "最大化"},
     {"N149", "N140", TMenuHome::MainMenu, 34, "任意設定"},
@@ -238,10 +238,13 @@ constexpr TMenuEntry Entries[] = {
     {"N2020", "", TMenuHome::TabPopup, 227, "タブ名変更"},
 };
 
-// The commands this window answers now: the tab-set and start-up files, the tabs, and the end.
-constexpr std::array<std::string_view, 17> BuiltCommands = {
+// The commands this window answers now: the tab-set and start-up files, the tabs, the end, the
+// window sizes and the version.
+constexpr std::array<std::string_view, 28> BuiltCommands = {
     "N001", "N002", "N010", "N011", "N012", "N020", "N021", "N030", "N031",
     "N040", "N099", "N900", "N2001", "N2002", "N2010", "N2011", "N2020",
+    "N702",
+    "N141", "N142", "N143", "N144", "N145", "N146", "N147", "N148", "N149", "N800",
 };
 
 }  // namespace

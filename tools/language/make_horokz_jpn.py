@@ -37,7 +37,7 @@ MENU_RUNS = [
          ("N115", "一覧表表示")]),
     (23, [("N130", "座相線"), ("N131", "deram spell"), ("N140", "画面サイズ"),
           ("N141", "最小化"), ("N142", "900x600"), ("N143", "1280x800"), ("N144", "1440x900"),
-          ("N145", "1600x1000"), ("N146", "1440x1100"), ("N147", "1920x1200"),
+          ("N145", "1600x1000"), ("N146", "1760x1100"), ("N147", "1920x1200"),
           ("N148", "最大化"), ("N149", "任意設定")]),
     (35, [("N200", "出生円"), ("N201", "出生移動"), ("N202", "出生data読込"),
           ("N203", "時期表読込"), ("N204", "日付時刻入力"), ("N205", "カレンダー入力"),
@@ -299,12 +299,11 @@ ENTRIES = [
     (428, "settings: load slot", "読　込"),
     (429, "settings: slots", "登録設定"),
     (430, "slot file missing (empty: silent)", "設定ファイルがないので初期値を使います"),
+    (431, "slot file unreadable (after path)", " を読めなかったので初期値に戻しました"),
     (432, "slot file not written (after path)", " に設定を書き込めませんでした"),
     (433, "settings preset: navy", "紺"),
     (434, "settings: preset heading", "short cut"),
-    # Entry 437 is shown when a slot file cannot be read, and also serves as the hint of the
-    # shortcut dialog's command grid; the message matters more, so it is worded for that.
-    (437, "slot file unreadable", "設定ファイルを読めなかったので初期値に戻しました"),
+    (437, "shortcuts: command grid hint", "コマンドごとに割り付けたキーの一覧です"),
     (438, "shortcuts: key grid hint", "キーごとに割り付けられたコマンドの一覧です"),
     (450, "store slot: question", "現在の設定を登録します。よろしいですか？"),
     (451, "store slot: caption (follows)", "登録名："),

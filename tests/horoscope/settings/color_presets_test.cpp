@@ -54,10 +54,22 @@ TEST_F(SettingsFolder, ShippedPresetsAreReadableAndLegible)
             for (size_t r = 0; r < 3; ++r) EXPECT_GT(std::abs(Luminance(c.Plans[pt][r]) - back), 60) << pt << " " << r;
         }
         for (int k = 0; k <= 25; ++k) EXPECT_GT(std::abs(Luminance(preset.Cacolor[k][0]) - back), 40) << k;
-        // The three rings of the first person are told apart by colour.
-        const std::set<int32_t> rings = {c.Plans[0][0], c.Plans[0][1], c.Plans[0][2]};
-        EXPECT_EQ(rings.size(), 3u);
-        EXPECT_NE(c.Plans[0][0], c.Plans[24][0]);  // and the second person from the first
+        if (std::string(p.Name) == "white") {
+            // The factory look: every point glyph in the glyph colour.
+            for (size_t pt = 0; pt < 48; ++pt) {
+                for (size_t r = 0; r < 3; ++r) {
+                    if (r < 2 || pt < 24) EXPECT_EQ(c.Plans[pt][r], c.Plan) << pt << " " << r;
+                }
+            }
+        } else {
+            // Light glyphs on the dark backgrounds; the three rings of the first person are told
+            // apart by colour, and the second person from the first.
+            EXPECT_GT(Luminance(c.Plan), 150);
+            for (size_t pt = 0; pt < 48; ++pt) EXPECT_GT(Luminance(c.Plans[pt][0]), 150) << pt;
+            const std::set<int32_t> rings = {c.Plans[0][0], c.Plans[0][1], c.Plans[0][2]};
+            EXPECT_EQ(rings.size(), 3u);
+            EXPECT_NE(c.Plans[0][0], c.Plans[24][0]);
+        }
     }
 }
 

@@ -53,7 +53,7 @@ protected:
         cs::LanguageDataStr[127] = "設定";
         cs::LanguageDataStr[430] = "設定ファイルがありません";
         cs::LanguageDataStr[432] = " に書き込めません";
-        cs::LanguageDataStr[437] = "設定ファイルが読めません";
+        cs::LanguageDataStr[431] = "を読めません";
         Messages.clear();
         SavedMessage = cs::ChartMessage;
         cs::ChartMessage = &CollectMessage;

@@ -77,7 +77,7 @@ TEST_F(SettingsFolder, ReadShortcutRules)
     cs::menuitemsSh[IndexOf("N900")] = keep;
     settings_test::WriteBytes(Path("sc.ivm"),
                               "N101  F1\r\n"
-                              "N102  \r\n"             // empty text: unchanged
+                              "N102  \r\n"             // empty text: no shortcut
                               "NA002 Ctrl+Q\r\n"       // the id of the item NA02
                               "N999  F2\r\n"           // unknown id
                               "N201  Ctrl+N\r\n"
@@ -86,7 +86,7 @@ TEST_F(SettingsFolder, ReadShortcutRules)
                               "N40   Shift+F2\r\n");   // "N40" is no id
     EXPECT_EQ(st::readshotcut("sc.ivm"), 0);
     EXPECT_EQ(cs::menuitemsSh[IndexOf("N101")], 0x70);
-    EXPECT_EQ(cs::menuitemsSh[IndexOf("N102")], keep);
+    EXPECT_EQ(cs::menuitemsSh[IndexOf("N102")], 0);  // the reading starts from an empty table
     EXPECT_EQ(cs::menuitemsSh[IndexOf("NA002")], 0x4051);
     EXPECT_EQ(cs::menuitemsSh[IndexOf("N201")], 0xC04E);
     EXPECT_EQ(cs::menuitemsSh[IndexOf("N900")], 0);
@@ -145,8 +145,9 @@ TEST_F(SettingsFolder, FactoryShortcutFiles)
         const char* Id;
         uint16_t Code;
     } rows[] = {{"N101", 0x70},   {"N115", 0x7B},   {"N118", 0x7A},   {"N130", 0x4041}, {"N149", 0x4047},
-                {"N201", 0x404E}, {"N202", 0x407A}, {"N301", 0x4054}, {"N371", 0x34},   {"N405", 0x207B},
-                {"N701", 0x4053}, {"N900", 0x4051}, {"N099", 0},      {"N001", 0},      {"NA002", 0}};
+                {"N201", 0x404E}, {"N202", 0x404F}, {"N301", 0x4054}, {"N371", 0x34},   {"N405", 0x207B},
+                {"N701", 0x4053}, {"N900", 0x4051}, {"N099", 0},      {"N001", 0},      {"NA002", 0},
+                {"N316", 0x407A}, {"N317", 0x407B}, {"N604", 0x207A}};
     for (const auto& r : rows) EXPECT_EQ(cs::menuitemsSh[IndexOf(r.Id)], r.Code) << r.Id;
     // Every text in the files names a key, and no key stands for two commands.
     std::set<uint16_t> used;

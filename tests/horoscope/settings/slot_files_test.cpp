@@ -191,13 +191,25 @@ TEST_F(SettingsFolder, ReaderRules)
              EXPECT_EQ(cs::orb[7][8], 5);
              EXPECT_EQ(cs::orb[7][2], 1);
          }},
-        {"a short line takes its missing values from the next line",
-         "UPT:= 1 10.5\r\n-20 99\r\nCBA:= 5\r\n",
+        {"a short line keeps its missing values; the next line keeps its own key",
+         "UPT:= 1 10.5\r\nCBA:= 5\r\nCPS:= 1 2\t3 \r\nNOD:= 7\r\n",
          [] {
              EXPECT_EQ(cs::UserPointT[4], 1);
              EXPECT_EQ(cs::UserPoint[4], 10.5);
-             EXPECT_EQ(cs::UserPointB[4], -20);
+             EXPECT_EQ(cs::UserPointB[4], 0);
              EXPECT_EQ(cs::ChartColor.Back, 5);
+             EXPECT_EQ(cs::ChartColor.Plans[0][0], 1);
+             EXPECT_EQ(cs::ChartColor.Plans[2][0], 3);
+             EXPECT_EQ(cs::ChartColor.Plans[3][0], 0x333333);  // kept
+             EXPECT_EQ(cs::ChartColor.Plans[23][2], 0x333333);
+             EXPECT_EQ(cs::nodemode, 7);
+         }},
+        {"the file ends inside a line of values",
+         "CBA:= 255\r\nCPS:= 4",
+         [] {
+             EXPECT_EQ(cs::ChartColor.Back, 255);
+             EXPECT_EQ(cs::ChartColor.Plans[0][0], 4);
+             EXPECT_EQ(cs::ChartColor.Plans[1][0], 0x333333);
          }},
         {"PLT reads 24 values and skips the 25th",
          "PLT:= 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nCLI:= 9\r\n",
@@ -226,6 +238,7 @@ TEST_F(SettingsFolder, ReaderRules)
         cs::ChartColor.Back = 0x222222;
         cs::ChartColor.Line = 0x111111;
         cs::nodemode = 2;
+        for (auto& point : cs::ChartColor.Plans) point = {0x333333, 0x333333, 0x333333};
         Messages.clear();
         settings_test::WriteBytes(Path("TEV64horoKZ02.ivm"), c.File);
         EXPECT_EQ(st::Dhoro3nptInsRead(2), st::SlotRead);
@@ -286,19 +299,19 @@ TEST_F(SettingsFolder, DamagedSlotIsNeverHalfRead)
     } cases[] = {
         {"unreadable number", "CBA:= 255\r\nNOD:= 2\r\nCLI:= abc\r\n"},
         {"real on a whole-number key", "CBA:= 255\r\nNOD:= 1.5\r\n"},
-        {"file ends inside a line of values", "CBA:= 255\r\nNOD:= 2\r\nCPS:= 1 2 3\r\n"},
+        {"unreadable colour point", "CBA:= 255\r\nNOD:= 2\r\nCPS:= 1 x 3\r\n"},
         {"colour beyond 32 bits", "CBA:= 255\r\nCLI:= 99999999999\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         cs::ChartStateReset();
         cs::BaseSettei.SYSTEMDAT = Dir + "/";
-        cs::LanguageDataStr[437] = "設定ファイルが読めません";
+        cs::LanguageDataStr[431] = "を読めません";
         Messages.clear();
         settings_test::WriteBytes(Path("TEV64horoKZ01.ivm"), c.File);
         EXPECT_EQ(st::Dhoro3nptInsRead(1), st::SlotUnreadable);
         ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0], "設定ファイルが読めません");
+        EXPECT_EQ(Messages[0], Path("TEV64horoKZ01.ivm") + "を読めません");  // reported by name
         EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);  // not the 255 read before the failure
         EXPECT_EQ(cs::nodemode, 1);
         EXPECT_NE(cs::ChartColor.Plans[0][0], 0);  // the white preset's glyph colours
@@ -420,7 +433,17 @@ TEST_F(SettingsFolder, InsFastSetTable)
     EXPECT_EQ(cs::UserPoint[3], 100);
     EXPECT_EQ(cs::UserPointT[4], 2);
     EXPECT_EQ(cs::nodemode, 1);
-    EXPECT_EQ(cs::SyunbuntenTime, -51465542400);  // 0228-01-01, zone 0.375 days cut away
+    // The epoch is 0228-01-01 00:00 at the base zone (+9 h): 0227-12-31 15:00 UT.
+    EXPECT_EQ(cs::SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(2280101, 0, 0.375, cs::EPT));
+    // Day count by hand, proleptic Gregorian: 0228-01-01 to 1858-11-17 (the ephemeris-time origin)
+    // spans the 1630 years 228..1857, 1630 * 365 = 594950 days, plus 396 leap days (the 408
+    // fourth years 228..1856 less the 12 century years 300, 500, 600, 700, 900, 1000, 1100, 1300,
+    // 1400, 1500, 1700, 1800), plus 1858's 320 days to 17 November: 595666 days. What remains
+    // beyond the day and the zone is Delta T, about two hours around 228 (a Julian-calendar day
+    // would be 86400 s off).
+    const int64_t civilSeconds = (-595666LL * 86400) - 32400;
+    EXPECT_GT(cs::SyunbuntenTime - civilSeconds, 6000);
+    EXPECT_LT(cs::SyunbuntenTime - civilSeconds, 9000);
     EXPECT_EQ(cs::ChartWindoeX, 640);
     EXPECT_EQ(cs::ChartWindoeY, 480);
     EXPECT_EQ(cs::DATAdiscover, 1);
@@ -452,11 +475,12 @@ TEST_F(SettingsFolder, CaptionsFallBackAndRoundTrip)
     EXPECT_EQ(cs::nptInsCaption[15], "星 15");
 }
 
-TEST_F(SettingsFolder, CaptionWriteFailureIsSilent)
+TEST_F(SettingsFolder, CaptionWriteFailureIsReportedByName)
 {
     cs::BaseSettei.SYSTEMDAT = Dir + "/missing/";
     EXPECT_NE(st::Dhoro3nptInsCaptionWrite(), 0);
-    EXPECT_TRUE(Messages.empty());
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], Dir + "/missing/TEV64horoKZc.ivm に書き込めません");
 }
 
 }  // namespace
@@ -483,4 +507,25 @@ TEST_F(SettingsFolder, ShippedSlotZeroHoldsTheFactoryDefaults)
     EXPECT_EQ(cs::nodemode, 1);
     EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);
     EXPECT_NE(cs::orb[0][0], 0);
+}
+
+// The installation ships the caption file with the numbered captions, so that the slot list of a
+// fresh installation reads 設定00 .. 設定15. The shipped file is what the caption writer makes of
+// them; with SUITE_REGENERATE_DATA set this test writes it instead.
+TEST_F(SettingsFolder, ShippedCaptionFileHoldsTheNumberedCaptions)
+{
+    ASSERT_NE(st::Dhoro3nptInsCaptionRead(), 0);  // no file here: the numbered captions
+    ASSERT_EQ(st::Dhoro3nptInsCaptionWrite(), 0);
+    const std::string written = settings_test::ReadBytes(Path("TEV64horoKZc.ivm"));
+    const std::string shipped = settings_test::ShippedSystemFolder() + "TEV64horoKZc.ivm";
+    if (std::getenv("SUITE_REGENERATE_DATA") != nullptr) settings_test::WriteBytes(shipped, written);
+    EXPECT_EQ(settings_test::ReadBytes(shipped), written);
+
+    cs::nptInsCaption = {};
+    cs::BaseSettei.SYSTEMDAT = settings_test::ShippedSystemFolder();
+    EXPECT_EQ(st::Dhoro3nptInsCaptionRead(), 0);
+    EXPECT_EQ(cs::nptInsCaption[0], "設定00");
+    EXPECT_EQ(cs::nptInsCaption[7], "設定07");
+    EXPECT_EQ(cs::nptInsCaption[15], "設定15");
+    EXPECT_TRUE(Messages.empty());
 }

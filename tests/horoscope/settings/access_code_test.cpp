@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+#include <cctype>
+
+#include "settings_fixture.h"
+
+namespace {
+
+namespace st = TEV64nptKZ701settei;
+using settings_test::SettingsFolder;
+
+TEST_F(SettingsFolder, ExpertCodeIsReadFromTheSettingFile)
+{
+    settings_test::WriteBytes(Path("TEV64horoKZexpert.ivm"), "TOW:= 3\r\nPAS:=  Zq7Kx \r\nCBA:= 1\r\n");
+    const struct {
+        const char* Typed;
+        bool Opens;
+    } cases[] = {
+        {"Zq7Kx", true},   // blanks around the setting are not part of the code
+        {"zq7Kx", false},  // case-sensitive
+        {"Zq7K", false},   // a prefix
+        {"Zq7Kxx", false}, // longer
+        {" Zq7Kx", false},
+        {"", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(st::ExpertCodeMatches(c.Typed), c.Opens) << c.Typed;
+
+    // The last PAS line counts, with lone LF line ends too.
+    settings_test::WriteBytes(Path("TEV64horoKZexpert.ivm"), "PAS:= old\nPAS:= new");
+    EXPECT_TRUE(st::ExpertCodeMatches("new"));
+    EXPECT_FALSE(st::ExpertCodeMatches("old"));
+    EXPECT_TRUE(settings_test::Messages.empty());  // nothing is ever shown
+}
+
+TEST_F(SettingsFolder, ExpertModeStaysClosedWithoutACode)
+{
+    // No file, a file without the key, an empty code: nothing opens, not even an empty answer.
+    EXPECT_FALSE(st::ExpertCodeMatches(""));
+    EXPECT_FALSE(st::ExpertCodeMatches("anything"));
+    for (const char* file : {"CBA:= 1\r\n", "PAS:=\r\n", "PAS:=   \r\n", "PAS\r\n"}) {
+        settings_test::WriteBytes(Path("TEV64horoKZexpert.ivm"), file);
+        EXPECT_FALSE(st::ExpertCodeMatches("")) << file;
+        EXPECT_FALSE(st::ExpertCodeMatches("PAS")) << file;
+    }
+}
+
+TEST(ConstantTimeEquals, ComparesWholeTexts)
+{
+    EXPECT_TRUE(st::ConstantTimeEquals("abc", "abc"));
+    EXPECT_TRUE(st::ConstantTimeEquals("", ""));
+    EXPECT_FALSE(st::ConstantTimeEquals("abc", "abd"));
+    EXPECT_FALSE(st::ConstantTimeEquals("abc", "ab"));
+    EXPECT_FALSE(st::ConstantTimeEquals(std::string("a\0", 2), "a"));
+}
+
+TEST(ShippedExpertCode, TheSuiteShipsAnAccessCode)
+{
+    // The shipped setting holds a code of seven letters; its value is not repeated here.
+    const std::string bytes = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + "TEV64horoKZexpert.ivm");
+    ASSERT_EQ(bytes.substr(0, 6), "PAS:= ");
+    ASSERT_EQ(bytes.size(), 6u + 7u + 2u);
+    EXPECT_EQ(bytes.substr(13), "\r\n");
+    for (size_t i = 6; i < 13; ++i) EXPECT_TRUE(std::isalpha(static_cast<unsigned char>(bytes[i]))) << i;
+    TEV64nptKZ001chartnpt::BaseSettei.SYSTEMDAT = settings_test::ShippedSystemFolder();
+    EXPECT_TRUE(TEV64nptKZ701settei::ExpertCodeMatches(bytes.substr(6, 7)));
+}
+
+}  // namespace

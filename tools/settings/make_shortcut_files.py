@@ -1,0 +1,220 @@
+#!/usr/bin/env python3
+"""Writes the shortcut file of the full horoscope program as the suite ships it.
+
+The chart window's 177 commands in table order, each with its factory key. The same assignment
+is shipped twice: "TEV64horoKZshortcut.ivm" (the user's, rewritten by the shortcut editor) and
+"TEV64horoKZshortcut.ivmbk" (the factory copy the editor's reset reads).
+
+No key is given twice. The series keep their keys: F11 goes to the double-ring progression view
+(N118, beside F1..F12 of the other views) and Ctrl+F11 to the transit phase re-placing backwards
+(N316, beside Ctrl+F12 forwards); loading natal data (N202) takes Ctrl+O and copying the chart to
+the clipboard (N604) Shift+F11, both free.
+
+Usage: make_shortcut_files.py OUTPUT_FILE
+"""
+import sys
+
+# (command id, shortcut text); an empty text: no shortcut.
+FACTORY = [
+    ("N001", ""),
+    ("N002", ""),
+    ("N030", ""),
+    ("N031", ""),
+    ("N010", ""),
+    ("N011", ""),
+    ("N012", ""),
+    ("N020", ""),
+    ("N021", ""),
+    ("N040", ""),
+    ("N099", ""),
+    ("N101", "F1"),
+    ("N102", "F2"),
+    ("N103", "F3"),
+    ("N110", "F4"),
+    ("N111", "F5"),
+    ("N112", "F6"),
+    ("N113", "F7"),
+    ("N114", "F8"),
+    ("N116", "F9"),
+    ("N117", "F10"),
+    ("N118", "F11"),
+    ("N115", "F12"),
+    ("N131", "Ctrl+I"),
+    ("N141", "Ctrl+Alt+S"),
+    ("N142", "Ctrl+Alt+D"),
+    ("N143", "Ctrl+Alt+F"),
+    ("N144", "Ctrl+Alt+G"),
+    ("N145", "Ctrl+Alt+H"),
+    ("N146", "Ctrl+Alt+J"),
+    ("N147", "Ctrl+Alt+K"),
+    ("N148", "Ctrl+Alt+L"),
+    ("N149", "Ctrl+G"),
+    ("N151", ""),
+    ("N152", ""),
+    ("N153", ""),
+    ("N154", ""),
+    ("N130", "Ctrl+A"),
+    ("NA00", ""),
+    ("NA01", ""),
+    ("NA002", ""),
+    ("NA100", ""),
+    ("NA101", ""),
+    ("NA102", ""),
+    ("NA103", ""),
+    ("NA104", ""),
+    ("NA105", ""),
+    ("NA106", ""),
+    ("NA107", ""),
+    ("NA108", ""),
+    ("NA109", ""),
+    ("NA110", ""),
+    ("NA111", ""),
+    ("NA112", ""),
+    ("N201", "Ctrl+N"),
+    ("N202", "Ctrl+O"),
+    ("N203", "Shift+F2"),
+    ("N204", ""),
+    ("N205", ""),
+    ("N206", ""),
+    ("N207", ""),
+    ("N208", ""),
+    ("N209", ""),
+    ("N211", "Ctrl+Alt+Z"),
+    ("N212", "Ctrl+Alt+X"),
+    ("N213", "Ctrl+Alt+C"),
+    ("N214", "Ctrl+Alt+V"),
+    ("N215", "Ctrl+Alt+B"),
+    ("N221", "Shift+Ctrl+F5"),
+    ("N222", "Shift+Ctrl+F6"),
+    ("N223", "Shift+Ctrl+F7"),
+    ("N224", "Shift+Ctrl+F8"),
+    ("N225", "Shift+Ctrl+F9"),
+    ("N230", ""),
+    ("N252", ""),
+    ("N253", ""),
+    ("N254", ""),
+    ("N255", ""),
+    ("N271", ""),
+    ("N272", ""),
+    ("N273", ""),
+    ("N274", ""),
+    ("N275", ""),
+    ("N276", ""),
+    ("N281", ""),
+    ("N282", ""),
+    ("N283", ""),
+    ("N284", ""),
+    ("N285", ""),
+    ("N286", ""),
+    ("N301", "Ctrl+T"),
+    ("N302", "Shift+F3"),
+    ("N303", "Shift+F4"),
+    ("N304", ""),
+    ("N305", ""),
+    ("N306", ""),
+    ("N307", ""),
+    ("N308", "Ctrl+D"),
+    ("N309", ""),
+    ("N390", ""),
+    ("N311", "Ctrl+Z"),
+    ("N312", "Ctrl+X"),
+    ("N313", "Ctrl+C"),
+    ("N314", "Ctrl+V"),
+    ("N315", "Ctrl+B"),
+    ("N316", "Ctrl+F11"),
+    ("N317", "Ctrl+F12"),
+    ("N318", ""),
+    ("N319", ""),
+    ("N360", ""),
+    ("N361", ""),
+    ("N362", ""),
+    ("N363", ""),
+    ("N364", ""),
+    ("N321", "Ctrl+F5"),
+    ("N322", "Ctrl+F6"),
+    ("N323", "Ctrl+F7"),
+    ("N324", "Ctrl+F8"),
+    ("N325", "Ctrl+F9"),
+    ("N331", "Ctrl+F1"),
+    ("N332", "Ctrl+F2"),
+    ("N333", "Ctrl+F3"),
+    ("N334", "Ctrl+F4"),
+    ("N335", "Shift+Ctrl+F1"),
+    ("N336", "Shift+Ctrl+F2"),
+    ("N337", "Shift+Ctrl+F3"),
+    ("N338", "Shift+Ctrl+F4"),
+    ("N339", "Ctrl+R"),
+    ("N341", "Ctrl+Alt+Q"),
+    ("N342", "Ctrl+Alt+W"),
+    ("N343", "Ctrl+Alt+E"),
+    ("N344", "Ctrl+Alt+R"),
+    ("N345", "Ctrl+Alt+T"),
+    ("N346", "Ctrl+Alt+Y"),
+    ("N347", "Ctrl+Alt+U"),
+    ("N348", "Ctrl+Alt+I"),
+    ("N349", "Ctrl+Alt+O"),
+    ("N350", "Ctrl+Alt+P"),
+    ("N371", "4"),
+    ("N372", ""),
+    ("N373", ""),
+    ("N374", ""),
+    ("N375", ""),
+    ("N376", ""),
+    ("N381", ""),
+    ("N382", ""),
+    ("N383", ""),
+    ("N384", ""),
+    ("N385", ""),
+    ("N386", ""),
+    ("N401", "Shift+F5"),
+    ("N402", "Shift+F6"),
+    ("N403", "Shift+F7"),
+    ("N404", "Shift+F8"),
+    ("N405", "Shift+F12"),
+    ("N406", "Shift+F9"),
+    ("N407", "Shift+F10"),
+    ("N501", "Ctrl+W"),
+    ("N502", "Ctrl+E"),
+    ("N503", ""),
+    ("N504", "Ctrl+U"),
+    ("N505", "Ctrl+H"),
+    ("N506", "Ctrl+M"),
+    ("N507", ""),
+    ("N508", "Ctrl+K"),
+    ("N509", "Ctrl+J"),
+    ("N510", ""),
+    ("N601", "Ctrl+P"),
+    ("N602", ""),
+    ("N603", ""),
+    ("N604", "Shift+F11"),
+    ("N605", "Ctrl+F"),
+    ("N701", "Ctrl+S"),
+    ("N702", ""),
+    ("N703", ""),
+    ("N800", ""),
+    ("N900", "Ctrl+Q"),
+]
+
+
+def lines():
+    """The file's lines: the id padded to 6 characters, then the shortcut text."""
+    return [(ident + " " * 6)[:6] + key for ident, key in FACTORY]
+
+
+def check():
+    keys = [key for _, key in FACTORY if key]
+    dup = {k for k in keys if keys.count(k) > 1}
+    if len(FACTORY) != 177 or dup:
+        raise SystemExit(f"bad factory table: {len(FACTORY)} commands, keys given twice: {sorted(dup)}")
+
+
+def main():
+    if len(sys.argv) != 2:
+        raise SystemExit(__doc__)
+    check()
+    with open(sys.argv[1], "wb") as f:
+        f.write("".join(line + "\r\n" for line in lines()).encode("ascii"))
+
+
+if __name__ == "__main__":
+    main()
