@@ -38,12 +38,11 @@ double LatitudeFromLonDec(double sl, double sd, double se, double ce) noexcept
     return std::atan2(sd / r, root) - std::atan2(se * sl, ce);
 }
 
-// LpDcToRaBp with the obliquity's sine and cosine given; sd receives sin(DC) for the caller.
-void RaBpOf(double LP, double DC, double se, double ce, double& RA, double& BP, double& sd) noexcept
+// LpDcToRaBp with the obliquity's sine and cosine and the declination's sine given.
+inline void RaBpOf(double LP, double sd, double se, double ce, double& RA, double& BP) noexcept
 {
     const double l = LP / rad;
     const double sl = std::sin(l);
-    sd = std::sin(DC / rad);
     const double b = LatitudeFromLonDec(sl, sd, se, ce);
     const double a = std::atan2(std::cos(b) * sl * ce - std::sin(b) * se, std::cos(b) * std::cos(l));
     RA = DC360(a * rad);
@@ -86,11 +85,6 @@ void DEGREEH(double x, double& hours, double& minutes, double& seconds) noexcept
     const double s = std::floor((x - 15.0 * hours) * 240.0);  // seconds of time
     minutes = std::floor(s / 60.0);
     seconds = std::floor(s - 60.0 * minutes);
-}
-
-double Marume(double a, double b) noexcept
-{
-    return std::floor(a * b + 0.5) / b;
 }
 
 int32_t DCint(int32_t a, int32_t b) noexcept
@@ -191,8 +185,7 @@ double LPBPTORADC(double LP, double BP, int64_t t, double& RA, double& DC) noexc
 void LpDcToRaBp(double LP, double DC, int64_t t, double& RA, double& BP) noexcept
 {
     const double eps = EA(t);
-    double sd = 0;
-    RaBpOf(LP, DC, std::sin(eps), std::cos(eps), RA, BP, sd);
+    RaBpOf(LP, std::sin(DC / rad), std::sin(eps), std::cos(eps), RA, BP);
 }
 
 THorizonFrame HorizonFrame(int64_t t, double lst, double lat) noexcept
@@ -204,10 +197,12 @@ THorizonFrame HorizonFrame(int64_t t, double lst, double lat) noexcept
 void LpDcToRaBpHHxHHz(double LP, double DC, const THorizonFrame& f, double& RA, double& BP, double& HX,
                       double& HZ) noexcept
 {
-    double sd = 0;
-    RaBpOf(LP, DC, f.SinEps, f.CosEps, RA, BP, sd);
+    // The declination's sine and cosine together (one sincos), the sine shared with RaBpOf.
+    const double d = DC / rad;
+    const double sd = std::sin(d), cd = std::cos(d);
+    RaBpOf(LP, sd, f.SinEps, f.CosEps, RA, BP);
     const double h = f.Lst - RA / rad;
-    const double cd = std::cos(DC / rad), ch = std::cos(h);
+    const double ch = std::cos(h);
     double z = f.SinPhi * sd + f.CosPhi * cd * ch;
     const double w = cd * std::sin(h);
     const double n = f.CosPhi * sd - f.SinPhi * cd * ch;
@@ -215,6 +210,55 @@ void LpDcToRaBpHHxHHz(double LP, double DC, const THorizonFrame& f, double& RA, 
     const double c = std::atan2(w, z);
     HZ = std::atan(n / z * std::cos(c)) * rad;
     HX = DC360(270.0 - c * rad);
+}
+
+void LpDcToRaBpHHxHHz(const double* LP, const double* DC, int32_t count, const THorizonFrame& f, double* RA,
+                      double* BP, double* HX, double* HZ) noexcept
+{
+    // Longer runs go through in slices of HorizonBatchSize points.
+    for (; count > HorizonBatchSize; count -= HorizonBatchSize) {
+        LpDcToRaBpHHxHHz(LP, DC, HorizonBatchSize, f, RA, BP, HX, HZ);
+        LP += HorizonBatchSize, DC += HorizonBatchSize, RA += HorizonBatchSize;
+        BP += HorizonBatchSize, HX += HorizonBatchSize, HZ += HorizonBatchSize;
+    }
+    if (count <= 0) return;
+    const int32_t n = count;
+    // The steps of the single form, each over all the points; every expression is the single
+    // form's, so each point's bits are the same.
+    double sl[HorizonBatchSize], cl[HorizonBatchSize], sd[HorizonBatchSize], cd[HorizonBatchSize];
+    double b[HorizonBatchSize], cb[HorizonBatchSize], sb[HorizonBatchSize];
+    for (int32_t i = 0; i < n; ++i) {
+        const double l = LP[i] / rad;
+        sl[i] = std::sin(l);
+        cl[i] = std::cos(l);
+        const double d = DC[i] / rad;
+        sd[i] = std::sin(d);
+        cd[i] = std::cos(d);
+    }
+    for (int32_t i = 0; i < n; ++i) b[i] = LatitudeFromLonDec(sl[i], sd[i], f.SinEps, f.CosEps);
+    for (int32_t i = 0; i < n; ++i) {
+        sb[i] = std::sin(b[i]);
+        cb[i] = std::cos(b[i]);
+    }
+    for (int32_t i = 0; i < n; ++i) {
+        const double a = std::atan2(cb[i] * sl[i] * f.CosEps - sb[i] * f.SinEps, cb[i] * cl[i]);
+        RA[i] = DC360(a * rad);
+        BP[i] = DC180(b[i] * rad);
+    }
+    double z[HorizonBatchSize], w[HorizonBatchSize], nn[HorizonBatchSize], c[HorizonBatchSize];
+    for (int32_t i = 0; i < n; ++i) {
+        const double h = f.Lst - RA[i] / rad;
+        const double ch = std::cos(h);
+        z[i] = f.SinPhi * sd[i] + f.CosPhi * cd[i] * ch;
+        w[i] = cd[i] * std::sin(h);
+        nn[i] = f.CosPhi * sd[i] - f.SinPhi * cd[i] * ch;
+        if (z[i] == 0.0) z[i] = -1e-9;
+    }
+    for (int32_t i = 0; i < n; ++i) c[i] = std::atan2(w[i], z[i]);
+    for (int32_t i = 0; i < n; ++i) {
+        HZ[i] = std::atan(nn[i] / z[i] * std::cos(c[i])) * rad;
+        HX[i] = DC360(270.0 - c[i] * rad);
+    }
 }
 
 void LpDcToRaBpHHxHHz(double LP, double DC, int64_t t, double lst, double lat, double& RA, double& BP,

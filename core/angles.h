@@ -37,7 +37,11 @@ void DEGREEL(double x, double& degrees, double& minutes, double& seconds, std::s
 /// Splits an angle in degrees into hours, minutes and seconds of time (15 degrees per hour).
 void DEGREEH(double x, double& hours, double& minutes, double& seconds) noexcept;
 /// a rounded to a multiple of 1/b, halves upwards (-1.25 with b = 10 gives -1.2).
-[[nodiscard]] double Marume(double a, double b) noexcept;
+[[nodiscard]] inline double Marume(double a, double b) noexcept
+{
+    // Inline: every stored chart value passes through here, eight times a point.
+    return std::floor(a * b + 0.5) / b;
+}
 /// Integer a modulo b with the sign of b (-1 modulo 12 is 11).
 [[nodiscard]] int32_t DCint(int32_t a, int32_t b) noexcept;
 /// a reduced into [0, 360/n), one sector of the harmonic chart of number n.
@@ -68,6 +72,12 @@ struct THorizonFrame {
 /// LpDcToRaBpHHxHHz with the frame computed beforehand; the same values.
 void LpDcToRaBpHHxHHz(double LP, double DC, const THorizonFrame& frame, double& RA, double& BP, double& HX,
                       double& HZ) noexcept;
+/// LpDcToRaBpHHxHHz for count points of one frame: the same values, point by point, as the
+/// single form. Up to HorizonBatchSize points go through each step together, so the independent
+/// trigonometry of different points overlaps instead of waiting on one point's chain.
+constexpr int32_t HorizonBatchSize = 24;
+void LpDcToRaBpHHxHHz(const double* LP, const double* DC, int32_t count, const THorizonFrame& frame, double* RA,
+                      double* BP, double* HX, double* HZ) noexcept;
 /// Inverse of LpDcToRaBpHHxHHz; RA is not reduced. Returns LP.
 double HHxHHzToRaDcLpBp(double HX, double HZ, int64_t t, double lst, double lat, double& RA, double& DC,
                         double& LP, double& BP) noexcept;

@@ -36,19 +36,27 @@ TAngles Angles(int64_t moment, double lon, double lat) noexcept
 }
 
 // Declination of the ecliptic point at longitude lonDeg: atan(sin l sin e / cos l * cos a) with
-// a = atan2(sin l cos e, cos l) equals this atan2 form, which needs no division by cos l.
-double EclipticDeclination(double lonDeg, double eps) noexcept
+// a = atan2(sin l cos e, cos l) equals this atan2 form, which needs no division by cos l. se and
+// ce are the sine and cosine of the obliquity.
+double EclipticDeclination(double lonDeg, double se, double ce) noexcept
 {
     const double l = lonDeg / rad;
-    return std::atan2(std::sin(l) * std::sin(eps), std::hypot(std::sin(l) * std::cos(eps), std::cos(l))) * rad;
+    const double sl = std::sin(l);
+    return std::atan2(sl * se, std::hypot(sl * ce, std::cos(l))) * rad;
 }
 
-void SetAngle(PlanetPointData& p, double lonDeg, int64_t moment, int64_t epoch, uint8_t mode, double eps) noexcept
+// The longitude of an angle, moved to the epoch in mode 4; its declination is left to the caller.
+void SetLongitude(PlanetPointData& p, double lonDeg, int64_t moment, int64_t epoch, uint8_t mode) noexcept
 {
     p.LP = lonDeg;
     if (mode == 4) SaisaKeisan(moment, epoch, p.LP);
     p.DR = 0;
-    p.DC = EclipticDeclination(p.LP, eps);
+}
+
+void SetAngle(PlanetPointData& p, double lonDeg, int64_t moment, int64_t epoch, uint8_t mode, double eps) noexcept
+{
+    SetLongitude(p, lonDeg, moment, epoch, mode);
+    p.DC = EclipticDeclination(p.LP, std::sin(eps), std::cos(eps));
 }
 }  // namespace
 
@@ -58,11 +66,23 @@ void ASCE(int64_t moment, double lon, double lat, int64_t epoch, uint8_t mode, P
     // Formed from the Ascendant of date and the Sun and Moon as the reader left them (moved in
     // mode 4), then moved once more with the others.
     const double fortune = DC360(a.Asc + points[1].LP - points[0].LP);
-    SetAngle(points[10], a.Asc, moment, epoch, mode, a.Eps);
-    SetAngle(points[11], a.Mc, moment, epoch, mode, a.Eps);
-    SetAngle(points[12], a.Vertex, moment, epoch, mode, a.Eps);
-    SetAngle(points[13], a.East, moment, epoch, mode, a.Eps);
-    SetAngle(points[14], fortune, moment, epoch, mode, a.Eps);
+    SetLongitude(points[10], a.Asc, moment, epoch, mode);
+    SetLongitude(points[11], a.Mc, moment, epoch, mode);
+    SetLongitude(points[12], a.Vertex, moment, epoch, mode);
+    SetLongitude(points[13], a.East, moment, epoch, mode);
+    SetLongitude(points[14], fortune, moment, epoch, mode);
+    // One obliquity sine and cosine for the four declinations, worked out side by side; the
+    // East Point lies on the equator by definition.
+    const double se = std::sin(a.Eps), ce = std::cos(a.Eps);
+    constexpr std::size_t WithDeclination[4] = {10, 11, 12, 14};
+    double sl[4], cl[4];
+    for (std::size_t i = 0; i < 4; ++i) {
+        const double l = points[WithDeclination[i]].LP / rad;
+        sl[i] = std::sin(l);
+        cl[i] = std::cos(l);
+    }
+    for (std::size_t i = 0; i < 4; ++i)
+        points[WithDeclination[i]].DC = std::atan2(sl[i] * se, std::hypot(sl[i] * ce, cl[i])) * rad;
     points[13].DC = 0;
 }
 

@@ -57,19 +57,31 @@ void CopyRing(int32_t ring, int32_t pane, const PlanetPoints& points, PlanetPoin
     const int64_t epoch = RingEpoch(ring, offset != 0);
     const auto r = static_cast<std::size_t>(ring);
     const THorizonFrame frame = HorizonFrame(epoch, r3H, r3Hlat);  // one obliquity and latitude for the ring
+    // The 24 points go through the horizon conversion together (the batch form gives each
+    // point the single form's values).
+    static_assert(HorizonBatchSize >= 24);
+    double lp[24], dc[24], ra[24], bp[24], hx[24], hz[24];
     for (std::size_t k = 0; k < 24; ++k) {
         const PlanetPointData& s = points[k];
         PlanetPointData& d = table[k + static_cast<std::size_t>(offset)][r][pane];
-        d.LP = Marume(s.LP, Micro);
-        d.DC = Marume(s.DC, Micro);
+        d.LP = lp[k] = Marume(s.LP, Micro);
+        d.DC = dc[k] = Marume(s.DC, Micro);
         d.DX = Marume(s.DX, Micro);
         d.DR = s.DR;
-        LpDcToRaBpHHxHHz(d.LP, d.DC, frame, Ra, Bp, HHx, HHz);
-        d.RA = Marume(Ra, Micro);
-        d.BP = Marume(Bp, Micro);
-        d.HX = Marume(HHx, Micro);
-        d.HZ = Marume(HHz, Micro);
     }
+    LpDcToRaBpHHxHHz(lp, dc, 24, frame, ra, bp, hx, hz);
+    for (std::size_t k = 0; k < 24; ++k) {
+        PlanetPointData& d = table[k + static_cast<std::size_t>(offset)][r][pane];
+        d.RA = Marume(ra[k], Micro);
+        d.BP = Marume(bp[k], Micro);
+        d.HX = Marume(hx[k], Micro);
+        d.HZ = Marume(hz[k], Micro);
+    }
+    // The shared results keep the last point's values, as after a point-by-point pass.
+    Ra = ra[23];
+    Bp = bp[23];
+    HHx = hx[23];
+    HHz = hz[23];
     if (userEntry < 0 || userEntry > 4) return;
     const auto u = static_cast<std::size_t>(userEntry);
     const int32_t kind = UserPointT[u];

@@ -18,25 +18,39 @@ constexpr double Micro = 1000000.0;
 constexpr int32_t PlacidusSteps = 100;
 constexpr double PlacidusTolerance = 1e-10;  // radians
 
-// Right ascension of one Placidus cusp: the point whose hour angle is the given fraction of its
-// own diurnal (above the horizon) or nocturnal semi-arc. Semi-arcs from the ascensional
-// difference AD = asin(tan(lat) tan(dec)), tan(dec) = sin(RA) tan(eps) on the ecliptic.
-bool PlacidusRA(double theta, double eps, double phi, double fraction, bool above, double& R) noexcept
+// Right ascensions of the four intermediate Placidus cusps: each is the point whose hour angle
+// is the given fraction of its own diurnal (above the horizon) or nocturnal semi-arc. Semi-arcs
+// from the ascensional difference AD = asin(tan(lat) tan(dec)), tan(dec) = sin(RA) tan(eps) on
+// the ecliptic. Each cusp iterates on its own, but the four advance side by side so that their
+// independent sines and arcsines overlap; every cusp takes exactly the steps it would alone.
+// False when a cusp has no semi-arc (circumpolar) or does not settle.
+bool PlacidusRAs(double theta, double eps, double phi, double (&R)[4]) noexcept
 {
+    constexpr double Fraction[4] = {1.0 / 3.0, 2.0 / 3.0, 2.0 / 3.0, 1.0 / 3.0};
+    constexpr bool Above[4] = {true, true, false, false};
     const double k = std::tan(eps) * std::tan(phi);
-    R = above ? theta + fraction * ChartHalfPi : theta + ChartPi - fraction * ChartHalfPi;
-    for (int32_t step = 0; step < PlacidusSteps; ++step) {
-        const double t = std::sin(R) * k;
-        if (!(std::fabs(t) < 1.0)) return false;  // circumpolar: no semi-arc
-        const double ad = std::asin(t);
-        const double next = above ? theta + fraction * (ChartHalfPi + ad) : theta + ChartPi - fraction * (ChartHalfPi - ad);
-        if (std::fabs(next - R) <= PlacidusTolerance) {
-            R = next;
-            return true;
-        }
-        R = next;
+    bool running[4];
+    for (int i = 0; i < 4; ++i) {
+        R[i] = Above[i] ? theta + Fraction[i] * ChartHalfPi : theta + ChartPi - Fraction[i] * ChartHalfPi;
+        running[i] = true;
     }
-    return false;
+    int left = 4;
+    for (int32_t step = 0; step < PlacidusSteps && left > 0; ++step) {
+        for (int i = 0; i < 4; ++i) {
+            if (!running[i]) continue;
+            const double t = std::sin(R[i]) * k;
+            if (!(std::fabs(t) < 1.0)) return false;  // circumpolar: no semi-arc
+            const double ad = std::asin(t);
+            const double next = Above[i] ? theta + Fraction[i] * (ChartHalfPi + ad)
+                                         : theta + ChartPi - Fraction[i] * (ChartHalfPi - ad);
+            if (std::fabs(next - R[i]) <= PlacidusTolerance) {
+                running[i] = false;
+                --left;
+            }
+            R[i] = next;
+        }
+    }
+    return left == 0;
 }
 
 double EclipticOfRA(double R, double eps) noexcept
@@ -66,11 +80,9 @@ void MirrorQuadrants(double (&rows)[25]) noexcept
 
 bool Placidus(double theta, double eps, double phi, double (&rows)[25]) noexcept
 {
-    double r11 = 0, r12 = 0, r2 = 0, r3 = 0;
-    if (!PlacidusRA(theta, eps, phi, 1.0 / 3.0, true, r11)) return false;
-    if (!PlacidusRA(theta, eps, phi, 2.0 / 3.0, true, r12)) return false;
-    if (!PlacidusRA(theta, eps, phi, 2.0 / 3.0, false, r2)) return false;
-    if (!PlacidusRA(theta, eps, phi, 1.0 / 3.0, false, r3)) return false;
+    double R[4];  // cusps 11, 12, 2 and 3
+    if (!PlacidusRAs(theta, eps, phi, R)) return false;
+    const double r11 = R[0], r12 = R[1], r2 = R[2], r3 = R[3];
     rows[0] = Ascendant(theta, eps, phi);
     rows[9] = Midheaven(theta, eps);
     rows[10] = EclipticOfRA(r11, eps);

@@ -83,8 +83,9 @@ int64_t Progress(const TCase& c, int32_t method)
         return P;
     }
     case 1:
-        (void)ReadChartPoints(P, c.Lon, c.Lat, PP);
-        ASCE(P, c.Lon, c.Lat, SyunbuntenTime, bunten, PP);
+        // A successful read has already set the angles for this very moment, place and frame;
+        // only the fallback points of a failed read need them.
+        if (ReadChartPoints(P, c.Lon, c.Lat, PP) != 0) ASCE(P, c.Lon, c.Lat, SyunbuntenTime, bunten, PP);
         for (int k = 0; k < 24; ++k) PP[k].DX /= ProgressYearDays;
         Cusps(c, P);
         return P;

@@ -7,7 +7,11 @@
 // The chart state these routines read and write is that of the chart unit TEV64nptKZ001chartnpt.
 #include "horoscope/settings/access_code.h"
 #include "horoscope/settings/color_presets.h"
+#include "horoscope/settings/color_rules.h"
+#include "horoscope/settings/epoch.h"
+#include "horoscope/settings/grid_rules.h"
 #include "horoscope/settings/keyed_lines.h"
 #include "horoscope/settings/shortcuts.h"
 #include "horoscope/settings/slot_files.h"
+#include "horoscope/settings/user_points.h"
 #include "horoscope/settings/working_copies.h"

@@ -247,6 +247,7 @@ void TForm001::BuildMenus()
     on(Item("N149"), [this](vcl::TObject* s) { N149Click(s); });
     on(Item("N800"), [this](vcl::TObject* s) { N800Click(s); });
     on(Item("N702"), [this](vcl::TObject* s) { N702Click(s); });
+    on(Item("N701"), [this](vcl::TObject* s) { N701Click(s); });
 
     // Command items whose commands come later stay disabled; menus that hold items stay open.
     for (const TMenuEntry& e : ChartMenuEntries()) {

@@ -136,6 +136,11 @@ public:
     /// Writes the aspect table of every tab to the output folder.
     void Button2Click(vcl::TObject* Sender);
 
+    // ---- settings ----
+    /// The chart-settings dialog over working copies of the settings; the chart is redrawn
+    /// whatever the dialog's result.
+    void N701Click(vcl::TObject* Sender);
+
     // ---- shortcuts ----
     /// The shortcut editor: reads the shortcut file, applies it, lets the user edit it.
     void N702Click(vcl::TObject* Sender);

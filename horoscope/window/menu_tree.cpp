@@ -240,10 +240,10 @@ constexpr TMenuEntry Entries[] = {
 
 // The commands this window answers now: the tab-set and start-up files, the tabs, the end, the
 // window sizes and the version.
-constexpr std::array<std::string_view, 28> BuiltCommands = {
+constexpr std::array<std::string_view, 29> BuiltCommands = {
     "N001", "N002", "N010", "N011", "N012", "N020", "N021", "N030", "N031",
     "N040", "N099", "N900", "N2001", "N2002", "N2010", "N2011", "N2020",
-    "N702",
+    "N701", "N702",
     "N141", "N142", "N143", "N144", "N145", "N146", "N147", "N148", "N149", "N800",
 };
 

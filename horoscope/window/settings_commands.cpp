@@ -8,11 +8,66 @@
 #include "horoscope/settings/shortcuts.h"
 #include "horoscope/window/form001.h"
 #include "horoscope/settings/dialogs/form140.h"
+#include "horoscope/settings/dialogs/form701.h"
 #include "horoscope/settings/dialogs/form800.h"
 #include "horoscope/settings/window_sizes.h"
 #include "horoscope/settings/working_copies.h"
 
 namespace TEV64nptKZ001chartnpt {
+
+namespace {
+
+// What the settings dialog asks of the chart window.
+void SettingsApply(vcl::TObject* sender)
+{
+    if (!Form001) return;
+    Form001->ChartViewMode();
+    Form001->ChartWrite(sender);
+}
+
+void SettingsHiddenButtons(bool visible)
+{
+    if (!Form001) return;
+    Form001->Button1->Visible = visible;
+    Form001->Button2->Visible = visible;
+}
+
+void SettingsOuterSize(int32_t& width, int32_t& height)
+{
+    if (!Form001) return;
+    width = Form001->Width;
+    height = Form001->Height;
+}
+
+void SettingsAspectExport()
+{
+    if (Form001) Form001->WriteAspectData(Form001);
+}
+
+}  // namespace
+
+void TForm001::N701Click(vcl::TObject*)
+{
+    namespace st = TEV64nptKZ701settei;
+    st::BaseSetteiBakup();
+    st::Form701ChartApply = &SettingsApply;
+    st::Form701ChartHiddenButtons = &SettingsHiddenButtons;
+    st::Form701ChartOuterSize = &SettingsOuterSize;
+    st::Form701ChartWriteAspectData = &SettingsAspectExport;
+    auto* f = new st::TForm701(vcl::Application);
+    st::Form701 = f;
+    f->Form701SetCaption();
+    st::Form701Set();
+    f->Button14->Enabled = true;
+    f->ShowModal();
+    delete f;
+    st::Form701ChartApply = nullptr;
+    st::Form701ChartHiddenButtons = nullptr;
+    st::Form701ChartOuterSize = nullptr;
+    st::Form701ChartWriteAspectData = nullptr;
+    ChartViewMode();
+    ChartWrite(this);
+}
 
 void TForm001::N702Click(vcl::TObject*)
 {

@@ -109,7 +109,8 @@ void TPageControl::AddPage(TTabSheet* p)
     programmatic_ = true;
     Tabs()->addTab(p->Widget(), Q(p->caption_));
     programmatic_ = false;
-    p->Widget()->show();
+    // Only the page in front shows; the tab widget shows the others when they are turned to.
+    p->Widget()->setVisible(Tabs()->currentWidget() == p->Widget());
 }
 
 void TPageControl::RemovePage(TTabSheet* p)

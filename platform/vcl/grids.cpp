@@ -1,6 +1,7 @@
 #include "platform/vcl/grids.h"
 
 #include <QAbstractScrollArea>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QScrollBar>
 #include <algorithm>
@@ -11,7 +12,6 @@
 namespace vcl {
 
 namespace {
-constexpr int GridLine = 1;  // width of the lines between cells, in pixels
 
 class TGridView : public QAbstractScrollArea {
 public:
@@ -99,6 +99,12 @@ TStringGrid::TStringGrid(TComponent* owner)
                      fixedColor_ = v;
                      Invalidate();
                  }),
+      GridLineWidth([this] { return lineWidth_; },
+                    [this](const int& v) {
+                        lineWidth_ = std::max(0, v);
+                        UpdateScrollRange();
+                        Invalidate();
+                    }),
       Selection([this] { return sel_; },
                 [this](const TGridRect& r) {
                     sel_ = r;
@@ -170,10 +176,10 @@ int TStringGrid::ColX(int c) const
     int x = 0;
     for (int i = 0; i < fixedCols_; ++i) {
         if (i == c) return x;
-        x += widths_[static_cast<size_t>(i)] + GridLine;
+        x += widths_[static_cast<size_t>(i)] + lineWidth_;
     }
     if (c < left_) return -1;
-    for (int i = left_; i < c; ++i) x += widths_[static_cast<size_t>(i)] + GridLine;
+    for (int i = left_; i < c; ++i) x += widths_[static_cast<size_t>(i)] + lineWidth_;
     return x < ClientWidget()->width() ? x : -1;
 }
 
@@ -182,10 +188,10 @@ int TStringGrid::RowY(int r) const
     int y = 0;
     for (int i = 0; i < fixedRows_; ++i) {
         if (i == r) return y;
-        y += heights_[static_cast<size_t>(i)] + GridLine;
+        y += heights_[static_cast<size_t>(i)] + lineWidth_;
     }
     if (r < top_) return -1;
-    for (int i = top_; i < r; ++i) y += heights_[static_cast<size_t>(i)] + GridLine;
+    for (int i = top_; i < r; ++i) y += heights_[static_cast<size_t>(i)] + lineWidth_;
     return y < ClientWidget()->height() ? y : -1;
 }
 
@@ -203,14 +209,14 @@ void TStringGrid::MouseToCell(int x, int y, int& ACol, int& ARow) const
     ARow = -1;
     for (int c = 0; c < cols_; ++c) {
         const int cx = ColX(c);
-        if (cx >= 0 && x >= cx && x < cx + widths_[static_cast<size_t>(c)] + GridLine) {
+        if (cx >= 0 && x >= cx && x < cx + widths_[static_cast<size_t>(c)] + lineWidth_) {
             ACol = c;
             break;
         }
     }
     for (int r = 0; r < rows_; ++r) {
         const int ry = RowY(r);
-        if (ry >= 0 && y >= ry && y < ry + heights_[static_cast<size_t>(r)] + GridLine) {
+        if (ry >= 0 && y >= ry && y < ry + heights_[static_cast<size_t>(r)] + lineWidth_) {
             ARow = r;
             break;
         }
@@ -240,25 +246,41 @@ void TStringGrid::UpdateScrollRange()
 {
     auto* view = static_cast<TGridView*>(Widget());
     // the last scroll position shows the last row (column) at the bottom (right)
-    auto lastStart = [](const std::vector<int>& sizes, int fixed, int avail) {
+    auto lastStart = [this](const std::vector<int>& sizes, int fixed, int avail) {
         int used = 0;
-        for (int i = 0; i < fixed; ++i) used += sizes[static_cast<size_t>(i)] + GridLine;
+        for (int i = 0; i < fixed; ++i) used += sizes[static_cast<size_t>(i)] + lineWidth_;
         int start = static_cast<int>(sizes.size());
         int room = avail - used;
-        while (start > fixed && room >= sizes[static_cast<size_t>(start - 1)] + GridLine) {
-            room -= sizes[static_cast<size_t>(start - 1)] + GridLine;
+        while (start > fixed && room >= sizes[static_cast<size_t>(start - 1)] + lineWidth_) {
+            room -= sizes[static_cast<size_t>(start - 1)] + lineWidth_;
             --start;
         }
         return std::max(fixed, std::min(start, static_cast<int>(sizes.size()) - 1));
     };
-    const int maxLeft = lastStart(widths_, fixedCols_, ClientWidget()->width());
-    const int maxTop = lastStart(heights_, fixedRows_, ClientWidget()->height());
-    const QSignalBlocker b1(view->horizontalScrollBar());
-    const QSignalBlocker b2(view->verticalScrollBar());
-    view->horizontalScrollBar()->setRange(0, std::max(0, maxLeft - fixedCols_));
-    view->verticalScrollBar()->setRange(0, std::max(0, maxTop - fixedRows_));
-    view->horizontalScrollBar()->setValue(left_ - fixedCols_);
-    view->verticalScrollBar()->setValue(top_ - fixedRows_);
+    int maxLeft = lastStart(widths_, fixedCols_, ClientWidget()->width());
+    int maxTop = lastStart(heights_, fixedRows_, ClientWidget()->height());
+    // Scroll bars shown earlier take room from the cells; when every cell fits in the room
+    // without them, none is needed.
+    const int inside = 2 * view->frameWidth();
+    if (lastStart(widths_, fixedCols_, view->width() - inside) == fixedCols_ &&
+        lastStart(heights_, fixedRows_, view->height() - inside) == fixedRows_) {
+        maxLeft = fixedCols_;
+        maxTop = fixedRows_;
+    }
+    {
+        const QSignalBlocker b1(view->horizontalScrollBar());
+        const QSignalBlocker b2(view->verticalScrollBar());
+        view->horizontalScrollBar()->setRange(0, std::max(0, maxLeft - fixedCols_));
+        view->verticalScrollBar()->setRange(0, std::max(0, maxTop - fixedRows_));
+        view->horizontalScrollBar()->setValue(left_ - fixedCols_);
+        view->verticalScrollBar()->setValue(top_ - fixedRows_);
+    }
+    // The blocked range signals did not reach the scroll area: let it show or hide its bars, now
+    // when it is visible, else when it next handles its events (a hidden grid laid out its bars
+    // for its former size before it heard of the new one).
+    view->setHorizontalScrollBarPolicy(view->horizontalScrollBarPolicy());
+    view->setVerticalScrollBarPolicy(view->verticalScrollBarPolicy());
+    QCoreApplication::postEvent(view, new QEvent(QEvent::LayoutRequest));
     Invalidate();
 }
 
@@ -351,8 +373,11 @@ void TStringGrid::PaintCells(QPaintEvent* e)
             const bool vline = fixed ? (options_ & goFixedVertLine) : (options_ & goVertLine);
             const bool hline = fixed ? (options_ & goFixedHorzLine) : (options_ & goHorzLine);
             painter.setPen(fixed ? QColor(0, 0, 0) : QColor(192, 192, 192));
-            if (vline) painter.drawLine(rect.Right, rect.Top, rect.Right, rect.Bottom);
-            if (hline) painter.drawLine(rect.Left, rect.Bottom, rect.Right, rect.Bottom);
+            if (lineWidth_ > 0) {
+                const QColor lineColor = painter.pen().color();
+                if (vline) painter.fillRect(rect.Right, rect.Top, lineWidth_, rect.Bottom - rect.Top + lineWidth_, lineColor);
+                if (hline) painter.fillRect(rect.Left, rect.Bottom, rect.Right - rect.Left + lineWidth_, lineWidth_, lineColor);
+            }
             Canvas->Font->Assign(*Font);
             Canvas->Brush->Style = bsSolid;
             const bool highlight = inSel && (!isFocus || (options_ & goDrawFocusSelected) || (options_ & goRowSelect));

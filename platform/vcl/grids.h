@@ -45,6 +45,8 @@ public:
     TProperty<TGridOptions> Options;
     TProperty<bool> DefaultDrawing;
     TProperty<TColor> FixedColor;
+    /// Width in pixels of the lines between cells (default 1; 0 puts the cells side by side).
+    TProperty<int> GridLineWidth;
     TProperty<TGridRect> Selection;
     TIndexedProperty<int> ColWidths;
     TIndexedProperty<int> RowHeights;
@@ -120,6 +122,7 @@ private:
     TGridOptions options_ = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
     bool defaultDrawing_ = true;
     TColor fixedColor_ = clBtnFace;
+    int lineWidth_ = 1;
     TGridRect sel_{1, 1, 1, 1};
     std::vector<int> widths_, heights_;
     std::vector<std::vector<std::string>> cells_;  // [column][row]

@@ -426,7 +426,8 @@ void TRadioGroup::Arrange()
     // the items run down the first column, then the next, each cell the same size
     const int n = static_cast<int>(buttons_.size());
     const int rows = (n + columns_ - 1) / columns_;
-    const int top = CellMetrics(Widget()->font()).Height();
+    // below the caption: the group box keeps its title out of its contents rectangle
+    const int top = std::max(CellMetrics(Widget()->font()).Height(), Widget()->contentsRect().top() + 2);
     const int w = (Widget()->width() - 10) / columns_;
     const int h = std::max(1, (Widget()->height() - top - 4) / rows);
     for (int i = 0; i < n; ++i) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -217,6 +218,37 @@ TEST(PrimeVertical, RoundTripAndCardinalPoints)
     LpDcToRaBpHHxHHz(lon, dc, J2000TT, lst, lat, ra, bp, hx, hz);
     EXPECT_NEAR(DC180(hx), 0, 1e-6);
     EXPECT_NEAR(hz, 0, 1e-6);
+}
+
+// The batch form must give every point exactly the single form's bits, also past one slice of
+// HorizonBatchSize points, at the poles of the ecliptic and the equator, and on the horizon.
+TEST(PrimeVertical, BatchMatchesSingleBitForBit)
+{
+    constexpr int32_t Count = HorizonBatchSize * 2 + 5;
+    double lp[Count], dc[Count];
+    for (int32_t i = 0; i < Count; ++i) {
+        lp[i] = std::fmod(i * 37.25 + 0.125, 360.0);
+        dc[i] = std::fmod(i * 13.5, 60.0) - 30.0;
+    }
+    lp[0] = 0, dc[0] = 0;
+    lp[1] = 90, dc[1] = 90;
+    lp[2] = 270, dc[2] = -90;
+    lp[3] = 180, dc[3] = 23.43928;
+    for (const double lat : {35.7, -51.5, 0.0, 90.0}) {
+        SCOPED_TRACE(lat);
+        const THorizonFrame frame = HorizonFrame(J2000TT, 1.234, lat);
+        double ra[Count], bp[Count], hx[Count], hz[Count];
+        LpDcToRaBpHHxHHz(lp, dc, Count, frame, ra, bp, hx, hz);
+        for (int32_t i = 0; i < Count; ++i) {
+            double ra1 = 0, bp1 = 0, hx1 = 0, hz1 = 0;
+            LpDcToRaBpHHxHHz(lp[i], dc[i], frame, ra1, bp1, hx1, hz1);
+            // Bit equality: NaN or signed zero must match too.
+            EXPECT_EQ(std::memcmp(&ra1, &ra[i], sizeof ra1), 0) << i;
+            EXPECT_EQ(std::memcmp(&bp1, &bp[i], sizeof bp1), 0) << i;
+            EXPECT_EQ(std::memcmp(&hx1, &hx[i], sizeof hx1), 0) << i;
+            EXPECT_EQ(std::memcmp(&hz1, &hz[i], sizeof hz1), 0) << i;
+        }
+    }
 }
 
 TEST(Taikisa, RefractionTable)

@@ -13,6 +13,9 @@
 #include <QTabWidget>
 #include <QTest>
 #include <QRadioButton>
+#include <QGroupBox>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 #include "platform/vcl/vcl.h"
 #include "tests/vcl/harness.h"
@@ -487,3 +490,58 @@ TEST(Form, KeypadKeysHaveTheirOwnCodesAndTopRowDigitsKeepTheirs)
 }
 
 }  // namespace
+
+TEST(PageControl, OnlyThePageInFrontShows)
+{
+    TForm f(Application);
+    f.ClientWidth = 300;
+    f.ClientHeight = 200;
+    auto* pages = new TPageControl(&f);
+    pages->SetBounds(0, 0, 300, 200);
+    std::vector<TTabSheet*> sheets;
+    std::vector<TButton*> buttons;
+    for (const char* caption : {"一", "二", "三"}) {
+        auto* s = new TTabSheet(&f);
+        s->Caption = caption;
+        s->PageControl = pages;
+        auto* b = new TButton(s);
+        b->SetBounds(10, 10, 80, 24);
+        sheets.push_back(s);
+        buttons.push_back(b);
+    }
+    vcltest::ShowForm(&f);
+    auto shown = [&] {
+        std::vector<bool> v;
+        for (TButton* b : buttons) v.push_back(b->Widget()->isVisible());
+        return v;
+    };
+    EXPECT_EQ(shown(), (std::vector<bool>{true, false, false}));
+    pages->ActivePageIndex = 2;
+    vcltest::ProcessEvents();
+    EXPECT_EQ(shown(), (std::vector<bool>{false, false, true}));
+    f.Close();
+}
+
+TEST(Controls, RadioGroupItemsStayClearOfTheCaption)
+{
+    TForm f(Application);
+    f.ClientWidth = 300;
+    f.ClientHeight = 300;
+    f.Font->Height = 15;
+    auto* group = new TRadioGroup(&f);
+    group->SetBounds(4, 4, 200, 250);
+    group->Caption = "室形式";
+    for (int i = 0; i < 11; ++i) group->Items->Add("item " + std::to_string(i));
+    vcltest::ShowForm(&f);
+    auto* box = static_cast<QGroupBox*>(group->Widget());
+    QStyleOptionGroupBox opt;
+    opt.initFrom(box);
+    opt.text = box->title();
+    opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+    opt.lineWidth = 1;
+    const QRect label = box->style()->subControlRect(QStyle::CC_GroupBox, &opt, QStyle::SC_GroupBoxLabel, box);
+    ASSERT_FALSE(label.isEmpty());
+    EXPECT_GT(group->ButtonOf(0)->geometry().top(), label.bottom());
+    EXPECT_LE(group->ButtonOf(10)->geometry().bottom(), box->height());
+    f.Close();
+}

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QAbstractScrollArea>
+#include <QScrollBar>
+
 #include <QDir>
 #include <fstream>
 
@@ -192,6 +195,105 @@ TEST(StringGrid, CellsRectanglesAndClicks)
     g->TopRow = 10;
     EXPECT_EQ(g->CellRect(1, 2), TRect{});  // scrolled out of view
     EXPECT_EQ(g->CellRect(1, 10), Bounds(81, 19, 50, 18));
+    f.Close();
+}
+
+TEST(StringGrid, LineWidthSetsTheCellPitch)
+{
+    TForm f(Application);
+    f.ClientWidth = 400;
+    f.ClientHeight = 200;
+    auto* g = new TStringGrid(&f);
+    g->SetBounds(0, 0, 400, 200);
+    g->ColCount = 6;
+    g->RowCount = 4;
+    g->FixedCols = 1;
+    g->FixedRows = 1;
+    g->DefaultColWidth = 21;
+    g->DefaultRowHeight = 21;
+    vcltest::ShowForm(&f);
+    // Without lines the cells touch; with two-pixel lines each pitch grows by two.
+    g->GridLineWidth = 0;
+    EXPECT_EQ(g->CellRect(3, 2), Bounds(63, 42, 21, 21));
+    int col = -1, row = -1;
+    g->MouseToCell(62, 41, col, row);
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 1);
+    g->MouseToCell(63, 42, col, row);
+    EXPECT_EQ(col, 3);
+    EXPECT_EQ(row, 2);
+    g->GridLineWidth = 2;
+    EXPECT_EQ(g->CellRect(3, 2), Bounds(69, 46, 21, 21));
+    g->MouseToCell(68, 45, col, row);  // on the line after column 2, row 1
+    EXPECT_EQ(col, 2);
+    EXPECT_EQ(row, 1);
+    // A grid sized to its cells needs no scroll bars, even after a size that did.
+    g->GridLineWidth = 0;
+    g->SetBounds(0, 0, 60, 40);
+    vcltest::ProcessEvents();
+    const int frame = 2 * static_cast<QAbstractScrollArea*>(g->Widget())->frameWidth();
+    g->SetBounds(0, 0, 6 * 21 + frame, 4 * 21 + frame);
+    vcltest::ProcessEvents();
+    EXPECT_FALSE(static_cast<QAbstractScrollArea*>(g->Widget())->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(static_cast<QAbstractScrollArea*>(g->Widget())->verticalScrollBar()->isVisible());
+    EXPECT_EQ(g->CellRect(5, 3), Bounds(105, 63, 21, 21));
+    g->GridLineWidth = -3;
+    EXPECT_EQ(g->GridLineWidth(), 0);
+    f.Close();
+}
+
+TEST(StringGrid, SizedToItsCellsBeforeShowingHasNoScrollBars)
+{
+    TForm f(Application);
+    f.ClientWidth = 300;
+    f.ClientHeight = 200;
+    auto* g = new TStringGrid(&f);
+    g->SetBounds(4, 4, 60, 40);  // too small at first: the cells then need scrolling
+    g->ColCount = 8;
+    g->RowCount = 5;
+    g->FixedRows = 0;
+    g->DefaultColWidth = 21;
+    g->DefaultRowHeight = 21;
+    g->GridLineWidth = 0;
+    g->TopRow = 0;
+    auto* view = static_cast<QAbstractScrollArea*>(g->Widget());
+    const int frame = 2 * view->frameWidth();
+    g->SetBounds(4, 4, 8 * 21 + frame, 5 * 21 + frame);
+    vcltest::ShowForm(&f);
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
+    EXPECT_EQ(g->CellRect(7, 4), Bounds(147, 84, 21, 21));
+    f.Close();
+}
+
+TEST(StringGrid, SizedOnAHiddenPageHasNoScrollBarsWhenTurnedTo)
+{
+    TForm f(Application);
+    f.ClientWidth = 300;
+    f.ClientHeight = 220;
+    auto* pages = new TPageControl(&f);
+    pages->SetBounds(0, 0, 300, 220);
+    auto* first = new TTabSheet(&f);
+    first->PageControl = pages;
+    auto* second = new TTabSheet(&f);
+    second->PageControl = pages;
+    auto* g = new TStringGrid(&f);
+    g->Parent = second;
+    g->SetBounds(4, 4, 60, 40);
+    g->ColCount = 6;
+    g->RowCount = 6;
+    g->FixedRows = 0;
+    g->DefaultColWidth = 18;
+    g->DefaultRowHeight = 19;
+    g->TopRow = 0;
+    auto* view = static_cast<QAbstractScrollArea*>(g->Widget());
+    const int frame = 2 * view->frameWidth();
+    g->SetBounds(4, 4, 6 * 19 + frame, 6 * 20 + frame);
+    vcltest::ShowForm(&f);
+    pages->ActivePage = second;
+    vcltest::ProcessEvents();
+    EXPECT_FALSE(view->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(view->verticalScrollBar()->isVisible());
     f.Close();
 }
 
