@@ -294,3 +294,21 @@ TEST_F(AspectLinesTest, TripleWheelDrawsEveryPairAsTheAspectTestFindsIt)
 }
 
 }  // namespace
+
+namespace {
+
+// A tab without a second person has no points 24..47 to draw lines to, whatever VgamenMem says
+// (their table entries stay at 0 degrees, where they would meet every first-person point).
+TEST_F(AspectLinesTest, NoLinesToTheSecondPersonOfATabWithoutOne)
+{
+    ChartV[0].VgamenMem = 0;  // both persons
+    Place(0, 0, 0.5, 10);     // the Sun near 0 degrees, where the empty second person stands
+    Place(24, 0, 0, 10);
+    Place(25, 0, 0, 10);
+    ChartV[0].NData2[0].Dymd = 0;
+    EXPECT_TRUE(AspectLines(0, 1).empty());
+    ChartV[0].NData2[0].Dymd = 19850615;  // with a second person the same points meet
+    EXPECT_FALSE(AspectLines(0, 1).empty());
+}
+
+}  // namespace
