@@ -248,6 +248,15 @@ void TForm001::BuildMenus()
     on(Item("N800"), [this](vcl::TObject* s) { N800Click(s); });
     on(Item("N702"), [this](vcl::TObject* s) { N702Click(s); });
     on(Item("N701"), [this](vcl::TObject* s) { N701Click(s); });
+    BindDataCommands();
+    on(Item("N601"), [this](vcl::TObject* s) { N601Click(s); });
+    on(Item("N602"), [this](vcl::TObject* s) { N602Click(s); });
+    on(Item("N603"), [this](vcl::TObject* s) { N603Click(s); });
+    on(Item("N604"), [this](vcl::TObject* s) { N604Click(s); });
+    on(Item("N605"), [this](vcl::TObject* s) { N605Click(s); });
+    on(Item("N209"), [this](vcl::TObject* s) { N209Click(s); });
+
+    BindViewCommands();
 
     // Command items whose commands come later stay disabled; menus that hold items stay open.
     for (const TMenuEntry& e : ChartMenuEntries()) {

@@ -145,6 +145,39 @@ public:
     /// The shortcut editor: reads the shortcut file, applies it, lets the user edit it.
     void N702Click(vcl::TObject* Sender);
 
+    // ---- views, coordinates, aspects, screen modes, keys ----
+    void N101Click(vcl::TObject* Sender);
+    void N102Click(vcl::TObject* Sender);
+    void N103Click(vcl::TObject* Sender);
+    void N110Click(vcl::TObject* Sender);
+    void N111Click(vcl::TObject* Sender);
+    void N112Click(vcl::TObject* Sender);
+    void N113Click(vcl::TObject* Sender);
+    void N114Click(vcl::TObject* Sender);
+    void N115Click(vcl::TObject* Sender);
+    void N116Click(vcl::TObject* Sender);
+    void N117Click(vcl::TObject* Sender);
+    void N118Click(vcl::TObject* Sender);
+    void N130Click(vcl::TObject* Sender);
+    void N131Click(vcl::TObject* Sender);
+    void NA00Click(vcl::TObject* Sender);
+    void NA01Click(vcl::TObject* Sender);
+    void NA02Click(vcl::TObject* Sender);
+    /// Limits the aspects to index k (0..12) of the items NA100..NA112.
+    void NA1xxClick(int32_t k);
+    /// Unticks NA100..NA112 and switches every entry of aspect set 6 off.
+    void NACheckOut();
+    void N151Click(vcl::TObject* Sender);
+    void N152Click(vcl::TObject* Sender);
+    void N153Click(vcl::TObject* Sender);
+    void N154Click(vcl::TObject* Sender);
+    void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+    void FormKeyDown(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+    void FormMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void PopupMenu2Popup(vcl::TObject* Sender);
+    /// Connects the items and window handlers above.
+    void BindViewCommands();
+
     // ---- window size and version ----
     /// Minimise.
     void N141Click(vcl::TObject* Sender);
@@ -162,6 +195,38 @@ public:
     void N149Click(vcl::TObject* Sender);
     /// The version dialog.
     void N800Click(vcl::TObject* Sender);
+
+    // ---- output ----
+    /// Prints the panes of the screen mode (a PDF in the output folder without a printer).
+    void N601Click(vcl::TObject* Sender);
+    /// Prints every tab, one document each.
+    void N602Click(vcl::TObject* Sender);
+    /// Asks for the aspect line width (1..50).
+    void N603Click(vcl::TObject* Sender);
+    /// Copies pane 1 with the credit line to the clipboard; the pane is redrawn without it.
+    void N604Click(vcl::TObject* Sender);
+    /// Appends the shown natal (or transit) data to a birth-data file the user chooses.
+    void N605Click(vcl::TObject* Sender);
+    /// Writes the natal Sabian table "Hsab####.txt" into the output folder.
+    void N209Click(vcl::TObject* Sender);
+
+    // ---- natal and transit data (data_commands.cpp) ----
+    void N202Click(vcl::TObject* Sender);
+    void N252Click(vcl::TObject* Sender);
+    void N302Click(vcl::TObject* Sender);
+    void N204Click(vcl::TObject* Sender);
+    void N254Click(vcl::TObject* Sender);
+    void N304Click(vcl::TObject* Sender);
+    void N206Click(vcl::TObject* Sender);
+    void N306Click(vcl::TObject* Sender);
+    void N207Click(vcl::TObject* Sender);
+    void N307Click(vcl::TObject* Sender);
+    void N230Click(vcl::TObject* Sender);
+    void N309Click(vcl::TObject* Sender);
+    void N308Click(vcl::TObject* Sender);
+    void N390Click(vcl::TObject* Sender);
+    /// Binds the data commands and the step items to their menu items.
+    void BindDataCommands();
 
 private:
     void BuildControls();

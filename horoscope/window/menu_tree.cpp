@@ -36,8 +36,8 @@ constexpr TMenuEntry Entries[] = {
     {"N112", "N100", TMenuHome::MainMenu, 16, "出生円表示"},
     {"N113", "N100", TMenuHome::MainMenu, 17, "進行円表示"},
     {"N114", "N100", TMenuHome::MainMenu, 18, "経過円表示"},
-    {"N116", "N100", TMenuHome::MainMenu, 184, "２重円出生進行"},
-    {"N117", "N100", TMenuHome::MainMenu, 185, "２重円出生経過"},
+    {"N116", "N100", TMenuHome::MainMenu, 184, "２重円出生経過"},
+    {"N117", "N100", TMenuHome::MainMenu, 185, "２重円出生進行"},
     {"N118", "N100", TMenuHome::MainMenu, 186, "２重円進行経過"},
     {"N115", "N100", TMenuHome::MainMenu, 19, "一覧表表示"},
     {"-", "N100", TMenuHome::MainMenu, -1, "-"},
@@ -240,12 +240,20 @@ constexpr TMenuEntry Entries[] = {
 
 // The commands this window answers now: the tab-set and start-up files, the tabs, the end, the
 // window sizes and the version.
-constexpr std::array<std::string_view, 29> BuiltCommands = {
+constexpr auto BuiltCommands = std::to_array<std::string_view>({
     "N001", "N002", "N010", "N011", "N012", "N020", "N021", "N030", "N031",
     "N040", "N099", "N900", "N2001", "N2002", "N2010", "N2011", "N2020",
     "N701", "N702",
     "N141", "N142", "N143", "N144", "N145", "N146", "N147", "N148", "N149", "N800",
-};
+    "N601", "N602", "N603", "N604", "N605", "N209",
+    "N101", "N102", "N103", "N110", "N111", "N112", "N113", "N114", "N115", "N116", "N117", "N118",
+    "N130", "N131", "NA00", "NA01", "NA02", "NA100", "NA101", "NA102", "NA103", "NA104", "NA105",
+    "NA106", "NA107", "NA108", "NA109", "NA110", "NA111", "NA112", "N151", "N152", "N153", "N154",
+    "N202", "N252", "N302", "N204", "N254", "N304", "N206", "N306", "N207", "N307", "N230", "N309",
+    "N308", "N390", "N271", "N272", "N273", "N274", "N275", "N276", "N281", "N282", "N283", "N284",
+    "N285", "N286", "N371", "N372", "N373", "N374", "N375", "N376", "N381", "N382", "N383", "N384",
+    "N385", "N386",
+});
 
 }  // namespace
 

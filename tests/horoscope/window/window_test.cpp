@@ -181,7 +181,7 @@ TEST_F(ChartWindow, StartsWithoutParameters)
     for (const char* built : {"N001", "N002", "N010", "N011", "N012", "N020", "N021", "N030", "N031", "N040",
                               "N099", "N900", "N2001", "N2002", "N2010", "N2011", "N2020", "N701"})
         EXPECT_TRUE(Form->Item(built)->Enabled) << built;
-    for (const char* later : {"N101", "N202", "N308", "N401", "N601", "N703", "N1000"})
+    for (const char* later : {"N401", "N703", "N1000"})
         EXPECT_FALSE(Form->Item(later)->Enabled) << later;
     EXPECT_TRUE(Form->Item("N100")->Enabled);  // a menu stays open to show its items
     // The shortcut file of the installation gives the menu its keys.

@@ -1,0 +1,93 @@
+#include "horoscope/window/natal_append.h"
+
+#include <cstdio>
+#include <exception>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <vector>
+
+#include "dialogs/birthdata/natal_format.h"
+#include "platform/rtl/codepage.h"
+
+namespace TEV64nptKZ001chartnpt {
+
+namespace {
+namespace fs = std::filesystem;
+constexpr int32_t MaxRecords = 10000;
+
+// The file's lines as bytes, without their line ends; false when it cannot be read.
+bool ReadRawLines(const std::string& path, std::vector<std::string>& lines)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
+    if (in.bad()) return false;
+    std::size_t at = 0;
+    while (at < bytes.size()) {
+        std::size_t end = bytes.find('\n', at);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(at, end - at);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        at = end + 1;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string AppendNatalRecord(const std::string& path, const TEV64vmqxcommA1::NatalDataRecord& r, double ddu)
+{
+    using namespace TEV64vmqxcommC1;
+    const bool csv = IsNatalCsvName(path);
+    if (std::string why = NatalRecordProblem(r, csv, ddu); !why.empty()) return why;
+    const std::string record = rtl::ToAnsi(csv ? NatalLineCsv(r, ddu) : NatalLineNative(r, ddu));
+
+    std::error_code ec;
+    const bool exists = fs::exists(path, ec);
+    if (ec) return "ファイルを確認できません: " + path;
+    std::vector<std::string> lines;
+    int32_t count = 0;
+    if (exists) {
+        TNatalFileContent content;
+        try {
+            content = NatalFileParse(path, ddu, csv);
+        } catch (const std::exception& e) {
+            return e.what();
+        }
+        if (!content.Readable) return "件数行が正しくないため追加できません: " + path;
+        if (!content.Problems.empty()) return NatalProblemsText(content.Problems);
+        if (static_cast<int32_t>(content.Records.size()) >= MaxRecords)
+            return "データが10000件あるため追加できません: " + path;
+        count = csv ? 0 : content.DeclaredCount;
+        if (!ReadRawLines(path, lines)) return "読み込みに失敗: " + path;
+        // Blank lines at the end would stand between the old records and the new one.
+        while (!lines.empty() && lines.back().find_first_not_of(" \t") == std::string::npos) lines.pop_back();
+    }
+    if (!csv) {
+        if (lines.empty()) lines.emplace_back();
+        lines[0] = std::to_string(count + 1);
+    }
+    lines.push_back(record);
+
+    const fs::path target(path);
+    const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".append~")).string();
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        for (const std::string& l : lines) out << l << "\r\n";
+        out.close();
+        if (!out) {
+            fs::remove(temp, ec);
+            return "書き込みに失敗: " + temp;
+        }
+    }
+    fs::rename(temp, target, ec);
+    if (ec) {
+        fs::remove(temp, ec);
+        return "書き込みに失敗: " + path;
+    }
+    return {};
+}
+
+}  // namespace TEV64nptKZ001chartnpt
