@@ -133,8 +133,8 @@ void Add(std::vector<TChartLine>& out, const TLineLooks& looks, const TChartXY& 
     out.push_back({a.X, a.Y, b.X, b.Y, look.Colour, look.Style});
 }
 
-// One aspect pass between rings a and b. The aspect test's two motion arguments play no part
-// in its result, so the pass uses the form prepared once for its orb and use sets.
+// One aspect pass between rings a and b. The aspect test's two motion arguments do not change
+// its result, so the pass uses the form prepared once for its orb and use sets.
 void AspectPass(std::vector<TChartLine>& out, int32_t tab, int32_t pane, const TPass& p, const TGlyphFrame& g,
                 const TLineLooks& looks, const TSets& sets)
 {

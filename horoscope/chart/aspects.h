@@ -68,7 +68,7 @@ struct TAspectTest {
 [[nodiscard, gnu::always_inline]] inline Aspects ASPECT(const PlanetPointData& p1, const PlanetPointData& p2,
                                                         const TAspectTest& test) noexcept;
 
-// The parts of the prepared test. It is inline because a pass calls it for every pair of points
+// The pieces of the prepared test. It is inline because a pass calls it for every pair of points
 // (thousands of times per redraw); the rare cases go to the out-of-line routines.
 namespace AspectDetail {
 
@@ -76,7 +76,7 @@ namespace AspectDetail {
 constexpr uint32_t MinorAspects = 0xF4EE5E;
 constexpr uint32_t AllAspects = (1u << 24) - 1;
 
-// The parallel part of a result.
+// The parallel and contra-parallel fields of a result.
 struct TParallels {
     int32_t Ppp = -1;
     int32_t Ppt = 0;

@@ -27,15 +27,15 @@ using TEV64vmqxcommA1::signC;
 // four bodies of the ephemeris file.
 constexpr std::array<int, 18> ExportPoints = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 15, 16, 17, 18, 19, 20};
 
-// Longest name part of the file name, in bytes: the whole name must stay within the 255 bytes
+// Longest stem taken from the person's name, in bytes: the whole name must stay within the 255 bytes
 // that file systems allow.
 constexpr std::size_t NameBytes = 180;
 
 const std::string IdeographicSpace = "\u3000";
 
-// The person's name as a part of a file name: no folder separators, no "..", no control
+// The person's name as a piece of a file name: no folder separators, no "..", no control
 // characters, no characters the desktop's file systems refuse, cut on a character boundary.
-std::string SafeFileNamePart(const std::string& name)
+std::string SafeFileNameStem(const std::string& name)
 {
     std::string out;
     for (std::size_t i = 0; i < name.size();) {
@@ -131,7 +131,7 @@ std::string AspectDataFileName()
         const ChartVal& v = ChartV[t];
         name = v.Gousei > 0 ? LanguageDataStr[v.Gouseitype == 0 ? 175 : 176] : v.NData1[0].Dnam;
     }
-    return folder + "HoroAspectData2" + SafeFileNamePart(name) + ".csv";
+    return folder + "HoroAspectData2" + SafeFileNameStem(name) + ".csv";
 }
 
 int32_t WriteAspectTable(const std::string& path)
