@@ -52,48 +52,6 @@ std::array<std::string, 340> BuildKeyList()
     return keys;
 }
 
-// Virtual key codes of the keys that are neither letters, digits nor function keys, with the
-// names menus show for them (the class library's menus use the same names).
-struct TKeyName {
-    uint16_t Key;
-    const char* Name;
-};
-constexpr TKeyName KeyNames[] = {
-    {0x08, "BkSp"}, {0x09, "Tab"}, {0x0D, "Enter"}, {0x1B, "Esc"}, {0x20, "Space"}, {0x21, "PgUp"},
-    {0x22, "PgDn"}, {0x23, "End"}, {0x24, "Home"}, {0x25, "Left"}, {0x26, "Up"}, {0x27, "Right"},
-    {0x28, "Down"}, {0x2D, "Ins"}, {0x2E, "Del"}, {0x13, "Pause"},
-    {0x6A, "Num *"}, {0x6B, "Num +"}, {0x6D, "Num -"}, {0x6E, "Num Del"}, {0x6F, "Num /"},
-    {0xBA, ";"}, {0xBB, "="}, {0xBC, ","}, {0xBD, "-"}, {0xBE, "."}, {0xBF, "/"}, {0xC0, "`"},
-    {0xDB, "["}, {0xDC, "\\"}, {0xDD, "]"}, {0xDE, "'"},
-};
-constexpr uint16_t VkF1 = 0x70;
-constexpr uint16_t VkF24 = 0x87;
-constexpr uint16_t VkNumpad0 = 0x60;
-
-std::string KeyName(uint16_t key)
-{
-    if ((key >= 'A' && key <= 'Z') || (key >= '0' && key <= '9')) return std::string(1, static_cast<char>(key));
-    if (key >= VkF1 && key <= VkF24) return "F" + std::to_string(key - VkF1 + 1);
-    if (key >= VkNumpad0 && key <= VkNumpad0 + 9) return "Num " + std::to_string(key - VkNumpad0);
-    for (const auto& k : KeyNames) {
-        if (k.Key == key) return k.Name;
-    }
-    return {};
-}
-
-std::string Lower(std::string s)
-{
-    for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-std::string TrimBlanks(const std::string& s)
-{
-    const auto b = s.find_first_not_of(' ');
-    if (b == std::string::npos) return {};
-    return s.substr(b, s.find_last_not_of(' ') - b + 1);
-}
-
 }  // namespace
 
 const std::array<std::string, 340> menuitemsKey = BuildKeyList();
@@ -153,52 +111,13 @@ std::array<std::string, 177> ShortcutTitles(const TEV64vmqxcommA1::LanguageDataS
 
 uint16_t ShortCut(uint16_t key, bool shift, bool ctrl, bool alt) noexcept
 {
-    if (key & 0xFF00) return 0;
-    uint16_t sc = key;
-    if (shift) sc |= scShift;
-    if (ctrl) sc |= scCtrl;
-    if (alt) sc |= scAlt;
-    return sc;
+    vcl::TShiftState state;
+    if (shift) state << vcl::ssShift;
+    if (ctrl) state << vcl::ssCtrl;
+    if (alt) state << vcl::ssAlt;
+    return vcl::ShortCut(key, state);
 }
 
-std::string ShortCutToText(uint16_t shortCut)
-{
-    const std::string name = KeyName(shortCut & 0xFF);
-    if (name.empty()) return {};
-    std::string text;
-    if (shortCut & scShift) text += "Shift+";
-    if (shortCut & scCtrl) text += "Ctrl+";
-    if (shortCut & scAlt) text += "Alt+";
-    return text + name;
-}
-
-uint16_t TextToShortCut(const std::string& text)
-{
-    std::string rest = TrimBlanks(text);
-    uint16_t mods = 0;
-    // Modifiers in any order; a "+" with nothing after it is the key itself.
-    for (bool found = true; found;) {
-        found = false;
-        for (const auto& [prefix, bit] : {std::pair{"shift", scShift}, std::pair{"ctrl", scCtrl}, std::pair{"alt", scAlt}}) {
-            const std::string p = prefix;
-            if (Lower(rest).compare(0, p.size(), p) == 0) {
-                const std::string after = TrimBlanks(rest.substr(p.size()));
-                if (after.size() > 1 && after[0] == '+') {
-                    rest = TrimBlanks(after.substr(1));
-                    mods |= bit;
-                    found = true;
-                }
-            }
-        }
-    }
-    const std::string want = Lower(rest);
-    if (want.empty()) return 0;
-    for (uint16_t key = 1; key <= 0xFF; ++key) {
-        const std::string name = KeyName(key);
-        if (!name.empty() && Lower(name) == want) return static_cast<uint16_t>(key | mods);
-    }
-    return 0;
-}
 
 std::string FactoryShortcutFileName() { return cs::ShortcutFileName + "bk"; }
 

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "platform/vcl/shortcut_codec.h"
 
 namespace TEV64nptKZ701settei {
 
@@ -28,18 +29,15 @@ extern const std::array<std::string_view, 177> menuitemsId;
 /// The 340 shortcut texts the shortcut editor accepts and lists, in its order.
 extern const std::array<std::string, 340> menuitemsKey;
 
-inline constexpr uint16_t scShift = 0x2000;
-inline constexpr uint16_t scCtrl = 0x4000;
-inline constexpr uint16_t scAlt = 0x8000;
+// Codes and texts of the shortcuts are the class library's (no Qt in that codec).
+using vcl::scAlt;
+using vcl::scCtrl;
+using vcl::scShift;
+using vcl::ShortCutToText;
+using vcl::TextToShortCut;
 
 /// The code of a key (virtual key code 1..255) with the modifiers held; 0 for a code above 255.
 [[nodiscard]] uint16_t ShortCut(uint16_t key, bool shift, bool ctrl, bool alt) noexcept;
-/// The text of a code: "Shift+", "Ctrl+", "Alt+" then the key name ("A", "0", "F11", "Ins",
-/// "BkSp", "Num 5" ...); empty for 0 or a key without a name.
-[[nodiscard]] std::string ShortCutToText(uint16_t shortCut);
-/// The code of a text as ShortCutToText writes it (letter case and blanks around "+" do not
-/// matter); 0 when the text names no key.
-[[nodiscard]] uint16_t TextToShortCut(const std::string& text);
 
 /// The name of the factory shortcut file: ShortcutFileName + "bk".
 [[nodiscard]] std::string FactoryShortcutFileName();
