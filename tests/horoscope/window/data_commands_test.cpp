@@ -15,6 +15,7 @@
 #include "horoscope/chart/window_routines.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/paths.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -22,26 +23,14 @@ namespace fs = std::filesystem;
 using namespace TEV64nptKZ001chartnpt;
 using TEV64vmqxcommC1::TForm94;
 
-class DataCommands : public ::testing::Test {
+class DataCommands : public chart_window_test::TChartWindowFixture {
 protected:
     void SetUp() override
     {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        Dir = vcltest::TempDir("data_commands_" + name);
-        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
-        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
-        vcl::Application->ProgramFolder = Dir;
-        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
-        ChartStateReset();
-        Form = new TForm001(nullptr);
-        vcltest::ShowForm(Form);
+        OpenWindow("data_commands_");
+        if (HasFatalFailure()) return;
         BaseSettei.ddu = 0.375;
         EPT = 0;
-    }
-    void TearDown() override
-    {
-        delete Form;
-        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
     }
 
     /// Runs a command whose selection dialog chooses the lines of sample.dat (none: cancel).
@@ -105,8 +94,6 @@ protected:
         }
     }
 
-    std::string Dir;
-    TForm001* Form = nullptr;
     vcltest::TDialogScript Dialogs;
 };
 

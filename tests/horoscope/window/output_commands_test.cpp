@@ -18,6 +18,7 @@
 #include "horoscope/window/natal_append.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -58,29 +59,15 @@ std::size_t PdfInk(const std::string& pdf)
     return most;
 }
 
-class OutputCommands : public ::testing::Test {
+class OutputCommands : public chart_window_test::TChartWindowFixture {
 protected:
     void SetUp() override
     {
-        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
-        (void)fontLoaded;
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        Dir = vcltest::TempDir("output_commands_" + name);
-        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
-        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
-        vcl::Application->ProgramFolder = Dir;
-        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
-        ChartStateReset();
-        Form = new TForm001(nullptr);
-        vcltest::ShowForm(Form);
+        OpenWindow("output_commands_");
+        if (HasFatalFailure()) return;
         Out = BaseSettei.OUTPUTDAT;
         if (!Out.empty() && Out.back() != '/') Out += '/';
         fs::create_directories(Out);
-    }
-    void TearDown() override
-    {
-        delete Form;
-        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
     }
     std::vector<std::string> Pdfs() const
     {
@@ -103,8 +90,7 @@ protected:
         return fs::file_size(Dir + "blank.pdf");
     }
 
-    std::string Dir, Out;
-    TForm001* Form = nullptr;
+    std::string Out;
     vcltest::TDialogScript Dialogs;
 };
 

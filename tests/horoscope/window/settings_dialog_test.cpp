@@ -11,6 +11,7 @@
 #include "horoscope/settings/dialogs/form701.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/paths.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -18,28 +19,14 @@ namespace fs = std::filesystem;
 namespace st = TEV64nptKZ701settei;
 using namespace TEV64nptKZ001chartnpt;
 
-class SettingsCommand : public ::testing::Test {
+class SettingsCommand : public chart_window_test::TChartWindowFixture {
 protected:
     void SetUp() override
     {
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        Dir = vcltest::TempDir("settings_command_" + name);
-        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
-        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
-        vcl::Application->ProgramFolder = Dir;
-        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
-        ChartStateReset();
-        Form = new TForm001(nullptr);
-        vcltest::ShowForm(Form);
-    }
-    void TearDown() override
-    {
-        delete Form;
-        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
+        OpenWindow("settings_command_");
+        if (HasFatalFailure()) return;
     }
 
-    std::string Dir;
-    TForm001* Form = nullptr;
     vcltest::TDialogScript Dialogs;
 };
 

@@ -13,6 +13,7 @@
 #include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -79,27 +80,12 @@ TEST(VersionLines, HeadLinesThenTheHistory)
 
 // ---- the chart window and its dialogs ----
 
-class SizeAndVersion : public ::testing::Test {
+class SizeAndVersion : public chart_window_test::TChartWindowFixture {
 protected:
     void SetUp() override
     {
-        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
-        (void)fontLoaded;
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        Dir = vcltest::TempDir("size_version_" + name);
-        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
-        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
-        vcl::Application->ProgramFolder = Dir;
-        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
-        ChartStateReset();
-        Form = new TForm001(nullptr);
-        vcltest::ShowForm(Form);
-    }
-    void TearDown() override
-    {
-        delete Form;
-        vcl::Application->OnModalBegin = nullptr;
-        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
+        OpenWindow("size_version_");
+        if (HasFatalFailure()) return;
     }
     std::string Ticked() const
     {
@@ -114,8 +100,6 @@ protected:
         return SCREENSHOT_DIR;
     }
 
-    std::string Dir;
-    TForm001* Form = nullptr;
     vcltest::TDialogScript Dialogs;
 };
 

@@ -13,6 +13,7 @@
 #include "horoscope/window/form001.h"
 #include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -22,31 +23,16 @@ using namespace TEV64nptKZ001chartnpt;
 const char* const LimitItems[] = {"NA100", "NA101", "NA102", "NA103", "NA104", "NA105", "NA106",
                                   "NA107", "NA108", "NA109", "NA110", "NA111", "NA112"};
 
-class ViewCommands : public ::testing::Test {
+class ViewCommands : public chart_window_test::TChartWindowFixture {
 protected:
     void SetUp() override
     {
-        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
-        (void)fontLoaded;
-        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        Dir = vcltest::TempDir("view_commands_" + name);
-        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
-        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
-        vcl::Application->ProgramFolder = Dir;
-        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
-        ChartStateReset();
-        Form = new TForm001(nullptr);
-        vcltest::ShowForm(Form);
+        OpenWindow("view_commands_");
+        if (HasFatalFailure()) return;
         Form->SetBounds(0, 0, 1000, 700);
         vcltest::ProcessEvents();
         ChartV[0].NData1[0] = {19840210, 30000, 139.7667, 35.6833, "山田花子", "東京都千代田区", "", 1, true};
         ChartV[0].NData2[0] = {19900505, 120000, 135.5, 34.7, "鈴木一郎", "大阪府大阪市", "", 1, true};
-    }
-    void TearDown() override
-    {
-        delete Form;
-        vcl::Application->OnModalBegin = nullptr;
-        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
     }
     // Wipes the first pane so that a redraw shows.
     void Wipe()
@@ -90,8 +76,6 @@ protected:
         return SCREENSHOT_DIR;
     }
 
-    std::string Dir;
-    TForm001* Form = nullptr;
     vcltest::TDialogScript Dialogs;
 };
 
