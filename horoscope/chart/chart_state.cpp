@@ -148,6 +148,13 @@ int32_t EPT = 0;
 double YY = 0, MM = 0, DD = 0, HH = 0, MS = 0, SC = 0, YYMMDD = 0, HHMMSS = 0, JD = 0;
 int64_t ET = 0;
 int32_t CheckBox1mode = 0;
+int32_t gikiNamber = -1;
+int32_t TypeNT = 0;
+std::array<int32_t, 6> FplanetNumber{};
+double FDataYYMMDD = 0;
+double FDataHHMMSS = 0;
+int64_t F70FET = 0;
+int64_t F70DET = 8640;
 
 namespace {
 
@@ -294,6 +301,13 @@ void ChartStateReset()
     YY = MM = DD = HH = MS = SC = YYMMDD = HHMMSS = JD = 0;
     ET = 0;
     CheckBox1mode = 0;
+    gikiNamber = -1;
+    TypeNT = 0;
+    FplanetNumber = {};
+    FDataYYMMDD = 0;
+    FDataHHMMSS = 0;
+    F70FET = 0;
+    F70DET = 8640;
 }
 
 }  // namespace TEV64nptKZ001chartnpt

@@ -227,6 +227,15 @@ extern double YY, MM, DD, HH, MS, SC, YYMMDD, HHMMSS, JD;
 extern int64_t ET;
 extern int32_t CheckBox1mode;
 
+// ---- Exchanged with the tool windows ----
+extern int32_t gikiNamber;                   // time-table reader: -1 another file, -2 stop, else the line
+extern int32_t TypeNT;                       // time-table reader's load target: 1 transit, 2 natal
+extern std::array<int32_t, 6> FplanetNumber;  // ephemeris table's points, -1 none
+extern double FDataYYMMDD;                   // ephemeris table's start date and time
+extern double FDataHHMMSS;
+extern int64_t F70FET;                       // movement diagram: start (ephemeris seconds)
+extern int64_t F70DET;                       // movement diagram: step in seconds
+
 /// Puts every variable of the chart state back to its load-time value (tab 0 current, all zero).
 /// The program does this once by loading; tests call it to start from a known state.
 void ChartStateReset();

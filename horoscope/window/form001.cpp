@@ -4,6 +4,7 @@
 
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/drawing/pane_render.h"
+#include "horoscope/tools/windows/chart_link.h"
 #include "horoscope/window/menu_tree.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -26,6 +27,12 @@ void StopTimer()
     if (Form001) Form001->Timer1->Enabled = false;
 }
 void Message(const std::string& text) { vcl::ShowMessage(text); }
+vcl::TForm* ChartForm() { return Form001; }
+void Redraw()
+{
+    if (Form001) Form001->ChartWrite(Form001);
+}
+vcl::TTimer* AnimationTimer() { return Form001 ? Form001->Timer1 : nullptr; }
 
 vcl::TPanel* NewPanel(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, vcl::TAlign align)
 {
@@ -85,6 +92,9 @@ TForm001::TForm001(vcl::TComponent* Owner) : vcl::TForm(Owner)
     ChartMenuRefresh = &MenuRefresh;
     ChartStopTimer = &StopTimer;
     ChartMessage = &Message;
+    ChartWindowForm = &ChartForm;
+    ChartWindowRedraw = &Redraw;
+    ChartWindowTimer = &AnimationTimer;
 
     OnResize = [this](vcl::TObject* s) { FormResize(s); };
     try {
@@ -106,6 +116,9 @@ TForm001::~TForm001()
     ChartMenuRefresh = nullptr;
     ChartStopTimer = nullptr;
     ChartMessage = nullptr;
+    ChartWindowForm = nullptr;
+    ChartWindowRedraw = nullptr;
+    ChartWindowTimer = nullptr;
     if (Form001 == this) Form001 = nullptr;
 }
 
