@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data
   fontforge python3-fontforge fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk
-  python3 gmt gmt-gshhg-low ghostscript
+  python3 gmt gmt-gshhg-low ghostscript poppler-utils
 )
 
 missing=()
