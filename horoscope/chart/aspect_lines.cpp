@@ -14,7 +14,7 @@ namespace TEV64nptKZ001chartnpt {
 using TEV64vmqxcommA1::DCx;
 using TEV64vmqxcommA1::DCxc;
 
-const std::array<uint8_t, 9> mpRingPair = {0, 0, 0, 1, 1, 1, 1, 1, 1};
+std::array<uint8_t, 9> mpRingPair = {0, 0, 0, 1, 1, 1, 1, 1, 1};
 
 namespace {
 

@@ -16,8 +16,9 @@ struct TChartLine {
     int32_t Style = 0;
 };
 
-/// Midpoint pass p (pair ring p div 3, third ring p mod 3) is drawn only where the entry is 0.
-extern const std::array<uint8_t, 9> mpRingPair;
+/// Midpoint pass p (pair ring p div 3, third ring p mod 3) is drawn only where the entry is 0;
+/// the harmonic dial window sets it.
+extern std::array<uint8_t, 9> mpRingPair;
 
 /// The lines of the tab's view for pane, in drawing order: aspect lines (ZasouSenMode 1) or,
 /// with ZasouSenMode 2 on a divided-harmonic tab, midpoint pictures. Every aspect test result

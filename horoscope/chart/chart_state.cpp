@@ -1,5 +1,6 @@
 #include "horoscope/chart/chart_state.h"
 
+#include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/drawing_geometry.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -196,6 +197,7 @@ void ChartStateReset()
     DreamSpellView = 0;
     MPorbIn = 0.5;
     MPorbOut = 1.0;
+    mpRingPair = {0, 0, 0, 1, 1, 1, 1, 1, 1};
     KanjutenProgress = 0;
     FastChartType = 0;
     TenmonHMS = 0;

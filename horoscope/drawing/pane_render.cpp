@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <initializer_list>
 
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_events.h"
@@ -11,6 +10,7 @@
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/drawing/chart_canvas.h"
 #include "horoscope/drawing/wheels.h"
+#include "horoscope/tools/animation.h"
 #include "platform/vcl/printers.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -117,13 +117,6 @@ bool EclipseTitle(const std::string& name)
     return (!solar.empty() && name == solar) || (!lunar.empty() && name == lunar);
 }
 
-bool OneOf(int32_t v, std::initializer_list<int32_t> set)
-{
-    for (int32_t s : set)
-        if (v == s) return true;
-    return false;
-}
-
 }  // namespace
 
 TPageRegion PrintedPaneRegion(int32_t mode, int32_t pane, int32_t width, int32_t height) noexcept
@@ -160,26 +153,8 @@ TChartDisplayNames ChartDisplayNames(int32_t tab, int32_t pane)
 
 bool ChartStopConditionMet(int32_t pane)
 {
-    if (guruguruStopOrb == 0 || guruguruTarget == 0 || pane < 1 || pane > 4) return false;
-    const int32_t p1 = guruguruStopPoint1, r1 = guruguruStopRing1;
-    const int32_t p2 = guruguruStopPoint2, r2 = guruguruStopRing2;
-    if (p1 < 0 || p1 > 47 || p2 < 0 || p2 > 47 || r1 < 0 || r1 > 2 || r2 < 0 || r2 > 2) return false;
-    const auto k1 = static_cast<std::size_t>(p1), k2 = static_cast<std::size_t>(p2);
-    const auto g1 = static_cast<std::size_t>(r1), g2 = static_cast<std::size_t>(r2);
-    Tasp = ASPECT(NPTPoints[k1][g1][pane], NPTPoints[k2][g2][pane], ZahyoMode, ChartOrb,
-                  PointDailyMotion[g1][k1 % 24], PointDailyMotion[g2][k2 % 24], aspectusetemp);
-    const int32_t s = guruguruStopAspect;
-    const Aspects& t = Tasp;
-    if (s >= 0 && s <= 24) return t.Asp == s || t.Ppp == s;
-    switch (s) {
-    case 25: return t.Ppc == 25;
-    case 26: return t.Ppp == 24 || t.Ppc == 25;
-    case 27: return OneOf(t.Asp, {0, 8, 16});
-    case 28: return OneOf(t.Asp, {0, 7, 12, 17});
-    case 29: return OneOf(t.Asp, {0, 12});
-    case 30: return OneOf(t.Asp, {0, 5, 7, 8, 12, 16, 17, 19});
-    default: return false;
-    }
+    // the same test the animation's own code and its tests use
+    return AnimationStopMet(pane);
 }
 
 void ChartWriting1(int32_t tab, int32_t pane)

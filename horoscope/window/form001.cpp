@@ -4,6 +4,7 @@
 
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/drawing/pane_render.h"
+#include "horoscope/tools/animation.h"
 #include "horoscope/tools/windows/chart_link.h"
 #include "horoscope/window/menu_tree.h"
 
@@ -33,6 +34,13 @@ void Redraw()
     if (Form001) Form001->ChartWrite(Form001);
 }
 vcl::TTimer* AnimationTimer() { return Form001 ? Form001->Timer1 : nullptr; }
+uint16_t ShortCutOfItem(const char* name)
+{
+    vcl::TMenuItem* m = Form001 ? Form001->Item(name) : nullptr;
+    return m ? static_cast<uint16_t>(m->ShortCut) : 0;
+}
+// While the animation runs, the other panes follow only when every transit moves.
+bool AnimationAllPanes() { return AnimationControls && AnimationControls->AllTransits(); }
 
 vcl::TPanel* NewPanel(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, vcl::TAlign align)
 {
@@ -88,13 +96,14 @@ TForm001::TForm001(vcl::TComponent* Owner) : vcl::TForm(Owner)
     ChartClientWidth = &ClientWidthOfForm;
     ChartClientHeight = &ClientHeightOfForm;
     ChartAnimationRunning = &AnimationRunning;
-    ChartAnimationAllPanes = nullptr;  // the animation window is not part of this window yet
+    ChartAnimationAllPanes = &AnimationAllPanes;
     ChartMenuRefresh = &MenuRefresh;
     ChartStopTimer = &StopTimer;
     ChartMessage = &Message;
     ChartWindowForm = &ChartForm;
     ChartWindowRedraw = &Redraw;
     ChartWindowTimer = &AnimationTimer;
+    ChartWindowShortCut = &ShortCutOfItem;
 
     OnResize = [this](vcl::TObject* s) { FormResize(s); };
     try {
@@ -119,6 +128,8 @@ TForm001::~TForm001()
     ChartWindowForm = nullptr;
     ChartWindowRedraw = nullptr;
     ChartWindowTimer = nullptr;
+    ChartWindowShortCut = nullptr;
+    ChartAnimationAllPanes = nullptr;
     if (Form001 == this) Form001 = nullptr;
 }
 
@@ -262,6 +273,11 @@ void TForm001::BuildMenus()
     on(Item("N702"), [this](vcl::TObject* s) { N702Click(s); });
     on(Item("N701"), [this](vcl::TObject* s) { N701Click(s); });
     BindDataCommands();
+    BindTimetableCommands();
+    BindAnimationCommands();
+    BindHarmonicCommands();
+    BindListDateCommands();
+    BindMomentCommands();
     on(Item("N601"), [this](vcl::TObject* s) { N601Click(s); });
     on(Item("N602"), [this](vcl::TObject* s) { N602Click(s); });
     on(Item("N603"), [this](vcl::TObject* s) { N603Click(s); });
@@ -270,6 +286,9 @@ void TForm001::BuildMenus()
     on(Item("N209"), [this](vcl::TObject* s) { N209Click(s); });
 
     BindViewCommands();
+    BindArrangementCommand();
+    BindTableCommands();
+    BindMouseCommands();
 
     // Command items whose commands come later stay disabled; menus that hold items stay open.
     for (const TMenuEntry& e : ChartMenuEntries()) {

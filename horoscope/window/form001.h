@@ -207,7 +207,8 @@ public:
     void N604Click(vcl::TObject* Sender);
     /// Appends the shown natal (or transit) data to a birth-data file the user chooses.
     void N605Click(vcl::TObject* Sender);
-    /// Writes the natal Sabian table "Hsab####.txt" into the output folder.
+    /// Writes the natal Sabian table "Hsab####.txt" into the output folder and shows it in the
+    /// list window.
     void N209Click(vcl::TObject* Sender);
 
     // ---- natal and transit data (data_commands.cpp) ----
@@ -227,6 +228,110 @@ public:
     void N390Click(vcl::TObject* Sender);
     /// Binds the data commands and the step items to their menu items.
     void BindDataCommands();
+
+    // ---- time-table loading (timetable_commands.cpp) ----
+    /// A line of a time-table file into the first person's birth moment.
+    void N203Click(vcl::TObject* Sender);
+    /// A line of a time-table file into the second person's birth moment.
+    void N253Click(vcl::TObject* Sender);
+    /// A line of a time-table file into the transit moment (not on a protected tab).
+    void N303Click(vcl::TObject* Sender);
+    /// Binds N203, N253 and N303.
+    void BindTimetableCommands();
+
+    // ---- animation (animation_commands.cpp) ----
+    /// Natal animation: the animation window over the first person's birth moment.
+    void N201Click(vcl::TObject* Sender);
+    /// Transit animation: the animation window over the transit moment.
+    void N301Click(vcl::TObject* Sender);
+    /// One animation step of the current tab, then the redraw.
+    void Timer1Timer(vcl::TObject* Sender);
+    /// Binds N201, N301 and the animation timer.
+    void BindAnimationCommands();
+
+    // ---- harmonics and basic settings (harmonic_commands.cpp) ----
+    /// Addey harmonic, K harmonic: the harmonic number window.
+    void N401Click(vcl::TObject* Sender);
+    void N402Click(vcl::TObject* Sender);
+    /// Divided harmonic: the sensitive point window.
+    void N403Click(vcl::TObject* Sender);
+    /// Harmonic dial: the dial window.
+    void N404Click(vcl::TObject* Sender);
+    /// Harmonic off.
+    void N405Click(vcl::TObject* Sender);
+    /// The basic settings dialog; births move to a new zone offset keeping their instants.
+    void N703Click(vcl::TObject* Sender);
+    void BindHarmonicCommands();
+
+    // ---- lunations, seasons, personal charts, re-placing, returns (moment_commands.cpp) ----
+    void N211Click(vcl::TObject* Sender); void N212Click(vcl::TObject* Sender); void N213Click(vcl::TObject* Sender);
+    void N214Click(vcl::TObject* Sender); void N215Click(vcl::TObject* Sender);
+    void N221Click(vcl::TObject* Sender); void N222Click(vcl::TObject* Sender); void N223Click(vcl::TObject* Sender);
+    void N224Click(vcl::TObject* Sender); void N225Click(vcl::TObject* Sender);
+    void N311Click(vcl::TObject* Sender); void N312Click(vcl::TObject* Sender); void N313Click(vcl::TObject* Sender);
+    void N314Click(vcl::TObject* Sender); void N315Click(vcl::TObject* Sender);
+    void N316Click(vcl::TObject* Sender); void N317Click(vcl::TObject* Sender); void N318Click(vcl::TObject* Sender);
+    void N319Click(vcl::TObject* Sender);
+    void N321Click(vcl::TObject* Sender); void N322Click(vcl::TObject* Sender); void N323Click(vcl::TObject* Sender);
+    void N324Click(vcl::TObject* Sender); void N325Click(vcl::TObject* Sender);
+    void N331Click(vcl::TObject* Sender); void N332Click(vcl::TObject* Sender); void N333Click(vcl::TObject* Sender);
+    void N334Click(vcl::TObject* Sender); void N335Click(vcl::TObject* Sender); void N336Click(vcl::TObject* Sender);
+    void N337Click(vcl::TObject* Sender); void N338Click(vcl::TObject* Sender);
+    /// Draws the return moments of the points over pane 1 (nothing for a plain transit).
+    void N339Click(vcl::TObject* Sender);
+    void N341Click(vcl::TObject* Sender); void N342Click(vcl::TObject* Sender); void N343Click(vcl::TObject* Sender);
+    void N344Click(vcl::TObject* Sender); void N345Click(vcl::TObject* Sender); void N346Click(vcl::TObject* Sender);
+    void N347Click(vcl::TObject* Sender); void N348Click(vcl::TObject* Sender); void N349Click(vcl::TObject* Sender);
+    void N350Click(vcl::TObject* Sender);
+    void N360Click(vcl::TObject* Sender); void N361Click(vcl::TObject* Sender); void N362Click(vcl::TObject* Sender);
+    void N363Click(vcl::TObject* Sender); void N364Click(vcl::TObject* Sender);
+    /// Binds the commands above to their menu items.
+    void BindMomentCommands();
+
+    // ---- planet arrangement (arrangement_command.cpp) ----
+    void N501Click(vcl::TObject* Sender);
+    void BindArrangementCommand();
+
+    // ---- ephemeris table and half sums (table_commands.cpp) ----
+    /// The ephemeris table from the natal moment (the transit moment in views 3, 4, 6 and 7).
+    void N502Click(vcl::TObject* Sender);
+    /// The half-sum table of the current tab.
+    void N505Click(vcl::TObject* Sender);
+    /// Binds the commands above and the tool windows' hook to the coordinate commands.
+    void BindTableCommands();
+
+    // ---- calendar input, composite members, Sabian list (list_date_commands.cpp) ----
+    /// The natal moment on the calendar window.
+    void N205Click(vcl::TObject* Sender);
+    /// The second person's moment on the calendar window.
+    void N255Click(vcl::TObject* Sender);
+    /// The transit moment on the calendar window, optionally for every unprotected tab.
+    void N305Click(vcl::TObject* Sender);
+    /// The members of the current composite in the list window.
+    void N208Click(vcl::TObject* Sender);
+    /// The 360 Sabian texts with the degree SabianDegree selected (nothing when it is -1).
+    void Image1DblClick(vcl::TObject* Sender);
+    /// Binds the commands above and Image1's double click.
+    void BindListDateCommands();
+
+    // ---- chart picture under the mouse, hint pop-up (mouse_commands.cpp) ----
+    /// Finds the glyph under the mouse, sets the cursor and the pop-up menu's items.
+    void Image1MouseMove(vcl::TObject* Sender, vcl::TShiftState Shift, int X, int Y);
+    /// Left button: the Sabian text of the glyph under the mouse as the picture's hint.
+    void Image1MouseDown(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
+    void PopupMenu1Popup(vcl::TObject* Sender);
+    /// The hint window in modes 0 (aspects), 1..6 (domains), 7 (house state), 8 (house meaning).
+    void N1000Click(vcl::TObject* Sender);
+    void N1011Click(vcl::TObject* Sender);
+    void N1012Click(vcl::TObject* Sender);
+    void N1013Click(vcl::TObject* Sender);
+    void N1014Click(vcl::TObject* Sender);
+    void N1015Click(vcl::TObject* Sender);
+    void N1016Click(vcl::TObject* Sender);
+    void N1020Click(vcl::TObject* Sender);
+    void N1030Click(vcl::TObject* Sender);
+    /// Binds the pop-up items, the pop-up menu and Image1's mouse events.
+    void BindMouseCommands();
 
 private:
     void BuildControls();
@@ -249,5 +354,9 @@ private:
 
 /// The chart window (set when it is created).
 extern TForm001* Form001;
+
+/// Last cursor position over Image1, in image pixels (the hint window opens there).
+extern int32_t Form001Image1CursorNumberX;
+extern int32_t Form001Image1CursorNumberY;
 
 }  // namespace TEV64nptKZ001chartnpt

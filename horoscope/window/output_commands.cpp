@@ -1,7 +1,8 @@
 // The output commands of the chart window: print, print every tab, aspect line width, the chart
-// picture with the credit line on the clipboard, and the natal Sabian table file.
+// picture with the credit line on the clipboard, and the natal Sabian table (a file and the list).
 #include <array>
 #include <exception>
+#include <memory>
 #include <string>
 
 #include "horoscope/chart/chart_state.h"
@@ -11,6 +12,7 @@
 #include "horoscope/chart/window_routines.h"
 #include "horoscope/drawing/chart_canvas.h"
 #include "horoscope/drawing/pane_render.h"
+#include "horoscope/tools/windows/form998.h"
 #include "horoscope/window/form001.h"
 #include "horoscope/window/natal_append.h"
 #include "platform/rtl/paths.h"
@@ -148,17 +150,22 @@ void TForm001::N209Click(vcl::TObject*)
     const std::string path = NextSabianFileName(BaseSettei.OUTPUTDAT);
     if (path.empty()) {
         vcl::ShowMessage("出力フォルダの Hsab0000.txt から Hsab9999.txt までが全て使われています");
-        return;
+    } else {
+        try {
+            rtl::TTextFile f(path);
+            f.Rewrite();
+            f.WriteLn(header);
+            for (const std::string& l : lines) f.WriteLn(l);
+            f.CloseFile();
+        } catch (const std::exception&) {
+            WriteFailed(path);
+        }
     }
-    try {
-        rtl::TTextFile f(path);
-        f.Rewrite();
-        f.WriteLn(header);
-        for (const std::string& l : lines) f.WriteLn(l);
-        f.CloseFile();
-    } catch (const std::exception&) {
-        WriteFailed(path);
-    }
+    // The table is shown whether or not the file could be written.
+    const std::unique_ptr<TEV64nptKZ998sabian::TForm998> list(new TEV64nptKZ998sabian::TForm998(vcl::Application));
+    list->ListBox1->Items->Add(header);
+    for (const std::string& l : lines) list->ListBox1->Items->Add(l);
+    list->ShowModal();
 }
 
 }  // namespace TEV64nptKZ001chartnpt

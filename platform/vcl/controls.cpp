@@ -77,6 +77,7 @@ struct TControl::TState {
     TAlign align = alNone;
     TAnchors anchors = akLeft | akTop;
     TDragMode dragMode = dmManual;
+    int cursor = crDefault;
     bool parentFont = true;
     bool colorSet = false;
     bool showHint = false;
@@ -152,6 +153,13 @@ TControl::TControl(TComponent* owner, QWidget* widget)
             }),
       Anchors([this] { return s_->anchors; }, [this](const TAnchors& v) { s_->anchors = v; }),
       DragMode([this] { return s_->dragMode; }, [this](const TDragMode& v) { s_->dragMode = v; }),
+      Cursor([this] { return s_->cursor; },
+             [this](const int& v) {
+                 s_->cursor = v;
+                 if (!s_->widget) return;
+                 if (v == crDefault) s_->widget->unsetCursor();
+                 else s_->widget->setCursor(CursorShapeOf(v));
+             }),
       s_(std::make_unique<TState>())
 {
     s_->widget = widget;
@@ -355,7 +363,7 @@ void TControl::HandleMouseDown(QMouseEvent* e)
     }
     TShiftState shift = ShiftFrom(e->modifiers(), e->buttons());
     Fire(OnMouseDown, this, ButtonOf(e->button()), shift, p.x(), p.y());
-    if (e->button() == Qt::RightButton && PopupMenu && s_->widget) {
+    if (e->button() == Qt::RightButton && PopupMenu && PopupMenu->AutoPopup && s_->widget) {
         PopupMenu->PopupComponent = this;
         const QPoint g = s_->widget->mapToGlobal(p);
         PopupMenu->Popup(g.x(), g.y());

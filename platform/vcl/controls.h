@@ -77,6 +77,8 @@ public:
     TProperty<TAlign> Align;
     TProperty<TAnchors> Anchors;
     TProperty<TDragMode> DragMode;
+    /// The mouse cursor over the control (crDefault, crHelp, ...).
+    TProperty<int> Cursor;
     TPopupMenu* PopupMenu = nullptr;
 
     TNotifyEvent OnClick;

@@ -171,6 +171,8 @@ TImage::TImage(TComponent* owner)
         Invalidate();  // what is drawn shows at the next repaint
     };
     SetBounds(0, 0, 105, 105);
+    // OnMouseMove hears the mouse passing over the picture, not only while a button is held.
+    Widget()->setMouseTracking(true);
     Picture->Bitmap->OnChange = [this] {
         if (autoSize_) SetBounds(Left, Top, Picture->Width(), Picture->Height());
         Invalidate();

@@ -615,13 +615,17 @@ QRect ScreenRect(bool available)
     return available ? s->availableGeometry() : s->geometry();
 }
 
-Qt::CursorShape ShapeOf(int c)
+Qt::CursorShape ShapeOf(int c) { return CursorShapeOf(c); }
+}  // namespace
+
+Qt::CursorShape CursorShapeOf(int c)
 {
     switch (c) {
     case crArrow: return Qt::ArrowCursor;
     case crCross: return Qt::CrossCursor;
     case crIBeam: return Qt::IBeamCursor;
     case crSizeWE: return Qt::SizeHorCursor;
+    case crHelp: return Qt::WhatsThisCursor;
     case crHourGlass: return Qt::WaitCursor;
     case crDrag: return Qt::DragMoveCursor;
     case crNoDrop: return Qt::ForbiddenCursor;
@@ -629,7 +633,6 @@ Qt::CursorShape ShapeOf(int c)
     default: return Qt::ArrowCursor;
     }
 }
-}  // namespace
 
 TScreen::TScreen()
     : Width([] { return ScreenRect(false).width(); }, [](const int&) {}),

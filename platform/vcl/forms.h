@@ -197,7 +197,7 @@ private:
 extern TApplication* Application;
 
 enum : int { crDefault = 0, crArrow = -2, crCross = -3, crIBeam = -4, crSizeWE = -9,
-             crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHandPoint = -21 };
+             crHelp = -20, crHourGlass = -11, crDrag = -12, crNoDrop = -13, crHandPoint = -21 };
 
 /// The desktop: sizes, the pointer shape, the forms.
 class TScreen {

@@ -89,6 +89,8 @@ public:
     TMenuItem* const Items;
     /// The control the menu was last shown for.
     TControl* PopupComponent = nullptr;
+    /// A right click on a control that names the menu opens it (else only Popup does).
+    bool AutoPopup = true;
     TNotifyEvent OnPopup;
     /// Shows the menu at a screen position and runs it until it closes.
     void Popup(int x, int y);

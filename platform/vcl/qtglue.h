@@ -35,5 +35,7 @@ struct TCellMetrics {
 [[nodiscard]] uint16_t VKFromQtKey(int qtKey, Qt::KeyboardModifiers mods);
 /// The Qt key of a virtual key code (0 when it has none).
 [[nodiscard]] int QtKeyFromVK(uint16_t vk);
+/// The Qt shape of a cursor number (crDefault, crHelp, ...); crDefault and unknown numbers: arrow.
+[[nodiscard]] Qt::CursorShape CursorShapeOf(int cursor);
 
 }  // namespace vcl

@@ -349,7 +349,16 @@ QCheckBox* TCheckBox::Box() const { return static_cast<QCheckBox*>(Widget()); }
 TRadioButton::TRadioButton(TComponent* owner)
     : TWinControl(owner, MakeBridge<QRadioButton>()),
       Caption([this] { return S(Button()->text()); }, [this](const std::string& v) { Button()->setText(Q(v)); }),
-      Checked([this] { return Button()->isChecked(); }, [this](const bool& v) { Button()->setChecked(v); })
+      Checked([this] { return Button()->isChecked(); },
+              [this](const bool& v) {
+                  // An exclusive button refuses to be cleared by itself; a program may clear
+                  // every button of a group, so exclusivity is lifted for that one change.
+                  QRadioButton* b = Button();
+                  const bool exclusive = b->autoExclusive();
+                  if (!v && exclusive) b->setAutoExclusive(false);
+                  b->setChecked(v);
+                  if (!v && exclusive) b->setAutoExclusive(true);
+              })
 {
     SetBounds(0, 0, 113, 17);
     QObject::connect(Button(), &QRadioButton::toggled, [this](bool on) {

@@ -1,6 +1,8 @@
 #pragma once
 // The platform class library: forms, controls, canvas, printer, dialogs and the other services
 // the windows of the suite are written against.
+#include "platform/vcl/calendars.h"
+#include "platform/vcl/checklst.h"
 #include "platform/vcl/clipbrd.h"
 #include "platform/vcl/comctrls.h"
 #include "platform/vcl/controls.h"

@@ -193,6 +193,29 @@ TEST(Controls, CheckBoxClicksAlsoWhenSetAndEditsReportEveryChange)
     EXPECT_TRUE(f.Edit1->Text == "abc");
 }
 
+TEST(Controls, RadioButtonsExcludeEachOtherAndCanAllBeCleared)
+{
+    TForm f(Application);
+    auto* a = new TRadioButton(&f);
+    auto* b = new TRadioButton(&f);
+    a->Parent = &f;
+    b->Parent = &f;
+    int clicks = 0;
+    b->OnClick = [&](TObject*) { ++clicks; };
+    a->Checked = true;
+    b->Checked = true;  // checking one clears the other and clicks it
+    EXPECT_FALSE(a->Checked());
+    EXPECT_TRUE(b->Checked());
+    EXPECT_EQ(clicks, 1);
+    b->Checked = false;  // a program clears the group
+    EXPECT_FALSE(a->Checked());
+    EXPECT_FALSE(b->Checked());
+    a->Checked = true;  // and exclusivity still holds afterwards
+    b->Checked = true;
+    EXPECT_FALSE(a->Checked());
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST(Controls, ComboBoxReportsOnlyTheUsersChoices)
 {
     TForm f(Application);

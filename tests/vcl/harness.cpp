@@ -123,6 +123,12 @@ void ClickAt(vcl::TControl* control, int x, int y, vcl::TShiftState shift, bool 
     ProcessEvents();
 }
 
+void MoveMouse(vcl::TControl* control, int x, int y)
+{
+    SendMouse(Target(control), QEvent::MouseMove, QPoint(x, y), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    ProcessEvents();
+}
+
 void DoubleClickAt(vcl::TControl* control, int x, int y)
 {
     QWidget* w = Target(control);

@@ -56,6 +56,8 @@ void OnNextModal(std::function<void(vcl::TForm*)> drive);
 void Click(vcl::TControl* control);
 void ClickAt(vcl::TControl* control, int x, int y, vcl::TShiftState shift = {}, bool right = false);
 void DoubleClickAt(vcl::TControl* control, int x, int y);
+/// Moves the mouse over a control to a client point with no button held.
+void MoveMouse(vcl::TControl* control, int x, int y);
 /// Types text into the focused part of a control, key by key.
 void TypeText(vcl::TWinControl* control, const std::string& text);
 /// Presses and releases a key (a virtual key code) in a control.

@@ -279,7 +279,9 @@ ARABIC_PARTS = [
 POINT_NAMES = [
     "太陽", "月", "水星", "金星", "火星", "木星", "土星", "天王星", "海王星", "冥王星", "ＡＳＣ", "ＭＣ",
 ]
-NODE_NAME = "ノード"
+# One-character names of the points of the half-sum axes (point 15 the lunar node).
+AXIS_ABBREVIATIONS = {0: "日", 1: "月", 2: "水", 3: "金", 4: "火", 5: "木", 6: "土", 7: "天", 8: "海",
+                      9: "冥", 10: "Ａ", 11: "Ｍ", 15: "ノ"}
 
 # The two points of each of the 40 midpoint axes of the half-sum window (entries 283..322).
 MIDPOINT_AXES = [
@@ -319,10 +321,9 @@ def name_tables():
     out += [(251 + i, f"Arabic part {i}: meaning", m) for i, (_, m) in enumerate(ARABIC_PARTS)]
     out += [(271 + i, f"point name {i}", t) for i, t in enumerate(POINT_NAMES)]
 
-    def point(p):
-        return NODE_NAME if p == 15 else POINT_NAMES[p]
-
-    out += [(283 + i, f"midpoint axis {a}/{b}", point(a) + "／" + point(b))
+    # The axis names stand in a column 4 units wide at 1.2 units a character, before the
+    # suffix "軸": one character a point.
+    out += [(283 + i, f"midpoint axis {a}/{b}", AXIS_ABBREVIATIONS[a] + AXIS_ABBREVIATIONS[b])
             for i, (a, b) in enumerate(MIDPOINT_AXES)]
     out += [(323 + i, f"node mode {i}", t) for i, t in enumerate(NODE_MODES)]
     out += [(427 + i, f"13-moon tone {i}", t) for i, t in enumerate(MOON13_TONES)]

@@ -17,5 +17,10 @@ extern vcl::TForm* (*ChartWindowForm)();
 extern void (*ChartWindowRedraw)();
 /// The chart window's animation timer (Timer1).
 extern vcl::TTimer* (*ChartWindowTimer)();
+/// The shortcut (a key code of the menus, 0 none) of the chart window's command item name.
+extern uint16_t (*ChartWindowShortCut)(const char* name);
+/// The chart window's coordinate commands: item 0, 1, 2 runs N101, N102, N103 (ZahyoMode 0, 2, 4
+/// and the chart redrawn).
+extern void (*ChartWindowCoordinates)(int32_t item);
 
 }  // namespace TEV64nptKZ001chartnpt

@@ -11,9 +11,11 @@
 #include <iterator>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/tools/windows/form998.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "horoscope/window/form001.h"
 #include "horoscope/window/natal_append.h"
@@ -145,8 +147,20 @@ TEST_F(OutputCommands, SabianTableFilesAreNumberedAndWrittenInTheCodePage)
     ChartV[ChartTabNumber].NData1[0].Dnam = "テスト";
     ChartV[ChartTabNumber].NData1[0].Dymd = 19800102;
     ChartV[ChartTabNumber].NData1[0].Dhms = 30405;
-    Form->Item("N209")->Click();
-    Form->Item("N209")->Click();
+    // The list window shows what the file holds: the header, then the Sabian lines.
+    std::vector<std::string> shown;
+    for (int click = 0; click < 2; ++click) {
+        vcltest::OnNextModal([&shown](vcl::TForm* f) {
+            auto* list = dynamic_cast<TEV64nptKZ998sabian::TForm998*>(f);
+            ASSERT_NE(list, nullptr);
+            EXPECT_EQ(list->Caption(), "サビアン") << "the window keeps its own captions";
+            EXPECT_EQ(list->Button4->Caption(), "拡大");
+            shown.clear();
+            for (int i = 0; i < list->ListBox1->Items->Count; ++i) shown.push_back(std::string(list->ListBox1->Items->Strings[i]));
+            vcltest::Click(list->Button1);
+        });
+        Form->Item("N209")->Click();
+    }
     EXPECT_EQ(Dialogs->Unexpected, 0);
     ASSERT_FALSE(sabiantxt[0].empty()) << "the Sabian texts are loaded when empty";
     ASSERT_TRUE(fs::exists(Out + "Hsab0000.txt"));
@@ -169,6 +183,8 @@ TEST_F(OutputCommands, SabianTableFilesAreNumberedAndWrittenInTheCodePage)
     EXPECT_EQ(lines[1], rtl::ToAnsi(PointGlyph[0] + "   0ﾟ " + sabiantxt[359]));
     EXPECT_EQ(lines[2], rtl::ToAnsi(PointGlyph[0] + " +90ﾟ " + sabiantxt[89]));
     EXPECT_EQ(lines[3], rtl::ToAnsi(PointGlyph[0] + " -90ﾟ " + sabiantxt[269]));
+    ASSERT_EQ(shown.size(), lines.size());
+    for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(rtl::ToAnsi(shown[i]), lines[i]) << "line " << i;
 }
 
 TEST_F(OutputCommands, SabianTableWithoutAFreeNameSaysSoAndWritesNothing)
@@ -179,7 +195,13 @@ TEST_F(OutputCommands, SabianTableWithoutAFreeNameSaysSoAndWritesNothing)
         std::ofstream(Out + name).put('x');
     }
     Dialogs->ThenAnswer(vcl::mrOk);
+    int listed = 0;
+    vcltest::OnNextModal([&listed](vcl::TForm* f) {
+        listed = static_cast<TEV64nptKZ998sabian::TForm998*>(f)->ListBox1->Items->Count;
+        f->Close();
+    });
     Form->Item("N209")->Click();
+    EXPECT_EQ(listed, 337) << "the table is still shown";
     ASSERT_EQ(Dialogs->Requests.size(), 1u);
     EXPECT_NE(Dialogs->Requests[0].Text.find("Hsab9999"), std::string::npos);
     EXPECT_EQ(Bytes(Out + "Hsab9999.txt"), "x");
@@ -189,6 +211,7 @@ TEST_F(OutputCommands, SabianTableWriteFailureIsReported)
 {
     BaseSettei.OUTPUTDAT = Dir + "no/such/folder";
     Dialogs->ThenAnswer(vcl::mrOk);
+    vcltest::OnNextModal([](vcl::TForm* f) { f->Close(); });
     Form->Item("N209")->Click();
     ASSERT_EQ(Dialogs->Requests.size(), 1u);
     EXPECT_EQ(Dialogs->Requests[0].Kind, vcl::dkMessage);

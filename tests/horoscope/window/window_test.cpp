@@ -21,6 +21,7 @@
 #include "horoscope/drawing/chart_canvas.h"
 #include "horoscope/settings/TEV64nptKZ701settei.h"
 #include "horoscope/window/form001.h"
+#include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
 
@@ -181,8 +182,10 @@ TEST_F(ChartWindow, StartsWithoutParameters)
     for (const char* built : {"N001", "N002", "N010", "N011", "N012", "N020", "N021", "N030", "N031", "N040",
                               "N099", "N900", "N2001", "N2002", "N2010", "N2011", "N2020", "N701"})
         EXPECT_TRUE(Form->Item(built)->Enabled) << built;
-    for (const char* later : {"N401", "N703", "N1000"})
-        EXPECT_FALSE(Form->Item(later)->Enabled) << later;
+    for (const TMenuEntry& e : ChartMenuEntries()) {
+        vcl::TMenuItem* later = e.Name == "-" ? nullptr : Form->Item(e.Name);
+        if (later && later->Count == 0 && !MenuCommandBuilt(e.Name)) EXPECT_FALSE(later->Enabled) << e.Name;
+    }
     EXPECT_TRUE(Form->Item("N100")->Enabled);  // a menu stays open to show its items
     // The shortcut file of the installation gives the menu its keys.
     int keys = 0;
@@ -655,7 +658,10 @@ TEST_F(ChartWindow, MenuMarksFollowTheState)
     ChartV[0].Gousei = 2;
     Form->MENUENCKeck();
     EXPECT_TRUE(Form->N200->Enabled);
-    EXPECT_FALSE(Form->N208->Enabled) << "its command comes later";
+    EXPECT_TRUE(Form->N208->Enabled) << "a composite has members to list";
+    ChartV[0].Gousei = 0;
+    Form->MENUENCKeck();
+    EXPECT_FALSE(Form->N208->Enabled) << "a plain chart has no members";
 }
 
 // ---- Exports ----

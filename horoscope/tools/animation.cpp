@@ -1,0 +1,156 @@
+#include "horoscope/tools/animation.h"
+
+#include <cmath>
+#include <initializer_list>
+
+#include "core/angles.h"
+#include "core/calendar.h"
+#include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/data_changes.h"
+#include "horoscope/chart/drawing_geometry.h"
+#include "platform/rtl/numbers.h"
+
+namespace TEV64nptKZ001chartnpt {
+
+TAnimationControls* AnimationControls = nullptr;
+
+namespace {
+
+bool OneOf(int32_t v, std::initializer_list<int32_t> set) noexcept
+{
+    for (int32_t s : set)
+        if (v == s) return true;
+    return false;
+}
+
+}  // namespace
+
+THmsParts SplitHms(double hms) noexcept
+{
+    const double x = std::fabs(hms);
+    THmsParts p;
+    p.Hours = rtl::Int(x / 10000);
+    p.Minutes = rtl::Int((x - p.Hours * 10000) / 100);
+    p.Seconds = rtl::Int(x - rtl::Int(x / 100) * 100);
+    return p;
+}
+
+TTimeStep AnimationTimeStep(double days, double hms, bool reverse) noexcept
+{
+    const THmsParts p = SplitHms(hms);
+    TTimeStep s;
+    s.Days = rtl::Trunc(days);
+    s.Seconds = rtl::Trunc(p.Hours) * 3600 + rtl::Trunc(p.Minutes) * 60 + rtl::Trunc(p.Seconds);
+    if (reverse) {
+        s.Days = -s.Days;
+        s.Seconds = -s.Seconds;
+    }
+    return s;
+}
+
+bool LatitudeStepRefused(double transitLat, double natalLat, double d, uint8_t houseSystem) noexcept
+{
+    const double t = std::fabs(transitLat + d);
+    const double n = std::fabs(natalLat + d);
+    if (t > 90 || n > 90) return true;
+    // Placidus, Koch and their geodetic forms have no cusps inside the polar circles.
+    const bool polarSensitive = OneOf(houseSystem, {0, 4, 8, 9});
+    return polarSensitive && (t > 66 || n > 66);
+}
+
+int32_t AnimationStep(bool reverse, bool allTransits)
+{
+    if (guruguruTarget != 1 && guruguruTarget != 2) return AnimationNoTarget;
+    ChartVal& tab = ChartV[ChartTabNumber];
+    NatalDataRecord& moving = guruguruTarget == 1 ? tab.TData : tab.NData1[0];
+    switch (guruguruKind) {
+    case 0: {
+        guruguruHMS = std::fabs(guruguruHMS);
+        const TTimeStep step = AnimationTimeStep(guruguruDays, guruguruHMS, reverse);
+        // The same rule as the chart window's step commands: days keep the clock reading,
+        // hours to seconds are elapsed time.
+        StepMoment(moving, 0, step.Days, step.Seconds);
+        if (guruguruTarget == 1 && allTransits) {
+            for (int32_t i = 0; i < ChartTabCount; ++i) {
+                ChartVal& other = ChartV[i];
+                if (i == ChartTabNumber || other.Hogo) continue;  // a protected tab keeps its data
+                other.TData.Dymd = moving.Dymd;
+                other.TData.Dhms = moving.Dhms;
+            }
+        }
+        return AnimationMoved;
+    }
+    case 1: {
+        const double d = reverse ? -static_cast<double>(guruguruT2Step) : static_cast<double>(guruguruT2Step);
+        moving.Dlat = TEV64vmqxcommA1::DC180(moving.Dlat + d);
+        if (LatitudeStepRefused(tab.TData.Dlat, tab.NData1[0].Dlat, d, tab.TIHOUSE)) {
+            guruguruT2Step = 0;
+            moving.Dlat = TEV64vmqxcommA1::DC180(moving.Dlat - d);
+            return AnimationLatitudeBound;
+        }
+        return AnimationMoved;
+    }
+    case 2: {
+        const double d = reverse ? -static_cast<double>(guruguruT2Step) : static_cast<double>(guruguruT2Step);
+        moving.Dlon = TEV64vmqxcommA1::DC360(moving.Dlon + d);
+        return AnimationMoved;
+    }
+    default: return AnimationMoved;
+    }
+}
+
+bool StopAspectMatches(const Aspects& t, int32_t choice) noexcept
+{
+    if (choice >= 0 && choice <= 23) return t.Asp == choice;
+    switch (choice) {
+    case 24: return t.Ppp == 24;
+    case 25: return t.Ppc == 25;
+    case 26: return t.Ppp == 24 || t.Ppc == 25;
+    case 27: return OneOf(t.Asp, {0, 8, 16});
+    case 28: return OneOf(t.Asp, {0, 7, 12, 17});
+    case 29: return OneOf(t.Asp, {0, 12});
+    case 30: return OneOf(t.Asp, {0, 5, 7, 8, 12, 16, 17, 19});
+    default: return false;
+    }
+}
+
+bool AnimationStopMet(int32_t pane)
+{
+    if (guruguruStopOrb == 0 || guruguruTarget == 0 || pane < 1 || pane > 4) return false;
+    const int32_t p1 = guruguruStopPoint1, r1 = guruguruStopRing1;
+    const int32_t p2 = guruguruStopPoint2, r2 = guruguruStopRing2;
+    if (p1 < 0 || p1 > 47 || p2 < 0 || p2 > 47 || r1 < 0 || r1 > 2 || r2 < 0 || r2 > 2) return false;
+    const auto k1 = static_cast<std::size_t>(p1), k2 = static_cast<std::size_t>(p2);
+    const auto g1 = static_cast<std::size_t>(r1), g2 = static_cast<std::size_t>(r2);
+    static constexpr aspectuse025 AllKinds{};  // 0: every aspect kind in use
+    Tasp = ASPECT(NPTPoints[k1][g1][pane], NPTPoints[k2][g2][pane], ZahyoMode, ChartOrb,
+                  PointDailyMotion[g1][k1 % 24], PointDailyMotion[g2][k2 % 24], AllKinds);
+    return StopAspectMatches(Tasp, guruguruStopAspect);
+}
+
+}  // namespace TEV64nptKZ001chartnpt
+
+namespace TEV64nptKZ201guruguru {
+
+TStartMoment ReadStartMoment(const std::string& date, const std::string& time, int32_t calendarFlag) noexcept
+{
+    TStartMoment m;
+    int64_t d = 0, t = 0;
+    if (!rtl::TryStrToInt64(date, d) || !rtl::TryStrToInt64(time, t)) return m;
+    const int64_t a = d < 0 ? -d : d;
+    if (a >= 100000000 || t < 0 || t >= 1000000) return m;
+    const int64_t year = (a / 10000) * (d < 0 ? -1 : 1);
+    const int64_t month = a / 100 % 100;
+    const int64_t day = a % 100;
+    if (month < 1 || month > 12 || day < 1) return m;
+    const auto leap = static_cast<std::size_t>(TEV64vmqxcommA1::Uruu(static_cast<double>(year), calendarFlag));
+    if (static_cast<double>(day) > TEV64vmqxcommA1::tn2[static_cast<std::size_t>(month)][leap]) return m;
+    // second 60 stands for an inserted leap second
+    if (t / 10000 > 23 || t / 100 % 100 > 59 || t % 100 > 60) return m;
+    m.Dymd = static_cast<double>(d);
+    m.Dhms = static_cast<double>(t);
+    m.Ok = true;
+    return m;
+}
+
+}  // namespace TEV64nptKZ201guruguru

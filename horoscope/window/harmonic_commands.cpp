@@ -1,0 +1,151 @@
+// Commands of the harmonic menu (the harmonic number, divided-harmonic point and dial windows,
+// harmonic off) and the basic settings command of the option menu.
+#include <algorithm>
+#include <cstdint>
+
+#include "core/calendar.h"
+#include "core/settings.h"
+#include "dialogs/settings/form92.h"
+#include "horoscope/chart/chart_state.h"
+#include "horoscope/tools/harmonic_settings.h"
+#include "horoscope/tools/windows/form401.h"
+#include "horoscope/tools/windows/form403.h"
+#include "horoscope/tools/windows/form404.h"
+#include "horoscope/window/form001.h"
+
+namespace TEV64nptKZ001chartnpt {
+
+namespace {
+
+namespace hn = TEV64nptKZ401hnin;
+namespace dial = TEV64nptKZ404evhmins;
+namespace dh = TEV64nptKZ403dhpin;
+
+// One natal moment kept as the same instant in the local time of another zone offset.
+void MoveToZone(NatalDataRecord& r, double oldDdu, double newDdu)
+{
+    // Both ways in the program's calendar: a Gregorian reading one way and a Julian one the
+    // other would shift the day as well.
+    const double day = TEV64vmqxcommA1::DYDTtoJuliandays(r.Dymd, r.Dhms, oldDdu, EPT);
+    double y, mo, d, h, mi, s;
+    (void)TEV64vmqxcommA1::JuliandaystoDYDT(day, newDdu, EPT, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+}
+
+// Every birth moment of every tab in use, both persons and all composite members; the transit
+// moments are clock readings and stay.
+void MoveNatalTimesToZone(double oldDdu, double newDdu)
+{
+    const int32_t last = static_cast<int32_t>(ChartV[0].NData1.size()) - 1;
+    for (int32_t t = 0; t < ChartTabCount; ++t) {
+        ChartVal& c = ChartV[t];
+        for (int32_t j = 0; j <= std::min(c.Gousei, last); ++j) MoveToZone(c.NData1[static_cast<size_t>(j)], oldDdu, newDdu);
+        for (int32_t j = 0; j <= std::min(c.Gousei2, last); ++j) MoveToZone(c.NData2[static_cast<size_t>(j)], oldDdu, newDdu);
+    }
+}
+
+}  // namespace
+
+void TForm001::N401Click(vcl::TObject*)
+{
+    const int32_t tab = ChartTabNumber;
+    hn::AddeyPreset(tab);
+    auto* f = new hn::TForm401(vcl::Application);
+    hn::Form401 = f;
+    f->Caption = LanguageDataStr[102];
+    f->Height = hn::SmallHeight;
+    hn::TForm401Caption();
+    f->ShowModal();
+    hn::Form401 = nullptr;
+    delete f;
+    hn::RestoreHarmonicFields(tab);
+    ChartWrite(this);
+}
+
+void TForm001::N402Click(vcl::TObject*)
+{
+    const int32_t tab = ChartTabNumber;
+    hn::KPreset(tab);
+    auto* f = new hn::TForm401(vcl::Application);
+    hn::Form401 = f;
+    f->Caption = LanguageDataStr[103];
+    f->Height = hn::SmallHeight;
+    hn::TForm401Caption();
+    f->ShowModal();
+    hn::Form401 = nullptr;
+    delete f;
+    hn::RestoreHarmonicFields(tab);
+    ChartWrite(this);
+}
+
+void TForm001::N403Click(vcl::TObject*)
+{
+    const int32_t tab = ChartTabNumber;
+    dh::DividedCommandPreset(tab);
+    auto* f = new dh::TForm403(vcl::Application);
+    dh::Form403 = f;
+    f->Form403SetCaption();
+    f->ComboBox1->ItemIndex = ChartV[tab].dhp;
+    f->ShowModal();
+    dh::Form403 = nullptr;
+    delete f;
+    hn::RestoreHarmonicFields(tab);
+    ChartWrite(this);
+}
+
+void TForm001::N404Click(vcl::TObject*)
+{
+    const int32_t tab = ChartTabNumber;
+    dial::DialCommandPreset(tab);
+    auto* f = new dial::TForm404(vcl::Application);
+    dial::Form404 = f;
+    f->Form404SetCaption();
+    f->ShowModal();
+    dial::Form404 = nullptr;
+    delete f;
+    hn::RestoreHarmonicFields(tab);
+    ChartWrite(this);
+}
+
+void TForm001::N405Click(vcl::TObject*)
+{
+    hn::HarmonicOff(ChartTabNumber);
+    ChartWrite(this);
+}
+
+void TForm001::N703Click(vcl::TObject*)
+{
+    const int32_t tab = ChartTabNumber;
+    const UvmqxBaseSettei kept = BaseSettei;
+    const double oldDdu = BaseSettei.ddu;
+    // The file as it stands before the dialog: only a zone the dialog saved moves the births.
+    UvmqxBaseSettei before = BaseSettei;
+    const bool readBefore = TEV64vmqxcommA1::VMQXsettei(before) == 0;
+    (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
+    UvmqxBaseSettei after = BaseSettei;
+    if (TEV64vmqxcommA1::VMQXsettei(after) != 0) {
+        // An unreadable file: the chart keeps the settings it was drawn with.
+        BaseSettei = kept;
+    } else {
+        BaseSettei = after;
+        const bool zoneSaved = !readBefore || after.ddu != before.ddu;
+        if (zoneSaved && after.ddu != oldDdu) MoveNatalTimesToZone(oldDdu, after.ddu);
+    }
+    ChartTabNumber = tab;
+    SelectTabInStrip(tab);
+    ChartWrite(this);
+}
+
+void TForm001::BindHarmonicCommands()
+{
+    auto on = [this](std::string_view name, void (TForm001::*handler)(vcl::TObject*)) {
+        if (vcl::TMenuItem* m = Item(name)) m->OnClick = [this, handler](vcl::TObject* s) { (this->*handler)(s); };
+    };
+    on("N401", &TForm001::N401Click);
+    on("N402", &TForm001::N402Click);
+    on("N403", &TForm001::N403Click);
+    on("N404", &TForm001::N404Click);
+    on("N405", &TForm001::N405Click);
+    on("N703", &TForm001::N703Click);
+}
+
+}  // namespace TEV64nptKZ001chartnpt

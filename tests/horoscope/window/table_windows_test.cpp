@@ -1,0 +1,304 @@
+// The ephemeris table window, opened through the chart window's menu on an engine-computed
+// chart (1990-01-01 12:00 +09:00, Tokyo), offscreen.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <functional>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "horoscope/chart/TEV64nptKZ001chartnpt.h"
+#include "horoscope/tools/windows/form502.h"
+#include "horoscope/tools/windows/form505.h"
+#include "horoscope/window/form001.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
+#include "tests/vcl/harness.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace TEV64nptKZ001chartnpt;
+namespace er = TEV64nptKZ502TENMONRK;
+namespace hs = TEV64nptKZ505harfsum;
+
+std::vector<std::string> SplitCrLf(const std::string& text)
+{
+    std::vector<std::string> lines;
+    std::size_t from = 0;
+    for (std::size_t p = text.find("\r\n"); p != std::string::npos; p = text.find("\r\n", from)) {
+        lines.push_back(text.substr(from, p - from));
+        from = p + 2;
+    }
+    if (from != text.size()) lines.push_back(text.substr(from));  // a tail without CR LF
+    return lines;
+}
+
+class TableWindows : public chart_window_test::TChartWindowFixture {
+protected:
+    void SetUp() override
+    {
+        OpenWindow("table_windows_");
+        if (HasFatalFailure()) return;
+        ChartVal& tab = ChartV[ChartTabNumber];
+        tab.NData1[0].Dymd = 19900101;
+        tab.NData1[0].Dhms = 120000;
+        tab.NData1[0].Dlon = 139.6917;
+        tab.NData1[0].Dlat = 35.6895;
+        tab.TData = tab.NData1[0];
+        tab.TData.Dymd = 20000101;
+        tab.TData.Dhms = 0;
+        tab.TData.Dlon = 135;
+        tab.Vgamen = 2;
+        Form->ChartWrite(Form);
+        ASSERT_TRUE(ChartPaneValid[1]) << "the chart was computed";
+    }
+    static std::string Shots()
+    {
+        fs::create_directories(SCREENSHOT_DIR);
+        return SCREENSHOT_DIR;
+    }
+    // Opens the window through its menu item and runs drive on it.
+    void Open(const std::function<void(er::TForm502*)>& drive)
+    {
+        bool ran = false;
+        vcltest::OnNextModal([&](vcl::TForm* d) {
+            auto* f = dynamic_cast<er::TForm502*>(d);
+            ASSERT_NE(f, nullptr);
+            ran = true;
+            drive(f);
+            if (f->ModalResult() == vcl::mrNone) vcltest::PressKey(f->Edit1, vcl::VK_ESCAPE);
+        });
+        ASSERT_TRUE(Form->Item("N502")->Enabled());
+        Form->Item("N502")->Click();
+        EXPECT_TRUE(ran);
+    }
+    vcltest::TDialogScript Dialogs;
+};
+
+TEST_F(TableWindows, OpensOnTheNatalMomentAndCopiesTwentyOneRows)
+{
+    std::string copied;
+    Open([&](er::TForm502* f) {
+        EXPECT_EQ(f->Caption(), LanguageDataStr[266]);
+        EXPECT_EQ(f->CheckBox1->Caption(), LanguageDataStr[269]);
+        EXPECT_EQ(f->Edit1->Text(), "19900101");
+        EXPECT_EQ(f->Edit2->Text(), "120000");
+        EXPECT_EQ(f->Edit3->Text(), "1");
+        EXPECT_EQ(f->Edit4->Text(), "0");
+        EXPECT_EQ(f->ComboBox1->ItemIndex(), 0);
+        EXPECT_EQ(f->ComboBox1->Items->Count, 24);
+        EXPECT_EQ(f->ComboBox2->Items->Count, 25);
+        EXPECT_EQ(er::LastTable.Lon, 139.6917) << "the natal place";
+        vcltest::ChooseItem(f->ComboBox2, 1);  // the Moon
+        f->CheckBox1->Checked = true;
+        vcltest::ProcessEvents();
+        vcltest::Grab(f, Shots() + "/horoKZ_form502_ephemeris.png");
+        vcl::Clipboard()->AsText = "";
+        f->N1->Click();
+        copied = vcl::Clipboard()->AsText;
+    });
+    ASSERT_FALSE(copied.empty());
+    ASSERT_EQ(copied.substr(copied.size() - 2), "\r\n") << "every line ends with CR LF";
+    const auto lines = SplitCrLf(copied);
+    ASSERT_EQ(lines.size(), 22u) << "a header and 21 rows";
+    const std::string sun = "\xEE\x80\x80", moon = "\xEE\x80\x81";
+    EXPECT_EQ(lines[0], std::string(16, ' ') + sun + std::string(6, ' ') + std::string(7, ' ') + moon + std::string(6, ' '));
+    // Each row: local date and time, then per point the sign glyph, the degree, the motion
+    // mark, the declination and one blank.
+    const std::string cell = "\xEE\x80[\xAF-\xBA][0-2][0-9]\\.[0-9]{2}[ RS][+-][0-9]{2}\\.[0-9]{2} ";
+    const std::regex row("([0-9]{8} [0-9]{6}) " + cell + cell);
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        std::smatch m;
+        ASSERT_TRUE(std::regex_match(lines[i], m, row)) << i << ": " << lines[i];
+        const std::string date = "199001" + std::string(i < 10 ? "0" : "") + std::to_string(i);
+        EXPECT_EQ(m[1].str(), date + " 120000");
+    }
+    // The Sun on 1990-01-01 stands in Capricorn (sign 9, U+E038), about 10.9 degrees in.
+    EXPECT_EQ(lines[1].substr(16, 3), "\xEE\x80\xB8");
+    EXPECT_EQ(lines[1].substr(19, 2), "10");
+}
+
+TEST_F(TableWindows, TransitViewsStartFromTheTransitRecord)
+{
+    for (int32_t view : {3, 4, 6, 7}) {
+        SCOPED_TRACE(view);
+        ChartV[ChartTabNumber].Vgamen = view;
+        Open([&](er::TForm502* f) {
+            EXPECT_EQ(f->Edit1->Text(), "20000101");
+            EXPECT_EQ(f->Edit2->Text(), "0");
+            EXPECT_EQ(er::LastTable.Lon, 135) << "the transit place";
+            EXPECT_EQ(f->DrawnTexts().front().Text, "20000101 000000");
+        });
+    }
+}
+
+TEST_F(TableWindows, MorePointsWidenTheWindowOnceWithoutALoop)
+{
+    Open([&](er::TForm502* f) {
+        const int w0 = f->Width();
+        for (int k = 1; k < er::ListCount; ++k) vcltest::ChooseItem(f->PointList(k), k);
+        f->CheckBox1->Checked = true;
+        vcltest::ProcessEvents();
+        const int32_t mfs = (f->ClientHeight() - er::ControlBand) / 25;
+        const int32_t wanted = er::TableWidth(mfs, 6, true);
+        ASSERT_GT(wanted, 340);
+        EXPECT_GT(f->Width(), w0);
+        EXPECT_EQ(f->Width(), wanted);
+        vcltest::Grab(f, Shots() + "/horoKZ_form502_six_points.png");
+        const int32_t draws = f->DrawCount();
+        vcltest::Click(f->Button1);
+        vcltest::ProcessEvents();
+        vcltest::ProcessEvents();
+        EXPECT_EQ(f->DrawCount(), draws + 1) << "a redraw at the width already set draws once";
+        // "無" empties a list again.
+        vcltest::ChooseItem(f->ComboBox6, 24);
+        EXPECT_EQ(f->ComboBox6->ItemIndex(), -1);
+        EXPECT_EQ(FplanetNumber[5], -1);
+    });
+}
+
+TEST_F(TableWindows, AFieldThatIsNoNumberIsRefusedWithAMessage)
+{
+    Open([&](er::TForm502* f) {
+        const int64_t fet = er::LastTable.FET;
+        f->Edit1->Text = "1990O101";
+        Dialogs->ThenAnswer(vcl::mrOk);
+        vcltest::Click(f->Button1);
+        ASSERT_FALSE(Dialogs->Requests.empty());
+        EXPECT_EQ(Dialogs->Requests.back().Text, er::NotANumberText);
+        EXPECT_EQ(f->Edit1->Text(), "19900101") << "the last value is shown again";
+        EXPECT_EQ(FDataYYMMDD, 19900101);
+        EXPECT_EQ(er::LastTable.FET, fet);
+        f->Edit3->Text = "7";
+        const std::size_t asked = Dialogs->Requests.size();
+        vcltest::Click(f->Button1);
+        EXPECT_EQ(Dialogs->Requests.size(), asked) << "good fields draw without a message";
+        EXPECT_EQ(er::LastTable.DELTA, 7 * 86400);
+    });
+    EXPECT_EQ(TenmonDays, 7) << "the interval is offered again next time";
+}
+
+TEST_F(TableWindows, FunctionKeysSwitchTheChartsCoordinatesAndZoomKeysTheSize)
+{
+    Open([&](er::TForm502* f) {
+        vcltest::PressKey(f->Edit1, vcl::VK_F2);
+        EXPECT_EQ(ZahyoMode, 2);
+        EXPECT_EQ(er::LastTable.ZahyoMode, 2);
+        const std::regex ra("[0-9]{3}\\.[0-9]{2}");
+        bool raShown = false;
+        for (const auto& t : f->DrawnTexts()) raShown = raShown || std::regex_match(t.Text, ra);
+        EXPECT_TRUE(raShown) << "the equatorial table lists right ascensions";
+        vcltest::PressKey(f->Edit1, vcl::VK_F3);
+        EXPECT_EQ(ZahyoMode, 4);
+        vcltest::PressKey(f->Edit1, vcl::VK_F1);
+        EXPECT_EQ(ZahyoMode, 0);
+
+        // Page Up: 1.4142 times the height, then the width; a table wider than 340 pixels at
+        // the new height then sets the width.
+        const int h0 = f->Height(), w0 = f->Width();
+        vcltest::PressKey(f->Edit1, vcl::VK_PRIOR);
+        vcltest::ProcessEvents();
+        EXPECT_EQ(f->Height(), static_cast<int>(h0 * 1.4142));
+        const int32_t wanted = er::TableWidth((f->ClientHeight() - er::ControlBand) / 25, 1, false);
+        EXPECT_EQ(f->Width(), wanted > 340 ? wanted : static_cast<int>(w0 * 1.4142));
+        const int h1 = f->Height();
+        vcltest::PressKey(f->Edit1, vcl::VK_NEXT);
+        vcltest::ProcessEvents();
+        EXPECT_EQ(f->Height(), static_cast<int>(h1 * 0.7071));
+        f->Width = 340;
+        const int h2 = f->Height();
+        vcltest::PressKey(f->Edit1, vcl::VK_NEXT);
+        EXPECT_EQ(f->Height(), h2) << "no smaller than 340 wide";
+    });
+}
+
+// ---- half sums ----
+
+class HalfSumWindow : public TableWindows {
+protected:
+    void Open505(const std::function<void(hs::TForm505*)>& drive)
+    {
+        bool ran = false;
+        vcltest::OnNextModal([&](vcl::TForm* d) {
+            auto* f = dynamic_cast<hs::TForm505*>(d);
+            ASSERT_NE(f, nullptr);
+            ran = true;
+            vcltest::ProcessEvents();
+            drive(f);
+            if (f->ModalResult() == vcl::mrNone) vcltest::PressKey(f, vcl::VK_ESCAPE);
+        });
+        ASSERT_TRUE(Form->Item("N505")->Enabled());
+        Form->Item("N505")->Click();
+        EXPECT_TRUE(ran);
+    }
+};
+
+TEST_F(HalfSumWindow, DrawsWhenShownThenFollowsItsMenu)
+{
+    Open505([&](hs::TForm505* f) {
+        ASSERT_EQ(f->DrawnEntries().size(), 51u) << "the showing drew the 40 axes";
+        EXPECT_EQ(f->Caption(), LanguageDataStr[310] + "　" + LanguageDataStr2[406] + "  HN=8");
+        double last = -1;
+        for (const auto& e : f->DrawnEntries()) {
+            EXPECT_GE(e.Value, last) << "sorted by dial position";
+            EXPECT_LT(e.Value, 45);
+            last = e.Value;
+        }
+        // The Sun's entry is its natal longitude on the 45-degree dial.
+        const std::string sunName = mpPointName[0];
+        bool found = false;
+        for (const auto& e : f->DrawnEntries())
+            if (e.Name == sunName) {
+                found = true;
+                EXPECT_NEAR(e.Value, hs::DialReduce(NPTPoints[0][0][1].LP, 8), 1e-12);
+            }
+        EXPECT_TRUE(found);
+        vcltest::Grab(f, Shots() + "/horoKZ_form505_half_sums_40.png");
+
+        f->N5->Click();  // 全軸
+        EXPECT_EQ(HarfSumAxisMode, 1);
+        EXPECT_EQ(f->DrawnEntries().size(), 277u);
+        vcltest::Grab(f, Shots() + "/horoKZ_form505_half_sums_all.png");
+
+        f->N4->Click();  // ４０軸
+        f->N3->Click();  // Ｔ
+        EXPECT_EQ(ChartV[ChartTabNumber].Vgamen, 4);
+        EXPECT_NE(f->Caption().find(LanguageDataStr2[408]), std::string::npos);
+        // The Moon of 2000-01-01 stands far from the natal one of 1990-01-01.
+        ASSERT_GT(std::abs(NPTPoints[1][2][1].LP - NPTPoints[1][0][1].LP), 1);
+        found = false;
+        for (const auto& e : f->DrawnEntries())
+            if (e.Name == mpPointName[1]) {
+                found = true;
+                EXPECT_NEAR(e.Value, hs::DialReduce(NPTPoints[1][2][1].LP, 8), 1e-12) << "the transit ring";
+            }
+        EXPECT_TRUE(found);
+        f->N5->Click();
+
+        struct Row { bool Ok; const char* Answer; double Hn; };
+        const Row rows[] = {{true, "2.5", 2.5}, {true, "abc", 8}, {true, "0", 8}, {false, "", 8}, {true, "12", 12}};
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.Answer);
+            Dialogs->Then([&r](const vcl::TDialogRequest& q) {
+                vcl::TDialogAnswer a;
+                a.Result = r.Ok ? vcl::mrOk : vcl::mrCancel;
+                a.Value = r.Ok ? r.Answer : q.Value;
+                return a;
+            });
+            f->N6->Click();
+            EXPECT_EQ(Dialogs->Requests.back().Kind, vcl::dkInput);
+            EXPECT_EQ(Dialogs->Requests.back().Caption, LanguageDataStr[314]);
+            EXPECT_DOUBLE_EQ(HarfSumHarmonic, r.Hn);
+            for (const auto& e : f->DrawnEntries()) EXPECT_LT(e.Value, 360 / r.Hn);
+        }
+        const int w0 = f->Width();
+        vcltest::PressKey(f, vcl::VK_PRIOR);
+        vcltest::ProcessEvents();
+        EXPECT_EQ(f->Width(), static_cast<int>(w0 * 1.4142));
+    });
+    EXPECT_EQ(ChartV[ChartTabNumber].Vgamen, 4) << "the view chosen in the window stays";
+    EXPECT_EQ(HarfSumAxisMode, 1) << "and so do mode and number, for the next opening";
+}
+
+}  // namespace
