@@ -40,6 +40,7 @@ void TForm001::Image1MouseMove(vcl::TObject*, vcl::TShiftState, int X, int Y)
         Image1->Cursor = vcl::crDefault;
         PopupMenu1->AutoPopup = false;
     }
+    PopupMenu2->AutoPopup = false;  // the tab strip switches it on again when the mouse is over its tabs
     const TPopupItems items = PopupItemsOf(MousePointNumber);
     Item("N1000")->Visible = items.Aspects;
     Item("N1010")->Visible = items.Meanings;

@@ -119,7 +119,7 @@ void TForm001::TabSet1MouseUp(vcl::TObject*, vcl::TMouseButton Button, vcl::TShi
 void TForm001::TabSet1MouseMove(vcl::TObject*, vcl::TShiftState, int, int Y)
 {
     // The strip's pop-up menu opens only over the tabs, not over the empty strip below them.
-    TabSet1->PopupMenu = Y <= TabSet1->TabHeight ? PopupMenu2 : nullptr;
+    PopupMenu2->AutoPopup = Y <= TabSet1->TabHeight;
 }
 
 void TForm001::TabSet1DragOver(vcl::TObject*, vcl::TObject* Source, int X, int Y, vcl::TDragState, bool& Accept)

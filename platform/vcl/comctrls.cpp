@@ -157,6 +157,8 @@ TTabSet::TTabSet(TComponent* owner)
       Canvas(new TCanvas)
 {
     Widget()->setAutoFillBackground(true);
+    // OnMouseMove hears the mouse passing over the strip, not only while a button is held.
+    Widget()->setMouseTracking(true);
     SetBounds(0, 0, 185, 21);
     Tabs->OnChange = [this] {
         if (tabIndex_ >= Tabs->Count) tabIndex_ = Tabs->Count - 1;

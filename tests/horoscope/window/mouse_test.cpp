@@ -110,6 +110,16 @@ TEST_F(MouseCommands, MovingOverAGlyphSetsTheHelpCursorAndThePopupItems)
     EXPECT_EQ(Form->Image1->Cursor(), vcl::crDefault);
     EXPECT_FALSE(Form->PopupMenu1->AutoPopup);
 
+    // The chart switches the tab strip's pop-up off; the strip's tabs switch it on again, the
+    // empty strip below them does not.
+    EXPECT_FALSE(Form->PopupMenu2->AutoPopup);
+    vcltest::MoveMouse(Form->TabSet1, 5, Form->TabSet1->TabHeight + 1);
+    EXPECT_FALSE(Form->PopupMenu2->AutoPopup);
+    vcltest::MoveMouse(Form->TabSet1, 5, 5);
+    EXPECT_TRUE(Form->PopupMenu2->AutoPopup);
+    vcltest::MoveMouse(Form->Image1, 2, 2);
+    EXPECT_FALSE(Form->PopupMenu2->AutoPopup);
+
     // The list view finds nothing, whatever the hit table still holds.
     ChartV[0].Vgamen = 8;
     vcltest::MoveMouse(Form->Image1, x, y);
