@@ -276,6 +276,7 @@ void TForm001::BuildMenus()
     BindTimetableCommands();
     BindAnimationCommands();
     BindHarmonicCommands();
+    BindHarmonicTableCommands();
     BindListDateCommands();
     BindMomentCommands();
     on(Item("N601"), [this](vcl::TObject* s) { N601Click(s); });
@@ -287,7 +288,13 @@ void TForm001::BuildMenus()
 
     BindViewCommands();
     BindArrangementCommand();
+    BindFixedStarCommand();
+    BindMapCommand();
+    BindMovementCommand();
+    BindTimingCommand();
     BindTableCommands();
+    BindRiseCommand();
+    BindClassicCommands();
     BindMouseCommands();
 
     // Command items whose commands come later stay disabled; menus that hold items stay open.

@@ -263,6 +263,11 @@ public:
     void N703Click(vcl::TObject* Sender);
     void BindHarmonicCommands();
 
+    // ---- harmonic table and vibration table (harmonic_table_commands.cpp) ----
+    void N406Click(vcl::TObject* Sender);
+    void N407Click(vcl::TObject* Sender);
+    void BindHarmonicTableCommands();
+
     // ---- lunations, seasons, personal charts, re-placing, returns (moment_commands.cpp) ----
     void N211Click(vcl::TObject* Sender); void N212Click(vcl::TObject* Sender); void N213Click(vcl::TObject* Sender);
     void N214Click(vcl::TObject* Sender); void N215Click(vcl::TObject* Sender);
@@ -292,6 +297,31 @@ public:
     void N501Click(vcl::TObject* Sender);
     void BindArrangementCommand();
 
+    // ---- fixed stars (fixed_star_command.cpp) ----
+    /// The fixed-star table on the ring of the current view.
+    void N507Click(vcl::TObject* Sender);
+    void BindFixedStarCommand();
+
+    // ---- astro-locality map (map_command.cpp) ----
+    void N506Click(vcl::TObject* Sender);
+    void BindMapCommand();
+
+    // ---- sensitive-point movement (movement_command.cpp) ----
+    void N503Click(vcl::TObject* Sender);
+    void BindMovementCommand();
+
+    // ---- solar and lunar timing (timing_command.cpp) ----
+    /// The timing window of the current tab, sized and placed from MFS.
+    void N510Click(vcl::TObject* Sender);
+    void BindTimingCommand();
+
+    // ---- Arabic parts and classical dignities (classic_commands.cpp) ----
+    /// The Arabic parts of the ring of the current tab's view mode.
+    void N504Click(vcl::TObject* Sender);
+    /// The classical dignities table of the chart's points and cusps.
+    void N508Click(vcl::TObject* Sender);
+    void BindClassicCommands();
+
     // ---- ephemeris table and half sums (table_commands.cpp) ----
     /// The ephemeris table from the natal moment (the transit moment in views 3, 4, 6 and 7).
     void N502Click(vcl::TObject* Sender);
@@ -299,6 +329,11 @@ public:
     void N505Click(vcl::TObject* Sender);
     /// Binds the commands above and the tool windows' hook to the coordinate commands.
     void BindTableCommands();
+
+    // ---- rising times (rise_command.cpp) ----
+    /// The rising times of the natal points at the birth place.
+    void N509Click(vcl::TObject* Sender);
+    void BindRiseCommand();
 
     // ---- calendar input, composite members, Sabian list (list_date_commands.cpp) ----
     /// The natal moment on the calendar window.

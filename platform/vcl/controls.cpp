@@ -570,14 +570,17 @@ bool TWinControl::HandleKeyDown(QKeyEvent* e)
 {
     if (!OwnKey(this)) return true;
     uint16_t key = VKFromQtKey(e->key(), e->modifiers());
+    // A key without a virtual key code (a kana of a Japanese layout) still types its character:
+    // only a handler that clears a real code discards the key.
+    const bool coded = key != 0;
     const TShiftState shift = ShiftFrom(e->modifiers());
     TForm* form = ParentForm();
     if (form && form != this && form->KeyPreview) {
         Fire(form->OnKeyDown, form, key, shift);
-        if (key == 0) return false;
+        if (coded && key == 0) return false;
     }
     Fire(OnKeyDown, this, key, shift);
-    return key != 0;
+    return !coded || key != 0;
 }
 
 bool TWinControl::HandleKeyUp(QKeyEvent* e)

@@ -232,6 +232,8 @@ TTimer::TTimer(TComponent* owner)
                }),
       timer_(new QTimer)
 {
+    // Millisecond intervals as asked: the animation runs at up to 500 steps a second.
+    timer_->setTimerType(Qt::PreciseTimer);
     QObject::connect(timer_, &QTimer::timeout, [this] { Fire(OnTimer, this); });
     // started at the next turn of the message loop, so OnTimer can be set after construction
     QTimer::singleShot(0, timer_, [this] { Restart(); });

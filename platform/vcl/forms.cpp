@@ -102,8 +102,10 @@ protected:
         if (!Form) return;
         if (FormOwnsKey()) {
             uint16_t key = VKFromQtKey(e->key(), e->modifiers());
+            // a key without a virtual key code (a kana) still types its character
+            const bool coded = key != 0;
             Fire(Form->OnKeyDown, Form, key, ShiftFrom(e->modifiers()));
-            if (key == 0) return;
+            if (coded && key == 0) return;
             if (!e->text().isEmpty()) {
                 char16_t c = e->text().at(0).unicode();
                 Fire(Form->OnKeyPress, Form, c);

@@ -16,6 +16,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/printers.h"
 #include "platform/vcl/property.h"
+#include "platform/vcl/scrollbox.h"
 #include "platform/vcl/settings.h"
 #include "platform/vcl/shell.h"
 #include "platform/vcl/stdctrls.h"

@@ -231,6 +231,7 @@ ENTRIES = [
     (361, "solar and lunar timing: title", "太陽・月時刻計算"),
     (362, "timing: lunar block heading", "月の周期"),
     (363, "timing: solar block heading", "太陽の周期"),
+    (364, "fixed stars: catalogue incomplete", "恒星データを最後まで読めませんでした。読めた恒星だけを表示します。"),
     # Settings dialog
     (365, "settings: title", "３重円の設定"),
     (366, "settings: form label 1", "３重円の設定"),

@@ -89,13 +89,13 @@ protected:
 
 TEST_F(HarmonicCommands, ItemsAreBuiltWithTheirKeys)
 {
-    for (const char* item : {"N401", "N402", "N403", "N404", "N405", "N703"})
+    for (const char* item : {"N401", "N402", "N403", "N404", "N405", "N406", "N407", "N703"})
         EXPECT_TRUE(Form->Item(item)->Enabled()) << item;
     // The installation's shortcut file gives the harmonic commands their keys.
     const std::pair<const char*, const char*> keys[] = {
-        {"N401", "Shift+F5"}, {"N402", "Shift+F6"}, {"N403", "Shift+F7"}, {"N404", "Shift+F8"}, {"N405", "Shift+F12"}};
+        {"N401", "Shift+F5"}, {"N402", "Shift+F6"}, {"N403", "Shift+F7"}, {"N404", "Shift+F8"}, {"N405", "Shift+F12"},
+        {"N406", "Shift+F9"}, {"N407", "Shift+F10"}};
     for (const auto& [item, key] : keys) EXPECT_EQ(vcl::ShortCutToText(Form->Item(item)->ShortCut()), key) << item;
-    for (const char* later : {"N406", "N407"}) EXPECT_FALSE(Form->Item(later)->Enabled()) << later;
 }
 
 // The harmonic number window through both of its commands: what it opens on and what the tab
