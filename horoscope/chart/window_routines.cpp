@@ -1,4 +1,5 @@
 #include "horoscope/chart/window_routines.h"
+#include "horoscope/chart/drawing_geometry.h"
 
 #include <algorithm>
 #include <ctime>
@@ -116,24 +117,7 @@ bool ParseHandOverLine(const std::string& line, THandOverLine& out)
     return true;
 }
 
-void AppendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | (c >> 6));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | (c >> 12));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | (c >> 18));
-        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
-}
+void AppendUtf8(char32_t c, std::string& out) { out += GlyphText(c); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "horoscope/tools/harmonic_settings.h"
+#include "horoscope/chart/drawing_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -16,21 +17,7 @@ using TEV64nptKZ001chartnpt::KChartV;
 bool Whole(double x) noexcept { return std::isfinite(x) && x == std::trunc(x); }
 
 // The UTF-8 text of one code point of the Basic Multilingual Plane.
-std::string Utf8(char32_t c)
-{
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
+std::string Utf8(char32_t c) { return TEV64nptKZ001chartnpt::GlyphText(c); }
 
 }  // namespace
 

@@ -1,4 +1,5 @@
 #include "horoscope/tools/harmonic_tables.h"
+#include "horoscope/chart/drawing_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -29,21 +30,7 @@ TRangeArray<std::array<int32_t, PointCount>, -1, MaxColumn> pli{};
 
 namespace {
 
-std::string Utf8(char32_t c)
-{
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
+std::string Utf8(char32_t c) { return TEV64nptKZ001chartnpt::GlyphText(c); }
 
 std::string PointGlyph(int32_t point) { return Utf8(static_cast<char32_t>(0xE000 + point)); }
 

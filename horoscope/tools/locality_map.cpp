@@ -1,4 +1,5 @@
 #include "horoscope/tools/locality_map.h"
+#include "horoscope/chart/drawing_geometry.h"
 
 #include <cmath>
 #include <numbers>
@@ -21,14 +22,7 @@ namespace {
 constexpr double Rho = 57.29577951308232;  // degrees per radian
 
 // A code point of the symbol font's private-use block as UTF-8 (three bytes).
-std::string PrivateUse(uint32_t cp)
-{
-    std::string s(3, '\0');
-    s[0] = static_cast<char>(0xE0 | (cp >> 12));
-    s[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s[2] = static_cast<char>(0x80 | (cp & 0x3F));
-    return s;
-}
+std::string PrivateUse(uint32_t cp) { return TEV64nptKZ001chartnpt::GlyphText(static_cast<char32_t>(cp)); }
 
 // Aspect glyphs of the circle kinds (0 where the kind has a text label).
 constexpr std::array<uint32_t, MapKindCount> KindGlyph = {0,      0xE024, 0xE027, 0xE025, 0xE028, 0xE020, 0xE029,

@@ -1,4 +1,5 @@
 #include "horoscope/tools/sun_moon_timing.h"
+#include "horoscope/chart/drawing_geometry.h"
 
 #include <algorithm>
 #include <cmath>
@@ -97,15 +98,7 @@ std::string TimingDateText(double dayNumber, double zone, int32_t ept)
     return buf;
 }
 
-std::string TimingGlyph(int32_t point)
-{
-    const uint32_t cp = 0xE000u + static_cast<uint32_t>(point);
-    std::string s;
-    s += static_cast<char>(0xE0 | (cp >> 12));
-    s += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (cp & 0x3F));
-    return s;
-}
+std::string TimingGlyph(int32_t point) { return TEV64nptKZ001chartnpt::GlyphText(static_cast<char32_t>(0xE000 + point)); }
 
 int32_t TimingNatalYear(double packedDate) noexcept { return static_cast<int32_t>(std::trunc(packedDate / 10000)); }
 

@@ -1,4 +1,5 @@
 #include "horoscope/tools/windows/form407.h"
+#include "horoscope/chart/drawing_geometry.h"
 
 #include <string>
 
@@ -26,15 +27,7 @@ std::string Text(const chart::LanguageDataString& texts, int32_t n, const char* 
     return s.empty() ? fallback : s;
 }
 
-std::string PointGlyph(int32_t point)
-{
-    const char32_t c = static_cast<char32_t>(0xE000 + point);
-    std::string s;
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-    return s;
-}
+std::string PointGlyph(int32_t point) { return TEV64nptKZ001chartnpt::GlyphText(static_cast<char32_t>(0xE000 + point)); }
 
 }  // namespace
 

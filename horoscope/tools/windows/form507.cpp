@@ -1,4 +1,5 @@
 #include "horoscope/tools/windows/form507.h"
+#include "horoscope/tools/windows/menu_items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,14 +19,7 @@ namespace {
 int32_t TruncInt(double x) noexcept { return static_cast<int32_t>(std::trunc(x)); }
 
 // UTF-8 of a private-use code point of the symbol font.
-std::string Glyph(char32_t c)
-{
-    std::string s;
-    s += static_cast<char>(0xE0 | (c >> 12));
-    s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-    s += static_cast<char>(0x80 | (c & 0x3F));
-    return s;
-}
+std::string Glyph(char32_t c) { return TEV64nptKZ001chartnpt::GlyphText(c); }
 
 std::string Text(const TEV64vmqxcommA1::LanguageDataString& table, int32_t n, const char* fallback)
 {
@@ -54,11 +48,7 @@ TForm507::TForm507(vcl::TComponent* Owner) : vcl::TForm(Owner)
     MainMenu1 = new vcl::TMainMenu(this);
     MainMenu1->Name = "MainMenu1";
     auto item = [this](vcl::TMenuItem*& member, const char* name, const char* caption, vcl::TNotifyEvent click) {
-        member = new vcl::TMenuItem(this);
-        member->Name = name;
-        member->Caption = caption;
-        member->OnClick = std::move(click);
-        MainMenu1->Items->Add(member);
+        member = TEV64nptKZ001chartnpt::AddMenuCommand(MainMenu1, this, name, caption, std::move(click));
     };
     item(N1, "N1", "Ｎ", [this](vcl::TObject*) { RingClick(0); });
     item(N2, "N2", "Ｐ", [this](vcl::TObject*) { RingClick(1); });

@@ -1,4 +1,5 @@
 #include "horoscope/tools/windows/form508.h"
+#include "horoscope/tools/windows/menu_items.h"
 
 #include <algorithm>
 #include <cmath>
@@ -44,11 +45,7 @@ TForm508::TForm508(vcl::TComponent* Owner) : vcl::TForm(Owner)
     MainMenu1 = new vcl::TMainMenu(this);
     MainMenu1->Name = "MainMenu1";
     auto item = [this](vcl::TMenuItem*& member, const char* name, const char* caption, vcl::TNotifyEvent click) {
-        member = new vcl::TMenuItem(this);
-        member->Name = name;
-        member->Caption = caption;
-        member->OnClick = std::move(click);
-        MainMenu1->Items->Add(member);
+        member = TEV64nptKZ001chartnpt::AddMenuCommand(MainMenu1, this, name, caption, std::move(click));
     };
     item(N1, "N1", "Ｎ", [this](vcl::TObject* s) { N1Click(s); });
     item(N2, "N2", "Ｐ", [this](vcl::TObject* s) { N2Click(s); });
