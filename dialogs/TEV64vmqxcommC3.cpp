@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include "core/coordinates.h"
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "dialogs/lunar_month_table.h"
@@ -166,13 +167,15 @@ void TForm96::ShowMoment(TDayNumberForm form)
 void TForm96::Button1Click(vcl::TObject*)
 {
     double date = 0, time = 0;
-    if (!ReadEditStrict(Edit1->Text, date) || !ReadEditStrict(Edit2->Text, time)) {
+    if (!ReadEditStrict(Edit1->Text, date) || !ReadEditStrict(Edit2->Text, time) ||
+        !TEV64vmqxcommA1::IsPackedMomentSize(date, time)) {
         vcl::MessageDlg(D1::LanguageDataStr[164], vcl::mtWarning, vcl::mbOK);
         return;
     }
-    // Coordinates must be numbers: an unreadable text is the user's to mend, not a silent 0.
+    // Coordinates must be numbers on the Earth: an unreadable text is the user's to mend, not a silent 0.
     double lon = 0, lat = 0;
-    if (!ReadEditStrict(Edit3->Text, lon) || !ReadEditStrict(Edit4->Text, lat)) {
+    if (!ReadEditStrict(Edit3->Text, lon) || !ReadEditStrict(Edit4->Text, lat) || !TEV64vmqxcommA1::IsLongitude(lon) ||
+        !TEV64vmqxcommA1::IsLatitude(lat)) {
         vcl::MessageDlg(D1::LanguageDataStr[159], vcl::mtWarning, vcl::mbOK);
         return;
     }

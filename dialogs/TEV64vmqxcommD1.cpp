@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QString>
 
+#include "core/coordinates.h"
 #include "dialogs/TEV64vmqxcommD2.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -228,7 +229,8 @@ void TForm97::Button1Click(vcl::TObject*)
     double lat = 0, lon = 0;
     const std::string latText = rtl::Trim(std::string(Edit1->Text));
     const std::string lonText = rtl::Trim(std::string(Edit2->Text));
-    if (latText.empty() || lonText.empty() || !chachstr60(latText, lat) || !chachstr60(lonText, lon)) {
+    if (latText.empty() || lonText.empty() || !chachstr60(latText, lat) || !chachstr60(lonText, lon) ||
+        !TEV64vmqxcommA1::IsLatitude(lat) || !TEV64vmqxcommA1::IsLongitude(lon)) {
         vcl::MessageDlg(LanguageDataStr[159], vcl::mtWarning, vcl::mbOK);
         return;
     }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "core/coordinates.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -78,6 +79,9 @@ NatPoDataRecord ParsePlaceLine(const std::string& line)
     entry.Dlat = StringToFloatN(std::string(TakeField(view, pos)));
     entry.Dnat = rtl::Trim(TakeField(view, pos));
     entry.Dnay = rtl::Trim(TakeField(view, pos));
+    // A coordinate off the Earth is read as a field that is no number: 0.
+    if (!TEV64vmqxcommA1::IsLongitude(entry.Dlon)) entry.Dlon = 0;
+    if (!TEV64vmqxcommA1::IsLatitude(entry.Dlat)) entry.Dlat = 0;
     if (IsSubList(entry)) entry.Dnat = "[" + entry.Dnat + "]";
     return entry;
 }
@@ -158,7 +162,9 @@ bool chachstr60(const std::string& text, double& Value)
 
 std::string CoordinateText(double value, bool decimal)
 {
-    if (decimal) return rtl::FloatToStr(value);
+    // Plain decimals only: "1E-6" would read back through chachstr60 as degrees and minutes.
+    // Twenty places hold every coordinate's 15 significant digits down to 1e-5 degrees.
+    if (decimal) return rtl::FormatFloat("0.####################", value);
     const double magnitude = value < 0 ? -value : value;
     const int64_t degrees = rtl::Trunc(magnitude);
     const int64_t minutes = rtl::Trunc((magnitude - static_cast<double>(degrees)) * 60.0);

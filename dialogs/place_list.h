@@ -30,7 +30,8 @@ using TNatPoDataTable = std::array<NatPoDataRecord, MaxPlaceEntries>;
 [[nodiscard]] bool IsSubList(const NatPoDataRecord& entry) noexcept;
 
 /// One entry from one line of a list file (UTF-8). A line without all its commas gives empty
-/// fields for what is missing; a sub-list entry's name is put in square brackets.
+/// fields for what is missing; a sub-list entry's name is put in square brackets. A coordinate
+/// that is no decimal number or lies off the Earth reads as 0.
 [[nodiscard]] NatPoDataRecord ParsePlaceLine(const std::string& line);
 
 /// The file of list name: folder + name + "." + language when that exists, else + ".dat".
@@ -63,7 +64,7 @@ int32_t PlaceLevelUp(TPlaceLevels& levels);
 /// @return false (value unchanged) when no digit starts the degrees
 [[nodiscard]] bool chachstr60(const std::string& text, double& Value);
 
-/// A coordinate as the edit fields show it: the decimal text, or in degrees and minutes
+/// A coordinate as the edit fields show it: the decimal text (never in E notation), or in degrees and minutes
 /// "-135ﾟ07'" (minutes cut, two digits).
 [[nodiscard]] std::string CoordinateText(double value, bool decimal);
 

@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "dialogs/birthdata/maintenance_files.h"
+#include "dialogs/birthdata/record_order.h"
 #include "dialogs/birthdata/selection_files.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
@@ -62,20 +63,16 @@ double MonthDayKey(const NatalDataRecord& r)
     return (r.Dymd - year * 10000) * 1000 + year + r.Dhms / 1000000;
 }
 
-// Selection sort: for each place the first strictly smallest (or greatest) of the rest, exchanged
-// in even when it is the record itself. before(a, b) says a must come before b.
-template <typename T, typename Before>
-void SelectionSort(std::span<T> items, Before before)
+// Keys computed once per item, ranked, then put in the selection sort's order.
+template <typename T, typename Key>
+void SortByNumbers(std::span<T> items, Key key, bool descending)
 {
-    if (items.size() < 2)
-        return;
-    for (size_t i = 0; i + 1 < items.size(); ++i) {
-        size_t cand = i;
-        for (size_t j = i + 1; j < items.size(); ++j)
-            if (before(items[j], items[cand]))
-                cand = j;
-        std::swap(items[i], items[cand]);
-    }
+    std::vector<double> keys;
+    keys.reserve(items.size());
+    for (const T& x : items)
+        keys.push_back(key(x));
+    const std::vector<uint32_t> order = SelectionOrder(RankNumbers(keys, descending));
+    ApplyOrder(items, std::span<const uint32_t>(order));
 }
 
 std::string Blanks(size_t n)
@@ -95,31 +92,48 @@ int32_t NatalTextCompare(const std::string& a, const std::string& b) noexcept
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
 
-void NatalDataSort(std::span<NatalDataRecord> records, int32_t order)
+std::vector<uint32_t> NatalDataOrder(std::span<const NatalDataRecord> records, int32_t order)
 {
     using R = NatalDataRecord;
-    auto text = [&](auto field, bool asc) {
-        SelectionSort(records, [&](const R& x, const R& y) {
-            const int32_t c = NatalTextCompare(x.*field, y.*field);
-            return asc ? c < 0 : c > 0;
-        });
+    auto text = [&](std::string R::*field, bool descending) {
+        std::vector<std::u16string> keys(records.size());
+        for (size_t i = 0; i < records.size(); ++i)
+            AppendUtf16(records[i].*field, keys[i]);
+        return SelectionOrder(RankTexts(keys, descending));
     };
-    auto number = [&](auto key, bool asc) {
-        SelectionSort(records, [&](const R& x, const R& y) { return asc ? key(x) < key(y) : key(x) > key(y); });
+    auto number = [&](auto key, bool descending) {
+        std::vector<double> keys;
+        keys.reserve(records.size());
+        for (const R& r : records)
+            keys.push_back(key(r));
+        return SelectionOrder(RankNumbers(keys, descending));
     };
+    auto sex = [](const R& r) { return static_cast<double>(r.Dsex); };
     switch (order) {
-    case 1: text(&R::Dnam, true); break;
-    case 2: text(&R::Dnam, false); break;
-    case 3: number(DateKey, true); break;
-    case 4: number(DateKey, false); break;
-    case 5: number(MonthDayKey, true); break;
-    case 6: number(MonthDayKey, false); break;
-    case 7: text(&R::Dnay, true); break;
-    case 8: text(&R::Dnay, false); break;
-    case 9: number([](const R& r) { return static_cast<double>(r.Dsex); }, false); break;  // 正順: 2, 1, 0
-    case 10: number([](const R& r) { return static_cast<double>(r.Dsex); }, true); break;
+    case 1: return text(&R::Dnam, false);
+    case 2: return text(&R::Dnam, true);
+    case 3: return number(DateKey, false);
+    case 4: return number(DateKey, true);
+    case 5: return number(MonthDayKey, false);
+    case 6: return number(MonthDayKey, true);
+    case 7: return text(&R::Dnay, false);
+    case 8: return text(&R::Dnay, true);
+    case 9: return number(sex, true);  // 正順: 2, 1, 0
+    case 10: return number(sex, false);
     default: break;
     }
+    std::vector<uint32_t> same(records.size());
+    for (size_t i = 0; i < same.size(); ++i)
+        same[i] = static_cast<uint32_t>(i);
+    return same;
+}
+
+void NatalDataSort(std::span<NatalDataRecord> records, int32_t order)
+{
+    if (order < 1 || order > 10 || records.size() < 2)
+        return;
+    const std::vector<uint32_t> result = NatalDataOrder(records, order);
+    ApplyOrder(records, std::span<const uint32_t>(result));
 }
 
 void NatalDataWidths(std::span<const NatalDataRecord> records, int32_t& w1, int32_t& w2)
@@ -213,17 +227,19 @@ void NatalFileWidths(const std::vector<TNatalFileEntry>& files, int32_t& lenName
 void NatalFileSort(std::vector<TNatalFileEntry>& files, int32_t key, int32_t direction)
 {
     using F = TNatalFileEntry;
-    const bool asc = direction == 0;
+    const bool descending = direction != 0;
     std::span<F> s(files);
     switch (key) {
-    case 1:
-        SelectionSort(s, [&](const F& x, const F& y) {
-            const int32_t c = NatalTextCompare(x.Name, y.Name);
-            return asc ? c < 0 : c > 0;
-        });
+    case 1: {
+        std::vector<std::u16string> keys(files.size());
+        for (size_t i = 0; i < files.size(); ++i)
+            AppendUtf16(files[i].Name, keys[i]);
+        const std::vector<uint32_t> order = SelectionOrder(RankTexts(keys, descending));
+        ApplyOrder(s, std::span<const uint32_t>(order));
         break;
-    case 2: SelectionSort(s, [&](const F& x, const F& y) { return asc ? x.Size < y.Size : x.Size > y.Size; }); break;
-    case 3: SelectionSort(s, [&](const F& x, const F& y) { return asc ? x.Time < y.Time : x.Time > y.Time; }); break;
+    }
+    case 2: SortByNumbers(s, [](const F& f) { return static_cast<double>(f.Size); }, descending); break;
+    case 3: SortByNumbers(s, [](const F& f) { return static_cast<double>(f.Time); }, descending); break;
     default: break;
     }
 }

@@ -21,9 +21,13 @@ extern const std::array<const char*, 11> NatalSortCaption;
 /// a prefix first): negative, 0 or positive.
 [[nodiscard]] int32_t NatalTextCompare(const std::string& a, const std::string& b) noexcept;
 /// Sorts records in place by a record sort order (0 none; 1/2 name; 3/4 date and time; 5/6 month,
-/// day, year; 7/8 remark; 9 sex 2,1,0; 10 sex 0,1,2) with the selection sort whose tie rule
-/// the lists show: a later record replaces the candidate only when strictly before it.
+/// day, year; 7/8 remark; 9 sex 2,1,0; 10 sex 0,1,2) into the order of the selection sort whose
+/// tie rule the lists show: a later record replaces the candidate only when strictly before it
+/// (see record_order.h; O(n log n), each key computed once per record).
 void NatalDataSort(std::span<NatalDataRecord> records, int32_t order);
+/// The permutation NatalDataSort applies: place k of the sorted records holds records[result[k]]
+/// (file order for 0 and for orders outside 1..10).
+[[nodiscard]] std::vector<uint32_t> NatalDataOrder(std::span<const NatalDataRecord> records, int32_t order);
 
 /// Widths of the record list's columns: 1 + the greatest byte length (code page) of the names
 /// and of the places (1 and 1 for no records).

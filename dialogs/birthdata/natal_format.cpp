@@ -4,6 +4,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/coordinates.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
@@ -35,6 +36,17 @@ std::string_view NextToken(std::string_view s, size_t& pos)
 bool ReadNumber(std::string_view token, double& value)
 {
     return !token.empty() && rtl::TryStrToFloat(token, value) && std::isfinite(value);
+}
+
+// The date and time a packed moment can hold (eight and six digits) and a place on the Earth:
+// larger values would reach the calendar conversions as no date at all.
+std::string NumberProblem(const double (&num)[4])
+{
+    if (std::fabs(num[0]) > 99999999)
+        return "日付が範囲外です";
+    if (std::fabs(num[1]) > 999999)
+        return "時刻が範囲外です";
+    return TEV64vmqxcommA1::CoordinateProblem(num[2], num[3]);
 }
 
 // Cuts a CSV line at its commas; a comma between double quotes does not cut. A line whose quotes
@@ -140,6 +152,8 @@ std::string ParseNatalLineNative(const std::string& line, double ddu, NatalDataR
         if (!ReadNumber(NextToken(s, pos), num[k]))
             return std::string(NumberNames[k]) + "が数値として読めません";
     }
+    if (const std::string why = NumberProblem(num); !why.empty())
+        return why;
     // The text part starts right after the latitude; its first double quote opens the place.
     const size_t q = s.find('"', pos);
     if (q == std::string_view::npos)
@@ -181,6 +195,8 @@ std::string ParseNatalLineCsv(const std::string& line, double ddu, NatalDataReco
         if (!ReadNumber(rtl::TrimView(f[k]), num[k]))
             return std::string(NumberNames[k]) + "が数値として読めません";
     }
+    if (const std::string why = NumberProblem(num); !why.empty())
+        return why;
     const std::string_view sex = rtl::TrimView(f[7]);
     if (sex.empty() || !IsDigit(sex[0]))
         return "性別が数字ではありません";
@@ -215,9 +231,8 @@ std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu)
         return "名前・場所・備考が長すぎます（合わせて245バイトまで）。";
     if (r.Dsex < 0 || r.Dsex > 9)
         return "性別の値が範囲外です。";
-    if (!std::isfinite(r.Dymd) || !std::isfinite(r.Dhms) || !std::isfinite(r.Dlon) ||
-        !std::isfinite(r.Dlat) || std::fabs(r.Dymd) > 99999999 || std::fabs(r.Dlon) >= 1000 ||
-        std::fabs(r.Dlat) >= 1000)
+    if (!std::isfinite(r.Dymd) || !std::isfinite(r.Dhms) || !TEV64vmqxcommA1::IsLongitude(r.Dlon) ||
+        !TEV64vmqxcommA1::IsLatitude(r.Dlat) || std::fabs(r.Dymd) > 99999999)
         return "日付・時刻・経緯度の値が範囲外です。";
     // A date or time that the conversion normalises (13th month, 61st second, a fraction of a
     // second) would come back changed.

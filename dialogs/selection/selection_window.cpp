@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "dialogs/birthdata/record_order.h"
 #include "dialogs/maintenance/maintenance_window.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
@@ -209,7 +210,8 @@ void TForm94::NatalDataView()
     }
     int32_t w1 = 1, w2 = 1;
     NatalDataWidths(Records(), w1, w2);
-    NatalDataSort(Records(), sorttype);
+    // The file is read again on every view; unchanged under the same order, it is not sorted again.
+    (void)NatalDataSortMemo.Sort(Records(), sorttype);
     ListBox2->Items->BeginUpdate();
     ListBox2->Items->Clear();
     int32_t longest = 0;

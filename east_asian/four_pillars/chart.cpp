@@ -4,6 +4,7 @@
 
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/sexagenary.h"
+#include "platform/rtl/checked.h"
 
 namespace TEV64sichu1 {
 
@@ -22,11 +23,13 @@ constexpr double ThreeDaysDeg = 2.956942;
 
 int32_t StartAge(double e, int32_t direction, int32_t startSwitch) noexcept
 {
+    double years = 0;
     if (startSwitch == 0)
-        return direction > 0 ? static_cast<int32_t>(std::floor((30 - e) / ThreeDaysDeg + 1))
-                             : static_cast<int32_t>(std::floor(e / ThreeDaysDeg)) + 1;
-    return direction > 0 ? static_cast<int32_t>(std::floor((30 - e) / 3 + 0.5))
-                         : static_cast<int32_t>(std::floor(e / 3 + 0.5));
+        years = direction > 0 ? std::floor((30 - e) / ThreeDaysDeg + 1) : std::floor(e / ThreeDaysDeg) + 1;
+    else
+        years = direction > 0 ? std::floor((30 - e) / 3 + 0.5) : std::floor(e / 3 + 0.5);
+    int32_t age = 0;  // an arc that is no number (a longitude the ephemeris could not give) starts at 0
+    return rtl::CheckedTrunc(years, age) ? age : 0;
 }
 
 std::array<int32_t, 11> GodColours(int32_t pattern, const std::array<int32_t, 11>& n, int32_t G, int32_t B,

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "core/coordinates.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
@@ -82,6 +83,11 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
     }
     bool sexOk = false;
     NatalDataRecord r = ParseHandOverLine(line, sexOk);
+    if (!IsPackedMomentSize(r.Dymd, r.Dhms) || !IsLongitude(r.Dlon) || !IsLatitude(r.Dlat)) {
+        person = NatalDataRecord{};
+        PresentMoment(person.Dymd, person.Dhms);
+        return HandOverBadValue;
+    }
     // Universal time in the file, local time at the zone in memory.
     const double dayNumber = DYDTtoJuliandays(r.Dymd, r.Dhms, 0, 0);
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;

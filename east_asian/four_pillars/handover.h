@@ -18,17 +18,24 @@ enum : int32_t {
     HandOverRead = 0,     // the first line was read
     HandOverNone = 1,     // no file or no line: the present moment, empty texts
     HandOverBadSex = 2,   // the first line was read, but its sex was not 0, 1 or 2: sex 0 taken
+    HandOverBadValue = 3, // the first line's date, time or place is impossible: as HandOverNone
 };
 
 /// Reads the first record of "NatDTemp.tmp" in folder into person, with date and time turned
 /// into local time at zone (days). A missing or empty file gives the present moment from the
-/// system clock and empty texts. @return HandOverRead, HandOverNone or HandOverBadSex
+/// system clock and empty texts, and so does a line whose date or time has more digits than its
+/// field or whose longitude or latitude lies off the Earth (HandOverBadValue).
+/// @return HandOverRead, HandOverNone, HandOverBadSex or HandOverBadValue
 int32_t NatDTempRead(const std::string& folder, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
 
 /// The message shown at start-up when the hand-over file's sex could not be read.
 inline constexpr const char* HandOverBadSexMessage =
     "人物データの受け渡しファイル NatDTemp.tmp の性別が 0（男）、1（女）、2 のどれでもないため、"
     "男として計算します。";
+
+/// The message shown at start-up when the hand-over file's date, time or place was impossible.
+inline constexpr const char* HandOverBadValueMessage =
+    "人物データの受け渡しファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外のため、現在の日時で始めます。";
 
 /// The system clock's local date and time as yyyymmdd and hhnnss.
 void PresentMoment(double& packedDate, double& packedTime);

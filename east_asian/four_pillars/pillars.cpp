@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "east_asian/sexagenary.h"
+#include "platform/rtl/checked.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64sichu1 {
@@ -19,6 +20,14 @@ constexpr double SecondsPerDay = 86400.0;
 // Seconds per degree of mean solar motion: 365.2422 days / 360.
 constexpr double SecondsPerDegree = 87658.2;
 constexpr int64_t TropicalYearSeconds = 31556926;
+
+/// A computed real cut to a whole number; 0 for one that no integer holds (a NaN or a day count
+/// from a longitude far off the Earth), so that the chart stays defined whatever it is given.
+int64_t Whole(double x) noexcept
+{
+    int64_t v = 0;
+    return rtl::CheckedTrunc(x, v) ? v : 0;
+}
 }  // namespace
 
 double SunLongitude(int64_t moment)
@@ -44,7 +53,7 @@ int64_t SunIngress(int64_t moment, double targetDeg)
     for (int round = 0; round < 11; ++round) {
         const double d = DC180(SunLongitude(t) - targetDeg);
         step = d * SecondsPerDegree;
-        t -= static_cast<int64_t>(std::nearbyint(step));  // halves to even
+        t -= Whole(std::nearbyint(step));  // halves to even
         if (std::fabs(d) < 1e-9) break;
     }
     return step < 0 ? t + 1 : t;
@@ -56,7 +65,7 @@ int64_t LastIngress(int64_t moment, double targetDeg)
     // from the mean by the equation of centre (under 2°), so the start lies within a few days of
     // the crossing sought and a year from any other.
     const double arc = DC360(SunLongitude(moment) - targetDeg);
-    const int64_t start = moment - static_cast<int64_t>(std::llround(arc * SecondsPerDegree));
+    const int64_t start = moment - Whole(std::round(arc * SecondsPerDegree));
     return SunIngress(start, targetDeg);
 }
 
@@ -67,7 +76,7 @@ int64_t CivilYear(int64_t moment)
 {
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
     EphmerisTimeToYYMMDDHHMSSCDYDT(moment, SichuSettei.ddu, 0, y, mo, d, h, mi, s, pd, pt);
-    return static_cast<int64_t>(std::floor(y));
+    return Whole(std::floor(y));
 }
 
 }  // namespace
@@ -86,7 +95,7 @@ TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
     // 小寒; the months are counted from the civil year of the last 小寒, so the days from
     // 1 January to 小寒 stay in the 子 month of the year before (2000-01-03 is 丙子), as in the
     // almanacs.
-    const int64_t m = static_cast<int64_t>(std::trunc(DC360(lambda - 285) / 30));
+    const int64_t m = Whole(DC360(lambda - 285) / 30);
     n = ModFloor((CivilYear(LastIngress(moment, 285)) + 116) * 12 + m + 1, 180);
     r.P[1] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), NineDown(n - 1)};
 
@@ -94,7 +103,7 @@ TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
     // begins at 23:00 local mean time, on the ephemeris day count.
     const double etd = static_cast<double>(moment) / SecondsPerDay;
     const double u = lonDeg / 360.0 + 0.041666666667;
-    const int64_t day = static_cast<int64_t>(std::floor(etd + u));
+    const int64_t day = Whole(std::floor(etd + u));
     const int64_t dayNumber = ModFloor(day + 50, 60);
     r.P[2] = {static_cast<int32_t>(dayNumber), Mod10(dayNumber), Mod12(dayNumber), 0};
 
@@ -102,12 +111,12 @@ TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
     // winter solstice and down after the summer one. The direction and the solstice are those of
     // the day's first second, so that a day keeps one star and one direction from 23:00 to 23:00
     // even on the day of a solstice.
-    const auto dayStart = static_cast<int64_t>(std::ceil((static_cast<double>(day) - u) * SecondsPerDay));
+    const int64_t dayStart = Whole(std::ceil((static_cast<double>(day) - u) * SecondsPerDay));
     const double lambdaAtDayStart = SunLongitude(dayStart);
     r.Descending = (lambdaAtDayStart > 90 && lambdaAtDayStart < 270) ? 1 : 0;
     if (mode == 0) {
         const int64_t solstice = SunIngress(dayStart, r.Descending == 1 ? 90.0 : 270.0);
-        const auto solsticeDay = static_cast<int64_t>(std::floor(static_cast<double>(solstice) / SecondsPerDay + u));
+        const int64_t solsticeDay = Whole(std::floor(static_cast<double>(solstice) / SecondsPerDay + u));
         const int64_t k = ModFloor(solsticeDay + 50, 60);
         // Back k days to its 甲子, or forward 60 - k days to the next one when that is nearer.
         const int64_t kasshiDay = solsticeDay - k + (k >= 30 ? 60 : 0);
@@ -117,7 +126,7 @@ TPillars SichuPillars(int64_t moment, double lonDeg, int32_t mode)
 
     // Hour: twelve double hours from 子 at 23:00 local mean time.
     const double t = etd + u;
-    const int64_t hour = static_cast<int64_t>(std::floor((t - std::floor(t)) * 12));
+    const int64_t hour = Whole(std::floor((t - std::floor(t)) * 12));
     n = ModFloor(dayNumber * 12 + hour, 180);
     r.P[3] = {static_cast<int32_t>(n), Mod10(n), Mod12(n), r.Descending == 1 ? NineDown(n) : NineUp(n)};
     return r;

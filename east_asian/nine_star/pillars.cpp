@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "east_asian/sexagenary.h"
+#include "platform/rtl/checked.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 
@@ -30,7 +31,15 @@ constexpr double DaysPerDegree = 1.0145625;
 // the hour 子 begin at 23:00.
 double DayShift(double lonDeg) noexcept { return lonDeg / 360.0 + 0.041666666667; }
 
-int64_t Floor64(double x) noexcept { return static_cast<int64_t>(std::floor(x)); }
+// A computed real cut to a whole number; 0 for one that no integer holds (a NaN or a day count
+// from a longitude far off the Earth), so that the reading stays defined whatever it is given.
+int64_t Whole(double x) noexcept
+{
+    int64_t v = 0;
+    return rtl::CheckedTrunc(x, v) ? v : 0;
+}
+
+int64_t Floor64(double x) noexcept { return Whole(std::floor(x)); }
 
 // Local civil fields of a UT day number at the zone of the base settings.
 struct TCivil {
@@ -90,7 +99,12 @@ TSolsticeBase DayStarBase(double solsticeDay, double lonDeg, int32_t mode)
 
 int64_t MomentOfDay(double dayNumber) noexcept
 {
-    return rtl::Round(dayNumber * 86400.0) + A1::JulianDaysToAtomicdaysDeltaTime(dayNumber);
+    // Rounded half to even, as rtl::Round. A day number beyond the two billion days on which the
+    // time scale is defined (or NaN) gives moment 0 rather than a sum past the integer range.
+    int64_t seconds = 0;
+    if (!(std::fabs(dayNumber) <= 2.0e9) || !rtl::CheckedTrunc(std::nearbyint(dayNumber * 86400.0), seconds))
+        return 0;
+    return seconds + A1::JulianDaysToAtomicdaysDeltaTime(dayNumber);
 }
 
 double SunLongitude(int64_t moment, double lonDeg, double latDeg)
@@ -135,7 +149,7 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
 
     TSangenPillars p;
     // Year: 1984 + 116 = 2100 ≡ 120 (甲子 of the lower era, star 7) in the 180-cycle.
-    int64_t n = rtl::Trunc(year + 116);
+    int64_t n = Whole(year + 116);
     if (lambda < 315 && lambda >= lambda1) --n;
     n = ModFloor(n, 180);
     p.Number[0] = static_cast<int32_t>(n);
@@ -143,10 +157,10 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
 
     // Month: 0 from 小寒 (285°). Between 1 January and 小寒 the count of the year just begun would
     // give the coming December's 子 month; the month is still the 子 month of the year before.
-    const int32_t m = static_cast<int32_t>(rtl::Trunc(A1::DC360(lambda - 285) / 30));
+    const int32_t m = static_cast<int32_t>(Whole(A1::DC360(lambda - 285) / 30));
     double monthCount = (year + 116) * 12 + m + 1;
     if (m == 11 && civil.Month == 1) monthCount -= 12;
-    n = ModFloor(rtl::Trunc(monthCount), 180);
+    n = ModFloor(Whole(monthCount), 180);
     p.Number[1] = static_cast<int32_t>(n);
     p.Star[1] = NineDown(n - 1);
 
@@ -177,7 +191,7 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
         // local day it falls on: a UT day number would turn the star at 09:00 in Japan. Each
         // half-year runs from its base day up to the day before the next base.
         const double day = std::floor(a + u);
-        auto count = [&](const TSolsticeBase& base) { return static_cast<int64_t>(day - base.Base) - base.Leap; };
+        auto count = [&](const TSolsticeBase& base) { return Whole(day - base.Base) - base.Leap; };
         if (day < b[1].Base) {
             p.Descending = 1;
             p.Star[2] = NineDown(count(b[0]));

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "core/coordinates.h"
 #include "east_asian/nine_star/texts.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -103,6 +104,9 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
     f.CloseFile();
     TSangenSettei s = settei;
     s.Longitude = NumberLine(lines[0], path);
+    // A longitude off the Earth is refused as a line that is no number.
+    if (!A1::IsLongitude(s.Longitude))
+        throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format: " + path);
     s.ColorScheme = IntegerLine(lines[1], path);
     s.PlaceName = lines[2];
     s.DayStarMode = IntegerLine(lines[3], path);
@@ -180,6 +184,8 @@ int32_t NatDTempRead(const std::string& path, double zone, A1::NatalDataRecord& 
         while (pos < line.size() && line[pos] != ' ' && line[pos] != '"') ++pos;
         value = rtl::ValFloat(std::string_view(line).substr(start, pos - start));
     }
+    if (!A1::IsPackedMomentSize(v[0], v[1]) || !A1::IsLongitude(v[2]) || !A1::IsLatitude(v[3]))
+        return HandOverBadValue;
     const bool sexRead = NatDTempTexts(line.substr(pos), r);
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const double ut = A1::DYDTtoJuliandays(v[0], v[1], 0, 0);

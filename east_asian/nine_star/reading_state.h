@@ -37,8 +37,9 @@ bool SchemeColors(int32_t scheme, TSangenColors& colors) noexcept;
 
 /// Reads the six lines of the settings file (real, integer, text, integer, integer, text; a
 /// line missing at the end reads as 0 or empty). A colour scheme, day-star mode or year rule
-/// outside its range takes its default (0). Checked: a file that cannot be read or a number
-/// line that is no number throws rtl::EInOutError, and settei is then unchanged.
+/// outside its range takes its default (0). Checked: a file that cannot be read, a number line
+/// that is no decimal number or a longitude outside -180..180 throws rtl::EInOutError, and
+/// settei is then unchanged.
 void SangenSetteiRead(const std::string& path, TSangenSettei& settei);
 /// Rewrites the settings file; a failure is silent.
 void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
@@ -47,17 +48,23 @@ void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
 [[nodiscard]] std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei);
 
 /// Results of NatDTempRead.
-enum : int32_t { HandOverRead = 0, HandOverNone = 1, HandOverBadSex = 2 };
+enum : int32_t { HandOverRead = 0, HandOverNone = 1, HandOverBadSex = 2, HandOverBadValue = 3 };
 /// What the program says when the hand-over file's sex field is no sex digit.
 inline constexpr const char* HandOverBadSexMessage =
     "引き継ぎファイル NatDTemp.tmp の性別が 0～2 の数字ではありません。性別を男性 (0) として始めます。";
+
+/// What the program says when the hand-over file's date, time or place is impossible.
+inline constexpr const char* HandOverBadValueMessage =
+    "引き継ぎファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外です。現在の日時で始めます。";
 
 /// Reads the first record of a hand-over file ("NatDTemp.tmp": date and time in universal
 /// time, longitude, latitude, then "place","name","remark",sex) and converts its date and time
 /// to local time at zone (days). A line without the separators leaves the texts empty.
 /// @return HandOverRead; HandOverNone when the file is missing or holds no line (record
 ///         unchanged); HandOverBadSex when the sex after the remark is not 0, 1 or 2: the rest of
-///         the record is read and its sex is 0
+///         the record is read and its sex is 0; HandOverBadValue (record unchanged) when the
+///         date or time has more digits than its field or the longitude or latitude lies off
+///         the Earth
 [[nodiscard]] int32_t NatDTempRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& record);
 /// Splits the text part of a hand-over line (after the four numbers) into place, name, remark and
 /// sex. @return false when the sex field is no 0, 1 or 2 (the sex is then 0)

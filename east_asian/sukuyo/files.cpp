@@ -5,6 +5,7 @@
 #include <ctime>
 #include <sstream>
 
+#include "core/coordinates.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -81,6 +82,10 @@ int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRec
     std::istringstream in(line);
     TEV64vmqxcommA1::NatalDataRecord r;
     if (!(in >> r.Dymd >> r.Dhms >> r.Dlon >> r.Dlat))
+        return SyukuHandOverNone;
+    // Numbers no date or place can have are no numbers of this line either.
+    if (!TEV64vmqxcommA1::IsPackedMomentSize(r.Dymd, r.Dhms) || !TEV64vmqxcommA1::IsLongitude(r.Dlon) ||
+        !TEV64vmqxcommA1::IsLatitude(r.Dlat))
         return SyukuHandOverNone;
     int32_t result = SyukuHandOverFound;
     std::string rest;

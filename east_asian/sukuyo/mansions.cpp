@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "east_asian/sexagenary.h"
+#include "platform/rtl/checked.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64syuku1 {
@@ -153,7 +154,10 @@ int32_t SyukuOfKyuDate(const TKyuDate& date, int32_t count) noexcept
 int32_t SyukuOfEqualDivision(double lonDeg, int32_t count) noexcept
 {
     const int32_t n = count == 28 ? 28 : 27;
-    const int32_t k = static_cast<int32_t>(std::trunc(lonDeg * n / 360.0)) + 1;
+    int32_t part = 0;  // a longitude that is no number falls in the first mansion
+    if (!rtl::CheckedTrunc(lonDeg * n / 360.0, part))
+        part = 0;
+    const int32_t k = part + 1;
     return k < 1 ? 1 : (k > n ? n : k);
 }
 
@@ -161,7 +165,9 @@ int32_t SyukuOfWidths(double lonDeg, int32_t count) noexcept
 {
     const int32_t* widths = count == 28 ? Widths28 : Widths27;
     const int32_t n = count == 28 ? 28 : 27;
-    const int32_t w = static_cast<int32_t>(std::trunc(lonDeg * 366.0 / 360.0));
+    int32_t w = 0;  // a longitude that is no number falls in the first mansion
+    if (!rtl::CheckedTrunc(lonDeg * 366.0 / 360.0, w))
+        w = 0;
     int32_t upper = 0;
     for (int32_t k = 0; k < n; ++k) {
         upper += widths[k];

@@ -131,6 +131,7 @@ void TForm1::FormCreate(vcl::TObject*)
     const bool remembered = std::atoi(mem.c_str()) == 1;
     // A sex field that cannot be read must not stop the start-up: say so and go on with sex 0.
     if (handOver == SubjectBadSex && !remembered) vcl::ShowMessage(SubjectBadSexMessage);
+    if (handOver == SubjectBadValue && !remembered) vcl::ShowMessage(SubjectBadValueMessage);
     if (remembered) {
         Subject = NatalDataRecord{};
         Subject.Dymd = nowDate;

@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "east_asian/sexagenary.h"
+#include "platform/rtl/checked.h"
 
 namespace TEV64sibi1 {
 
@@ -145,7 +146,10 @@ TOldDate MonthTableWalk(const TMonthTable& table, double d) noexcept
     const int32_t yearsPast = static_cast<int32_t>(std::floor((c - 1) / 12.0));
     r.Year = 1600 + yearsPast;
     r.Month = c - 12 * yearsPast;
-    r.Day = static_cast<int32_t>(std::trunc(d - sum));
+    // A day count no chart reaches (NaN, or beyond the table by billions of days) gives day 0,
+    // which the chart shows without a Zi Wei star, instead of an undefined conversion.
+    if (!rtl::CheckedTrunc(d - sum, r.Day))
+        r.Day = 0;
     r.Leap = leap;
     return r;
 }
@@ -162,7 +166,8 @@ TSibiResult SibiCompute(double T, double lonDeg, int32_t sex, int32_t flowYear, 
     r.M = od.Month;
     r.D = od.Day;
     r.Leap = od.Leap;
-    r.H = static_cast<int32_t>(std::floor((t - std::floor(t)) * 12.0 + 1.0));
+    if (!rtl::CheckedTrunc(std::floor((t - std::floor(t)) * 12.0 + 1.0), r.H))
+        r.H = 1;
     if (r.H >= 13) r.H = 1;
     const int32_t M = r.M, D = r.D, H = r.H;
 

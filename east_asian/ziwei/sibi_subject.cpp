@@ -1,25 +1,27 @@
 #include "east_asian/ziwei/sibi_subject.h"
 
-#include <cstdlib>
+#include <string_view>
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/coordinates.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
 
 namespace TEV64sibi1 {
 
 namespace {
 
-// A number read leniently: blanks skipped, then as far as the characters form a number.
+// A number read leniently: blanks skipped, then the field up to the next blank or double quote,
+// as far as its start forms a decimal number (no number gives 0; the C library's words,
+// hexadecimal forms and overflowing digits are no numbers).
 double LenientNumber(const std::string& s, size_t& pos)
 {
     while (pos < s.size() && (s[pos] == ' ' || s[pos] == '\t')) ++pos;
-    const char* start = s.c_str() + pos;
-    char* end = nullptr;
-    const double v = std::strtod(start, &end);
-    pos += static_cast<size_t>(end - start);
-    return v;
+    const size_t start = pos;
+    while (pos < s.size() && s[pos] != ' ' && s[pos] != '\t' && s[pos] != '"') ++pos;
+    return rtl::ValFloat(std::string_view(s).substr(start, pos - start));
 }
 
 }  // namespace
@@ -70,8 +72,19 @@ int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, d
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     (void)rtl::IOResult();  // errors are ignored: the record stays at the present moment
     int32_t code = SubjectNone;
-    if (!lines.empty() && !lines[0].empty())
+    if (!lines.empty() && !lines[0].empty()) {
+        // The numbers as they stand in the file: a date, time or place no calendar or map holds
+        // is refused before the conversion to local time.
+        size_t pos = 0;
+        double v[4] = {};
+        for (double& x : v) x = LenientNumber(lines[0], pos);
+        if (!TEV64vmqxcommA1::IsPackedMomentSize(v[0], v[1]) || !TEV64vmqxcommA1::IsLongitude(v[2]) ||
+            !TEV64vmqxcommA1::IsLatitude(v[3])) {
+            rec = r;
+            return SubjectBadValue;
+        }
         code = HandOverLineRead(lines[0], ddu, r) == 2 ? SubjectBadSex : SubjectFromFile;
+    }
     rec = r;
     return code;
 }

@@ -16,17 +16,22 @@ namespace TEV64sibi1 {
 int32_t HandOverLineRead(const std::string& line, double ddu, TEV64vmqxcommA1::NatalDataRecord& rec);
 
 /// Results of SubjectRead.
-enum : int32_t { SubjectFromFile = 0, SubjectNone = 1, SubjectBadSex = 2 };
+enum : int32_t { SubjectFromFile = 0, SubjectNone = 1, SubjectBadSex = 2, SubjectBadValue = 3 };
 
 /// What the program says when the hand-over file's sex field is not 0, 1 or 2.
 inline constexpr const char* SubjectBadSexMessage =
     "引き継ぎファイル NatDTemp.tmp の性別が 0～2 の数字ではありません。性別を男性 (0) として始めます。";
 
+/// What the program says when the hand-over file's date, time or place is impossible.
+inline constexpr const char* SubjectBadValueMessage =
+    "引き継ぎファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外です。現在の日時で始めます。";
+
 /// Reads the subject of the chart from the hand-over file at path into rec, or, when the file is
 /// missing or holds no line, makes it a record of the moment nowPackedDate / nowPackedTime
 /// (local) with empty texts, zero coordinates and sex 0. File errors are ignored.
 /// @return SubjectFromFile; SubjectNone (file missing or empty); SubjectBadSex (the first line was
-///         read, its sex was no valid digit and is 0)
+///         read, its sex was no valid digit and is 0); SubjectBadValue (a date or time with
+///         more digits than its field, or a longitude or latitude off the Earth: as SubjectNone)
 int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, double nowPackedTime,
                     TEV64vmqxcommA1::NatalDataRecord& rec);
 

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "core/calendar.h"
+#include "core/coordinates.h"
 #include "core/text.h"
 #include "horoscope/chart/chart_tables.h"
 #include "platform/rtl/errors.h"
@@ -79,6 +80,10 @@ bool ParseHandOverLine(const std::string& line, THandOverLine& out)
     for (double& v : numbers) {
         if (!NextWord(line, pos, word) || !rtl::TryStrToFloat(word, v)) return false;
     }
+    // A date, time or place that cannot be makes the line as damaged as a missing number.
+    if (!TEV64vmqxcommA1::IsPackedMomentSize(numbers[0], numbers[1]) || !TEV64vmqxcommA1::IsLongitude(numbers[2]) ||
+        !TEV64vmqxcommA1::IsLatitude(numbers[3]))
+        return false;
     LineToCh(line.substr(pos));
     const int32_t len = ChLength();
 

@@ -1,5 +1,6 @@
 #include "platform/rtl/numbers.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -81,23 +82,71 @@ size_t NumberPrefix(std::string_view s, bool allowFraction) noexcept
     return i;
 }
 
-/// Converts a text that NumberPrefix accepted whole.
-double ParseFloat(std::string_view s) noexcept
+/// True when a text that NumberPrefix accepted whole stands for a magnitude below 1, judged by
+/// the place of its first significant digit and its exponent (saturated, so "1e-99999999999" is
+/// below 1 too).
+bool BelowOne(std::string_view s) noexcept
+{
+    size_t i = (!s.empty() && (s[0] == '-' || s[0] == '+')) ? 1 : 0;
+    int64_t place = 0;  // decimal place of the first significant digit, 0 for the units
+    int64_t intDigits = 0;
+    bool found = false;
+    for (; i < s.size() && IsDigit(s[i]); ++i) {
+        if (found || s[i] != '0') {
+            found = true;
+            ++intDigits;
+        }
+    }
+    if (found) {
+        place = intDigits - 1;
+    } else if (i < s.size() && s[i] == '.') {
+        for (++i; i < s.size() && IsDigit(s[i]); ++i) {
+            --place;
+            if (s[i] != '0') {
+                found = true;
+                break;
+            }
+        }
+    }
+    if (!found)
+        return true;  // zero
+    while (i < s.size() && s[i] != 'e' && s[i] != 'E')
+        ++i;
+    int64_t exponent = 0;
+    if (i < s.size()) {
+        ++i;
+        const bool negative = i < s.size() && s[i] == '-';
+        if (i < s.size() && (s[i] == '-' || s[i] == '+'))
+            ++i;
+        for (; i < s.size() && IsDigit(s[i]); ++i)
+            exponent = std::min<int64_t>(exponent * 10 + (s[i] - '0'), int64_t{1} << 40);
+        if (negative)
+            exponent = -exponent;
+    }
+    return place + exponent < 0;
+}
+
+/// Converts a text that NumberPrefix accepted whole; false when its value lies beyond the range
+/// of a double (400 digits, "1e999"): such a text is no number, never an infinity. A value too
+/// small to hold reads as zero.
+bool ParseFloat(std::string_view s, double& value) noexcept
 {
     if (!s.empty() && s.front() == '+')
         s.remove_prefix(1);
     double v = 0;
     const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
-    if (ec == std::errc::result_out_of_range) {
-        // from_chars leaves v alone here: give the overflowing or vanishing value its limit.
-        size_t e = s.find_first_of("eE");
-        const bool tiny = e != std::string_view::npos && e + 1 < s.size() && s[e + 1] == '-';
-        const bool negative = !s.empty() && s.front() == '-';
-        v = tiny ? 0.0 : std::numeric_limits<double>::infinity();
-        return negative ? -v : v;
-    }
     (void)end;
-    return v;
+    if (ec == std::errc::result_out_of_range) {
+        // from_chars leaves v alone here: tell a vanishing value from an overflowing one.
+        if (!BelowOne(s))
+            return false;
+        value = !s.empty() && s.front() == '-' ? -0.0 : 0.0;
+        return true;
+    }
+    if (ec != std::errc{} || !std::isfinite(v))
+        return false;
+    value = v;
+    return true;
 }
 
 template <typename T>
@@ -294,13 +343,34 @@ std::string FloatToStr(double value)
         out += '-';
     const int e = d.Exponent;
     if (e >= SignificantDigits || e < -5) {
-        out += d.Digits[0];
-        if (n > 1) {
-            out += '.';
-            out.append(d.Digits + 1, static_cast<size_t>(n - 1));
+        const auto write = [&out](std::string_view digits, int exponent) {
+            out += digits[0];
+            if (digits.size() > 1) {
+                out += '.';
+                out.append(digits.substr(1));
+            }
+            out += 'E';
+            out += std::to_string(exponent);
+        };
+        const std::string sign = out;
+        write(std::string_view(d.Digits, static_cast<size_t>(n)), e);
+        double back = 0;
+        if (e >= std::numeric_limits<double>::max_exponent10 && !TryStrToFloat(out, back)) {
+            // Next to the largest double, 15 digits can round past it ("1.79769313486232E308"
+            // is no double): take the shortest digits that read back as the same number.
+            char buf[40];
+            const auto r = std::to_chars(buf, buf + sizeof buf - 1, std::fabs(value), std::chars_format::scientific);
+            const std::string_view text(buf, static_cast<size_t>(r.ptr - buf));
+            const size_t mark = text.find('e');
+            std::string digits;
+            for (const char c : text.substr(0, mark))
+                if (IsDigit(c))
+                    digits += c;
+            while (digits.size() > 1 && digits.back() == '0')
+                digits.pop_back();
+            out = sign;
+            write(digits, std::atoi(std::string(text.substr(mark + 1)).c_str()));
         }
-        out += 'E';
-        out += std::to_string(e);
         return out;
     }
     if (e >= 0) {
@@ -383,8 +453,7 @@ bool TryStrToFloat(std::string_view text, double& value) noexcept
     const std::string_view s = TrimView(text);
     if (s.empty() || NumberPrefix(s, true) != s.size())
         return false;
-    value = ParseFloat(s);
-    return true;
+    return ParseFloat(s, value);
 }
 
 bool TryStrToInt(std::string_view text, int32_t& value) noexcept
@@ -414,7 +483,8 @@ double ValFloat(std::string_view text) noexcept
     while (!text.empty() && (text.front() == ' ' || text.front() == '\t'))
         text.remove_prefix(1);
     const size_t n = NumberPrefix(text, true);
-    return n == 0 ? 0.0 : ParseFloat(text.substr(0, n));
+    double v = 0;
+    return n != 0 && ParseFloat(text.substr(0, n), v) ? v : 0.0;
 }
 
 int32_t ValInt(std::string_view text) noexcept

@@ -5,8 +5,8 @@
 
 namespace rtl {
 
-/// The shortest general decimal text of a number with up to 15 significant digits: 1 gives "1",
-/// 0.5 gives "0.5", 1e15 gives "1E15", 1e-5 gives "0.00001", 1e-6 gives "1E-6"; "." always.
+/// The shortest general decimal text with up to 15 significant digits (all next to the largest
+/// double, to read back): 1 gives "1", 0.5 "0.5", 1e15 "1E15", 1e-6 "1E-6"; "." always.
 [[nodiscard]] std::string FloatToStr(double value);
 
 /// Formats a number by a pattern: "0" a digit always, "#" a digit only when significant, "." the
@@ -18,8 +18,8 @@ namespace rtl {
 /// More integer digits than placeholders are all written. An empty pattern gives FloatToStr.
 [[nodiscard]] std::string FormatFloat(std::string_view pattern, double value);
 
-/// Strict reading of a whole text as a real number: optional blanks around, optional sign,
-/// digits with an optional "." and an optional exponent ("1.5E-3"); "." whatever the locale.
+/// Strict reading of a whole text as a decimal number: optional blanks around, optional sign,
+/// digits, optional "." and exponent ("1.5E-3"), "." in any locale; false beyond the doubles.
 [[nodiscard]] bool TryStrToFloat(std::string_view text, double& value) noexcept;
 /// Strict reading of a whole text as a 32-bit whole number: optional blanks around, optional
 /// sign, decimal digits; false when malformed or out of range.
@@ -32,7 +32,7 @@ namespace rtl {
 [[nodiscard]] int32_t StrToIntDef(std::string_view text, int32_t fallback) noexcept;
 
 /// Lenient reading of a fixed-column field: leading blanks are skipped and the longest start that
-/// forms a number counts (" 12.5kg" gives 12.5, "abc" gives 0).
+/// forms a number counts (" 12.5kg" gives 12.5; "abc" and numbers beyond the doubles give 0).
 [[nodiscard]] double ValFloat(std::string_view text) noexcept;
 /// Lenient reading of a whole number: leading blanks skipped, sign and digits up to the first
 /// other character ("12.5" gives 12); 0 when there is none; saturated to the 32-bit range.

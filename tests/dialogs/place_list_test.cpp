@@ -155,13 +155,13 @@ TEST_F(PlaceListFiles, TheLanguageFileWinsOverTheDatFile)
 TEST_F(PlaceListFiles, ReadsAtMostTheTableAndKeepsItWhenTheFileIsMissing)
 {
     std::string text;
-    for (int32_t i = 0; i < MaxPlaceEntries + 5; ++i) text += std::to_string(i) + ",0,n,\r\n";
+    for (int32_t i = 0; i < MaxPlaceEntries + 5; ++i) text += "0,0," + std::to_string(i) + ",\r\n";
     Write("big.dat", text);
     const auto table = std::make_unique<TNatPoDataTable>();
     int32_t count = 0;
     ASSERT_EQ(PlaceListRead((Folder / "big.dat").string(), *table, count), 0);
     EXPECT_EQ(count, MaxPlaceEntries);
-    EXPECT_EQ((*table)[MaxPlaceEntries - 1].Dlon, MaxPlaceEntries - 1);
+    EXPECT_EQ((*table)[MaxPlaceEntries - 1].Dnat, std::to_string(MaxPlaceEntries - 1));
     EXPECT_EQ(PlaceListRead((Folder / "none.dat").string(), *table, count), 1);
     EXPECT_EQ(count, MaxPlaceEntries);
 }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <string>
 
 #include <gtest/gtest.h>
 
@@ -31,7 +32,10 @@ constexpr TFloatTextCase FloatToStrCases[] = {
     {"smallest fixed", 0.00001, "0.00001"},
     {"below is scientific", 0.000001, "1E-6"},
     {"scientific with a fraction", -1.5e-7, "-1.5E-7"},
-    {"huge", 1.7976931348623157e308, "1.79769313486232E308"},
+    {"huge", 1e300, "1E300"},
+    // 15 digits of the largest double ("1.79769313486232E308") would lie beyond it: all its digits.
+    {"largest double", 1.7976931348623157e308, "1.7976931348623157E308"},
+    {"largest negative double", -1.7976931348623157e308, "-1.7976931348623157E308"},
     {"day number", 51544.5, "51544.5"},
 };
 
@@ -124,7 +128,72 @@ TEST(StrictReaders, AcceptOnlyWholeNumbers)
     EXPECT_FALSE(rtl::TryStrToInt("+-1", i));
     EXPECT_FALSE(rtl::TryStrToInt("", i));
     EXPECT_EQ(rtl::StrToIntDef("x", 7), 7);
-    EXPECT_EQ(rtl::StrToFloatDef("1e999", 0), std::numeric_limits<double>::infinity());
+    EXPECT_EQ(rtl::StrToFloatDef("1e999", 7), 7) << "beyond the double range is no number";
+}
+
+// Only decimal numbers within the double range are numbers: the C library's words and
+// hexadecimal forms, and texts whose value overflows (which from_chars or strtod would give as
+// infinity), are refused by the strict readers and read as no number (0) by the lenient ones.
+TEST(Readers, TakeFiniteDecimalNumbersOnly)
+{
+    const std::string digits400(400, '9');
+    const std::string tiny = "0." + std::string(400, '0') + "1";
+    struct TCase { std::string Text; bool Ok; double Strict; double Lenient; };
+    const TCase cases[] = {
+        {"1e22", true, 1e22, 1e22},  // a number, if no coordinate; the coordinate checks refuse it
+        {"-1e22", true, -1e22, -1e22},
+        {"inf", false, 0, 0},
+        {"-inf", false, 0, 0},
+        {"Infinity", false, 0, 0},
+        {"nan", false, 0, 0},
+        {"NAN", false, 0, 0},
+        {"nan(1)", false, 0, 0},
+        {"0x1p3", false, 0, 0},
+        {"0x1.8p1", false, 0, 0},
+        {"0X10", false, 0, 0},
+        {digits400, false, 0, 0},
+        {"-" + digits400, false, 0, 0},
+        {digits400 + ".5", false, 0, 0},
+        {"1e999", false, 0, 0},
+        {"-1.5E400", false, 0, 0},
+        {"1e99999999999999999999", false, 0, 0},
+        {"0.001e400", false, 0, 0},  // the first digit's place decides with the exponent
+        {"1000e-400", true, 0, 0},   // too small to hold: zero
+        {"1e-999", true, 0, 0},
+        {tiny, true, 0, 0},
+        {"0." + digits400, true, 1, 1},     // rounds to 1, inside the range
+        {"1.7976931348623157e308", true, 1.7976931348623157e308, 1.7976931348623157e308},
+        {"1.79769313486232E308", false, 0, 0},  // just past the largest double
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Text.substr(0, 40));
+        double v = -99;
+        EXPECT_EQ(rtl::TryStrToFloat(c.Text, v), c.Ok);
+        EXPECT_EQ(v, c.Ok ? c.Strict : -99);
+        EXPECT_EQ(rtl::ValFloat(c.Text), c.Lenient);
+        EXPECT_TRUE(std::isfinite(rtl::StrToFloatDef(c.Text, 0)));
+    }
+    // The lenient reader still takes a number that text follows, but never an overflowing one.
+    EXPECT_EQ(rtl::ValFloat(digits400 + "kg"), 0);
+    EXPECT_EQ(rtl::ValFloat("12inf"), 12);
+}
+
+// What FloatToStr writes reads back: exactly for the largest doubles (where 15 digits would
+// overflow), within 15 significant digits for the rest of the top of the range.
+TEST(FloatToStr, LargestDoublesReadBack)
+{
+    for (const double sign : {1.0, -1.0}) {
+        double x = sign * std::numeric_limits<double>::max();
+        for (int i = 0; i < 64; ++i, x = std::nextafter(x, 0.0)) {
+            SCOPED_TRACE(rtl::FloatToStr(x));
+            double back = 0;
+            ASSERT_TRUE(rtl::TryStrToFloat(rtl::FloatToStr(x), back));
+            if (i < 4)
+                EXPECT_EQ(back, x);
+            else
+                EXPECT_NEAR(back / x, 1.0, 5e-15);
+        }
+    }
 }
 
 TEST(LenientReaders, TakeTheLongestNumberAtTheStart)

@@ -117,6 +117,7 @@ void TForm1::FormCreate()
     FlowYear = static_cast<int32_t>(d / 10000);
     CRTOut();
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
+    if (handOver == HandOverBadValue) vcl::ShowMessage(HandOverBadValueMessage);
     if (!tableProblem.empty()) vcl::ShowMessage(tableProblem);
 }
 

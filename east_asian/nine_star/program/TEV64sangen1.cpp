@@ -137,9 +137,10 @@ void TForm1::StartUp(const std::string& programFolder)
     CurrentDirP = rtl::IncludeTrailingSlash(programFolder);
     Natal = {};
     const int32_t handOver = NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal);
-    if (handOver == HandOverNone) Now(Natal.Dymd, Natal.Dhms);
+    if (handOver == HandOverNone || handOver == HandOverBadValue) Now(Natal.Dymd, Natal.Dhms);
     // The person is read all the same; only the sex takes its default, and the user is told.
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
+    if (handOver == HandOverBadValue) vcl::ShowMessage(HandOverBadValueMessage);
     if (rtl::Trunc(A1::StringToFloatN(vmqxBaseSettei.NATALMEMR)) == 1) {
         const int32_t sex = Natal.Dsex;
         Natal = {};

@@ -119,7 +119,8 @@ TEST(TimeTableZoneMinutes, ReadsFiveBytesFromByte30)
         EXPECT_EQ(TimeTableZoneMinutesBytes(rtl::ToAnsi(banner)), c.Towards0);
     }
     EXPECT_EQ(TimeTableZoneMinutes("short"), 0) << "a line that ends before byte 30";
-    EXPECT_EQ(TimeTableZoneMinutes(Banner + "9e999"), 1440) << "no zone beyond a day";
+    EXPECT_EQ(TimeTableZoneMinutes(Banner + "99999"), 1440) << "no zone beyond a day";
+    EXPECT_EQ(TimeTableZoneMinutes(Banner + "9e999"), 0) << "beyond the double range is no number";
 }
 
 TEST(RectifyTable, BannerAndMarks)

@@ -126,7 +126,9 @@ TEST_F(DataCommands, FirstPersonCompositeAndCancelledChoice)
     EXPECT_EQ(t.Gousei, 2);
     EXPECT_EQ(t.Gouseitype, 1);
     EXPECT_FALSE(t.NData1[0].Dnam.empty());
-    if (!LanguageDataStr[176].empty()) EXPECT_EQ(t.NData1[0].Dnam, LanguageDataStr[176]);
+    if (!LanguageDataStr[176].empty()) {
+        EXPECT_EQ(t.NData1[0].Dnam, LanguageDataStr[176]);
+    }
     EXPECT_EQ(t.NData1[2].Dnam, "鈴木みどり");
     EXPECT_FALSE(t.TabName.empty());  // the redraw names a composite's tab by its method
 
@@ -145,7 +147,9 @@ TEST_F(DataCommands, SecondPersonLeavesTheTabNameAndMethod)
     ChooseFromSample("N252", {0, 1});
     EXPECT_EQ(ChartV[0].Gousei2, 1);
     EXPECT_EQ(ChartV[0].Gouseitype2, 0);
-    if (!LanguageDataStr[175].empty()) EXPECT_EQ(ChartV[0].NData2[0].Dnam, LanguageDataStr[175]);
+    if (!LanguageDataStr[175].empty()) {
+        EXPECT_EQ(ChartV[0].NData2[0].Dnam, LanguageDataStr[175]);
+    }
     EXPECT_EQ(ChartV[0].NData2[1].Dnam, "佐藤花子");
     EXPECT_EQ(ChartV[0].TabName, "keep");
     EXPECT_EQ(ChartV[0].Gousei, 0);
@@ -282,7 +286,9 @@ TEST_F(DataCommands, AllTabsSkipProtectedTabsAndNameEveryTab)
     for (int i : {0, 1, 3}) {
         EXPECT_EQ(ChartV[i].TData.Dymd, 20000102) << i;
         EXPECT_EQ(ChartV[i].TData.Dnam, "transit1") << i;
-        if (i != 1) EXPECT_EQ(ChartV[i].TabName, ChartV[i].NData1[0].Dnam + "transit1") << i;
+        if (i != 1) {
+            EXPECT_EQ(ChartV[i].TabName, ChartV[i].NData1[0].Dnam + "transit1") << i;
+        }
         EXPECT_FALSE(ChartV[i].TabName.empty()) << i;
     }
     EXPECT_EQ(ChartV[2].TData.Dymd, 20000103);

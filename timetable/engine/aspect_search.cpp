@@ -1,0 +1,409 @@
+#include "timetable/engine/aspect_search.h"
+
+#include <cmath>
+#include <utility>
+
+#include "core/angles.h"
+#include "core/timescale.h"
+
+namespace TEV64timeasp {
+
+using TEV64vmqxcommA1::DC180;
+using TEV64vmqxcommA1::DC360;
+
+const std::array<double, 13> AspectAngles = {0, 60, 90, 120, 180, 30, 45, 150, 36, 360.0 / 7, 72, 135, 144};
+
+const std::array<const char*, 5> ChartLabels = {"n ", "p ", "t ", "rp", "rt"};
+
+const std::array<TPairKind, PairKindCount> PairKinds = {{
+    {RowN, RowP, "n ", "p ", true, 0},
+    {RowN, RowT, "n ", "t ", false, 1},
+    {RowP, RowP, "p ", "p ", true, 2},
+    {RowP, RowT, "p ", "t ", false, 3},
+    {RowT, RowT, "t ", "t ", false, 4},
+    {RowN, RowRP, "n ", "rp", true, 0},
+    {RowN, RowRT, "n ", "rt", false, 1},
+    {RowP, RowRP, "p ", "rp", true, 2},
+    {RowP, RowRT, "p ", "rt", false, 3},
+    {RowRP, RowT, "rp", "t ", false, 3},
+    {RowRT, RowT, "rt", "t ", false, 4},
+    {RowRP, RowRP, "rp", "rp", true, 2},
+    {RowRP, RowRT, "rp", "rt", false, 3},
+    {RowRT, RowRT, "rt", "rt", false, 4},
+}};
+
+bool TEphemerisChartSource::Natal(TCurrentChart& chart, int64_t& birth)
+{
+    const bool ok = Charts_.TimeAspNatalSet();
+    chart = Charts_.Chart;
+    birth = Charts_.Birth;
+    return ok;
+}
+
+bool TEphemerisChartSource::Row(int32_t row, int64_t t, TCurrentChart& chart)
+{
+    bool ok = false;
+    switch (row) {
+    case RowP: ok = Charts_.IsGroup() ? Charts_.cCulculatePointProgress(t) : Charts_.CulculatePointProgress(t); break;
+    case RowRP: ok = Charts_.CulculatePointProgress(t); break;
+    default: ok = Charts_.TimeAspPositions(t, Lon_, Lat_); break;
+    }
+    chart = Charts_.Chart;
+    return ok;
+}
+
+double TAspectSearch::StepFor(const TListingInputs& in) noexcept
+{
+    auto chosen = [&](int32_t p) { return in.Points[RowT][p] == 0 || in.Points[RowRT][p] == 0; };
+    double step = 172800;
+    bool any = false;
+    for (int32_t p = 0; p < ChartPointCount; ++p) any = any || chosen(p);
+    if (any) step = 86400;
+    if (chosen(4)) step = 43200;
+    if (chosen(1) || chosen(2) || chosen(3)) step = 17280;
+    if (chosen(0)) step = 17280;
+    for (int32_t p = 10; p <= 14; ++p)
+        if (chosen(p)) step = 864;
+    return step;
+}
+
+void TAspectSearch::ApplyHarmonics(const TListingInputs& in, std::array<double, ChartPointCount>& lon) noexcept
+{
+    if (in.DividedHarmonic >= 0 && in.DividedHarmonic < ChartPointCount) {
+        const double factor = lon[in.DividedHarmonic] / 360 + 1;
+        for (double& l : lon) l = DC360(l * factor);
+    }
+    if (in.HN > 1) {
+        if (in.HarmonicKind == 1) {
+            for (double& l : lon) l = DC360(l * in.HN);
+        } else {
+            const double w = 30 / in.HN;
+            for (double& l : lon) {
+                const double n = std::trunc(l / w);
+                const int64_t s = static_cast<int64_t>(n) % 12;
+                const double c = std::trunc((n - static_cast<double>(s)) / 12);
+                l = DC360(n * 30 + c * w + (l - n * w));
+            }
+        }
+    }
+}
+
+void TAspectSearch::Period(const TListingInputs& in, int64_t& start, int64_t& end) noexcept
+{
+    auto dateMoment = [&](double v) {
+        // yyyymmdd, negated for a negative year; the day starts at 00:00 local time.
+        const double a = std::fabs(v);
+        double year = std::trunc(a / 10000);
+        const double month = std::trunc((a - year * 10000) / 100);
+        const double day = a - year * 10000 - month * 100;
+        if (v < 0) year = -year;
+        return TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(year, month, day, 0, 0, 0, in.Zone, in.Calendar);
+    };
+    auto ageMoment = [&](double age) {
+        const NatalDataRecord& r = in.Person;
+        const double a = std::fabs(r.Dymd);
+        double year = std::trunc(a / 10000);
+        const double month = std::trunc((a - year * 10000) / 100);
+        const double day = a - year * 10000 - month * 100;
+        if (r.Dymd < 0) year = -year;
+        const double hour = std::trunc(r.Dhms / 10000);
+        const double minute = std::trunc((r.Dhms - hour * 10000) / 100);
+        const double second = r.Dhms - hour * 10000 - minute * 100;
+        return TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(year + age, month, day, hour, minute, second, in.Zone,
+                                                           in.Calendar);
+    };
+    if (in.PeriodMode == 0) {
+        start = dateMoment(in.StartValue);
+        end = dateMoment(in.EndValue);
+    } else {
+        start = ageMoment(in.StartValue);
+        end = ageMoment(in.EndValue);
+    }
+}
+
+void TAspectSearch::AddEvent(TAspectEvent e, int32_t k, double d0, double f)
+{
+    // The moment by linear interpolation between samples k and k + 1.
+    e.Sample = k;
+    e.D0 = d0;
+    e.F = f;
+    e.WindowStart = WindowStart;
+    e.Step = Step;
+    e.Moment = static_cast<int64_t>(std::trunc(static_cast<double>(WindowStart) + (k + d0 / f) * Step));
+    Events_.push_back(e);
+}
+
+void TAspectSearch::AspectCrossTest(int32_t kind, int32_t j, int32_t i, int32_t k, int32_t phase, double d0raw,
+                                    double d1raw, double separation)
+{
+    const TPairKind& pk = PairKinds[kind];
+    for (int32_t a = 0; a <= 12; ++a) {
+        if (Use_[kind][a] != 0) continue;
+        // Aspects far from the separation cannot pass the 10-degree test at sample k: skip them
+        // without the reductions (the margin covers the rounding of the separation).
+        const double near = separation >= 180 ? separation + AspectAngles[a] - 360 : separation - AspectAngles[a];
+        if (!PlainScan && std::fabs(near) >= 10.000001) continue;
+        double d0, d1;
+        if (separation >= 180) {
+            d0 = DC180(d0raw + AspectAngles[a]);
+            d1 = DC180(d1raw + AspectAngles[a]);
+        } else {
+            d0 = DC180(d0raw - AspectAngles[a]);
+            d1 = DC180(d1raw - AspectAngles[a]);
+        }
+        if (!(std::fabs(d0) < 10 && std::fabs(d1) < 10)) continue;
+        if (!((d0 > 0 && d1 < 0) || (d0 < 0 && d1 > 0))) continue;
+        TAspectEvent e;
+        e.Kind = kind;
+        e.FirstRow = pk.First;
+        e.SecondRow = pk.Second;
+        e.First = j;
+        e.Second = i;
+        e.Aspect = a;
+        e.Phase = phase;
+        e.HourOnly = pk.HourOnly;
+        e.FirstLabel = pk.FirstLabel;
+        e.SecondLabel = pk.SecondLabel;
+        AddEvent(e, k, d0, DC180(d0 - d1));
+    }
+}
+
+void TAspectSearch::AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k)
+{
+    const TPairKind& pk = PairKinds[kind];
+    const int32_t kf0 = pk.First == RowN ? 0 : k;
+    const int32_t kf1 = pk.First == RowN ? 0 : k + 1;
+    const int32_t phases = In_->OrbOn ? 3 : 1;
+    for (int32_t phase = 0; phase < phases; ++phase) {
+        // Phase 1 takes the first point with the orb subtracted, phase 2 with it added; the
+        // second point is never shifted.
+        const int32_t firstRow = pk.First + 5 * phase;
+        const double d0 = L_[pk.Second][i][k] - L_[firstRow][j][kf0];
+        const double d1 = L_[pk.Second][i][k + 1] - L_[firstRow][j][kf1];
+        AspectCrossTest(kind, j, i, k, phase, d0, d1, DC360(d0));
+    }
+}
+
+void TAspectSearch::DeclinationTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1, int32_t aspect)
+{
+    if (!((d0 > 0 && d1 < 0) || (d0 < 0 && d1 > 0))) return;
+    const double f = DC180(d0 - d1);
+    if (!(std::fabs(d0) < std::fabs(f) && d0 / f > 0)) return;
+    const TPairKind& pk = PairKinds[kind];
+    TAspectEvent e;
+    e.Kind = kind;
+    e.FirstRow = pk.First;
+    e.SecondRow = pk.Second;
+    e.First = j;
+    e.Second = i;
+    e.Aspect = aspect;
+    e.HourOnly = pk.HourOnly;
+    e.FirstLabel = pk.FirstLabel;
+    e.SecondLabel = pk.SecondLabel;
+    AddEvent(e, k, d0, f);
+}
+
+void TAspectSearch::ParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1)
+{
+    DeclinationTest(kind, j, i, k, d0, d1, ParallelColumn);
+}
+
+void TAspectSearch::ContraParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1)
+{
+    DeclinationTest(kind, j, i, k, d0, d1, ContraParallelColumn);
+}
+
+void TAspectSearch::PairKind(int32_t kind)
+{
+    const TPairKind& pk = PairKinds[kind];
+    if (Empty_[pk.First] || Empty_[pk.Second]) return;
+    const auto& P = In_->Points;
+    const bool same = pk.First == pk.Second;
+    const int32_t firstBound = pk.First == RowN ? NatalBound_ : 23;
+    const bool usePar = Use_[kind][ParallelColumn] == 0;
+    const bool useContra = Use_[kind][ContraParallelColumn] == 0;
+    const int32_t firstCellUserPoint = pk.First == RowN ? (NatalBound_ == 24 ? 0 : 1) : 1;
+    for (int32_t i = 0; i <= (same ? 22 : 23); ++i) {
+        if (P[pk.Second][i] != 0) continue;
+        for (int32_t j = same ? i + 1 : 0; j <= firstBound; ++j) {
+            const int32_t cell = j == UserPoint ? firstCellUserPoint : P[pk.First][j];
+            if (cell != 0) continue;
+            const bool natal = pk.First == RowN;
+            for (int32_t k = 0; k <= 3; ++k) {
+                AspectDiffSet(kind, j, i, k);
+                const int32_t kf0 = natal ? 0 : k, kf1 = natal ? 0 : k + 1;
+                if (usePar) {
+                    const double d0 = DC180(D_[pk.Second][i][k] - D_[pk.First][j][kf0]);
+                    const double d1 = DC180(D_[pk.Second][i][k + 1] - D_[pk.First][j][kf1]);
+                    ParallelTest(kind, j, i, k, d0, d1);
+                }
+                if (useContra && !(natal && D_[RowN][j][0] == 0)) {
+                    const double d0 = DC180(D_[pk.Second][i][k] + D_[pk.First][j][kf0]);
+                    const double d1 = DC180(D_[pk.Second][i][k + 1] + D_[pk.First][j][kf1]);
+                    ContraParallelTest(kind, j, i, k, d0, d1);
+                }
+            }
+        }
+    }
+}
+
+void TAspectSearch::SignIngressAdd(int32_t row, int32_t i, int32_t s, int32_t k, double d0, double f)
+{
+    TAspectEvent e;
+    e.Ingress = true;
+    e.SecondRow = row;
+    e.Second = i;
+    e.Backward = f < 0;
+    e.Sign = f > 0 ? s : (s + 11) % 12;
+    e.HourOnly = row == RowP || row == RowRP;
+    e.SecondLabel = ChartLabels[row];
+    AddEvent(e, k, d0, f);
+}
+
+void TAspectSearch::Ingresses()
+{
+    for (int32_t row : {RowP, RowT, RowRP, RowRT}) {
+        if (Empty_[row]) continue;
+        for (int32_t i = 0; i < ChartPointCount; ++i) {
+            if (In_->Points[row][i] != 0) continue;
+            for (int32_t s = 0; s < 12; ++s)
+                for (int32_t k = 0; k <= 3; ++k) {
+                    const double d0 = DC180(s * 30.0 - L_[row][i][k]);
+                    const double d1 = DC180(s * 30.0 - L_[row][i][k + 1]);
+                    if (!(std::fabs(d0) < 10 && std::fabs(d1) < 10)) continue;
+                    if (!((d0 > 0 && d1 < 0) || (d0 < 0 && d1 > 0))) continue;
+                    SignIngressAdd(row, i, s, k, d0, DC180(d0 - d1));
+                }
+        }
+    }
+}
+
+void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, const TEventSink& sink,
+                            const std::function<void()>& yield)
+{
+    In_ = &in;
+    Failed = false;
+    Events_.clear();
+    auto runYield = [&] {
+        if (yield) yield();
+    };
+    auto finish = [&] { In_ = nullptr; };
+
+    // Aspect use of the 14 kinds from the window's five rows.
+    for (int32_t kind = 0; kind < PairKindCount; ++kind) Use_[kind] = in.AspectUse[PairKinds[kind].UseRow];
+
+    // Rows without a chosen point; the user point counts for row N.
+    for (int32_t r = 0; r < 5; ++r) {
+        Empty_[r] = 1;
+        for (int32_t p = 0; p < ChartPointCount; ++p)
+            if (in.Points[r][p] == 0) Empty_[r] = 0;
+    }
+    const bool user = in.UserSign != 0;
+    NatalBound_ = user ? 24 : 23;
+    if (user) Empty_[RowN] = 0;
+    const double userLon = in.UserSign * 30.0 + in.UserDegree - 30;
+    L_[RowN][UserPoint][0] = userLon;
+    D_[RowN][UserPoint][0] = 0;
+    // The orb-shifted copies of the user point, by the rule of the other natal points.
+    L_[5][UserPoint][0] = DC360(userLon - in.Orb);
+    L_[10][UserPoint][0] = DC360(userLon + in.Orb);
+
+    Step = StepFor(in);
+
+    TCurrentChart natal;
+    if (!source.Natal(natal, Birth)) {
+        Failed = true;
+        if (sink.Failure) sink.Failure(112);
+        return finish();
+    }
+    int64_t start = 0;
+    Period(in, start, End_);
+    WindowStart = start;
+
+    ApplyHarmonics(in, natal.Lon);
+    for (int32_t p = 0; p < ChartPointCount; ++p) {
+        L_[RowN][p][0] = natal.Lon[p];
+        D_[RowN][p][0] = natal.Dec[p];
+        L_[5][p][0] = DC360(natal.Lon[p] - in.Orb);
+        L_[10][p][0] = DC360(natal.Lon[p] + in.Orb);
+    }
+    LineCounter = 2;
+    ListIsFull = false;
+
+    int64_t lastSampleT[5] = {0, 0, 0, 0, 0};
+    bool haveLast[5] = {false, false, false, false, false};
+    for (;;) {
+        runYield();
+        Events_.clear();
+        // Sampling.
+        for (int32_t row = RowP; row <= RowRT; ++row) {
+            if (Empty_[row]) continue;
+            for (int32_t k = 0; k <= 4; ++k) {
+                const int64_t t = static_cast<int64_t>(std::trunc(static_cast<double>(WindowStart) + Step * k));
+                if (k == 0 && haveLast[row] && lastSampleT[row] == t) {
+                    // The last sample of the previous window is this window's first.
+                    for (int32_t p = 0; p < ChartPointCount; ++p) {
+                        for (int32_t s : {0, 5, 10}) L_[row + s][p][0] = L_[row + s][p][4];
+                        D_[row][p][0] = D_[row][p][4];
+                    }
+                    continue;
+                }
+                const int64_t tq = (row == RowRP || row == RowRT) ? 2 * Birth - t : t;
+                TCurrentChart c;
+                if (!source.Row(row, tq, c)) {
+                    // Nothing computed from zero positions is output; the search ends here.
+                    Failed = true;
+                    if (sink.Failure) sink.Failure(112);
+                    return finish();
+                }
+                for (int32_t p = 0; p < ChartPointCount; ++p) {
+                    L_[row][p][k] = c.Lon[p];
+                    D_[row][p][k] = c.Dec[p];
+                    if (in.OrbOn) {
+                        L_[row + 5][p][k] = DC360(c.Lon[p] - in.Orb);
+                        L_[row + 10][p][k] = DC360(c.Lon[p] + in.Orb);
+                    }
+                }
+                if (k == 4) {
+                    lastSampleT[row] = t;
+                    haveLast[row] = true;
+                }
+            }
+        }
+        runYield();
+        for (int32_t kind = 0; kind <= 2; ++kind) PairKind(kind);
+        runYield();
+        for (int32_t kind = 3; kind <= 5; ++kind) PairKind(kind);
+        runYield();
+        for (int32_t kind = 6; kind < PairKindCount; ++kind) PairKind(kind);
+        if (in.IngressOn) Ingresses();
+
+        // Selection sort by moment: the first event with the smallest moment comes first.
+        const size_t n = Events_.size();
+        for (size_t m = 0; m < n; ++m) {
+            size_t best = m;
+            for (size_t q = m + 1; q < n; ++q)
+                if (Events_[q].Moment < Events_[best].Moment) best = q;
+            if (best != m) std::swap(Events_[m], Events_[best]);
+        }
+
+        if (LineCounter + static_cast<int64_t>(n) > ListLineLimit && !ListIsFull) {
+            if (sink.ListFull) sink.ListFull();
+            ListIsFull = true;
+        }
+        for (const TAspectEvent& e : Events_) {
+            if (sink.Event && !sink.Event(e, !ListIsFull)) {
+                Failed = true;
+                return finish();
+            }
+            ++LineCounter;
+        }
+        if (sink.WindowDone) sink.WindowDone(WindowStart, LineCounter);
+
+        if (static_cast<double>(End_) <= static_cast<double>(WindowStart) + Step * 4) break;
+        WindowStart += static_cast<int64_t>(std::trunc(Step * 4));
+    }
+    finish();
+}
+
+}  // namespace TEV64timeasp
