@@ -31,7 +31,13 @@ std::string ProgramPathOf(const std::string& FileName, const std::string& Direct
 }
 
 bool ExecProgram(const std::string& FileName, const std::string& Parameters, const std::string& Directory,
-                 int32_t /*ShowCommand*/)
+                 int32_t ShowCommand)
+{
+    return ExecProgram(FileName, vcl::SplitParameters(Parameters), Directory, ShowCommand);
+}
+
+bool ExecProgram(const std::string& FileName, const std::vector<std::string>& Arguments,
+                 const std::string& Directory, int32_t /*ShowCommand*/)
 {
     const std::string path = ProgramPathOf(FileName, Directory);
     switch (ProgramFileState(path)) {
@@ -46,7 +52,7 @@ bool ExecProgram(const std::string& FileName, const std::string& Parameters, con
     }
     std::string why;
     const std::string folder = Directory.empty() ? std::string() : rtl::ResolvePath(rtl::NormalizePath(Directory));
-    if (!vcl::StartProgram(path, vcl::SplitParameters(Parameters), folder, &why)) {
+    if (!vcl::StartProgram(path, Arguments, folder, &why)) {
         vcl::MessageDlg("プログラムを起動できませんでした。\n" + path + "\n" + why, vcl::mtError, vcl::mbOK);
         return false;
     }

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace TEV64timeout {
 
@@ -24,5 +25,8 @@ enum class TProgramFileState : int32_t { Ready = 0, Missing = 1, NotExecutable =
 /// @return true when the program started
 bool ExecProgram(const std::string& FileName, const std::string& Parameters, const std::string& Directory,
                  int32_t ShowCommand);
+/// As above with the arguments given one by one: each reaches the program whole, whatever it holds.
+bool ExecProgram(const std::string& FileName, const std::vector<std::string>& Arguments,
+                 const std::string& Directory, int32_t ShowCommand);
 
 }  // namespace TEV64timeout

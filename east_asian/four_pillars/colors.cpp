@@ -72,6 +72,8 @@ bool ColorSetSave(const std::string& systemFolder, int32_t n)
     for (int32_t x : v) {
         char field[16];
         std::snprintf(field, sizeof field, "%10d", x);
+        // A number of ten characters or more would run into the one before it.
+        if (!text.empty() && field[0] != ' ') text += ' ';
         text += field;
     }
     try {

@@ -74,6 +74,14 @@ void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table)
     for (int32_t& v : read)
         if (!ReadInteger(in, v, path))
             rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadBeyondEnd, path);
+    // The walk relies on month lengths of 29 or 30 days, each 0 (leap marker) before a length.
+    for (size_t i = 0; i < read.size(); ++i) {
+        const int32_t v = read[i];
+        const bool length = v == 29 || v == 30;
+        const bool marker = v == 0 && i + 1 < read.size() && (read[i + 1] == 29 || read[i + 1] == 30);
+        if (!length && !marker)
+            rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::InvalidNumber, path);
+    }
     table = read;
 }
 

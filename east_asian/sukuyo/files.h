@@ -32,8 +32,10 @@ struct TSyukuSettei {
 /// Rewrites the settings file. @throws rtl::EInOutError on a write failure
 void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s);
 
-/// Reads the first 6,686 integers of the lunar month table file into table.
-/// @throws rtl::EInOutError when the file cannot be read, is short or holds a text that is no number
+/// Reads the first 6,686 integers of the lunar month table file into table: month lengths 29 or
+/// 30, each 0 (a leap marker) followed by a length.
+/// @throws rtl::EInOutError when the file cannot be read, is short, holds a text that is no number
+///         or another value
 void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table);
 
 /// Results of the hand-over readers.

@@ -151,6 +151,10 @@ public:
     bool ListIsFull = false;
     bool Failed = false;
     [[nodiscard]] int64_t EndMoment() const noexcept { return End_; }
+    /// Longitude and declination (degrees) of point p of chart row (0..4) at sample k (0..4) of
+    /// the current window: the values an event handed to the sink was found between.
+    [[nodiscard]] double Longitude(int32_t row, int32_t p, int32_t k) const noexcept { return L_[row][p][k]; }
+    [[nodiscard]] double Declination(int32_t row, int32_t p, int32_t k) const noexcept { return D_[row][p][k]; }
 
 private:
     int64_t End_ = 0;

@@ -1,0 +1,25 @@
+// The base settings file "VmqxTEV64.dat", read from the current folder as the programs do.
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+
+#include "core/settings.h"
+#include "fuzz/fuzz_support.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    fuzz::WriteInput(TEV64vmqxcommA1::BaseSettingsFileName, data, size);
+    std::filesystem::current_path(fuzz::ScratchFolder());
+    TEV64vmqxcommA1::UvmqxBaseSettei settei;
+    FUZZ_CHECK(TEV64vmqxcommA1::VMQXsettei(settei) == 0);
+    // Every date the programs show is moved by this offset: finite, and no more than the two
+    // digits of hours and of minutes can give (99:99).
+    FUZZ_CHECK(std::isfinite(settei.ddu));
+    FUZZ_CHECK(std::fabs(settei.ddu) <= (99 + 99 / 60.0) / 24.0);
+    FUZZ_CHECK(settei.BUNTEN <= 5);
+    // A second reading of the same file gives the same record.
+    TEV64vmqxcommA1::UvmqxBaseSettei again;
+    FUZZ_CHECK(TEV64vmqxcommA1::VMQXsettei(again) == 0);
+    FUZZ_CHECK(again.SYSTEMDAT == settei.SYSTEMDAT && again.NATALDATA == settei.NATALDATA);
+    FUZZ_CHECK(again.ddu == settei.ddu && again.BUNTEN == settei.BUNTEN);
+    return 0;
+}

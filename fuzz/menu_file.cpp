@@ -1,0 +1,21 @@
+// The menu file: slots read, written anew and read back the same.
+#include <cstdint>
+#include <string>
+
+#include "fuzz/fuzz_support.h"
+#include "menu/menu_file.h"
+#include "platform/rtl/errors.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace TEV64vmqxvmq;
+    const std::string path = fuzz::WriteInput(MenuFileName, data, size);
+    TMenuSlots slots;
+    for (int i = 0; i < SlotCount; ++i) slots[static_cast<size_t>(i)] = {"caption", "program"};
+    MenuRead(path, slots);
+    const std::string copy = (fuzz::ScratchFolder() / "menu_copy.dat").string();
+    MenuWrite(copy, slots);
+    TMenuSlots back;
+    MenuRead(copy, back);
+    FUZZ_CHECK(back == slots);
+    return 0;
+}

@@ -1,0 +1,371 @@
+#include "horoscope_small/settings_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <string_view>
+
+#include "core/coordinates.h"
+#include "core/timescale.h"
+#include "horoscope_small/chart_calc.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64horon001 {
+
+THoronSettei HoronSettei;
+
+namespace {
+
+// The colour of the aspects drawn in blue by default (0x00BBGGRR); 0 for the conjunction and the
+// parallels, red for the rest.
+constexpr int32_t Blue = 0xFF0000;
+constexpr int32_t Red = 0x0000FF;
+constexpr bool IsBlueAspect(std::size_t i) noexcept
+{
+    return i == 3 || i == 7 || i == 9 || i == 11 || i == 12 || i == 13 || i == 15 || i == 17 || i == 21;
+}
+
+constexpr int64_t MaxColour = 0xFFFFFF;
+constexpr int64_t MaxLineStyle = 5;
+constexpr double MaxOrb = 180;
+constexpr int64_t MaxWindowSide = 32767;
+
+std::vector<std::string_view> Tokens(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    std::size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+        const std::size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+        if (i > start) out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+// Reads exactly N whole numbers within [lo, hi] into out; out is untouched unless all are good.
+template <typename T, std::size_t N>
+bool ReadInts(const std::vector<std::string_view>& tokens, std::array<T, N>& out, int64_t lo, int64_t hi)
+{
+    if (tokens.size() != N) return false;
+    std::array<T, N> v{};
+    for (std::size_t i = 0; i < N; ++i) {
+        int64_t x = 0;
+        if (!rtl::TryStrToInt64(tokens[i], x) || x < lo || x > hi) return false;
+        v[i] = static_cast<T>(x);
+    }
+    out = v;
+    return true;
+}
+
+template <typename T>
+bool ReadInt(const std::vector<std::string_view>& tokens, T& out, int64_t lo, int64_t hi)
+{
+    std::array<T, 1> one{};
+    if (!ReadInts(tokens, one, lo, hi)) return false;
+    out = one[0];
+    return true;
+}
+
+bool ReadOrbs(const std::vector<std::string_view>& tokens, OrbTable& out)
+{
+    if (tokens.size() != out.size()) return false;
+    OrbTable v{};
+    for (std::size_t i = 0; i < v.size(); ++i)
+        if (!rtl::TryStrToFloat(tokens[i], v[i]) || !std::isfinite(v[i]) || v[i] < 0 || v[i] > MaxOrb) return false;
+    out = v;
+    return true;
+}
+
+// The epoch: a 64-bit whole number, or a real number with no fraction (the first block writes it
+// in the general real form).
+bool ReadEpoch(const std::vector<std::string_view>& tokens, int64_t& out)
+{
+    if (tokens.size() != 1) return false;
+    int64_t x = 0;
+    if (rtl::TryStrToInt64(tokens[0], x)) {
+        out = x;
+        return true;
+    }
+    double d = 0;
+    if (!rtl::TryStrToFloat(tokens[0], d) || !std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18)
+        return false;
+    out = static_cast<int64_t>(d);
+    return true;
+}
+
+// Applies one line; false when its key is known and its values cannot be taken. A colour preset
+// knows only the colour and line-style keys.
+bool ApplyLine(std::string_view line, THoronSettei& s, bool colourPreset)
+{
+    if (line.size() < 5 || line.substr(3, 2) != ":=") return true;
+    const std::string_view key = line.substr(0, 3);
+    const std::vector<std::string_view> t = Tokens(line.substr(5));
+    if (colourPreset && key != "CAW" && key != "CAT" && key != "CLW" && key != "CLT" && key != "CBA" &&
+        key != "CLI" && key != "CPL" && key != "CSI" && key != "CVA")
+        return true;  // CPS (the preset's name) and the rest are not taken
+    if (key == "PLT") return ReadInts(t, s.PLT, 0, 255);
+    if (key == "AST") return ReadInts(t, s.AST, 0, 255);
+    if (key == "ATT") return ReadInts(t, s.ATT, 0, 255);
+    if (key == "CAW") return ReadInts(t, s.CAW, 0, MaxColour);
+    if (key == "CAT") return ReadInts(t, s.CAT, 0, MaxColour);
+    if (key == "CLW") return ReadInts(t, s.CLW, 0, MaxLineStyle);
+    if (key == "CLT") return ReadInts(t, s.CLT, 0, MaxLineStyle);
+    if (key == "OTT") return ReadOrbs(t, s.OTT);
+    if (key == "THO") return ReadInt(t, s.THO, 0, 10);
+    if (key == "TBU") return ReadInt(t, s.TBU, 0, 5);
+    if (key == "CBA") return ReadInt(t, s.CBA, 0, MaxColour);
+    if (key == "CLI") return ReadInt(t, s.CLI, 0, MaxColour);
+    if (key == "CPL") return ReadInt(t, s.CPL, 0, MaxColour);
+    if (key == "CSI") return ReadInt(t, s.CSI, 0, MaxColour);
+    if (key == "CVA") return ReadInt(t, s.CVA, 0, MaxColour);
+    if (key == "NOD") return ReadInt(t, s.NOD, 0, 2);
+    if (key == "SYU") return ReadEpoch(t, s.SYU);
+    if (key == "DGT") return ReadInt(t, s.DGT, 0, 1);
+    if (key == "SIS") return ReadInt(t, s.SIS, 0, 1);
+    if (key == "GOU") return ReadInt(t, s.GOU, std::numeric_limits<int32_t>::min(), std::numeric_limits<int32_t>::max());
+    if (key == "CWX") return ReadInt(t, s.CWX, 1, MaxWindowSide);
+    if (key == "CWY") return ReadInt(t, s.CWY, 1, MaxWindowSide);
+    if (key == "DOV") return ReadInt(t, s.DOV, 0, 1);
+    if (key == "WSF") return ReadInt(t, s.WSF, 0, 1);
+    return true;  // FCT and unknown keys are skipped whole
+}
+
+template <typename T, std::size_t N>
+std::string IntsLine(const char* key, const std::array<T, N>& values)
+{
+    std::string s = std::string(key) + ":=";
+    for (const T v : values) s += " " + rtl::IntToStr(static_cast<int64_t>(v));
+    return s;
+}
+
+std::string IntLine(const char* key, int64_t value) { return std::string(key) + ":= " + rtl::IntToStr(value); }
+
+// The shortest text that reads back to the same double ("." in every locale).
+std::string ExactReal(double value)
+{
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, value);
+    return std::string(buf, r.ptr);
+}
+
+int32_t WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    try {
+        rtl::WriteAllLinesAtomic(path, lines);
+    } catch (const rtl::EInOutError& e) {
+        return e.ErrorCode != 0 ? e.ErrorCode : rtl::ioerr::DiskWriteError;
+    }
+    return 0;
+}
+
+void Show(const std::string& text)
+{
+    if (!text.empty() && ShowChartMessage != nullptr) ShowChartMessage(text);
+}
+
+}  // namespace
+
+int64_t MonthStartTime(double packedDate, double zone) noexcept
+{
+    const double first = std::trunc(packedDate / 100) * 100 + (packedDate < 0 ? -1 : 1);
+    return TEV64vmqxcommA1::DYDTtoEphmerisTime(first, 0, zone, 0);
+}
+
+void ChartSetteiDefault(THoronSettei& s, int64_t monthStart)
+{
+    const uint8_t wsf = s.WSF;
+    s = THoronSettei{};
+    s.WSF = wsf;
+    for (std::size_t i = 0; i < s.PLT.size(); ++i) s.PLT[i] = (i <= 11 || i == 15) ? 0 : 1;
+    s.AST = s.PLT;
+    for (std::size_t i = 0; i < s.ATT.size(); ++i) {
+        s.ATT[i] = AspectClass[i] == 2 ? 1 : 0;
+        s.CAW[i] = (i == 0 || i == 24 || i == 25) ? 0 : IsBlueAspect(i) ? Blue : Red;
+        s.CLW[i] = i < 24 ? 2 : static_cast<uint8_t>(i == 24 ? 3 : 4);
+        s.CLT[i] = i < 24 ? 0 : static_cast<uint8_t>(i == 24 ? 3 : 4);
+    }
+    s.CAT = s.CAW;
+    // The orb defaults have one home; the chart's own orbs stay as they are.
+    const OrbTable kept = Orbs;
+    OrbDefault();
+    s.OTT = Orbs;
+    Orbs = kept;
+    s.SYU = monthStart;
+}
+
+THoronSettei DefaultHoronSettei(int64_t monthStart)
+{
+    THoronSettei s;
+    ChartSetteiDefault(s, monthStart);
+    return s;
+}
+
+std::vector<std::string> HoronSetteiLines(const THoronSettei& s)
+{
+    std::vector<std::string> lines;
+    auto firstSeven = [&] {
+        lines.push_back(IntsLine("PLT", s.PLT));
+        lines.push_back(IntsLine("AST", s.AST));
+        lines.push_back(IntsLine("ATT", s.ATT));
+        lines.push_back(IntsLine("CAW", s.CAW));
+        lines.push_back(IntsLine("CAT", s.CAT));
+        lines.push_back(IntsLine("CLW", s.CLW));
+        lines.push_back(IntsLine("CLT", s.CLT));
+    };
+    auto eight = [&] {
+        lines.push_back(IntLine("THO", s.THO));
+        lines.push_back(IntLine("TBU", s.TBU));
+        lines.push_back(IntLine("CBA", s.CBA));
+        lines.push_back(IntLine("CLI", s.CLI));
+        lines.push_back(IntLine("CPL", s.CPL));
+        lines.push_back(IntLine("CSI", s.CSI));
+        lines.push_back(IntLine("CVA", s.CVA));
+        lines.push_back(IntLine("NOD", s.NOD));
+    };
+    firstSeven();
+    std::string orbs = "OTT:=";
+    for (const double o : s.OTT) orbs += " " + rtl::FloatToStr(o);
+    lines.push_back(orbs);
+    eight();
+    lines.push_back("SYU:= " + rtl::FloatToStr(static_cast<double>(s.SYU)));
+    lines.push_back(IntLine("DGT", s.DGT));
+    lines.push_back(IntLine("SIS", s.SIS));
+    lines.push_back(IntLine("GOU", s.GOU));
+    lines.push_back(IntLine("FCT", 0));
+    lines.push_back(IntLine("CWX", s.CWX));
+    lines.push_back(IntLine("CWY", s.CWY));
+    lines.push_back(IntLine("DOV", s.DOV));
+    firstSeven();
+    eight();
+    lines.push_back(IntLine("SYU", s.SYU));
+    lines.push_back(IntLine("DGT", s.DGT));
+    lines.push_back(IntLine("SIS", s.SIS));
+    lines.push_back(IntLine("CWX", s.CWX));
+    lines.push_back(IntLine("CWY", s.CWY));
+    lines.push_back(IntLine("WSF", s.WSF));
+    return lines;
+}
+
+namespace {
+
+// Reads the lines of a settings or preset file into settei; Found stays false when the file is
+// missing or unreadable (settei untouched then).
+TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, bool colourPreset, const char* what)
+{
+    TSetteiReadResult result;
+    std::vector<std::string> lines;
+    if (rtl::FileExists(path)) {
+        lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+        result.Found = rtl::IOResult() == 0 || !lines.empty();
+    }
+    if (!result.Found) return result;
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        if (!ApplyLine(lines[i], settei, colourPreset)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
+    if (!result.BadLines.empty()) {
+        std::string numbers;
+        for (const int32_t n : result.BadLines) numbers += (numbers.empty() ? "" : ", ") + rtl::IntToStr(n);
+        result.Message = std::string(what) + " " + path + " の " + numbers +
+                         " 行目の値が正しくないため、その行を読み飛ばしました。";
+    }
+    return result;
+}
+
+}  // namespace
+
+TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei& settei, int64_t monthStart)
+{
+    TSetteiReadResult result = ReadKeyedFile(path, settei, false, "設定ファイル");
+    if (!result.Found) ChartSetteiDefault(settei, monthStart);
+    if (settei.TBU != 4) settei.SYU = monthStart;
+    return result;
+}
+
+TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei)
+{
+    TSetteiReadResult result = ReadKeyedFile(path, settei, true, "配色ファイル");
+    if (!result.Found) result.Message = "配色ファイル " + path + " が読めません。";
+    return result;
+}
+
+int32_t WriteStartupHoroscopeData(const std::string& path, const THoronSettei& settei)
+{
+    return WriteLines(path, HoronSetteiLines(settei));
+}
+
+bool NatHTempRead(const std::string& path, NatalDataRecord& record)
+{
+    if (!rtl::FileExists(path)) return false;
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    if (rtl::IOResult() != 0 || lines.size() < 2) return false;
+    double lon = 0;
+    double lat = 0;
+    if (!rtl::TryStrToFloat(lines[0], lon) || !rtl::TryStrToFloat(lines[1], lat)) return false;
+    if (!std::isfinite(lon) || !std::isfinite(lat) || !TEV64vmqxcommA1::IsLongitude(lon) ||
+        !TEV64vmqxcommA1::IsLatitude(lat))
+        return false;
+    record.Dlon = lon;
+    record.Dlat = lat;
+    record.Dnat = lines.size() > 2 ? lines[2] : std::string();
+    record.Dnay = lines.size() > 3 ? lines[3] : std::string();
+    return true;
+}
+
+int32_t NatHTempWrite(const std::string& path, const NatalDataRecord& record)
+{
+    return WriteLines(path, {ExactReal(record.Dlon), ExactReal(record.Dlat), record.Dnat, record.Dnay});
+}
+
+std::string FileWriteFailedMessage(const std::string& path, int32_t errorCode)
+{
+    return "ファイル " + path + " を書き込めませんでした（" + rtl::IoErrorText(errorCode) + "）。";
+}
+
+void SetteiToChartState(const THoronSettei& s)
+{
+    AspectUse = s.ATT;
+    Orbs = s.OTT;
+    THO = s.THO;
+    BaseSettei.BUNTEN = s.TBU;
+    NOD = s.NOD;
+    SIS = s.SIS;
+    SyunbuntenTime = s.SYU;
+}
+
+void SetteiFromChartState(THoronSettei& s)
+{
+    s.ATT = AspectUse;
+    s.OTT = Orbs;
+    s.THO = THO;
+    s.TBU = BaseSettei.BUNTEN;
+    s.NOD = NOD;
+    s.SIS = SIS;
+    s.SYU = SyunbuntenTime;
+}
+
+void StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today)
+{
+    NatHTempRead(rtl::IncludeTrailingSlash(programFolder) + PlaceFileName, ChartData);
+    const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
+    const TSetteiReadResult r =
+        ReadStartupHoroscopeData(rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName, HoronSettei, monthStart);
+    SetteiToChartState(HoronSettei);
+    Show(r.Message);
+}
+
+bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder)
+{
+    SetteiFromChartState(HoronSettei);
+    const std::string settings = rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName;
+    const std::string place = rtl::IncludeTrailingSlash(programFolder) + PlaceFileName;
+    const int32_t e1 = WriteStartupHoroscopeData(settings, HoronSettei);
+    if (e1 != 0) Show(FileWriteFailedMessage(settings, e1));
+    const int32_t e2 = NatHTempWrite(place, ChartData);
+    if (e2 != 0) Show(FileWriteFailedMessage(place, e2));
+    return e1 == 0 && e2 == 0;
+}
+
+}  // namespace TEV64horon001

@@ -1,0 +1,170 @@
+// The compatibility program's positions: sets of the two persons, the moments they follow, the
+// failure paths and the aspect classifier.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "compatibility/aisyou_keisan.h"
+#include "core/angles.h"
+#include "core/timescale.h"
+
+namespace {
+using namespace TEV64aisyou1;
+using TEV64vmqxcommA1::DC180;
+
+std::vector<std::string> Messages;
+void Collect(const std::string& text) { Messages.push_back(text); }
+
+class AisyouKeisanTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        AisyouReset();
+        BaseSettei = {};
+        BaseSettei.EPHEMERIS = COMPAT_EPHEMERIS;
+        BaseSettei.BUNTEN = 0;
+        Zone = 0.375;
+        PersonA = {19700315, 143000, 139.7, 35.7, "A", "Tokyo", ""};
+        PersonB = {19820809, 61500, 135.5, 34.7, "B", "Osaka", ""};
+        AisyouStartMoments(20240601);
+        Messages.clear();
+        ShowAisyouMessage = Collect;
+    }
+    void TearDown() override { ShowAisyouMessage = nullptr; }
+    static std::array<double, AisyouPointCount> Set(int32_t s)
+    {
+        std::array<double, AisyouPointCount> r{};
+        for (std::size_t i = 0; i < AisyouPointCount; ++i) r[i] = AisyouPoints[i][static_cast<std::size_t>(s)];
+        return r;
+    }
+};
+
+TEST_F(AisyouKeisanTest, SameBirthDataGivesEqualNatalAndProgressedSets)
+{
+    PersonB = PersonA;
+    AisyouKeisan();
+    EXPECT_EQ(Set(SetNatalA), Set(SetNatalB));
+    EXPECT_EQ(Set(SetProgressA), Set(SetProgressB));
+    for (std::size_t i = 0; i < AisyouPointCount; ++i) EXPECT_EQ(PointAzimuth[i][0], PointAzimuth[i][1]) << i;
+    EXPECT_TRUE(Messages.empty());
+    for (bool v : AisyouSetValid) EXPECT_TRUE(v);
+}
+
+TEST_F(AisyouKeisanTest, TransitStaysWhileProgressDayMovesAndFollowsOnlyA)
+{
+    AisyouKeisan();
+    const auto transit = Set(SetTransit), progressA = Set(SetProgressA), progressB = Set(SetProgressB);
+    struct Step {
+        const char* what;
+        double days;          // added to ProgressDay
+        double bLon, bLat;    // B's place
+        bool progressMoves;
+    } steps[] = {
+        {"a year of progression", 365.25, 135.5, 34.7, true},
+        {"a day back", -1, 135.5, 34.7, true},
+        {"B moved far away", 0, -75.0, 40.0, false},
+    };
+    for (const Step& s : steps) {
+        const double saved = ProgressDay;
+        const NatalDataRecord savedB = PersonB;
+        ProgressDay += s.days;
+        PersonB.Dlon = s.bLon;
+        PersonB.Dlat = s.bLat;
+        AisyouKeisan();
+        EXPECT_EQ(Set(SetTransit), transit) << s.what;
+        EXPECT_EQ(Set(SetProgressA) != progressA, s.progressMoves) << s.what;
+        if (s.progressMoves) {
+            EXPECT_NE(Set(SetProgressB), progressB) << s.what;
+        }
+        ProgressDay = saved;
+        PersonB = savedB;
+    }
+}
+
+TEST_F(AisyouKeisanTest, BirthAfterProgressDayProgressesBackwards)
+{
+    // Elapsed time negative: the progressed Sun lies before the natal Sun (about a degree a year).
+    PersonA.Dymd = 20300101;  // born after the progression moment (2024)
+    AisyouKeisan();
+    const double back = DC180(AisyouPoints[0][SetProgressA] - AisyouPoints[0][SetNatalA]);
+    const double years = (ProgressDay - BirthDay[0]) / 365.2422;
+    EXPECT_LT(years, -5);
+    EXPECT_NEAR(back, years * 0.9856, 0.1 * std::fabs(years));
+}
+
+TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
+{
+    AisyouKeisan();  // good positions first
+    struct Case {
+        const char* what;
+        std::string file;
+        double dymd;
+        std::vector<bool> valid;  // sets 0..4
+    } cases[] = {
+        {"missing file", "/nonexistent/TEV64eph.dat", 19700315, {false, false, false, false, false}},
+        {"A before the file's first day", COMPAT_EPHEMERIS, -30000101, {false, true, false, true, true}},
+    };
+    for (const Case& c : cases) {
+        BaseSettei.EPHEMERIS = c.file;
+        PersonA.Dymd = c.dymd;
+        Messages.clear();
+        AisyouKeisan();
+        ASSERT_EQ(Messages.size(), 1u) << c.what;
+        EXPECT_EQ(Messages[0], "天文暦の範囲外です。");
+        for (int32_t s = 0; s < AisyouSetCount; ++s) {
+            EXPECT_EQ(AisyouSetValid[static_cast<std::size_t>(s)], c.valid[static_cast<std::size_t>(s)])
+                << c.what << " set " << s;
+            if (c.valid[static_cast<std::size_t>(s)]) continue;
+            for (std::size_t i = 0; i < AisyouPointCount; ++i)
+                EXPECT_EQ(AisyouPoints[i][static_cast<std::size_t>(s)], 0.0) << c.what << " set " << s;
+        }
+    }
+}
+
+TEST_F(AisyouKeisanTest, PlacidusWithoutACuspFallsBackToEqualHouses)
+{
+    // Inside the polar circle some sidereal angles leave a Placidus cusp circumpolar.
+    int fallbacks = 0, placidus = 0;
+    for (double day = 60000; day < 60001; day += 1.0 / 48) {
+        AisyouHouse(day, 25.0, 69.0, 0);
+        EXPECT_EQ(AisyouCusps[12], AisyouCusps[0]);
+        if (!AisyouHouseEqualFallback) {
+            ++placidus;
+            continue;
+        }
+        ++fallbacks;
+        for (std::size_t k = 1; k < 12; ++k)
+            EXPECT_NEAR(std::fabs(DC180(AisyouCusps[k] - AisyouCusps[0] - 30.0 * static_cast<double>(k))), 0, 1e-9);
+    }
+    EXPECT_GT(fallbacks, 0);
+    EXPECT_GT(placidus, 0);
+    for (double day = 60000; day < 60001; day += 0.1) {
+        AisyouHouse(day, 139.7, 35.7, 0);
+        EXPECT_FALSE(AisyouHouseEqualFallback);
+    }
+}
+
+TEST(AspectClassTest, Table)
+{
+    struct Case {
+        double distance, wide, tight;
+        int32_t aspect, tightFlag;
+    } cases[] = {
+        {93.0, 6, 3, 3, 1},     {95.5, 6, 3, 3, 0},  {97.0, 6, 3, NoAspect, 0}, {87.0, 6, 3, 3, 1},
+        {0.0, 6, 0, 0, 1},      {30.0, 6, 0, 1, 1},  {60.0, 6, 0, 2, 1},        {90.0, 6, 0, 3, 1},
+        {120.0, 6, 0, 4, 1},    {150.0, 6, 0, 5, 1}, {180.0, 6, 0, 6, 1},       {176.5, 6, 3, 6, 0},
+        {6.0, 6, 3, 0, 0},      {6.01, 6, 3, NoAspect, 0},
+        // Both 0 and 30 within the orb: the last matching angle wins, the tight flag stays set.
+        {15.0, 20, 15, 1, 1},   {14.0, 20, 14, 1, 1},
+    };
+    for (const Case& c : cases) {
+        int32_t a = -1, t = -1;
+        AspectClass(c.distance, c.wide, c.tight, a, t);
+        EXPECT_EQ(a, c.aspect) << c.distance << " " << c.wide << " " << c.tight;
+        EXPECT_EQ(t, c.tightFlag) << c.distance << " " << c.wide << " " << c.tight;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,336 @@
+#include "timetable/windows/form3.h"
+
+#include <algorithm>
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/paths.h"
+#include "timetable/exec_program.h"
+
+namespace TEV64timeout {
+
+using namespace TEV64timeasp;
+
+namespace {
+
+// The message loop runs at most this often while the search works.
+constexpr auto PumpInterval = std::chrono::milliseconds(20);
+
+const char* const ListFullText = "一覧に入る行数を超えました。以降の行はファイルにだけ書き出します。";
+const char* const EphemerisErrorText = "天文暦を読めませんでした。検索を終えます。";
+const char* const WriteErrorText = "時期表ファイルに書き込めません。検索を終えます。\n";
+const char* const CreateErrorText = "時期表ファイルを作れません。\n";
+
+TEventPoint PointOf(const TAspectSearch& search, int32_t row, int32_t point, int32_t sample)
+{
+    // a natal point has one sample, the others the two around the event
+    const int32_t k0 = row == RowN ? 0 : sample;
+    const int32_t k1 = row == RowN ? 0 : sample + 1;
+    TEventPoint p;
+    p.Chart = row;
+    p.Point = point;
+    p.Lon0 = search.Longitude(row, point, k0);
+    p.Lon1 = search.Longitude(row, point, k1);
+    p.Decl0 = search.Declination(row, point, k0);
+    p.Decl1 = search.Declination(row, point, k1);
+    return p;
+}
+
+bool IsLeadByte(unsigned char b)
+{
+    switch (rtl::CodePage()) {
+    case 932: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case 936:
+    case 949:
+    case 950: return b >= 0x81 && b <= 0xFE;
+    default: return false;
+    }
+}
+
+bool Digits(const std::string& s)
+{
+    return !s.empty() && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+std::string Trim(std::string s)
+{
+    const auto a = s.find_first_not_of(' ');
+    if (a == std::string::npos) return {};
+    return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
+}  // namespace
+
+std::string EventLine(const TAspectSearch& search, const TEV64timeasp::TAspectEvent& e, const TLineOptions& options,
+                      const TLineTexts& texts, double orb)
+{
+    if (e.Ingress) {
+        // the line names the sign boundary crossed: backwards it is the one after the sign entered
+        const int32_t boundary = e.Backward ? (e.Sign + 1) % 12 : e.Sign;
+        return SignIngressLine(e.Moment, e.SecondRow, e.Second, boundary, !e.Backward, e.HourOnly, options, texts);
+    }
+    TEV64timeout::TAspectEvent line;
+    line.Moment = e.Moment;
+    line.HourOnly = e.HourOnly;
+    line.First = PointOf(search, e.FirstRow, e.First, e.Sample);
+    line.Second = PointOf(search, e.SecondRow, e.Second, e.Sample);
+    line.Aspect = e.Aspect;
+    line.Phase = e.Phase;
+    line.D0 = e.D0;
+    line.F = e.F;
+    line.Orb = orb;
+    return AspectEventLine(line, options, texts);
+}
+
+std::optional<TLaunch> LaunchOfLine(const std::string& utf8Line)
+{
+    const std::string b = rtl::ToAnsi(utf8Line);
+    const size_t off = !b.empty() && b[0] == '-' ? 1 : 0;
+    if (b.size() < off + 20) return std::nullopt;
+    const std::string year = b.substr(off, 4), month = b.substr(off + 6, 2), day = b.substr(off + 10, 2);
+    const std::string hour = b.substr(off + 14, 2);
+    std::string minute = b.substr(off + 18, 2);
+    if (minute == "  ") minute = "00";  // an hour-only line
+    if (!Digits(year) || !Digits(month) || !Digits(day) || !Digits(hour) || !Digits(minute)) return std::nullopt;
+    const int m = std::stoi(month), d = std::stoi(day), h = std::stoi(hour), mi = std::stoi(minute);
+    if (m < 1 || m > 12 || d < 1 || d > 31 || h > 23 || mi > 59) return std::nullopt;
+
+    TLaunch launch;
+    launch.Date = (off ? "-" : "") + year + month + day;
+    // A line with seconds gives them, and its title starts after their unit.
+    const std::string secondUnit = rtl::ToAnsi("秒");
+    const bool seconds = b.size() >= off + 26 && Digits(b.substr(off + 22, 2)) && b.substr(off + 24, 2) == secondUnit &&
+                         std::stoi(b.substr(off + 22, 2)) <= 59;
+    launch.Time = hour + minute + (seconds ? b.substr(off + 22, 2) : std::string("00"));
+    // The title: the 80 bytes from byte 24 (27 after seconds), cut on a character of the code page.
+    const size_t from = off + (seconds ? 26 : 23), limit = from + 80;
+    size_t start = std::string::npos, end = 0;
+    for (size_t i = 0; i < b.size();) {
+        const size_t w = IsLeadByte(static_cast<unsigned char>(b[i])) && i + 1 < b.size() ? 2 : 1;
+        if (i >= from && start == std::string::npos) start = i;
+        if (i + w > limit) break;
+        i += w;
+        end = i;
+    }
+    if (start != std::string::npos && end > start) launch.Title = Trim(rtl::FromAnsi(b.substr(start, end - start)));
+    return launch;
+}
+
+std::vector<std::string> LaunchArguments(const TLaunch& launch)
+{
+    std::vector<std::string> args{launch.Date, launch.Time};
+    if (!launch.Title.empty()) args.push_back(launch.Title);
+    return args;
+}
+
+TForm3::TForm3(vcl::TComponent* Owner) : vcl::TForm(Owner)
+{
+    Caption = "時期表";
+    Position = vcl::poScreenCenter;
+    Font->Name = "ＭＳ ゴシック";
+    ClientWidth = 492;
+    ClientHeight = 376;
+    ProgramFolder = rtl::ProgramFolder();
+
+    ListBox1 = new vcl::TListBox(this);
+    ListBox1->Parent = this;
+    ListBox1->SetBounds(0, 0, 492, 336);
+    ListBox1->Style = vcl::lbOwnerDrawFixed;
+    ListBox1->ItemHeight = 16;
+    ListBox1->OnDrawItem = [this](vcl::TWinControl* c, int i, vcl::TRect r, vcl::TOwnerDrawState s) {
+        ListBox1DrawItem(c, i, r, s);
+    };
+    ListBox1->OnDblClick = [this](vcl::TObject* s) { ListBox1DblClick(s); };
+
+    Label1 = new vcl::TLabel(this);
+    Label1->Parent = this;
+    Label1->SetBounds(8, 348, 280, 20);
+    Label1->Caption = "";
+
+    Button1 = new vcl::TButton(this);
+    Button1->Parent = this;
+    Button1->Caption = "閉じる";
+    Button1->SetBounds(300, 342, 90, 28);
+    Button1->OnClick = [this](vcl::TObject* s) { Button1Click(s); };
+    Button1->Enabled = false;
+
+    Button2 = new vcl::TButton(this);
+    Button2->Parent = this;
+    Button2->Caption = "中止";
+    Button2->SetBounds(396, 342, 90, 28);
+    Button2->Default = true;
+    Button2->OnClick = [this](vcl::TObject* s) { Button2Click(s); };
+
+    OnCloseQuery = [this](vcl::TObject* s, bool& can) { FormCloseQuery(s, can); };
+    OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
+}
+
+TForm3::~TForm3()
+{
+    if (out_.is_open()) out_.close();
+}
+
+void TForm3::ListBox1DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vcl::TOwnerDrawState)
+{
+    ++RowsPainted;
+    ListBox1->Canvas->FillRect(Rect);
+    ListBox1->Canvas->TextOut(Rect.Left + 2, Rect.Top + 1, ListBox1->Items->Strings[Index]);
+}
+
+bool TForm3::OpenOutput(const std::string& path)
+{
+    CloseOutput();
+    outPath_ = path;
+    outFailed_ = false;
+    out_.open(path, std::ios::binary | std::ios::trunc);
+    if (!out_) {
+        vcl::MessageDlg(std::string(CreateErrorText) + path, vcl::mtError, vcl::mbOK);
+        return false;
+    }
+    return true;
+}
+
+bool TForm3::CloseOutput()
+{
+    if (!out_.is_open()) return true;
+    out_.flush();
+    const bool ok = static_cast<bool>(out_);
+    out_.close();
+    return ok;
+}
+
+bool TForm3::AddLines(const std::vector<std::string>& lines, bool toList)
+{
+    if (lines.empty()) return true;
+    if (out_.is_open()) {
+        std::string bytes;
+        for (const std::string& l : lines) bytes += TimeTableBytes(l) + "\r\n";
+        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+        if (!out_) {
+            if (!outFailed_) vcl::MessageDlg(std::string(WriteErrorText) + outPath_, vcl::mtError, vcl::mbOK);
+            outFailed_ = true;
+            return false;
+        }
+    }
+    if (toList) {
+        const int room = ListLineLimit - ListBox1->Items->Count;  // the header and subject count too
+        ListBox1->Items->BeginUpdate();
+        for (size_t i = 0; i < lines.size() && static_cast<int>(i) < room; ++i) ListBox1->Items->Add(lines[i]);
+        ListBox1->Items->EndUpdate();
+    }
+    return true;
+}
+
+void TForm3::SetSearching(bool on)
+{
+    searching_ = on;
+    Button1->Enabled = !on;
+    Button2->Enabled = on;
+}
+
+void TForm3::ShowProgress(int64_t moment, int32_t lines)
+{
+    // the date the search has reached, and the lines found so far
+    const std::string when = AspectEventTime(moment, options_.ZoneDays, 0, true);
+    Label1->Caption = when.substr(0, when.find("日") + std::string("日").size()) + "  " + std::to_string(lines) + "行";
+}
+
+bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTableSetup& setup)
+{
+    options_ = setup.Options;
+    closeWanted_ = false;
+    SetSearching(true);
+    bool ok = true;
+    if (!setup.OutputPath.empty() && !OpenOutput(setup.OutputPath)) ok = false;
+    if (ok)
+        ok = AddLines({TimeAspHeaderLine(setup.Options.ZoneDays, setup.ZoneName, setup.Year, setup.Month, setup.Day),
+                       TimeAspSubjectLine(setup.Subject, setup.Texts)});
+    if (ok) {
+        std::vector<std::string> listed, fileOnly;
+        auto flush = [&] {
+            bool done = AddLines(listed, true) && AddLines(fileOnly, false);
+            listed.clear();
+            fileOnly.clear();
+            return done;
+        };
+        TEventSink sink;
+        sink.Event = [&](const TEV64timeasp::TAspectEvent& e, bool toList) {
+            (toList ? listed : fileOnly).push_back(EventLine(Search, e, setup.Options, setup.Texts, in.Orb));
+            return true;
+        };
+        sink.ListFull = [&] { vcl::MessageDlg(ListFullText, vcl::mtInformation, vcl::mbOK); };
+        sink.Failure = [&](int32_t) {
+            ok = false;
+            vcl::MessageDlg(EphemerisErrorText, vcl::mtError, vcl::mbOK);
+        };
+        sink.WindowDone = [&](int64_t windowStart, int32_t lines) {
+            if (!flush()) {
+                ok = false;
+                Search.Close();
+            }
+            ShowProgress(windowStart, lines);
+        };
+        lastPump_ = std::chrono::steady_clock::now();
+        Search.Listing(in, source, sink, [&] {
+            const auto now = std::chrono::steady_clock::now();
+            if (now - lastPump_ < PumpInterval) return;
+            lastPump_ = now;
+            ++MessagePumps;
+            if (vcl::Application) vcl::Application->ProcessMessages();
+        });
+        if (Search.Failed) ok = false;
+        listed.clear();
+        fileOnly.clear();
+    }
+    if (!CloseOutput() && ok) {
+        vcl::MessageDlg(std::string(WriteErrorText) + outPath_, vcl::mtError, vcl::mbOK);
+        ok = false;
+    }
+    // whatever happened, the window can be closed now
+    SetSearching(false);
+    if (closeWanted_) Close();
+    return ok;
+}
+
+void TForm3::ListBox1DblClick(vcl::TObject*)
+{
+    const int i = ListBox1->ItemIndex;
+    // the header and subject lines start nothing
+    if (i < 2 || i >= ListBox1->Items->Count) return;
+    const std::optional<TLaunch> launch = LaunchOfLine(ListBox1->Items->Strings[i]);
+    if (!launch) return;
+    const std::string path = ProgramPathOf("TEV64horoKZ", ProgramFolder);
+    if (ProgramFileState(path) == TProgramFileState::Missing) return;
+    ExecProgram(path, LaunchArguments(*launch), "", 5);
+}
+
+void TForm3::Button1Click(vcl::TObject*) { Close(); }
+
+void TForm3::Button2Click(vcl::TObject*) { Search.Stop(); }
+
+void TForm3::FormCloseQuery(vcl::TObject*, bool& CanClose)
+{
+    if (searching_) {
+        // the search ends with its current window; the window closes when it has returned
+        Search.Close();
+        closeWanted_ = true;
+        CanClose = false;
+        return;
+    }
+    CloseOutput();
+    CanClose = true;
+}
+
+void TForm3::FormClose(vcl::TObject*, vcl::TCloseAction& Action)
+{
+    CloseOutput();
+    if (InputForm) InputForm->Visible = true;
+    Action = FreeOnClose ? vcl::caFree : vcl::caHide;
+}
+
+void TForm3::WMSysCommand(vcl::TWMSysCommand& Message)
+{
+    if (Message.CmdType == vcl::SC_MINIMIZE) WindowState = vcl::wsMinimized;
+    vcl::TForm::WMSysCommand(Message);
+}
+
+}  // namespace TEV64timeout
