@@ -369,6 +369,9 @@ public:
     void BindMouseCommands();
 
 private:
+    /// The harmonic number window over the current tab, prepared by the Addey or K preset; the
+    /// tab's harmonic fields come back from the working copy afterwards and the chart is redrawn.
+    void HarmonicNumberWindow(const std::string& caption);
     void BuildControls();
     void BuildMenus();
     void ApplyMenuCaptions();

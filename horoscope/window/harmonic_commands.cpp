@@ -47,27 +47,22 @@ void MoveNatalTimesToZone(double oldDdu, double newDdu)
 
 void TForm001::N401Click(vcl::TObject*)
 {
-    const int32_t tab = ChartTabNumber;
-    hn::AddeyPreset(tab);
-    auto* f = new hn::TForm401(vcl::Application);
-    hn::Form401 = f;
-    f->Caption = LanguageDataStr[102];
-    f->Height = hn::SmallHeight;
-    hn::TForm401Caption();
-    f->ShowModal();
-    hn::Form401 = nullptr;
-    delete f;
-    hn::RestoreHarmonicFields(tab);
-    ChartWrite(this);
+    hn::AddeyPreset(ChartTabNumber);
+    HarmonicNumberWindow(LanguageDataStr[102]);
 }
 
 void TForm001::N402Click(vcl::TObject*)
 {
+    hn::KPreset(ChartTabNumber);
+    HarmonicNumberWindow(LanguageDataStr[103]);
+}
+
+void TForm001::HarmonicNumberWindow(const std::string& caption)
+{
     const int32_t tab = ChartTabNumber;
-    hn::KPreset(tab);
     auto* f = new hn::TForm401(vcl::Application);
     hn::Form401 = f;
-    f->Caption = LanguageDataStr[103];
+    f->Caption = caption;
     f->Height = hn::SmallHeight;
     hn::TForm401Caption();
     f->ShowModal();

@@ -238,7 +238,7 @@ TEST_F(ChartReference, SecondaryProgressions)
     ChartV[0].TITRAN = 0;
     for (int64_t birth : {int64_t(1900000000), int64_t(4000000000), int64_t(5300000000)}) {
         Person(ChartV[0].NData1[0], birth, -73.9, 40.7);
-        for (int64_t delta : {int64_t(86400 * 3000), int64_t(86400 * 11111), int64_t(86400 * 29000) + 777}) {
+        for (int64_t delta : {int64_t{86400} * 3000, int64_t{86400} * 11111, int64_t{86400} * 29000 + 777}) {
             Person(ChartV[0].TData, birth + delta, -73.9, 40.7);
             ASSERT_EQ(CulculatePoint(0, 1), 0);
             const double jd = JdOf(birth) + static_cast<double>(MomentOf(ChartV[0].TData) - birth) / 86400.0 / 365.2422;

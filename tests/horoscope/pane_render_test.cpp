@@ -285,7 +285,9 @@ TEST_F(PaneRenderTest, AnimationStopTest)
         TimerStops = 0;
         ChartWriting1(0, 1);
         EXPECT_EQ(TimerStops, c.Stops ? 1 : 0) << c.Aspect << " " << c.Point1;
-        if (c.Point1 == 0) EXPECT_EQ(Tasp.Asp, 12) << c.Aspect;
+        if (c.Point1 == 0) {
+            EXPECT_EQ(Tasp.Asp, 12) << c.Aspect;
+        }
     }
     guruguruStopAspect = 29;
     guruguruStopOrb = 0;  // no stop test at all

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/timescale.h"
+#include "tests/file_size_limit.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/settings_file.h"
 
@@ -293,29 +294,7 @@ TEST_F(HoronFiles, ColourPresetTakesOnlyColoursAndStyles)
     EXPECT_NE(missing.Message.find(WhiteColourPreset), std::string::npos);
 }
 
-/// Lets this process write no file larger than the given size while it lives.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-    TFileSizeLimit(const TFileSizeLimit&) = delete;
-    TFileSizeLimit& operator=(const TFileSizeLimit&) = delete;
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
+using testsupport::TFileSizeLimit;
 
 TEST_F(HoronFiles, FailedWriteKeepsTheOldFile)
 {

@@ -1,4 +1,5 @@
 #include "dialogs/settings/settings_writer.h"
+#include "tests/file_size_limit.h"
 
 #include <csignal>
 #include <filesystem>
@@ -187,27 +188,7 @@ TEST_F(SetteiWriteTest, WritesIntoTheProgramFolderAndLeavesItCurrent)
     EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
 }
 
-/// Lets writes beyond a size fail with EFBIG (also for root, unlike a read-only folder).
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &Old);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
+using testsupport::TFileSizeLimit;
 
 TEST_F(SetteiWriteTest, FailedWriteKeepsTheOldFileWholeAndSaysWhere)
 {

@@ -58,7 +58,9 @@ TEST_F(SettingsFolder, ShippedPresetsAreReadableAndLegible)
             // The factory look: every point glyph in the glyph colour.
             for (size_t pt = 0; pt < 48; ++pt) {
                 for (size_t r = 0; r < 3; ++r) {
-                    if (r < 2 || pt < 24) EXPECT_EQ(c.Plans[pt][r], c.Plan) << pt << " " << r;
+                    if (r < 2 || pt < 24) {
+                        EXPECT_EQ(c.Plans[pt][r], c.Plan) << pt << " " << r;
+                    }
                 }
             }
         } else {

@@ -179,7 +179,9 @@ TEST_F(ShortcutEditor, KeysOnRowsOneCommandPerKey)
     // No key is held twice.
     std::set<uint16_t> used;
     for (uint16_t c : cs::menuitemsSh)
-        if (c != 0) EXPECT_TRUE(used.insert(c).second) << c;
+        if (c != 0) {
+            EXPECT_TRUE(used.insert(c).second) << c;
+        }
 }
 
 TEST_F(ShortcutEditor, FactoryResetReallyResetsAndStaysOpen)

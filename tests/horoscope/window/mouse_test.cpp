@@ -164,7 +164,7 @@ TEST_F(MouseCommands, LeftClickShowsTheSabianTextOfTheGlyphsDegree)
     const std::string hint = Form->Image1->Hint;
     EXPECT_EQ(hint.rfind(PointGlyph[k], 0), 0u) << hint;
     // The first line of each degree's group starts with the degree 1..360 as "001: ".
-    char number[8];
+    char number[16];
     std::snprintf(number, sizeof number, "%03d:", degree + 1);
     EXPECT_NE(hint.find(number), std::string::npos) << hint;
 

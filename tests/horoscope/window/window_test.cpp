@@ -184,7 +184,9 @@ TEST_F(ChartWindow, StartsWithoutParameters)
         EXPECT_TRUE(Form->Item(built)->Enabled) << built;
     for (const TMenuEntry& e : ChartMenuEntries()) {
         vcl::TMenuItem* later = e.Name == "-" ? nullptr : Form->Item(e.Name);
-        if (later && later->Count == 0 && !MenuCommandBuilt(e.Name)) EXPECT_FALSE(later->Enabled) << e.Name;
+        if (later && later->Count == 0 && !MenuCommandBuilt(e.Name)) {
+            EXPECT_FALSE(later->Enabled) << e.Name;
+        }
     }
     EXPECT_TRUE(Form->Item("N100")->Enabled);  // a menu stays open to show its items
     // The shortcut file of the installation gives the menu its keys.

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "timetable/settings/settings_file.h"
+#include "tests/file_size_limit.h"
 
 namespace {
 using namespace TEV64timeasp1;
@@ -269,27 +270,7 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
     ExpectSame(s, written, "empty file");
 }
 
-/// Lets this process write no file larger than the given size while it lives.
-class TFileSizeLimit {
-public:
-    explicit TFileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~TFileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int) = nullptr;
-};
+using testsupport::TFileSizeLimit;
 
 TEST_F(SettingsFiles, FailedWriteKeepsTheOldFileAndSaysSo)
 {
