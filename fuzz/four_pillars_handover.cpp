@@ -4,6 +4,7 @@
 #include <string>
 
 #include "east_asian/four_pillars/handover.h"
+#include "core/coordinates.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -14,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(rc >= HandOverRead && rc <= HandOverBadValue);
     FUZZ_CHECK(std::isfinite(person.Dlon) && std::fabs(person.Dlon) <= 180.0);
     FUZZ_CHECK(std::isfinite(person.Dlat) && std::fabs(person.Dlat) <= 90.0);
-    FUZZ_CHECK(std::isfinite(person.Dymd) && std::isfinite(person.Dhms));
+    FUZZ_CHECK(TEV64vmqxcommA1::IsPackedCalendarMoment(person.Dymd, person.Dhms));
     FUZZ_CHECK(person.Dsex >= 0 && person.Dsex <= 2);
     // Each line alone, as the reader parses it.
     const std::string line(reinterpret_cast<const char*>(data), size < 512 ? size : 512);

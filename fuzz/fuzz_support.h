@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <system_error>
 #include <unistd.h>
@@ -42,6 +43,12 @@ inline std::string WriteInput(const std::string& name, const uint8_t* data, size
         std::abort();
     }
     return path.string();
+}
+
+/// The bytes of a file; empty when it cannot be read.
+inline std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 /// Stops the run with a message when a property that must hold does not.

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/coordinates.h"
 #include "fuzz/fuzz_support.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
@@ -22,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (n < 0) return 0;
     for (int32_t i = 0; i <= n; ++i) {
         const auto& r = records[static_cast<size_t>(i)];
-        FUZZ_CHECK(std::isfinite(r.Dymd) && std::isfinite(r.Dhms));
+        FUZZ_CHECK(TEV64vmqxcommA1::IsPackedMomentSize(r.Dymd, r.Dhms));
         FUZZ_CHECK(std::isfinite(r.Dlon) && std::fabs(r.Dlon) <= 180.0);
         FUZZ_CHECK(std::isfinite(r.Dlat) && std::fabs(r.Dlat) <= 90.0);
         FUZZ_CHECK(r.Dsex >= 0 && r.Dsex <= 2);

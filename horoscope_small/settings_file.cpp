@@ -81,17 +81,20 @@ bool ReadOrbs(const std::vector<std::string_view>& tokens, OrbTable& out)
 }
 
 // The epoch: a 64-bit whole number, or a real number with no fraction (the first block writes it
-// in the general real form).
+// in the general real form), of a moment the calendars can show.
 bool ReadEpoch(const std::vector<std::string_view>& tokens, int64_t& out)
 {
     if (tokens.size() != 1) return false;
     int64_t x = 0;
     if (rtl::TryStrToInt64(tokens[0], x)) {
+        if (!TEV64vmqxcommA1::IsCalendarMoment(x)) return false;
         out = x;
         return true;
     }
     double d = 0;
-    if (!rtl::TryStrToFloat(tokens[0], d) || !std::isfinite(d) || d != std::trunc(d) || std::fabs(d) >= 9.2e18)
+    if (!rtl::TryStrToFloat(tokens[0], d) || !std::isfinite(d) || d != std::trunc(d) ||
+        d < static_cast<double>(TEV64vmqxcommA1::FirstCalendarMoment) ||
+        d > static_cast<double>(TEV64vmqxcommA1::LastCalendarMoment))
         return false;
     out = static_cast<int64_t>(d);
     return true;

@@ -38,15 +38,25 @@ bool ReadNumber(std::string_view token, double& value)
     return !token.empty() && rtl::TryStrToFloat(token, value) && std::isfinite(value);
 }
 
-// The date and time a packed moment can hold (eight and six digits) and a place on the Earth:
-// larger values would reach the calendar conversions as no date at all.
+// A date and time of the calendars (eight and six digits, a month of 12 and a day of 24 hours)
+// and a place on the Earth: other values would reach the calendar conversions as no date at all,
+// or come back from them as another date.
 std::string NumberProblem(const double (&num)[4])
 {
     if (std::fabs(num[0]) > 99999999)
         return "日付が範囲外です";
     if (std::fabs(num[1]) > 999999)
         return "時刻が範囲外です";
+    if (!TEV64vmqxcommA1::IsPackedCalendarMoment(num[0], num[1]))
+        return "日付または時刻が正しくありません";
     return TEV64vmqxcommA1::CoordinateProblem(num[2], num[3]);
+}
+
+// The local moment of a record must fit its digits too: the last hours of 9999 UT are already
+// the year 10000 east of Greenwich.
+std::string LocalMomentProblem(const NatalDataRecord& r)
+{
+    return TEV64vmqxcommA1::IsPackedMomentSize(r.Dymd, r.Dhms) ? std::string() : "日付が範囲外です";
 }
 
 // Cuts a CSV line at its commas; a comma between double quotes does not cut. A line whose quotes
@@ -174,6 +184,8 @@ std::string ParseNatalLineNative(const std::string& line, double ddu, NatalDataR
         return "性別の後に余分な文字があります";
     NatalDataRecord out = r;
     ShiftPackedMoment(num[0], num[1], 0.0, ddu, out.Dymd, out.Dhms);
+    if (std::string why = LocalMomentProblem(out); !why.empty())
+        return why;
     out.Dlon = num[2];
     out.Dlat = num[3];
     out.Dnat = std::string(s.substr(q + 1, sep1 - q - 1));
@@ -204,6 +216,8 @@ std::string ParseNatalLineCsv(const std::string& line, double ddu, NatalDataReco
         return "性別の後に余分な文字があります";
     NatalDataRecord out = r;
     ShiftPackedMoment(num[0], num[1], 0.0, ddu, out.Dymd, out.Dhms);
+    if (std::string why = LocalMomentProblem(out); !why.empty())
+        return why;
     out.Dlon = num[2];
     out.Dlat = num[3];
     out.Dnat = TEV64vmqxcommA1::Extract34(std::string(f[4]));

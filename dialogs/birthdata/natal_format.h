@@ -34,7 +34,8 @@ void ShiftPackedMoment(double dymd, double dhms, double fromZone, double toZone,
 /// The CSV record line of a record held in local time at zone ddu (no line end).
 [[nodiscard]] std::string NatalLineCsv(const NatalDataRecord& r, double ddu);
 
-/// Parses one native record line into r (local time at ddu; Dcan untouched).
+/// Parses one native record line into r (local time at ddu; Dcan untouched). A date and time
+/// must be a moment of the calendars (IsPackedCalendarMoment), in the file and at ddu.
 /// @return the empty text when the line reads whole; else why it does not (r then unchanged)
 [[nodiscard]] std::string ParseNatalLineNative(const std::string& line, double ddu, NatalDataRecord& r);
 /// Parses one CSV record line into r; a comma inside a double-quoted field stays in the field.

@@ -83,7 +83,7 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
     }
     bool sexOk = false;
     NatalDataRecord r = ParseHandOverLine(line, sexOk);
-    if (!IsPackedMomentSize(r.Dymd, r.Dhms) || !IsLongitude(r.Dlon) || !IsLatitude(r.Dlat)) {
+    if (!IsPackedCalendarMoment(r.Dymd, r.Dhms) || !IsLongitude(r.Dlon) || !IsLatitude(r.Dlat)) {
         person = NatalDataRecord{};
         PresentMoment(person.Dymd, person.Dhms);
         return HandOverBadValue;
@@ -92,6 +92,12 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
     const double dayNumber = DYDTtoJuliandays(r.Dymd, r.Dhms, 0, 0);
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     JuliandaystoDYDT(dayNumber, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+    // The last hours of 9999 UT are already the year 10000 east of Greenwich.
+    if (!IsPackedMomentSize(r.Dymd, r.Dhms)) {
+        person = NatalDataRecord{};
+        PresentMoment(person.Dymd, person.Dhms);
+        return HandOverBadValue;
+    }
     person = r;
     return sexOk ? HandOverRead : HandOverBadSex;
 }

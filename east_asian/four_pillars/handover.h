@@ -23,8 +23,9 @@ enum : int32_t {
 
 /// Reads the first record of "NatDTemp.tmp" in folder into person, with date and time turned
 /// into local time at zone (days). A missing or empty file gives the present moment from the
-/// system clock and empty texts, and so does a line whose date or time has more digits than its
-/// field or whose longitude or latitude lies off the Earth (HandOverBadValue).
+/// system clock and empty texts, and so does a line whose date or time is no moment of the
+/// calendars (IsPackedCalendarMoment, also after the move to local time) or whose longitude or
+/// latitude lies off the Earth (HandOverBadValue).
 /// @return HandOverRead, HandOverNone, HandOverBadSex or HandOverBadValue
 int32_t NatDTempRead(const std::string& folder, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
 

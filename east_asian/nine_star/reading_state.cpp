@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/coordinates.h"
+#include "core/hand_over_line.h"
 #include "east_asian/nine_star/texts.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -177,19 +178,16 @@ int32_t NatDTempRead(const std::string& path, double zone, A1::NatalDataRecord& 
     A1::NatalDataRecord r = record;
     // Four numbers separated by blanks, then the quoted texts.
     size_t pos = 0;
-    std::array<double, 4> v{};
-    for (double& value : v) {
-        while (pos < line.size() && line[pos] == ' ') ++pos;
-        const size_t start = pos;
-        while (pos < line.size() && line[pos] != ' ' && line[pos] != '"') ++pos;
-        value = rtl::ValFloat(std::string_view(line).substr(start, pos - start));
-    }
-    if (!A1::IsPackedMomentSize(v[0], v[1]) || !A1::IsLongitude(v[2]) || !A1::IsLatitude(v[3]))
+    const std::array<double, 4> v = A1::HandOverNumbers(line, pos);
+    if (!A1::IsPackedCalendarMoment(v[0], v[1]) || !A1::IsLongitude(v[2]) || !A1::IsLatitude(v[3]))
         return HandOverBadValue;
     const bool sexRead = NatDTempTexts(line.substr(pos), r);
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const double ut = A1::DYDTtoJuliandays(v[0], v[1], 0, 0);
     A1::JuliandaystoDYDT(ut, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+    // The last hours of 9999 UT are already the year 10000 east of Greenwich.
+    if (!A1::IsPackedMomentSize(r.Dymd, r.Dhms))
+        return HandOverBadValue;
     r.Dlon = v[2];
     r.Dlat = v[3];
     record = r;

@@ -63,8 +63,8 @@ inline constexpr const char* HandOverBadValueMessage =
 /// @return HandOverRead; HandOverNone when the file is missing or holds no line (record
 ///         unchanged); HandOverBadSex when the sex after the remark is not 0, 1 or 2: the rest of
 ///         the record is read and its sex is 0; HandOverBadValue (record unchanged) when the
-///         date or time has more digits than its field or the longitude or latitude lies off
-///         the Earth
+///         date or time is no moment of the calendars (also after the move to local time) or
+///         the longitude or latitude lies off the Earth
 [[nodiscard]] int32_t NatDTempRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& record);
 /// Splits the text part of a hand-over line (after the four numbers) into place, name, remark and
 /// sex. @return false when the sex field is no 0, 1 or 2 (the sex is then 0)

@@ -92,7 +92,7 @@ int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRec
     if (!(in >> r.Dymd >> r.Dhms >> r.Dlon >> r.Dlat))
         return SyukuHandOverNone;
     // Numbers no date or place can have are no numbers of this line either.
-    if (!TEV64vmqxcommA1::IsPackedMomentSize(r.Dymd, r.Dhms) || !TEV64vmqxcommA1::IsLongitude(r.Dlon) ||
+    if (!TEV64vmqxcommA1::IsPackedCalendarMoment(r.Dymd, r.Dhms) || !TEV64vmqxcommA1::IsLongitude(r.Dlon) ||
         !TEV64vmqxcommA1::IsLatitude(r.Dlat))
         return SyukuHandOverNone;
     int32_t result = SyukuHandOverFound;
@@ -157,6 +157,11 @@ int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1:
     const double jd = TEV64vmqxcommA1::DYDTtoJuliandays(read.Dymd, read.Dhms, 0, 0);
     double y, mo, d, h, mi, s;
     TEV64vmqxcommA1::JuliandaystoDYDT(jd, zone, 0, y, mo, d, h, mi, s, read.Dymd, read.Dhms);
+    // The last hours of 9999 UT are already the year 10000 east of Greenwich.
+    if (!TEV64vmqxcommA1::IsPackedMomentSize(read.Dymd, read.Dhms)) {
+        person = SyukuPersonNow();
+        return SyukuHandOverNone;
+    }
     person = read;
     return result;
 }

@@ -47,7 +47,8 @@ inline constexpr const char* SyukuBadSexMessage =
 /// One hand-over line (universal time): date, time, longitude, latitude, then "place","name",
 /// "remark",sex. The record keeps universal time; Dcan is false.
 /// @return SyukuHandOverFound; SyukuHandOverNone when the line does not start with four numbers
-///         that a date (eight digits), a time (six) and a place on the Earth can have (rec unchanged); SyukuHandOverBadSex when the sex is not 0, 1 or 2 (the record is read
+///         that a date and time of the calendars and a place on the Earth can have (rec
+///         unchanged); SyukuHandOverBadSex when the sex is not 0, 1 or 2 (the record is read
 ///         with sex 0)
 [[nodiscard]] int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec);
 /// The person of the hand-over file at path in local time of zone (days): its first record; when

@@ -78,12 +78,19 @@ int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, d
         size_t pos = 0;
         double v[4] = {};
         for (double& x : v) x = LenientNumber(lines[0], pos);
-        if (!TEV64vmqxcommA1::IsPackedMomentSize(v[0], v[1]) || !TEV64vmqxcommA1::IsLongitude(v[2]) ||
+        if (!TEV64vmqxcommA1::IsPackedCalendarMoment(v[0], v[1]) || !TEV64vmqxcommA1::IsLongitude(v[2]) ||
             !TEV64vmqxcommA1::IsLatitude(v[3])) {
             rec = r;
             return SubjectBadValue;
         }
-        code = HandOverLineRead(lines[0], ddu, r) == 2 ? SubjectBadSex : SubjectFromFile;
+        TEV64vmqxcommA1::NatalDataRecord local = r;
+        code = HandOverLineRead(lines[0], ddu, local) == 2 ? SubjectBadSex : SubjectFromFile;
+        // The last hours of 9999 UT are already the year 10000 east of Greenwich.
+        if (!TEV64vmqxcommA1::IsPackedMomentSize(local.Dymd, local.Dhms)) {
+            rec = r;
+            return SubjectBadValue;
+        }
+        r = local;
     }
     rec = r;
     return code;

@@ -30,8 +30,8 @@ inline constexpr const char* SubjectBadValueMessage =
 /// missing or holds no line, makes it a record of the moment nowPackedDate / nowPackedTime
 /// (local) with empty texts, zero coordinates and sex 0. File errors are ignored.
 /// @return SubjectFromFile; SubjectNone (file missing or empty); SubjectBadSex (the first line was
-///         read, its sex was no valid digit and is 0); SubjectBadValue (a date or time with
-///         more digits than its field, or a longitude or latitude off the Earth: as SubjectNone)
+///         read, its sex was no valid digit and is 0); SubjectBadValue (a date or time that is
+///         no moment of the calendars, or a longitude or latitude off the Earth: as SubjectNone)
 int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, double nowPackedTime,
                     TEV64vmqxcommA1::NatalDataRecord& rec);
 

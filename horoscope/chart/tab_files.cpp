@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 #include <type_traits>
 #include <memory>
 #include <string_view>
 #include <vector>
+#include <utility>
 
 #include "core/calendar.h"
+#include "core/coordinates.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/tabs.h"
 #include "horoscope/chart/window_routines.h"
@@ -168,6 +171,10 @@ void ToCurrentZone(double fileZone, double& date, double& time)
     // Date 0 is no date: the mark of a record that holds no person (a tab without a second
     // person). Converted, it would become 30 November of year -1, which the chart then computes.
     if (date == 0) return;
+    // The zone line keeps seven decimals (+05:30 is written +0.2291667): a zone within a second of
+    // the present one is the present one, and the moment is taken as written. Converted, it could
+    // lose a second to the truncation of the conversion at every save and reload.
+    if (std::fabs(fileZone - BaseSettei.ddu) < 1.0 / 86400) return;
     const double day = TEV64vmqxcommA1::DYDTtoJuliandays(date, time, fileZone, EPT);
     double year = 0, month = 0, dayOfMonth = 0, hour = 0, minute = 0, second = 0;
     TEV64vmqxcommA1::JuliandaystoDYDT(day, BaseSettei.ddu, EPT, year, month, dayOfMonth, hour, minute, second, date,
@@ -176,11 +183,17 @@ void ToCurrentZone(double fileZone, double& date, double& time)
 
 void TakeRecordRest(TLineCursor& in, const TReadRules& rules, double date, double time, NatalDataRecord& r)
 {
+    // A moment no calendar holds, or a place off the Earth, is read as an unreadable line: 0.
+    if (date != 0 && !TEV64vmqxcommA1::IsPackedCalendarMoment(date, time)) date = time = 0;
     ToCurrentZone(rules.FileZone, date, time);
+    // The last hours of 9999 are already the year 10000 at a zone further east.
+    if (!TEV64vmqxcommA1::IsPackedMomentSize(date, time)) date = time = 0;
     r.Dymd = date;
     r.Dhms = time;
     r.Dlon = in.Float();
     r.Dlat = in.Float();
+    if (!TEV64vmqxcommA1::IsLongitude(r.Dlon)) r.Dlon = 0;
+    if (!TEV64vmqxcommA1::IsLatitude(r.Dlat)) r.Dlat = 0;
     r.Dnam = in.Next();
     r.Dnat = in.Next();
     r.Dnay = in.Next();
@@ -308,6 +321,8 @@ int32_t ReadTabs(const std::string& path, bool startup)
     std::string countLine;
     if (first.find('.') != std::string::npos) {
         rules.FileZone = StringToFloatN(first);
+        // A zone is less than a day either way; anything else is read as an unreadable line.
+        if (!(std::fabs(rules.FileZone) < 1)) rules.FileZone = 0;
         countLine = in.Next();
     } else {
         // An old file without a zone line: its moments are taken as written at the present zone.
@@ -350,7 +365,11 @@ int32_t ReadTabs(const std::string& path, bool startup)
     if (startup) intOption(6, GouseiSettei);
     intOption(7, BaseSettei.BUNTEN);
     // A file without an epoch (an emptied start-up file, a short file) keeps the present one.
-    const int64_t epoch = options[8] ? rtl::Round(StringToFloatN(*options[8])) : 0;
+    // An epoch no calendar date stands for is read as an unreadable line: none.
+    const double epochValue = options[8] ? StringToFloatN(*options[8]) : 0;
+    const int64_t epoch = std::fabs(epochValue) < 1e15 && TEV64vmqxcommA1::IsCalendarMoment(rtl::Round(epochValue))
+                              ? rtl::Round(epochValue)
+                              : 0;
     SyunbuntenTimeStored = epoch != 0;
     if (SyunbuntenTimeStored) SyunbuntenTime = epoch;
     intOption(9, GamenBunkatu);
@@ -390,8 +409,17 @@ std::string SafeStem(std::string stem)
 
 void ReplaceAll(std::string& text, std::string_view from, std::string_view to)
 {
-    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, p + to.size()))
-        text.replace(p, from.size(), to);
+    if (from.empty()) return;
+    std::string out;
+    out.reserve(text.size());
+    size_t start = 0;
+    for (size_t p = text.find(from); p != std::string::npos; p = text.find(from, start)) {
+        out.append(text, start, p - start);
+        out.append(to);
+        start = p + from.size();
+    }
+    out.append(text, start, std::string::npos);
+    text = std::move(out);
 }
 
 }  // namespace

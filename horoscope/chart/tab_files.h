@@ -14,7 +14,9 @@
 //   Person block: a plain chart is one person record; a composite is its member count (Gousei),
 //   "-100", the composite kind, then count + 1 person records.
 //   Person record, 8 lines: Dymd, Dhms, Dlon, Dlat, Dnam, Dnat, Dnay, Dsex.
-// A missing or unreadable number line reads as 0. A first line without "." is an old file
+// A missing or unreadable number line reads as 0, and so does a value no calendar or map holds:
+// a zone of a day or more, a date or time that is no moment of the calendars (date and time 0),
+// a longitude or latitude off the Earth, an epoch outside the calendars' years. A first line without "." is an old file
 // without a zone line: its moments count as written at the present zone, and the tab-set reader
 // takes that line as the count.
 #include <cstdint>

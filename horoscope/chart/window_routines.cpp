@@ -81,7 +81,7 @@ bool ParseHandOverLine(const std::string& line, THandOverLine& out)
         if (!NextWord(line, pos, word) || !rtl::TryStrToFloat(word, v)) return false;
     }
     // A date, time or place that cannot be makes the line as damaged as a missing number.
-    if (!TEV64vmqxcommA1::IsPackedMomentSize(numbers[0], numbers[1]) || !TEV64vmqxcommA1::IsLongitude(numbers[2]) ||
+    if (!TEV64vmqxcommA1::IsPackedCalendarMoment(numbers[0], numbers[1]) || !TEV64vmqxcommA1::IsLongitude(numbers[2]) ||
         !TEV64vmqxcommA1::IsLatitude(numbers[3]))
         return false;
     LineToCh(line.substr(pos));
@@ -221,7 +221,15 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
                 ++lineNumber;
                 if (IsBlankLine(line)) continue;  // a stray empty line holds no person
                 THandOverLine person;
-                if (!ParseHandOverLine(line, person)) {
+                // The file holds universal time; the tabs hold local time at the zone of the settings.
+                // The last hours of 9999 are already the year 10000 east of Greenwich.
+                bool good = ParseHandOverLine(line, person);
+                if (good) {
+                    JD = TEV64vmqxcommA1::DYDTtoJuliandays(person.Date, person.Time, 0, EPT);
+                    TEV64vmqxcommA1::JuliandaystoDYDT(JD, BaseSettei.ddu, EPT, YY, MM, DD, HH, MS, SC, YYMMDD, HHMMSS);
+                    good = TEV64vmqxcommA1::IsPackedMomentSize(YYMMDD, HHMMSS);
+                }
+                if (!good) {
                     BadLineMessage(lineNumber);
                     return HandOverBadLine;
                 }
@@ -232,9 +240,6 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
                 r.Dnam = std::move(person.Name);
                 r.Dnay = std::move(person.Remark);
                 r.Dsex = person.Sex;
-                // The file holds universal time; the tabs hold local time at the zone of the settings.
-                JD = TEV64vmqxcommA1::DYDTtoJuliandays(person.Date, person.Time, 0, EPT);
-                TEV64vmqxcommA1::JuliandaystoDYDT(JD, BaseSettei.ddu, EPT, YY, MM, DD, HH, MS, SC, YYMMDD, HHMMSS);
                 r.Dymd = YYMMDD;
                 r.Dhms = HHMMSS;
                 ++n;
@@ -251,10 +256,10 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
     return n - 1;
 }
 
-void SabiantxtFileRead()
+std::array<std::string, 360> ReadSabianTexts(const std::string& systemFolder, const std::string& language)
 {
-    std::string path = BaseSettei.SYSTEMDAT + "sabian." + BaseSettei.LANGUAGES;
-    if (BaseSettei.LANGUAGES.empty() || !rtl::FileExists(path)) path = BaseSettei.SYSTEMDAT + "sabian.txt";
+    std::string path = systemFolder + "sabian." + language;
+    if (language.empty() || !rtl::FileExists(path)) path = systemFolder + "sabian.txt";
     std::array<std::string, 360> texts;
     rtl::TTextFile f(path, rtl::TIoMode::Checked);
     f.Reset();
@@ -271,7 +276,12 @@ void SabiantxtFileRead()
         }
     }
     f.CloseFile();
-    sabiantxt = std::move(texts);
+    return texts;
+}
+
+void SabiantxtFileRead()
+{
+    sabiantxt = ReadSabianTexts(BaseSettei.SYSTEMDAT, BaseSettei.LANGUAGES);
 }
 
 std::string NPTstr12(int32_t point, int32_t ring)

@@ -2,6 +2,7 @@
 // Small routines of the chart window's unit that need no window: the reader of the hand-over file
 // "NatDTemp.tmp", the Sabian text loader, the ring label of a point, the lenient number readers of
 // the chart module and the fixed-column cut of the line readers.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,8 +13,9 @@ namespace TEV64nptKZ001chartnpt {
 
 /// Result of ReadTempNData when the file reported a read error (entries read so far are kept).
 inline constexpr int32_t HandOverReadError = -2;
-/// Result of ReadTempNData when a line is malformed (fewer than four numbers, a missing
-/// separator, a sex field other than 0, 1 or 2); a message has been shown through ChartMessage
+/// Result of ReadTempNData when a line is malformed (fewer than four numbers, a date or time that
+/// is no moment of the calendars here or at the local zone, a missing separator, a sex field
+/// other than 0, 1 or 2); a message has been shown through ChartMessage
 /// and records is unchanged past the entries read before.
 inline constexpr int32_t HandOverBadLine = -3;
 
@@ -36,6 +38,10 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records);
 /// when the whole read succeeded.
 /// @throws rtl::EInOutError when the file cannot be opened or read
 void SabiantxtFileRead();
+/// The 360 Sabian texts of a system folder ("sabian." + language, else "sabian.txt"), read as
+/// SabiantxtFileRead reads them.
+/// @throws rtl::EInOutError when the file cannot be opened or read
+[[nodiscard]] std::array<std::string, 360> ReadSabianTexts(const std::string& systemFolder, const std::string& language);
 
 /// Ring label of a chart point: "n1", "p2", "t " ... (ring 0 n, 1 p, 2 "t "; others three blanks).
 [[nodiscard]] std::string NPTstr12(int32_t point, int32_t ring);

@@ -1,74 +1,16 @@
 #include "horoscope/settings/access_code.h"
 
-#include <algorithm>
-
 #include "horoscope/chart/chart_state.h"
-#include "horoscope/settings/keyed_lines.h"
 
 namespace TEV64nptKZ701settei {
 
 namespace cs = TEV64nptKZ001chartnpt;
 
-namespace {
-
-constexpr std::string_view CodeKey = "PAS:=";
-
-bool IsBlank(char c) noexcept { return c == ' ' || c == '\t' || c == '\r'; }
-
-// Wipes a text that held the code before it is released.
-void Wipe(std::string& text) noexcept
-{
-    volatile char* p = text.data();
-    for (size_t i = 0; i < text.size(); ++i) p[i] = 0;
-    text.clear();
-}
-
-// The code of the last "PAS:=" line (blanks around it removed); empty when there is none.
-std::string CodeOf(const std::string& bytes)
-{
-    std::string code;
-    size_t pos = 0;
-    while (pos < bytes.size()) {
-        size_t end = bytes.find('\n', pos);
-        if (end == std::string::npos) end = bytes.size();
-        if (bytes.compare(pos, CodeKey.size(), CodeKey) == 0 && pos + CodeKey.size() <= end) {
-            size_t first = pos + CodeKey.size();
-            size_t last = end;
-            while (first < last && IsBlank(bytes[first])) ++first;
-            while (last > first && IsBlank(bytes[last - 1])) --last;
-            Wipe(code);
-            code.assign(bytes, first, last - first);
-        }
-        pos = end + 1;
-    }
-    return code;
-}
-
-}  // namespace
-
 std::string ExpertCodeFileName() { return cs::ProgramPrefix + "expert.ivm"; }
-
-bool ConstantTimeEquals(const std::string& a, const std::string& b) noexcept
-{
-    const size_t n = std::max(a.size(), b.size());
-    unsigned diff = a.size() == b.size() ? 0u : 1u;
-    for (size_t i = 0; i < n; ++i) {
-        const unsigned char x = i < a.size() ? static_cast<unsigned char>(a[i]) : 0;
-        const unsigned char y = i < b.size() ? static_cast<unsigned char>(b[i]) : 0;
-        diff |= static_cast<unsigned>(x ^ y);
-    }
-    return diff == 0;
-}
 
 bool ExpertCodeMatches(const std::string& typed)
 {
-    std::string bytes;
-    if (ReadFileBytes(cs::BaseSettei.SYSTEMDAT + ExpertCodeFileName(), bytes) != 0) return false;
-    std::string code = CodeOf(bytes);
-    Wipe(bytes);
-    const bool match = !code.empty() && ConstantTimeEquals(typed, code);
-    Wipe(code);
-    return match;
+    return TEV64vmqxcommA1::AccessCodeFileMatches(cs::BaseSettei.SYSTEMDAT + ExpertCodeFileName(), typed);
 }
 
 }  // namespace TEV64nptKZ701settei

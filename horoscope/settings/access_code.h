@@ -6,6 +6,8 @@
 // closed. The code is never shown, logged or kept beyond the comparison.
 #include <string>
 
+#include "core/access_code.h"
+
 namespace TEV64nptKZ701settei {
 
 /// The file holding the access code, without folder.
@@ -16,7 +18,6 @@ namespace TEV64nptKZ701settei {
 /// file cannot be read or holds no "PAS:=" line or an empty code.
 [[nodiscard]] bool ExpertCodeMatches(const std::string& typed);
 
-/// Compares two texts in a time that depends on their lengths only.
-[[nodiscard]] bool ConstantTimeEquals(const std::string& a, const std::string& b) noexcept;
+using TEV64vmqxcommA1::ConstantTimeEquals;
 
 }  // namespace TEV64nptKZ701settei

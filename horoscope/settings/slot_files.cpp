@@ -4,6 +4,7 @@
 #include <functional>
 #include <string_view>
 
+#include "core/coordinates.h"
 #include "core/timescale.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_tables.h"
@@ -291,7 +292,15 @@ bool ReadSlotKey(TKeyedReader& r, const std::string& key, TSlotSettings& s, bool
     if (key == "CSI:=") return r.ReadInt32(s.ChartColor.Sign);
     if (key == "CVA:=") return r.ReadInt32(s.ChartColor.Val);
     if (key == "NOD:=") return r.ReadByte(s.nodemode);
-    if (key == "SYU:=") return ReadWholeFromReal(r, s.SyunbuntenTime);
+    if (key == "SYU:=") {
+        if (!ReadWholeFromReal(r, s.SyunbuntenTime)) return false;
+        // An epoch no calendar date stands for is a damaged value, as a text that is no number.
+        if (!TEV64vmqxcommA1::IsCalendarMoment(s.SyunbuntenTime)) {
+            r.Error = rtl::ioerr::InvalidNumber;
+            return false;
+        }
+        return true;
+    }
     if (key == "DGT:=") return r.ReadInt32(s.dg);
     if (key == "SIS:=") return r.ReadByte(s.sisa);
     if (key == "GOU:=") return r.ReadInt32(s.GouseiSettei);

@@ -71,7 +71,7 @@ TArrangementCounts ArrangementCounts(const TArrangementInput& in) noexcept
     return c;
 }
 
-TArrangementPlan ArrangementPlan(const TArrangementInput& in)
+TArrangementPlan ArrangementPlan(const TArrangementInput& in, TArrangementSpreader spreader)
 {
     namespace chart = TEV64nptKZ001chartnpt;
     TArrangementPlan plan;
@@ -79,23 +79,35 @@ TArrangementPlan ArrangementPlan(const TArrangementInput& in)
     const TArrangementLayout& l = plan.Layout;
     const double e = l.E;
 
-    // Angles relative to the rotation go through the chart's spreader, which hands back each
-    // point's spread angle under its point number.
+    // Angles relative to the rotation go through the spreader, which hands back each point's
+    // spread angle under its point number.
+    std::array<double, ArrangementPointCount> angles{};
+    std::array<int32_t, ArrangementPointCount> numbers{};
     int32_t n = 0;
     for (int32_t j = 0; j < ArrangementPointCount; ++j) {
         if (!Drawn(in, j)) continue;
-        chart::z1[static_cast<std::size_t>(n)] = TEV64vmqxcommA1::DC360(in.Lon[static_cast<std::size_t>(j)] - in.RotationDeg);
-        chart::z2[static_cast<std::size_t>(n)] = j;
+        angles[static_cast<std::size_t>(n)] = TEV64vmqxcommA1::DC360(in.Lon[static_cast<std::size_t>(j)] - in.RotationDeg);
+        numbers[static_cast<std::size_t>(n)] = j;
         ++n;
     }
-    if (n > 0) chart::PPPPCALCU2(n - 1, ArrangementGap);
+    std::array<double, ArrangementPointCount> spread{};
+    if (spreader != nullptr) {
+        if (n > 0) spreader(angles, numbers, n, ArrangementGap, spread);
+    } else {
+        for (int32_t i = 0; i < n; ++i) {
+            chart::z1[static_cast<std::size_t>(i)] = angles[static_cast<std::size_t>(i)];
+            chart::z2[static_cast<std::size_t>(i)] = numbers[static_cast<std::size_t>(i)];
+        }
+        if (n > 0) chart::PPPPCALCU2(n - 1, ArrangementGap);
+        for (std::size_t j = 0; j < spread.size(); ++j) spread[j] = chart::z1[j];
+    }
 
     std::array<double, ArrangementPointCount> theta{};
     for (int32_t j = 0; j < ArrangementPointCount; ++j) {
         if (!Drawn(in, j)) continue;
         TArrangementGlyph g;
         g.Point = j;
-        g.SpreadDeg = chart::z1[static_cast<std::size_t>(j)];
+        g.SpreadDeg = spread[static_cast<std::size_t>(j)];
         g.Theta = g.SpreadDeg / ArrangementDegreesPerRadian;
         theta[static_cast<std::size_t>(j)] = g.Theta;
         // Angle 0 at the left, growing counter-clockwise on the screen.

@@ -110,8 +110,14 @@ struct TArrangementPlan {
 [[nodiscard]] int32_t ArrangementSign(double lonDeg) noexcept;
 /// The counts of the shown points 0..23, or 0..9 with tenPlanets.
 [[nodiscard]] TArrangementCounts ArrangementCounts(const TArrangementInput& in) noexcept;
-/// Everything the arrangement draws. Uses the chart's glyph spreader (and its scratch lists).
-[[nodiscard]] TArrangementPlan ArrangementPlan(const TArrangementInput& in);
+/// A glyph spreader: the angles (degrees) of count points and their point numbers in, each
+/// point's spread angle (degrees) out under its point number.
+using TArrangementSpreader = void (*)(const std::array<double, ArrangementPointCount>& angles,
+                                      const std::array<int32_t, ArrangementPointCount>& points, int32_t count,
+                                      double gap, std::array<double, ArrangementPointCount>& spreadByPoint);
+/// Everything the arrangement draws. Spreads the glyphs with spreader, or with the chart's glyph
+/// spreader (and its scratch lists) when it is null.
+[[nodiscard]] TArrangementPlan ArrangementPlan(const TArrangementInput& in, TArrangementSpreader spreader = nullptr);
 
 /// One text of the table of counts; X and Y are truncated when drawn.
 struct TArrangementCell {

@@ -264,37 +264,48 @@ std::vector<THintLine> aspecthint(const TAspectHintInput& in, const TAspectTexts
         }
     }
 
-    // Selection by swapping: the first smallest orb from position i on changes places with line i.
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        std::size_t best = i;
-        for (std::size_t m = i + 1; m < lines.size(); ++m)
-            if (lines[m].Orb < lines[best].Orb) best = m;
-        if (best != i) std::swap(lines[i], lines[best]);
-    }
+    SortByOrb(lines);
     return lines;
+}
+
+double HouseCoordinate(const PlanetPointData& p, int32_t coordMode) noexcept
+{
+    if (coordMode == 0) return p.LP;
+    if (coordMode == 2) return p.RA;
+    if (coordMode == 4) return p.HX;
+    return 0;
+}
+
+std::vector<std::string> ReadHintText(const std::string& systemFolder, const std::string& language, int32_t mode,
+                                      int32_t point, int32_t house)
+{
+    const int32_t hinted = HintedPoint(point);
+    if (mode >= 1 && mode <= 6)
+        return ReadHintBlock(HintFilePath(systemFolder, "PLANETS", language), PlanetBlock(mode, hinted));
+    if (mode == 7)
+        return ReadHintBlock(HintFilePath(systemFolder, "P_IN_H", language), PointInHouseBlock(house, hinted));
+    if (mode == 8) return ReadHintBlock(HintFilePath(systemFolder, "houses", language), HouseBlock(point));
+    return {};
+}
+
+std::size_t CodePointsEnd(const std::string& text, std::size_t pos, int32_t count) noexcept
+{
+    for (int32_t c = 0; c < count && pos < text.size(); ++c)
+        pos += std::min(CodePointBytes(static_cast<unsigned char>(text[pos])), text.size() - pos);
+    return pos;
 }
 
 std::array<std::string, 6> HintLinePieces(const std::string& line)
 {
     // code points of each piece: glyph 1, label 2, aspect 3, glyph 1, label 2, the rest
-    static constexpr std::array<int32_t, 5> Counts = {1, 2, 3, 1, 2};
-    std::array<std::string, 6> pieces;
-    std::size_t pos = 0;
-    for (std::size_t p = 0; p < Counts.size(); ++p) {
-        for (int32_t c = 0; c < Counts[p] && pos < line.size(); ++c) {
-            const std::size_t n = std::min(CodePointBytes(static_cast<unsigned char>(line[pos])), line.size() - pos);
-            pieces[p] += line.substr(pos, n);
-            pos += n;
-        }
-    }
-    if (pos < line.size()) pieces[5] = line.substr(pos);
-    return pieces;
+    return SplitCodePoints(line, std::array<int32_t, 5>{1, 2, 3, 1, 2});
 }
 
-double HintLineHeight(int32_t mode, int32_t lastLine, int32_t clientWidth, int32_t clientHeight) noexcept
+double HintLineHeight(int32_t mode, int32_t lastLine, int32_t clientWidth, int32_t clientHeight,
+                      int32_t widthShare) noexcept
 {
     const double h = mode == 0 ? static_cast<double>(clientHeight) / (lastLine + 2) : clientHeight / 5.0;
-    return std::min(h, clientWidth / 39.0);
+    return std::min(h, static_cast<double>(clientWidth) / widthShare);
 }
 
 TWindowPlace KeepOnScreen(int32_t left, int32_t top, int32_t width, int32_t height, int32_t screenWidth,

@@ -15,8 +15,10 @@
 //             (a four-byte label before it): 0 conjunction and parallels, 1 soft, 2 hard aspects
 // Hinted points: points 0..9 keep their number, points 17..20 are 10..13.
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "horoscope/chart/chart_state.h"
@@ -82,6 +84,17 @@ using TCuspRows = std::array<double, 25>;
 /// system writes are read (12, 24 or 16 of them, the last house wrapping to the first row).
 [[nodiscard]] int32_t houseint(double x, const TCuspRows& cusps, int32_t houseSystem) noexcept;
 
+/// The coordinate of a point that houseint compares with the cusps in coordinate system
+/// coordMode: LP in system 0, RA in 2, HX in 4; 0 in the others.
+[[nodiscard]] double HouseCoordinate(const PlanetPointData& p, int32_t coordMode) noexcept;
+
+/// The lines a text mode of the hint window shows for chart point number point: the PLANETS
+/// block in modes 1..6, the P_IN_H block of house (1..12) in mode 7, the houses block of the
+/// point taken as a house number in mode 8; none in the other modes. Files as HintFilePath finds
+/// them in systemFolder for language.
+[[nodiscard]] std::vector<std::string> ReadHintText(const std::string& systemFolder, const std::string& language,
+                                                    int32_t mode, int32_t point, int32_t house);
+
 /// Points 0..47 of rings 0..2 of one pane.
 using TRingPoints = std::array<std::array<PlanetPointData, 3>, 48>;
 /// Colours of the aspect kinds -1..25, ordinary [0] and tight [1] (cacolor from index -1 on).
@@ -113,6 +126,39 @@ struct THintLine {
 /// that swaps, so lines of equal orb need not keep their order). No limit on the count.
 [[nodiscard]] std::vector<THintLine> aspecthint(const TAspectHintInput& in, const TAspectTexts& texts);
 
+/// Sorts the lines of an aspect list by orb, smallest first: a selection sort in which the first
+/// smallest orb from position i on changes places with line i, so lines of equal orb need not
+/// keep their order.
+template <class TLine>
+void SortByOrb(std::vector<TLine>& lines)
+{
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        std::size_t best = i;
+        for (std::size_t m = i + 1; m < lines.size(); ++m)
+            if (lines[m].Orb < lines[best].Orb) best = m;
+        if (best != i) std::swap(lines[i], lines[best]);
+    }
+}
+
+/// The byte position count code points after pos in the UTF-8 text (the end of the text at most).
+[[nodiscard]] std::size_t CodePointsEnd(const std::string& text, std::size_t pos, int32_t count) noexcept;
+
+/// Splits a UTF-8 line into N runs of counts[i] code points each, then the rest of the line.
+template <std::size_t N>
+[[nodiscard]] std::array<std::string, N + 1> SplitCodePoints(const std::string& line,
+                                                             const std::array<int32_t, N>& counts)
+{
+    std::array<std::string, N + 1> runs;
+    std::size_t pos = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        const std::size_t end = CodePointsEnd(line, pos, counts[i]);
+        runs[i] = line.substr(pos, end - pos);
+        pos = end;
+    }
+    if (pos < line.size()) runs[N] = line.substr(pos);
+    return runs;
+}
+
 /// The six drawn pieces of an aspect line: point glyph, ring label, aspect (glyph, side letter,
 /// 接/離 or a blank), other glyph, its label, the rest; and where each piece starts in line heights.
 [[nodiscard]] std::array<std::string, 6> HintLinePieces(const std::string& line);
@@ -120,8 +166,9 @@ inline constexpr std::array<double, 6> HintPieceX = {0, 1, 2, 4.5, 5.5, 6.5};
 
 /// Line height of the hint window in pixels: the client height shared by lastLine + 2 lines in
 /// mode 0 (lastLine: index of the last aspect line, -1 for none) or by 5 lines in the text modes,
-/// and at most a 39th of the client width.
-[[nodiscard]] double HintLineHeight(int32_t mode, int32_t lastLine, int32_t clientWidth, int32_t clientHeight) noexcept;
+/// and at most a widthShare-th (39th) of the client width.
+[[nodiscard]] double HintLineHeight(int32_t mode, int32_t lastLine, int32_t clientWidth, int32_t clientHeight,
+                                    int32_t widthShare = 39) noexcept;
 
 /// The window position that keeps a window of the size on a screen of the size: moved up (left)
 /// so that its bottom (right) edge stays 1 pixel inside, then never above (left of) 0.

@@ -38,6 +38,10 @@ struct TTimeTableLine {
 /// subject lines, and lines of other files, read as month 0 or day 0 and are refused.
 [[nodiscard]] bool IsEventLine(const TTimeTableLine& line) noexcept;
 
+/// Said when the line to load holds no date (the banner, the subject line, a month outside
+/// 1..12 or a day outside 1..31).
+inline constexpr const char* NotAnEventLineText = "この行は日時の行ではないため読み込めません";
+
 /// The zone offset of the table in whole minutes, from bytes 30-34 of its banner line (code-page
 /// bytes): the hours times 60, cut towards zero, or downwards when `downwards` is set.
 [[nodiscard]] int32_t TimeTableZoneMinutesBytes(std::string_view bannerBytes, bool downwards = false);

@@ -38,7 +38,7 @@ TEST(LimitedAspectUse, OnlyTheAspectAndItsMirrorInSetSix)
         for (size_t i = 0; i < 26; ++i) on += a[6][i] == 0;
         EXPECT_EQ(on, r.Mirror < 0 ? 1 : 2) << "0 and 180 have no mirror";
         EXPECT_EQ(a[6][static_cast<size_t>(r.K)], 0);
-        if (r.Mirror >= 0) EXPECT_EQ(a[6][static_cast<size_t>(r.Mirror)], 0);
+        if (r.Mirror >= 0) { EXPECT_EQ(a[6][static_cast<size_t>(r.Mirror)], 0); }
         for (size_t s = 0; s < 6; ++s)
             for (size_t i = 0; i < 26; ++i) {
                 const bool forced = static_cast<int32_t>(i) == r.K || static_cast<int32_t>(i) == r.Mirror;

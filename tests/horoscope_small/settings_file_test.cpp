@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "core/coordinates.h"
 #include "core/timescale.h"
 #include "tests/file_size_limit.h"
 #include "horoscope_small/chart_calc.h"
@@ -145,7 +146,9 @@ TEST_F(HoronFiles, DefaultFileLayout)
 
 TEST_F(HoronFiles, EveryFieldReadsBack)
 {
-    const std::vector<int64_t> epochs = {-62135596800, 0, 999999999999999, 123456789012345678};
+    // Epochs of the calendars' whole range; one outside is a bad line (reader range tests).
+    const std::vector<int64_t> epochs = {-62135596800, 0, TEV64vmqxcommA1::FirstCalendarMoment,
+                                         TEV64vmqxcommA1::LastCalendarMoment};
     for (const int64_t syu : epochs) {
         THoronSettei written = Changed();
         written.SYU = syu;
@@ -157,9 +160,9 @@ TEST_F(HoronFiles, EveryFieldReadsBack)
         EXPECT_TRUE(read == written) << "epoch " << syu;
         EXPECT_EQ(read.SYU, syu);
     }
-    // The epoch of the first block alone is read too, exactly below 10^15 seconds.
+    // The epoch of the first block alone is read too, exactly to the end of the calendars.
     THoronSettei written = Changed();
-    written.SYU = 999999999999999;
+    written.SYU = TEV64vmqxcommA1::LastCalendarMoment;
     const std::vector<std::string> lines = HoronSetteiLines(written);
     WriteBytes(Path("b1.ivm"), Join(std::vector<std::string>(lines.begin(), lines.begin() + 24)));
     THoronSettei read = DefaultHoronSettei(MonthStart);

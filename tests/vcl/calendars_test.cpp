@@ -68,7 +68,7 @@ TEST_F(Calendars, DatesGoInAndOutByParts)
 {
     // Whatever language the desktop speaks, the parts are the parts.
     const QLocale before;
-    for (const QLocale l : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
+    for (const QLocale& l : {QLocale(QLocale::English, QLocale::UnitedStates), QLocale(QLocale::German, QLocale::Germany)}) {
         SCOPED_TRACE(l.name().toStdString());
         QLocale::setDefault(l);
         for (const TDateParts d : {TDateParts{1990, 1, 1}, TDateParts{1, 1, 1}, TDateParts{9999, 12, 31},

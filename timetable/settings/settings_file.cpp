@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string_view>
 
+#include "core/coordinates.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -105,9 +106,6 @@ private:
     bool Good = true;
 };
 
-constexpr int64_t Int64Min = INT64_MIN;
-constexpr int64_t Int64Max = INT64_MAX;
-
 }  // namespace
 
 TTimeAspSettei DefaultTimeAspSettei()
@@ -177,7 +175,8 @@ int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei)
     in.Int(settei.Bunten, 0, 4);
     in.Int(settei.NodeMode, 0, 2);
     in.Int(settei.Parallax, 0, 1);
-    in.Int(settei.EquinoxX, Int64Min, Int64Max);
+    // The fixed epoch is a moment the calendars can show.
+    in.Int(settei.EquinoxX, TEV64vmqxcommA1::FirstCalendarMoment, TEV64vmqxcommA1::LastCalendarMoment);
     in.Int(settei.UserSign, 0, 12);
     in.Float(settei.UserDegree, 0, 30);
     in.Float(settei.HN, 0, 1000);

@@ -5,6 +5,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "timetable/exec_program.h"
+#include "timetable/settings/texts.h"
 
 namespace TEV64timeout {
 
@@ -15,6 +16,7 @@ namespace {
 // The message loop runs at most this often while the search works.
 constexpr auto PumpInterval = std::chrono::milliseconds(20);
 
+// The texts until SetTexts gives the language file's.
 const char* const ListFullText = "一覧に入る行数を超えました。以降の行はファイルにだけ書き出します。";
 const char* const EphemerisErrorText = "天文暦を読めませんでした。検索を終えます。";
 const char* const WriteErrorText = "時期表ファイルに書き込めません。検索を終えます。\n";
@@ -162,11 +164,32 @@ TForm3::TForm3(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
     OnCloseQuery = [this](vcl::TObject* s, bool& can) { FormCloseQuery(s, can); };
     OnClose = [this](vcl::TObject* s, vcl::TCloseAction& a) { FormClose(s, a); };
+
+    listFullText_ = ListFullText;
+    ephemerisErrorText_ = EphemerisErrorText;
+    writeErrorText_ = WriteErrorText;
+    createErrorText_ = CreateErrorText;
 }
 
 TForm3::~TForm3()
 {
     if (out_.is_open()) out_.close();
+    if (OnDestroyed) OnDestroyed();
+}
+
+void TForm3::SetTexts(const TEV64vmqxcommA1::LanguageDataString& common, const TEV64vmqxcommA1::LanguageDataString& own)
+{
+    const auto put = [](auto&& target, const std::string& text) {
+        if (!text.empty()) target = text;
+    };
+    put(Caption, own[TEV64timeasp1::TextResultTitle]);
+    put(Button1->Caption, common[1]);
+    put(Button2->Caption, common[2]);
+    put(listFullText_, own[TEV64timeasp1::TextListFull]);
+    put(ephemerisErrorText_, own[TEV64timeasp1::TextEphemerisError]);
+    // the path follows these two
+    put(writeErrorText_, own[TEV64timeasp1::TextOutputFileError]);
+    put(createErrorText_, own[TEV64timeasp1::TextOutputFileError]);
 }
 
 void TForm3::ListBox1DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vcl::TOwnerDrawState)
@@ -183,7 +206,7 @@ bool TForm3::OpenOutput(const std::string& path)
     outFailed_ = false;
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_) {
-        vcl::MessageDlg(std::string(CreateErrorText) + path, vcl::mtError, vcl::mbOK);
+        vcl::MessageDlg(createErrorText_ + path, vcl::mtError, vcl::mbOK);
         return false;
     }
     return true;
@@ -206,7 +229,7 @@ bool TForm3::AddLines(const std::vector<std::string>& lines, bool toList)
         for (const std::string& l : lines) bytes += TimeTableBytes(l) + "\r\n";
         out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
         if (!out_) {
-            if (!outFailed_) vcl::MessageDlg(std::string(WriteErrorText) + outPath_, vcl::mtError, vcl::mbOK);
+            if (!outFailed_) vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
             outFailed_ = true;
             return false;
         }
@@ -257,10 +280,10 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
             (toList ? listed : fileOnly).push_back(EventLine(Search, e, setup.Options, setup.Texts, in.Orb));
             return true;
         };
-        sink.ListFull = [&] { vcl::MessageDlg(ListFullText, vcl::mtInformation, vcl::mbOK); };
+        sink.ListFull = [&] { vcl::MessageDlg(listFullText_, vcl::mtInformation, vcl::mbOK); };
         sink.Failure = [&](int32_t) {
             ok = false;
-            vcl::MessageDlg(EphemerisErrorText, vcl::mtError, vcl::mbOK);
+            vcl::MessageDlg(ephemerisErrorText_, vcl::mtError, vcl::mbOK);
         };
         sink.WindowDone = [&](int64_t windowStart, int32_t lines) {
             if (!flush()) {
@@ -282,7 +305,7 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
         fileOnly.clear();
     }
     if (!CloseOutput() && ok) {
-        vcl::MessageDlg(std::string(WriteErrorText) + outPath_, vcl::mtError, vcl::mbOK);
+        vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
         ok = false;
     }
     // whatever happened, the window can be closed now

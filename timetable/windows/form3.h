@@ -9,10 +9,12 @@
 #include <chrono>
 #include <cstdint>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "core/language.h"
 #include "platform/vcl/vcl.h"
 #include "timetable/engine/aspect_search.h"
 #include "timetable/settings/table_lines.h"
@@ -67,6 +69,12 @@ public:
     vcl::TForm* InputForm = nullptr;
     /// Whether closing frees the window (the program's way); tests keep it.
     bool FreeOnClose = true;
+    /// Runs when the window is destroyed (the input window forgets it then).
+    std::function<void()> OnDestroyed;
+
+    /// The window's texts from the language tables: its caption (own 94), the buttons (common 1
+    /// and 2) and its messages (own 111, 112, 114). Texts a table lacks stay as they are.
+    void SetTexts(const TEV64vmqxcommA1::LanguageDataString& common, const TEV64vmqxcommA1::LanguageDataString& own);
 
     /// Runs a whole search into the list and the file. false when the file could not be
     /// created or written, or a chart could not be computed.
@@ -106,6 +114,7 @@ private:
     bool closeWanted_ = false;
     TLineOptions options_;
     std::chrono::steady_clock::time_point lastPump_{};
+    std::string listFullText_, ephemerisErrorText_, writeErrorText_, createErrorText_;
 };
 
 }  // namespace TEV64timeout

@@ -17,6 +17,7 @@
 #include "horoscope/settings/window_sizes.h"
 #include "horoscope/settings/working_copies.h"
 #include "platform/rtl/numbers.h"
+#include "platform/vcl/form_build.h"  // Make, MakeButton, MakeGrid, ... (found through their vcl arguments)
 
 namespace TEV64nptKZ701settei {
 
@@ -45,77 +46,7 @@ namespace {
 constexpr vcl::TColor FlagOnFace = 0xFFFF00;
 constexpr vcl::TColor FlagOffFace = 0xA4A0A0;
 constexpr vcl::TColor FlagOffLine = 0x808080;
-
-template <class T>
-T* Make(vcl::TComponent* owner, vcl::TWinControl* parent, const char* name, int l, int t, int w, int h)
-{
-    auto* c = new T(owner);
-    c->Name = name;
-    c->Parent = parent;
-    c->SetBounds(l, t, w, h);
-    return c;
-}
-
-vcl::TButton* MakeButton(vcl::TForm* f, vcl::TWinControl* parent, const char* name, const char* caption, int l, int t,
-                         int w, int h = 22)
-{
-    auto* b = Make<vcl::TButton>(f, parent, name, l, t, w, h);
-    b->Caption = caption;
-    return b;
-}
-
-vcl::TLabel* MakeLabel(vcl::TForm* f, vcl::TWinControl* parent, const char* name, const char* caption, int l, int t)
-{
-    auto* b = Make<vcl::TLabel>(f, parent, name, l, t, 10, 15);
-    b->Caption = caption;
-    return b;
-}
-
-vcl::TStaticText* MakeText(vcl::TForm* f, vcl::TWinControl* parent, const char* name, const char* caption, int l,
-                           int t, int w, int h = 18)
-{
-    auto* b = Make<vcl::TStaticText>(f, parent, name, l, t, w, h);
-    b->Caption = caption;
-    return b;
-}
-
-vcl::TRadioGroup* MakeGroup(vcl::TForm* f, vcl::TWinControl* parent, const char* name, const char* caption, int l,
-                            int t, int w, int h, std::initializer_list<const char*> items, int columns = 1)
-{
-    auto* g = Make<vcl::TRadioGroup>(f, parent, name, l, t, w, h);
-    g->Caption = caption;
-    for (const char* i : items) g->Items->Add(i);
-    g->Columns = columns;
-    return g;
-}
-
-vcl::TStringGrid* MakeGrid(vcl::TForm* f, vcl::TWinControl* parent, const char* name, int l, int t, int cols, int rows,
-                           int colWidth, int rowHeight, int lineWidth, int fixedCols, int fixedRows)
-{
-    auto* g = Make<vcl::TStringGrid>(f, parent, name, l, t, 100, 100);
-    g->ColCount = cols;
-    g->RowCount = rows;
-    g->FixedCols = fixedCols;
-    g->FixedRows = fixedRows;
-    g->DefaultColWidth = colWidth;
-    g->DefaultRowHeight = rowHeight;
-    g->GridLineWidth = lineWidth;
-    g->Options = lineWidth > 0 ? (vcl::goFixedVertLine | vcl::goFixedHorzLine | vcl::goVertLine | vcl::goHorzLine) : 0u;
-    // The whole grid is in view: no scrolling.
-    g->TopRow = fixedRows;
-    g->LeftCol = fixedCols;
-    return g;
-}
-
-/// The client size a grid needs to show all of its cells, plus the frame.
-void FitGrid(vcl::TStringGrid* g, int frame = 4)
-{
-    int w = 0, h = 0;
-    for (int c = 0; c < g->ColCount(); ++c) w += g->ColWidths[c] + g->GridLineWidth();
-    for (int r = 0; r < g->RowCount(); ++r) h += g->RowHeights[r] + g->GridLineWidth();
-    g->Width = w + frame;
-    g->Height = h + frame;
-}
+constexpr int ButtonHeight = 22;
 
 void SetEnabledText(vcl::TControl* c, bool on) { c->Enabled = on; }
 
@@ -159,18 +90,11 @@ TForm701::TForm701(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Label2 = MakeLabel(this, this, "Label2", "", 4, 24);
 
     PageControl1 = Make<vcl::TPageControl>(this, this, "PageControl1", 0, 0, 549, 495);
-    auto page = [this](const char* name, const char* caption) {
-        auto* s = new vcl::TTabSheet(this);
-        s->Name = name;
-        s->Caption = caption;
-        s->PageControl = PageControl1;
-        return s;
-    };
-    TabSheet1 = page("TabSheet1", "表示設定");
-    TabSheet2 = page("TabSheet2", "座相設定");
-    TabSheet3 = page("TabSheet3", "表示色設定");
-    TabSheet5 = page("TabSheet5", "計算設定");
-    TabSheet4 = page("TabSheet4", "初期表示");
+    TabSheet1 = MakeTabSheet(this, PageControl1, "TabSheet1", "表示設定");
+    TabSheet2 = MakeTabSheet(this, PageControl1, "TabSheet2", "座相設定");
+    TabSheet3 = MakeTabSheet(this, PageControl1, "TabSheet3", "表示色設定");
+    TabSheet5 = MakeTabSheet(this, PageControl1, "TabSheet5", "計算設定");
+    TabSheet4 = MakeTabSheet(this, PageControl1, "TabSheet4", "初期表示");
 
     // ---- page 1: points and aspect lines shown, user points ----
     vcl::TTabSheet* p1 = TabSheet1;
@@ -247,10 +171,10 @@ TForm701::TForm701(vcl::TComponent* Owner) : vcl::TForm(Owner)
     FitGrid(StringGrid3);
     LabelDexter = MakeLabel(this, p2, "LabelDexter", "DeXter", 4 + 2 + AspectKindLabelWidth + 1 + 19, 4);
     LabelSinister = MakeLabel(this, p2, "LabelSinister", "Sinister", 4 + 2 + AspectKindLabelWidth + 1 + 13 * 19, 4);
-    Button15 = MakeButton(this, p2, "Button15", "全", 4, 150, 50);
-    Button16 = MakeButton(this, p2, "Button16", "一種", 58, 150, 60);
-    Button18 = MakeButton(this, p2, "Button18", "HN=12", 122, 150, 66);
-    Button17 = MakeButton(this, p2, "Button17", "無", 192, 150, 50);
+    Button15 = MakeButton(this, p2, "Button15", "全", 4, 150, 50, ButtonHeight);
+    Button16 = MakeButton(this, p2, "Button16", "一種", 58, 150, 60, ButtonHeight);
+    Button18 = MakeButton(this, p2, "Button18", "HN=12", 122, 150, 66, ButtonHeight);
+    Button17 = MakeButton(this, p2, "Button17", "無", 192, 150, 50, ButtonHeight);
 
     StaticText39 = MakeText(this, p2, "StaticText39", "許容度", 4, 182, 80);
     constexpr int orbLeft = 4;
@@ -277,12 +201,12 @@ TForm701::TForm701(vcl::TComponent* Owner) : vcl::TForm(Owner)
     StringGrid5 = MakeGrid(this, p2, "StringGrid5", orbLeft, orbTop, 11, 6, OrbGridCellWidth, OrbGridCellHeight, OrbGridLineWidth, 1, 0);
     StringGrid5->Options = StringGrid5->Options() | vcl::goEditing;
     FitGrid(StringGrid5);
-    Button34 = MakeButton(this, p2, "Button34", "初期化", 434, 238, 104);
-    Button19 = MakeButton(this, p2, "Button19", "接近", 434, 262, 104);
-    Button20 = MakeButton(this, p2, "Button20", "離反", 434, 286, 104);
-    Button24 = MakeButton(this, p2, "Button24", "tight１ﾟ", 434, 310, 104);
-    Button25 = MakeButton(this, p2, "Button25", "Wide1.5ﾟ", 434, 334, 104);
-    Button26 = MakeButton(this, p2, "Button26", "All 1.0ﾟ", 434, 358, 104);
+    Button34 = MakeButton(this, p2, "Button34", "初期化", 434, 238, 104, ButtonHeight);
+    Button19 = MakeButton(this, p2, "Button19", "接近", 434, 262, 104, ButtonHeight);
+    Button20 = MakeButton(this, p2, "Button20", "離反", 434, 286, 104, ButtonHeight);
+    Button24 = MakeButton(this, p2, "Button24", "tight１ﾟ", 434, 310, 104, ButtonHeight);
+    Button25 = MakeButton(this, p2, "Button25", "Wide1.5ﾟ", 434, 334, 104, ButtonHeight);
+    Button26 = MakeButton(this, p2, "Button26", "All 1.0ﾟ", 434, 358, 104, ButtonHeight);
 
     GroupBox1 = Make<vcl::TGroupBox>(this, p2, "GroupBox1", 4, 388, 210, 56);
     GroupBox1->Caption = "特定座相表示設定";
@@ -332,13 +256,13 @@ TForm701::TForm701(vcl::TComponent* Owner) : vcl::TForm(Owner)
     StringGrid7 = MakeGrid(this, p3, "StringGrid7", 268, 196, 11, 7, 16, 19, 1, 0, 0);
     StringGrid7->DefaultDrawing = false;
     FitGrid(StringGrid7);
-    Button13 = MakeButton(this, p3, "Button13", "その他", 464, 196, 74);
+    Button13 = MakeButton(this, p3, "Button13", "その他", 464, 196, 74, ButtonHeight);
     Label34 = MakeLabel(this, p3, "Label34", "short cut", 464, 226);
-    Button21 = MakeButton(this, p3, "Button21", "白", 464, 244, 24);
-    Button22 = MakeButton(this, p3, "Button22", "紺", 489, 244, 24);
-    Button23 = MakeButton(this, p3, "Button23", "黒", 514, 244, 24);
-    Button28 = MakeButton(this, p3, "Button28", "吉凶別", 464, 270, 74);
-    Button29 = MakeButton(this, p3, "Button29", "Tight-Wide", 464, 296, 74);
+    Button21 = MakeButton(this, p3, "Button21", "白", 464, 244, 24, ButtonHeight);
+    Button22 = MakeButton(this, p3, "Button22", "紺", 489, 244, 24, ButtonHeight);
+    Button23 = MakeButton(this, p3, "Button23", "黒", 514, 244, 24, ButtonHeight);
+    Button28 = MakeButton(this, p3, "Button28", "吉凶別", 464, 270, 74, ButtonHeight);
+    Button29 = MakeButton(this, p3, "Button29", "Tight-Wide", 464, 296, 74, ButtonHeight);
     Button29->Font->Height = 12;
     StaticText3 = MakeText(this, p3, "StaticText3", "感受点色", 4, 344, 100);
     Image1 = Make<vcl::TImage>(this, p3, "Image1", 4, 362, 505, 99);

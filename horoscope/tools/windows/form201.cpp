@@ -11,6 +11,7 @@
 #include "horoscope/tools/animation_rates.h"
 #include "horoscope/tools/windows/chart_link.h"
 #include "platform/rtl/numbers.h"
+#include "platform/vcl/form_build.h"
 
 namespace TEV64nptKZ201guruguru {
 
@@ -36,15 +37,7 @@ std::string Text(int32_t n, const char* fallback)
     return t.empty() ? std::string(fallback) : t;
 }
 
-template <typename T>
-T* Make(TForm201* form, vcl::TWinControl* parent, const char* name, int x, int y, int w, int h)
-{
-    auto* c = new T(form);
-    c->Name = name;
-    c->Parent = parent;
-    c->SetBounds(x, y, w, h);
-    return c;
-}
+using vcl::Make;
 
 vcl::TLabel* MakeLabel(TForm201* f, vcl::TWinControl* parent, const char* name, const char* caption, int x, int y)
 {

@@ -5,13 +5,10 @@
 // the result from gikiNamber.
 #include <cstdint>
 
+#include "horoscope/tools/timetable_lines.h"
 #include "platform/vcl/vcl.h"
 
 namespace TEV64nptKZ203jikihyou {
-
-/// Said when the line to load holds no date (the banner, the subject line, a month outside
-/// 1..12 or a day outside 1..31).
-inline constexpr const char* NotAnEventLineText = "この行は日時の行ではないため読み込めません";
 
 /// The reader window.
 class TForm203 : public vcl::TForm {

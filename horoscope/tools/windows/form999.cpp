@@ -83,10 +83,7 @@ int32_t TForm999::houseint() const
     const int32_t ring = ChosenRing();
     if (point < 0 || point >= 48 || ring < 0 || ring > 2) return -1;
     const PlanetPointData& p = NPTPoints[static_cast<std::size_t>(point)][static_cast<std::size_t>(ring)][1];
-    double x = 0;
-    if (ZahyoMode == 0) x = p.LP;
-    else if (ZahyoMode == 2) x = p.RA;
-    else if (ZahyoMode == 4) x = p.HX;
+    const double x = HouseCoordinate(p, ZahyoMode);
     const ChartVal& tab = PaneOneTab();
     // The one-ring natal and progressed screens draw the natal cusps.
     const std::size_t column = tab.Vgamen >= 1 && tab.Vgamen <= 3 ? 0 : static_cast<std::size_t>(ring);
@@ -137,13 +134,8 @@ void TForm999::hintview()
         for (int32_t i = 0; i <= last; ++i) COLORTXTOUT(i);
     } else {
         form999str.fill(std::string());
-        const int32_t hinted = HintedPoint(ChosenPoint());
-        if (HintKind >= 1 && HintKind <= 6)
-            TextLines = ReadHintBlock(HintFile("PLANETS"), PlanetBlock(HintKind, hinted));
-        else if (HintKind == 7)
-            TextLines = ReadHintBlock(HintFile("P_IN_H"), PointInHouseBlock(houseint(), hinted));
-        else if (HintKind == 8)
-            TextLines = ReadHintBlock(HintFile("houses"), HouseBlock(PopupPointNumber % 100));
+        TextLines = ReadHintText(BaseSettei.SYSTEMDAT, BaseSettei.LANGUAGES, HintKind, ChosenPoint(),
+                                 HintKind == 7 ? houseint() : -1);
         c->Font->Color = ChartColor.Line;
         for (std::size_t i = 0; i < TextLines.size(); ++i)
             c->TextOut(0, static_cast<int>(std::trunc(static_cast<double>(i) * lineHeight_)), TextLines[i]);

@@ -55,7 +55,7 @@ TEST(SettingsReference, UserPointRaDcAgainstSweCotrans)
         for (double lon = 0; lon < 360; lon += 15)
             for (double lat = -80; lat <= 80; lat += 20) points.emplace_back(lon + 0.37, lat + 0.11);
         for (const auto& [lon, lat] : points) {
-            double wantRa, wantDc, ra, dc;
+            double wantRa = 0, wantDc = 0, ra = 0, dc = 0;
             SweRaDc(lon, lat, t, wantRa, wantDc);
             TEV64vmqxcommA1::LPBPTORADC(lon, lat, t, ra, dc);
             worstRa.Add(TEV64vmqxcommA1::DC180(ra - wantRa) * std::cos(wantDc * M_PI / 180), JdOf(t));
@@ -66,7 +66,7 @@ TEST(SettingsReference, UserPointRaDcAgainstSweCotrans)
             cs::KUserPoint[0] = lon;
             cs::KUserPointB[0] = lat;
             cs::Kdg = 0;
-            double textRa, textDc;
+            double textRa = 0, textDc = 0;
             ParseDecimalText(st::UserPointText(0), textRa, textDc);
             worstText.Add(std::max(std::fabs(TEV64vmqxcommA1::DC180(textRa - wantRa)), std::fabs(textDc - wantDc)), JdOf(t));
             EXPECT_NEAR(TEV64vmqxcommA1::DC180(textRa - wantRa), 0, Tolerance) << st::UserPointText(0);

@@ -233,7 +233,7 @@ TEST_F(HarmonicSettings, DialLabelAndItem)
         SCOPED_TRACE(r.Hmn);
         EXPECT_EQ(dial::DialLabel(r.Hmn), r.Label);
         EXPECT_EQ(dial::DialItemOf(r.Hmn), r.Item);
-        if (r.Item >= 0) EXPECT_EQ(dial::DialHarmonic[static_cast<size_t>(r.Item)], r.Hmn);
+        if (r.Item >= 0) { EXPECT_EQ(dial::DialHarmonic[static_cast<size_t>(r.Item)], r.Hmn); }
     }
 }
 

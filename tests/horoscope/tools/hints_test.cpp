@@ -429,6 +429,37 @@ TEST(ZoomedSize, PageUpAndPageDownTruncate)
     EXPECT_EQ(ZoomedSize(400, 300, false), (std::array<int32_t, 2>{230, 173}));
 }
 
+TEST(ReadHintText, EachTextModeReadsItsFileAndBlock)
+{
+    const auto things = ReadHintText(DataDir, "jpn", 2, 18, -1);
+    ASSERT_EQ(things.size(), 8u);
+    EXPECT_NE(things[0].find("パラス"), std::string::npos) << things[0];
+    EXPECT_NE(things[0].find("物品"), std::string::npos) << things[0];
+    const auto venusFifth = ReadHintText(DataDir, "jpn", 7, PointOfHinted(3), 5);
+    ASSERT_EQ(venusFifth.size(), 8u);
+    EXPECT_NE(venusFifth[0].find("第５ハウス"), std::string::npos) << venusFifth[0];
+    const auto twelfth = ReadHintText(DataDir, "jpn", 8, 12, -1);
+    ASSERT_EQ(twelfth.size(), 8u);
+    EXPECT_NE(twelfth[0].find("第１２ハウス"), std::string::npos) << twelfth[0];
+
+    // No house found: the block shows as empty lines; the aspect list and unknown modes read nothing.
+    for (const auto& l : ReadHintText(DataDir, "jpn", 7, PointOfHinted(3), -1)) EXPECT_EQ(l, "");
+    EXPECT_TRUE(ReadHintText(DataDir, "jpn", 0, 0, 1).empty());
+    EXPECT_TRUE(ReadHintText(DataDir, "jpn", 9, 0, 1).empty());
+}
+
+TEST(SplitCodePoints, CountsCharactersNotBytes)
+{
+    // "☉" is 3 bytes, "ab" 1 byte each; a lead byte cut off at the end stays in its run.
+    const auto p = SplitCodePoints(std::string("☉ab\xE2\x98"), std::array<int32_t, 2>{1, 1});
+    EXPECT_EQ(p[0], "☉");
+    EXPECT_EQ(p[1], "a");
+    EXPECT_EQ(p[2], "b\xE2\x98");
+    const auto cut = SplitCodePoints(std::string("a\xE2\x98"), std::array<int32_t, 2>{1, 1});
+    EXPECT_EQ(cut[1], "\xE2\x98");
+    EXPECT_EQ(cut[2], "");
+}
+
 TEST(HintLineHeight, LinesShareTheHeightAndThirtyNineFitTheWidth)
 {
     EXPECT_DOUBLE_EQ(HintLineHeight(0, 3, 39000, 500), 100.0);   // n + 2 = 5 lines

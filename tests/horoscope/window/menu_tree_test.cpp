@@ -90,7 +90,7 @@ TEST(ChartMenuEntries, CaptionTextsFollowTheStartupTable)
     }
     // Every other item keeps the caption it was made with (NA00, NA01, N040, the step items).
     for (const TMenuEntry& e : ChartMenuEntries())
-        if (e.Name != "-" && !named.count(e.Name)) EXPECT_EQ(e.TextNo, -1) << e.Name;
+        if (e.Name != "-" && !named.count(e.Name)) { EXPECT_EQ(e.TextNo, -1) << e.Name; }
     EXPECT_EQ(FindMenuEntry("N040")->DefaultCaption, "タブ名変更");
     EXPECT_EQ(FindMenuEntry("NA100")->DefaultCaption, "\uE01F０゜限定");
 }

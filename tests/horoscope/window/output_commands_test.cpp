@@ -23,6 +23,7 @@
 #include "platform/rtl/paths.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
+#include "tests/vcl/pdf_view.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -60,48 +61,6 @@ std::size_t PdfInk(const std::string& pdf)
         most = std::max(most, static_cast<std::size_t>(qUncompress(z).size()));
     }
     return most;
-}
-
-// What poppler's tools read of a PDF: an independent reader, not our writer.
-struct TPopplerView {
-    int Pages = -1;
-    double Width = 0;   // points
-    double Height = 0;
-    double Inked = 0;   // share of the rendered first page that is not white
-};
-
-std::string Run(const std::string& command)
-{
-    std::string out;
-    if (FILE* p = popen(command.c_str(), "r")) {
-        char buf[512];
-        while (std::fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
-}
-
-TPopplerView Poppler(const std::string& pdf)
-{
-    TPopplerView v;
-    const std::string info = Run("pdfinfo '" + pdf + "' 2>/dev/null");
-    std::smatch m;
-    if (std::regex_search(info, m, std::regex(R"(Pages:\s*(\d+))"))) v.Pages = std::stoi(m[1]);
-    if (std::regex_search(info, m, std::regex(R"(Page size:\s*([0-9.]+) x ([0-9.]+) pts)"))) {
-        v.Width = std::stod(m[1]);
-        v.Height = std::stod(m[2]);
-    }
-    const std::string png = pdf + ".render";
-    (void)Run("pdftoppm -r 40 -png -singlefile '" + pdf + "' '" + png + "' 2>/dev/null");
-    const QImage page(QString::fromStdString(png + ".png"));
-    if (!page.isNull()) {
-        long inked = 0;
-        for (int y = 0; y < page.height(); ++y)
-            for (int x = 0; x < page.width(); ++x)
-                if (qGray(page.pixel(x, y)) < 200) ++inked;
-        v.Inked = static_cast<double>(inked) / (static_cast<double>(page.width()) * page.height());
-    }
-    return v;
 }
 
 class OutputCommands : public chart_window_test::TChartWindowFixture {
@@ -279,12 +238,12 @@ TEST_F(OutputCommands, PrintWritesOnePagePdfWithInk)
     EXPECT_NEAR(std::stod(box[1]), 595, 1);
     EXPECT_NEAR(std::stod(box[2]), 842, 1);
     // The same, read by poppler; the rendered page carries the wheel's ink.
-    const TPopplerView read = Poppler(pdfs[0]);
+    const vcltest::TPdfView read = vcltest::ReadPdfView(pdfs[0], 40);
     EXPECT_EQ(read.Pages, 1);
     EXPECT_NEAR(read.Width, 595, 1);
     EXPECT_NEAR(read.Height, 842, 1);
     EXPECT_GT(read.Inked, 0.01);
-    EXPECT_LT(Poppler(Dir + "blank.pdf").Inked, 0.001);
+    EXPECT_LT(vcltest::ReadPdfView(Dir + "blank.pdf", 40).Inked, 0.001);
 }
 
 TEST_F(OutputCommands, FourPanesGoOnOnePageAndTheScreenModeStays)
@@ -347,7 +306,7 @@ TEST_F(OutputCommands, PrintAllMakesOneDocumentPerTabAndRestoresTheView)
         EXPECT_EQ(PdfPages(pdf), 1);
         EXPECT_GT(pdf.size(), blank + 4000);
         EXPECT_GT(PdfInk(pdf), 50 * std::max<std::size_t>(PdfInk(Bytes(Dir + "blank.pdf")), 1));
-        const TPopplerView read = Poppler(f);
+        const vcltest::TPdfView read = vcltest::ReadPdfView(f, 40);
         EXPECT_EQ(read.Pages, 1);
         EXPECT_GT(read.Inked, 0.01);
     }

@@ -1,0 +1,449 @@
+#include "compatibility/aisyou_files.h"
+
+#include <cerrno>
+#include <cmath>
+#include <fstream>
+#include <initializer_list>
+#include <iterator>
+#include <string_view>
+
+#include "core/calendar.h"
+#include "core/coordinates.h"
+#include "core/hand_over_line.h"
+#include "dialogs/date_entry.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+namespace TEV64aisyou1 {
+
+using TEV64vmqxcommA1::NatalDataRecord;
+
+std::string ProgramFolder;
+TEV64vmqxcommA1::LanguageDataString CommonLanguage;
+TEV64vmqxcommA1::LanguageDataString AisyouLanguage;
+std::array<std::string, SetteiCount> AisyouNames = {"設定0", "設定1", "設定2", "設定3", "設定4",
+                                                    "設定5", "設定6", "設定7", "設定8", "設定9"};
+
+namespace {
+
+constexpr int64_t MaxColour = 0xFFFFFF;
+
+void Show(const std::string& text)
+{
+    if (!text.empty() && ShowAisyouMessage != nullptr) ShowAisyouMessage(text);
+}
+
+std::string SystemFolder() { return rtl::IncludeTrailingSlash(BaseSettei.SYSTEMDAT); }
+
+std::array<std::string, SetteiCount> DefaultNames()
+{
+    std::array<std::string, SetteiCount> names;
+    for (int32_t i = 0; i < SetteiCount; ++i) names[static_cast<size_t>(i)] = "設定" + rtl::IntToStr(i);
+    return names;
+}
+
+// Reads a whole file as its bytes; the code of a failure (0 on success).
+int32_t ReadBytes(const std::string& path, std::string& bytes)
+{
+    errno = 0;
+    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
+    if (!in) return errno != 0 ? rtl::IoCodeFromErrno(errno) : rtl::ioerr::FileNotFound;
+    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (in.bad()) return rtl::ioerr::ReadFault;
+    bytes = std::move(data);
+    return 0;
+}
+
+// The first line of a text, without its line end.
+std::string_view FirstLine(std::string_view text)
+{
+    const size_t end = text.find('\n');
+    std::string_view line = text.substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    return line;
+}
+
+std::vector<std::string_view> Tokens(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    size_t i = 0;
+    while (i < text.size()) {
+        while (i < text.size() && (text[i] == ' ' || text[i] == '\t' || text[i] == '\r')) ++i;
+        const size_t start = i;
+        while (i < text.size() && text[i] != ' ' && text[i] != '\t' && text[i] != '\r') ++i;
+        if (i > start) out.push_back(text.substr(start, i - start));
+    }
+    return out;
+}
+
+bool ReadColour(std::string_view token, int32_t& colour)
+{
+    int64_t v = 0;
+    if (!rtl::TryStrToInt64(token, v) || v < 0 || v > MaxColour) return false;
+    colour = static_cast<int32_t>(v);
+    return true;
+}
+
+bool ReadNumber(const std::vector<std::string_view>& tokens, double& value)
+{
+    double v = 0;
+    if (tokens.empty() || !rtl::TryStrToFloat(tokens[0], v) || !std::isfinite(v)) return false;
+    value = v;
+    return true;
+}
+
+// Place, name, remark and sex from the text after the four numbers of a person line: the place
+// follows the first double quote, each text ends at "," and the remark at ",; the sex digit
+// comes right after the remark's closing quote and comma.
+void PersonTexts(std::string_view rest, NatalDataRecord& r)
+{
+    const size_t open = rest.find('"');
+    if (open == std::string_view::npos) return;
+    const size_t placeEnd = rest.find("\",\"", open + 1);
+    if (placeEnd == std::string_view::npos) return;
+    const size_t nameEnd = rest.find("\",\"", placeEnd + 3);
+    if (nameEnd == std::string_view::npos) return;
+    const size_t remarkEnd = rest.find("\",", nameEnd + 3);
+    if (remarkEnd == std::string_view::npos) return;
+    r.Dnat = std::string(rest.substr(open + 1, placeEnd - open - 1));
+    r.Dnam = std::string(rest.substr(placeEnd + 3, nameEnd - placeEnd - 3));
+    r.Dnay = std::string(rest.substr(nameEnd + 3, remarkEnd - nameEnd - 3));
+    const char sex = remarkEnd + 2 < rest.size() ? rest[remarkEnd + 2] : '\0';
+    r.Dsex = (sex >= '0' && sex <= '2') ? sex - '0' : 0;
+}
+
+std::string IntsLine(const char* tag, std::initializer_list<int32_t> values)
+{
+    std::string s = std::string(tag) + " ";
+    for (const int32_t v : values) {
+        const std::string n = rtl::IntToStr(v);
+        s += std::string(n.size() < 12 ? 12 - n.size() : 0, ' ') + n;
+    }
+    return s;
+}
+
+std::string RealLine(const char* tag, double v) { return std::string(tag) + " " + rtl::FormatFloat("0.00", v); }
+
+}  // namespace
+
+int32_t AisyouLanguageRead()
+{
+    const std::string folder = SystemFolder() + "langu/";
+    const int32_t c = TEV64vmqxcommA1::LanguageDataRead(folder + "TEV64common." + BaseSettei.LANGUAGES, CommonLanguage);
+    const int32_t a = TEV64vmqxcommA1::LanguageDataRead(folder + "TEV64aisyou." + BaseSettei.LANGUAGES, AisyouLanguage);
+    return c == 0 && a == 0 ? 0 : 1;
+}
+
+std::string AisyouText(int32_t n)
+{
+    if (n < 0 || n >= static_cast<int32_t>(AisyouLanguage.size())) return {};
+    return AisyouLanguage[static_cast<size_t>(n)];
+}
+
+// ---- persons -------------------------------------------------------------------------------
+
+std::string PersonFilePath(const std::string& folder, const std::string& fileName)
+{
+    const std::string dir = rtl::IncludeTrailingSlash(folder);
+    if (rtl::FileExists(dir + fileName)) return dir + fileName;
+    return dir + HandOverFile;
+}
+
+int32_t NatDTempRead(const std::string& path, double zone, double today, double now, NatalDataRecord& person)
+{
+    NatalDataRecord fresh;
+    fresh.Dymd = today;
+    fresh.Dhms = now;
+    std::string line;
+    if (rtl::FileExists(path)) {
+        const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+        (void)rtl::IOResult();
+        if (!lines.empty()) line = lines[0];
+    }
+    if (rtl::TrimView(line).empty()) {
+        person = fresh;
+        return PersonFileNoLine;
+    }
+    // Four numbers separated by blanks, then the quoted texts.
+    size_t pos = 0;
+    const std::array<double, 4> v = TEV64vmqxcommA1::HandOverNumbers(line, pos);
+    if (!TEV64vmqxcommA1::IsPackedMomentSize(v[0], v[1]) || !TEV64vmqxcommA1::IsLongitude(v[2]) ||
+        !TEV64vmqxcommA1::IsLatitude(v[3])) {
+        person = fresh;
+        return PersonFileBadValue;
+    }
+    NatalDataRecord r;
+    PersonTexts(std::string_view(line).substr(pos), r);
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
+    const double ut = TEV64vmqxcommA1::DYDTtoJuliandays(v[0], v[1], 0, 0);
+    TEV64vmqxcommA1::JuliandaystoDYDT(ut, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+    r.Dlon = v[2];
+    r.Dlat = v[3];
+    person = r;
+    return PersonFileRead;
+}
+
+NatalDataRecord NatDTempRead(const std::string& fileName)
+{
+    double today = 0, now = 0;
+    AisyouNow(today, now);
+    NatalDataRecord person;
+    const std::string path = PersonFilePath(ProgramFolder, fileName);
+    if (NatDTempRead(path, Zone, today, now, person) == PersonFileBadValue)
+        Show("人物ファイル " + path + " の日付・時刻・経緯度が範囲外です。現在の日時で始めます。");
+    return person;
+}
+
+void AisyouNow(double& today, double& now) { TEV64vmqxcommB2::ClockMoment(today, now); }
+
+std::string FileStepMessage(const TFileStep& step)
+{
+    if (step.Code == 0) return {};
+    if (step.Code == HandOverEmpty) return "引き継ぎファイル " + step.Path + " に人物がありません。人物は変わりません。";
+    if (step.Reading)
+        return "ファイル " + step.Path + " を読めませんでした（" + rtl::IoErrorText(step.Code) + "）。";
+    return AisyouWriteFailedMessage(step.Path, step.Code);
+}
+
+TFileStep HandOverKeep(const std::string& folder, THandOverKeep& keep)
+{
+    keep = THandOverKeep{};
+    const std::string dir = rtl::IncludeTrailingSlash(folder);
+    const std::string handOver = dir + HandOverFile;
+    if (!rtl::FileExists(handOver)) return {};
+    std::string bytes;
+    if (const int32_t e = ReadBytes(handOver, bytes); e != 0) return {e, handOver, true};
+    const std::string kept = dir + HandOverKeptFile;
+    if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(kept), bytes); e != 0) return {e, kept, false};
+    keep.Kept = true;
+    keep.Bytes = std::move(bytes);
+    return {};
+}
+
+TFileStep HandOverRestore(const std::string& folder, const THandOverKeep& keep)
+{
+    if (!keep.Kept) return {};
+    const std::string dir = rtl::IncludeTrailingSlash(folder);
+    const std::string handOver = dir + HandOverFile;
+    if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(handOver), keep.Bytes); e != 0)
+        return {e, handOver, false};
+    // The copy has served: left behind, another program could later put it back over a newer choice.
+    (void)rtl::DeleteFile(dir + HandOverKeptFile);
+    return {};
+}
+
+TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile)
+{
+    const std::string dir = rtl::IncludeTrailingSlash(folder);
+    const std::string handOver = dir + HandOverFile;
+    std::string bytes;
+    if (const int32_t e = ReadBytes(handOver, bytes); e != 0) return {e, handOver, true};
+    const std::string_view line = FirstLine(bytes);
+    if (rtl::TrimView(line).empty()) return {HandOverEmpty, handOver, true};
+    const std::string target = dir + personFile;
+    if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(target), std::string(line) + "\r\n"); e != 0)
+        return {e, target, false};
+    return {};
+}
+
+int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose)
+{
+    const std::string folder = rtl::IncludeTrailingSlash(ProgramFolder);
+    const std::string personFile = person == 0 ? PersonAFile : PersonBFile;
+    THandOverKeep keep;
+    if (const TFileStep k = HandOverKeep(folder, keep); k.Code != 0) {
+        Show(FileStepMessage(k));
+        return PersonChoiceFailed;
+    }
+    bool accepted = false;
+    try {
+        accepted = choose();
+    } catch (...) {
+        // The dialog failed part-way: the suite's hand-over file still goes back to what it held.
+        Show(FileStepMessage(HandOverRestore(folder, keep)));
+        throw;
+    }
+    const TFileStep written = accepted ? PersonFileWrite(folder, personFile) : TFileStep{};
+    Show(FileStepMessage(written));
+    const TFileStep restored = HandOverRestore(folder, keep);
+    Show(FileStepMessage(restored));
+    if (!accepted) return restored.Code == 0 ? PersonNotChosen : PersonChoiceFailed;
+    if (written.Code != 0) return PersonChoiceFailed;
+    (person == 0 ? PersonA : PersonB) = NatDTempRead(personFile);
+    return PersonChosen;
+}
+
+// ---- settings sets -------------------------------------------------------------------------
+
+std::string AisyouSetteiPath(int32_t set)
+{
+    // Characters 2 and 3 of the decimal text of 100 + set: "00" to "09".
+    return SystemFolder() + "aisyou" + rtl::IntToStr(100 + set).substr(1, 2) + ".ivm";
+}
+
+std::string AisyouNamesPath() { return SystemFolder() + SetNamesFile; }
+
+std::vector<std::string> AisyouSetteiLines(const TAisyouSettings& s)
+{
+    const auto& c = s.AspectColor;
+    return {
+        IntsLine("CAW:=", {c[0][0], c[1][0], c[2][0], c[3][0], c[4][0], c[5][0], c[6][0]}),
+        IntsLine("CAT:=", {c[0][1], c[1][1], c[2][1], c[3][1], c[4][1], c[5][1], c[6][1]}),
+        IntsLine("CBA:=", {s.BackColor}),
+        IntsLine("CLI:=", {s.LineColor}),
+        IntsLine("CPL:=", {s.PointColor}),
+        IntsLine("CSI:=", {s.SignColor}),
+        IntsLine("CVA:=", {s.ValueColor}),
+        IntsLine("CBN:=", {s.GoodColor}),
+        IntsLine("CMA:=", {s.BadColor}),
+        RealLine("OOA:=", s.WideOrb),
+        RealLine("OOB:=", s.TightOrb),
+        RealLine("DGT:=", s.HalfSumHarmonic),
+        RealLine("SIS:=", s.HalfSumOrb),
+    };
+}
+
+TSetteiRead AisyouSetteiParse(const std::vector<std::string>& lines, TAisyouSettings& settings)
+{
+    TSetteiRead result;
+    TAisyouSettings s = settings;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string_view line = lines[i];
+        const std::string_view tag = line.substr(0, 5);
+        const std::vector<std::string_view> t = Tokens(line.substr(tag.size()));
+        bool ok = true;
+        if (tag == "CAW:=" || tag == "CAT:=") {
+            const size_t band = tag == "CAW:=" ? 0 : 1;
+            std::array<int32_t, 7> v{};
+            ok = t.size() >= v.size();
+            for (size_t a = 0; ok && a < v.size(); ++a) ok = ReadColour(t[a], v[a]);
+            if (ok)
+                for (size_t a = 0; a < v.size(); ++a) s.AspectColor[a][band] = v[a];
+        } else if (tag == "CBA:=" || tag == "CLI:=" || tag == "CPL:=" || tag == "CSI:=" || tag == "CVA:=" ||
+                   tag == "CBN:=" || tag == "CMA:=") {
+            int32_t* field = tag == "CBA:=" ? &s.BackColor
+                             : tag == "CLI:=" ? &s.LineColor
+                             : tag == "CPL:=" ? &s.PointColor
+                             : tag == "CSI:=" ? &s.SignColor
+                             : tag == "CVA:=" ? &s.ValueColor
+                             : tag == "CBN:=" ? &s.GoodColor
+                                              : &s.BadColor;
+            ok = !t.empty() && ReadColour(t[0], *field);
+        } else if (tag == "OOA:=") {
+            ok = ReadNumber(t, s.WideOrb);
+        } else if (tag == "OOB:=") {
+            ok = ReadNumber(t, s.TightOrb);
+        } else if (tag == "SIS:=" || tag == "HOB:=") {
+            ok = ReadNumber(t, s.HalfSumOrb);
+        } else if (tag == "DGT:=" || tag == "HHN:=") {
+            double h = 0;
+            ok = ReadNumber(t, h);
+            if (ok && !SetHalfSumHarmonic(s, h)) result.HarmonicRefused = true;
+        }
+        if (!ok) {
+            result.BadLine = static_cast<int32_t>(i + 1);
+            return result;  // nothing taken
+        }
+    }
+    settings = s;
+    result.Found = true;
+    return result;
+}
+
+TSetteiRead AisyouSetteiRead(int32_t set)
+{
+    const std::string path = AisyouSetteiPath(set);
+    TSetteiRead result;
+    if (!rtl::FileExists(path)) {
+        result.Message = AisyouText(396);
+        Show(result.Message);
+        AisyouSetteiDefault();
+        return result;
+    }
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    if (const int32_t e = rtl::IOResult(); e != 0) {
+        result.Message = "設定ファイル " + path + " を読めませんでした（" + rtl::IoErrorText(e) + "）。設定は変わりません。";
+        Show(result.Message);
+        return result;
+    }
+    result = AisyouSetteiParse(lines, AisyouSettings);
+    if (result.BadLine != 0)
+        result.Message = "設定ファイル " + path + " の " + rtl::IntToStr(result.BadLine) +
+                         " 行目の値が正しくないため、読み込みませんでした。設定は変わりません。";
+    else if (result.HarmonicRefused)
+        result.Message = "設定ファイル " + path + " のハーモ数が 0 以下のため、ハーモ数は前の値のままです。";
+    Show(result.Message);
+    return result;
+}
+
+int32_t AisyouSetteiWrite(int32_t set)
+{
+    const std::string path = AisyouSetteiPath(set);
+    try {
+        rtl::WriteAllLinesAtomic(path, AisyouSetteiLines(AisyouSettings));
+    } catch (const rtl::EInOutError& e) {
+        const int32_t code = e.ErrorCode != 0 ? e.ErrorCode : rtl::ioerr::DiskWriteError;
+        Show(AisyouWriteFailedMessage(path, code));
+        return code;
+    }
+    return 0;
+}
+
+void AisyouSetteiDefault() { AisyouSettings = TAisyouSettings{}; }
+
+void AisyouSetteiWhite(TAisyouSettings& s)
+{
+    s.WideOrb = 6;
+    s.TightOrb = 3;
+    s.HalfSumHarmonic = 8;
+    s.HalfSumOrb = 1;
+    s.BackColor = 0xFFFFFF;
+    s.LineColor = 0x000000;
+    s.PointColor = 0x800000;
+    s.SignColor = 0x008000;
+    s.ValueColor = 0x000000;
+    s.GoodColor = 0x0000FF;
+    s.BadColor = 0x008000;
+    constexpr std::array<int32_t, 7> aspect = {0x000000, 0x0000FF, 0x0000FF, 0xFF0000, 0x0000FF, 0xFF0000, 0xFF0000};
+    for (size_t a = 0; a < aspect.size(); ++a) s.AspectColor[a] = {aspect[a], aspect[a]};
+}
+
+void AisyouSetteiWhite() { AisyouSetteiWhite(AisyouSettings); }
+
+void AisyouNameRead()
+{
+    const std::string path = AisyouNamesPath();
+    if (!rtl::FileExists(path)) {
+        AisyouNames = DefaultNames();
+        return;
+    }
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    if (rtl::IOResult() != 0) {
+        AisyouNames = DefaultNames();
+        return;
+    }
+    for (size_t i = 0; i < AisyouNames.size(); ++i) AisyouNames[i] = i < lines.size() ? lines[i] : std::string();
+}
+
+int32_t AisyouNameWrite()
+{
+    const std::string path = AisyouNamesPath();
+    if (!rtl::FileExists(path)) return 0;
+    try {
+        rtl::WriteAllLinesAtomic(path, std::vector<std::string>(AisyouNames.begin(), AisyouNames.end()));
+    } catch (const rtl::EInOutError& e) {
+        const int32_t code = e.ErrorCode != 0 ? e.ErrorCode : rtl::ioerr::DiskWriteError;
+        Show(AisyouWriteFailedMessage(path, code));
+        return code;
+    }
+    return 0;
+}
+
+std::string AisyouWriteFailedMessage(const std::string& path, int32_t errorCode)
+{
+    return "ファイル " + path + " を書き込めませんでした（" + rtl::IoErrorText(errorCode) + "）。";
+}
+
+}  // namespace TEV64aisyou1

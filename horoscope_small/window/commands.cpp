@@ -1,0 +1,221 @@
+// The commands of the main window's menu bar: data, moments, coordinates, jumps, the tool and
+// settings windows, the basic settings, the aspect-line width and the version message.
+#include <algorithm>
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "core/TEV64vmqxcommA1.h"
+#include "dialogs/TEV64vmqxcommB2.h"
+#include "dialogs/TEV64vmqxcommD1.h"
+#include "dialogs/selection/selection_window.h"
+#include "dialogs/settings/form92.h"
+#include "horoscope_small/chart_calc.h"
+#include "horoscope_small/step_keys.h"
+#include "horoscope_small/wheel_geometry.h"
+#include "horoscope_small/window/form1.h"
+#include "horoscope_small/window/window_rules.h"
+#include "platform/rtl/errors.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+
+#include "horoscope_small/windows/form203.h"
+#include "horoscope_small/windows/form501.h"
+#include "horoscope_small/windows/timetable_moment.h"
+#include "horoscope_small/settings_window/form701.h"
+
+namespace TEV64horon001 {
+
+namespace {
+
+// The dialogs of the suite may leave another folder current; the program's relative folders
+// (system data, output) count from its own.
+void BackToProgramFolder() { (void)rtl::SetCurrentDir(CurrentDirP); }
+
+// The moment and title a command keeps to put back when it is given up.
+struct TKeptMoment {
+    double Dymd = ChartData.Dymd;
+    double Dhms = ChartData.Dhms;
+    std::string Dnam = ChartData.Dnam;
+    void Restore() const
+    {
+        ChartData.Dymd = Dymd;
+        ChartData.Dhms = Dhms;
+        ChartData.Dnam = Dnam;
+    }
+};
+
+}  // namespace
+
+void TForm1::N24Click(vcl::TObject*)
+{
+    const NatalDataRecord r = TEV64vmqxcommC1::CoisNatalData(true);
+    BackToProgramFolder();
+    if (!r.Dcan) return;
+    ChartData = r;
+    Recompute();
+}
+
+void TForm1::N15Click(vcl::TObject*)
+{
+    double date = 0, time = 0, dayNumber = 0;
+    bool ticked = false;
+    const bool accepted = TEV64vmqxcommB2::DyDtDataIn(ChartData.Dymd, ChartData.Dhms, BaseSettei.ddu, 0, false, "",
+                                                      date, time, dayNumber, ticked);
+    BackToProgramFolder();
+    if (!accepted) return;
+    ChartData.Dymd = date;
+    ChartData.Dhms = time;
+    Recompute();
+}
+
+void TForm1::N21Click(vcl::TObject*)
+{
+    const TEV64vmqxcommA1::NatPoDataRecord place = TEV64vmqxcommD1::CoisNatPoData(LanguageDataStr2[149]);
+    BackToProgramFolder();
+    if (!place.Dcan) return;
+    ChartData.Dlon = place.Dlon;
+    ChartData.Dlat = place.Dlat;
+    ChartData.Dnat = place.Dnat;
+    Recompute();
+}
+
+void TForm1::N16Click(vcl::TObject* Sender)
+{
+    AspectLineSwitch = (AspectLineSwitch + 1) % 2;
+    ChartWrite(Sender);
+}
+
+void TForm1::N18Click(vcl::TObject*)
+{
+    CoordMode = 0;
+    Recompute();
+}
+
+void TForm1::N19Click(vcl::TObject*)
+{
+    CoordMode = 2;
+    Recompute();
+}
+
+void TForm1::N20Click(vcl::TObject*)
+{
+    CoordMode = 4;
+    Recompute();
+}
+
+void TForm1::close1Click(vcl::TObject*) { Close(); }
+
+void TForm1::Jump(int32_t menuNumber)
+{
+    TCommandScope scope;
+    // A failed search leaves the moment, the title and the last computation as they were.
+    (void)ChartJump(static_cast<TJump>(menuNumber));
+    ChartWrite(this);
+}
+
+void TForm1::N2Click(vcl::TObject*) { Jump(2); }
+void TForm1::N3Click(vcl::TObject*) { Jump(3); }
+void TForm1::N4Click(vcl::TObject*) { Jump(4); }
+void TForm1::N5Click(vcl::TObject*) { Jump(5); }
+void TForm1::N6Click(vcl::TObject*) { Jump(6); }
+void TForm1::N8Click(vcl::TObject*) { Jump(8); }
+void TForm1::N9Click(vcl::TObject*) { Jump(9); }
+void TForm1::N10Click(vcl::TObject*) { Jump(10); }
+void TForm1::N11Click(vcl::TObject*) { Jump(11); }
+void TForm1::N12Click(vcl::TObject*) { Jump(12); }
+
+void TForm1::N14Click(vcl::TObject*)
+{
+    PresentClock(ChartData.Dymd, ChartData.Dhms);
+    ChartData.Dnam.clear();
+    Recompute();
+}
+
+void TForm1::kihonsetteiClick(vcl::TObject*)
+{
+    (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
+    BackToProgramFolder();
+    (void)TEV64vmqxcommA1::VMQXsettei(BaseSettei);
+    Recompute();
+}
+
+void TForm1::N124Click(vcl::TObject*)
+{
+    const std::string answer = vcl::InputBox("線幅をドット数で入力", "線幅を入力して下さい。",
+                                             std::to_string(static_cast<int64_t>(AspectLineWidth)));
+    // A width past a hundred dots draws nothing a reader could use and costs the printer pages of
+    // ink; anything larger (or a number beyond every integer) stops there.
+    const double v = std::clamp(TEV64vmqxcommA1::StringToFloatN(answer), -100.0, 100.0);
+    const int32_t w = static_cast<int32_t>(std::trunc(v));
+    AspectLineWidth = w == 0 ? 1 : w;
+}
+
+void TForm1::helpClick(vcl::TObject*)
+{
+    vcl::ShowMessage(VersionMessage(TEV64vmqxcommA1::VMQXvarsion(BaseSettei)));
+}
+
+void TForm1::N22Click(vcl::TObject* Sender)
+{
+    namespace tt = TEV64horon203jikihyou;
+    const TKeptMoment kept;
+    std::unique_ptr<tt::TForm203> w(new tt::TForm203(vcl::Application));
+    w->Form203SetCaption();
+    OpenTextFileDialog1->InitialDir = BaseSettei.OUTPUTDAT;
+    OpenTextFileDialog1->Filter = "時期表 Data (*.asp)|*.asp";
+    OpenTextFileDialog1->FileName.clear();
+    if (!OpenTextFileDialog1->Execute()) {
+        BackToProgramFolder();
+        return;
+    }
+    const std::string path = OpenTextFileDialog1->FileName;
+    TCommandScope scope;
+    try {
+        const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
+        w->ListBox1->Items->Clear();
+        for (const std::string& l : lines) w->ListBox1->Items->Add(l);
+        w->ChartRedraw = [this, Sender] { ChartWrite(Sender); };
+        w->ShowModal();
+        const int32_t chosen = tt::gikiNamber;
+        w.reset();
+        if (chosen <= 0) {
+            kept.Restore();
+        } else {
+            // The file is read again: the line is taken as the file holds it now.
+            const std::vector<std::string> again = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
+            if (!tt::LoadTimeTableLine(again, chosen, tt::TZoneRounding::Downwards)) {
+                kept.Restore();
+                vcl::ShowMessage(tt::NotAnEventLineText);
+            }
+        }
+    } catch (const rtl::EInOutError& e) {
+        kept.Restore();
+        BackToProgramFolder();
+        Recompute();
+        vcl::ShowMessage(e.what());
+        return;
+    }
+    BackToProgramFolder();
+    Recompute();
+}
+
+void TForm1::N25Click(vcl::TObject*)
+{
+    namespace ar = TEV64horon501hairetsu;
+    std::unique_ptr<ar::TForm501> f(new ar::TForm501(vcl::Application));
+    f->Width = static_cast<int>(std::trunc(MFS * 15));
+    f->Height = static_cast<int>(std::trunc(MFS * 24));
+    f->Form501SetCaption();
+    f->CentreOn(Left, Top, Width, Height);
+    f->TENTAIHAIRETU();
+    f->ShowModal();
+}
+
+void TForm1::settei2Click(vcl::TObject*)
+{
+    TEV64horon701settei::Form701ChartWrite = [this] { ChartWrite(this); };
+    (void)TEV64horon701settei::ShowSettings(this);
+}
+
+}  // namespace TEV64horon001

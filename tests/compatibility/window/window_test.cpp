@@ -1,0 +1,426 @@
+// The compatibility window offscreen, on a program folder of its own made from the installation
+// data with the built ephemeris file.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <fstream>
+#include <regex>
+#include <sstream>
+
+#include "compatibility/window/TEV64aisyou1.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/paths.h"
+#include "tests/vcl/harness.h"
+#include "tests/vcl/pdf_view.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using namespace TEV64aisyou1;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+/// Line n (0-based, without its line end) of a file.
+std::string LineOf(const std::string& path, int n)
+{
+    std::istringstream in(ReadBytes(path));
+    std::string line;
+    for (int i = 0; i <= n && std::getline(in, line); ++i) {}
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    return line;
+}
+
+class AisyouWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
+        (void)fontLoaded;
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        Dir = vcltest::TempDir("aisyou_" + name);
+        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
+        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
+        fs::create_directories(Dir + "out");
+        // The two sample persons of the installation: a man born in Tokyo, a woman in Osaka.
+        SampleA = LineOf(Dir + "nat/sample.dat", 1);
+        SampleB = LineOf(Dir + "nat/sample.dat", 2);
+        WriteBytes(Dir + "NatDTemp1.tmp", SampleA + "\r\n");
+        WriteBytes(Dir + "NatDTemp2.tmp", SampleB + "\r\n");
+        vcl::Application->ProgramFolder = Dir;
+        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
+        vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) { Errors.push_back(e.what()); };
+        CoisNatalDataHook = nullptr;
+        BasicSetteiHook = nullptr;
+        // Messages the start-up may show (a settings set not stored yet) are answered at once.
+        Quiet = std::make_unique<vcltest::TDialogScript>();
+        Form = new TForm1(nullptr);
+        Form->SetBounds(0, 0, 760, 560);
+        vcltest::ShowForm(Form);
+    }
+    void TearDown() override
+    {
+        delete Form;
+        Quiet.reset();
+        CoisNatalDataHook = nullptr;
+        vcl::Application->OnException = nullptr;
+        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
+    }
+    void OpenTab(int i)
+    {
+        Form->PageControl1->ActivePageIndex = i;
+        Form->PageControl1Change(Form->PageControl1);
+        vcltest::ProcessEvents();
+    }
+    void Screenshot(const std::string& file)
+    {
+        fs::create_directories(SCREENSHOT_DIR);
+        EXPECT_TRUE(vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/" + file));
+    }
+
+    std::string Dir, SampleA, SampleB;
+    std::vector<std::string> Errors;
+    std::unique_ptr<vcltest::TDialogScript> Quiet;
+    TForm1* Form = nullptr;
+};
+
+// Start-up takes both persons from their files (universal time shifted to the zone), the texts of
+// the language file, set 0 (missing: the defaults) and the moments of the start-up day.
+TEST_F(AisyouWindow, StartUpReadsPersonsTextsAndMoments)
+{
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(PersonA.Dymd, 19800101);
+    EXPECT_EQ(PersonA.Dhms, 123000);  // 03:30 UT is 12:30 at +09:00
+    EXPECT_EQ(PersonB.Dymd, 19920715);
+    EXPECT_EQ(PersonB.Dhms, 64500);  // 21:45 UT is 06:45 of the next day
+    EXPECT_EQ(PersonB.Dsex, 1);
+    EXPECT_EQ(Form->TabSheet1->Caption(), "相性座相");
+    EXPECT_EQ(Form->TabSheet2->Caption(), "相性上昇点");
+    EXPECT_EQ(Form->TabSheet3->Caption(), "相性ハーフサム");
+    EXPECT_EQ(Form->TabSheet4->Caption(), "座興相性");
+    EXPECT_EQ(Form->TabSheet5->Caption(), "設定");
+    EXPECT_EQ(Form->Button4->Caption(), "出生Ａ変更");
+    EXPECT_EQ(Form->PageControl1->ActivePageIndex(), 0);
+    EXPECT_EQ(Form->ListBox1->ItemIndex(), 0);
+    EXPECT_EQ(Form->Edit9->Text(), "6");
+    EXPECT_EQ(Form->Edit2->Text(), "8");
+    // Local midnight of today at +09:00 for both moments.
+    EXPECT_NEAR(ProgressDay - std::floor(ProgressDay), 0.625, 1e-9);
+    EXPECT_TRUE(AisyouSetValid[SetNatalA] && AisyouSetValid[SetNatalB] && AisyouSetValid[SetTransit]);
+}
+
+// A step key moves only the progression moment, and the progressed sets follow; the transit set
+// stays. A key typed into an entry field belongs to the field and moves nothing.
+TEST_F(AisyouWindow, StepKeysMoveTheProgressionUnlessAFieldHasTheFocus)
+{
+    const double day0 = ProgressDay;
+    const int64_t transit0 = TransitET;
+    const double sunA = AisyouPoints[0][SetProgressA];
+    const double transitSun = AisyouPoints[0][SetTransit];
+    vcltest::PressKey(Form->Button1, 'V');  // typed as "v": a year forward
+    EXPECT_DOUBLE_EQ(ProgressDay, day0 + 365.2422);
+    EXPECT_EQ(TransitET, transit0);
+    // A year of life is a day of progressed motion: about one degree of the Sun.
+    EXPECT_NEAR(AisyouPoints[0][SetProgressA] - sunA, 1.0, 0.1);
+    EXPECT_DOUBLE_EQ(AisyouPoints[0][SetTransit], transitSun);
+    char16_t kana = u'ﾂ';  // a week back in kana input mode
+    Form->FormKeyPress(Form, kana);
+    EXPECT_DOUBLE_EQ(ProgressDay, day0 + 365.2422 - 7);
+
+    OpenTab(4);
+    const double before = ProgressDay;
+    Form->Edit2->Text = "";
+    vcltest::TypeText(Form->Edit2, "12");
+    EXPECT_EQ(Form->Edit2->Text(), "12");
+    EXPECT_DOUBLE_EQ(AisyouSettings.HalfSumHarmonic, 12);
+    EXPECT_DOUBLE_EQ(ProgressDay, before);
+}
+
+// A half-sum harmonic of 0 is not taken: the previous one stays and the field is marked until a
+// usable value is typed.
+TEST_F(AisyouWindow, HarmonicOfZeroIsRefusedAndMarked)
+{
+    OpenTab(4);
+    const vcl::TColor plain = Form->Edit2->Color();
+    Form->Edit2->Text = "0";
+    EXPECT_DOUBLE_EQ(AisyouSettings.HalfSumHarmonic, 8);
+    EXPECT_NE(Form->Edit2->Color(), plain);
+    Form->Edit2->Text = "4";
+    EXPECT_DOUBLE_EQ(AisyouSettings.HalfSumHarmonic, 4);
+    EXPECT_EQ(Form->Edit2->Color(), plain);
+    Form->Edit9->Text = "abc";  // not a number: 0, as the field says
+    EXPECT_DOUBLE_EQ(AisyouSettings.WideOrb, 0);
+}
+
+// Page Down shrinks only a window wider than 620 pixels; Page Up grows it again.
+TEST_F(AisyouWindow, PageDownAt620And621)
+{
+    Form->SetBounds(0, 0, 620, 500);
+    vcltest::ProcessEvents();
+    vcltest::PressKey(Form->Button1, vcl::VK_NEXT);
+    EXPECT_EQ(Form->Width(), 620);
+    EXPECT_EQ(Form->Height(), 500);
+    Form->SetBounds(0, 0, 621, 500);
+    vcltest::ProcessEvents();
+    vcltest::PressKey(Form->Button1, vcl::VK_NEXT);
+    EXPECT_EQ(Form->Width(), 522);
+    EXPECT_EQ(Form->Height(), 420);
+    vcltest::PressKey(Form->Button1, vcl::VK_PRIOR);
+    EXPECT_EQ(Form->Width(), 620);  // 522 x 1.189207 = 620.8
+    EXPECT_EQ(Form->Height(), 499);
+}
+
+// Tabs 0 to 2 print one page each; the score tab prints nothing, and on the settings tab the
+// button is disabled. The printing flag is cleared afterwards, also after a cancel.
+TEST_F(AisyouWindow, PrintPerTab)
+{
+    vcl::TPrinter* p = vcl::Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    for (int tab = 0; tab < 3; ++tab) {
+        SCOPED_TRACE(tab);
+        OpenTab(tab);
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
+        dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+        p->OutputFileName = Dir + "out/tab" + std::to_string(tab) + ".pdf";
+        Form->Button3->Click();
+        EXPECT_FALSE(Printing);
+        ASSERT_TRUE(fs::exists(p->OutputFileName));
+        const vcltest::TPdfView printed = vcltest::ReadPdfView(p->OutputFileName, 30);
+        EXPECT_EQ(printed.Pages, 1);
+        EXPECT_GT(printed.Inked, 0.01);  // the drawing's background and texts, not an empty page
+        EXPECT_EQ(dialogs->Unexpected, 0);
+    }
+    {
+        OpenTab(3);
+        vcltest::TDialogScript dialogs;
+        p->OutputFileName = Dir + "out/tab3.pdf";
+        Form->Button3->Click();
+        EXPECT_TRUE(dialogs->Requests.empty());
+        EXPECT_FALSE(fs::exists(p->OutputFileName));
+    }
+    {
+        OpenTab(0);
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrCancel);
+        p->OutputFileName = Dir + "out/cancelled.pdf";
+        Form->Button3->Click();
+        EXPECT_FALSE(Printing);
+        EXPECT_FALSE(fs::exists(p->OutputFileName));
+    }
+    OpenTab(4);
+    EXPECT_FALSE(Form->Button3->Enabled());
+    OpenTab(2);
+    EXPECT_TRUE(Form->Button3->Enabled());
+    p->OutputFileName.clear();
+}
+
+// A colour dragged from the palette onto the role grid and the aspect grid takes its cell; a
+// drop outside the cells changes nothing. The tab is kept as a picture after the drops.
+TEST_F(AisyouWindow, SettingsTabAfterADrop)
+{
+    OpenTab(4);
+    Form->Button6Click(Form->Button6);  // 白: a light background to see the drops on
+    const TAisyouSettings before = AisyouSettings;
+    // Column 2, row 3 of the palette is entry 15, pure red; column 4, row 1 entry 25, green.
+    vcltest::Drag(Form->StringGrid7, {2 * 28 + 14, 3 * 28 + 14}, Form->StringGrid6, {30, 2 * 27 + 13});
+    EXPECT_EQ(AisyouSettings.ValueColor, 0x0000FF);
+    vcltest::Drag(Form->StringGrid7, {4 * 28 + 14, 1 * 28 + 14}, Form->StringGrid4, {62 + 3 * 30 + 10, 75});
+    EXPECT_EQ(AisyouSettings.AspectColor[3][1], 0x00FF00);
+    EXPECT_EQ(AisyouSettings.AspectColor[3][0], before.AspectColor[3][0]);
+    vcltest::Drag(Form->StringGrid7, {0 * 28 + 14, 5 * 28 + 14}, Form->StringGrid4, {20, 75});  // label column
+    EXPECT_EQ(AisyouSettings.AspectColor, (decltype(before.AspectColor){{{0x000000, 0x000000},
+                                                                          {0x0000FF, 0x0000FF},
+                                                                          {0x0000FF, 0x0000FF},
+                                                                          {0xFF0000, 0x00FF00},
+                                                                          {0x0000FF, 0x0000FF},
+                                                                          {0xFF0000, 0xFF0000},
+                                                                          {0xFF0000, 0xFF0000}}}));
+    vcltest::ProcessEvents();
+    // The role grid shows the dropped colour in its third row.
+    const QImage grid = Form->StringGrid6->Widget()->grab().toImage();
+    const QColor shown = grid.pixelColor(30, 2 * 27 + 13);
+    EXPECT_EQ(shown.red(), 255);
+    EXPECT_EQ(shown.green(), 0);
+    EXPECT_EQ(shown.blue(), 0);
+    Screenshot("aisyou_settings_after_drop.png");
+
+    // "記憶" keeps the set and its name; "黒" and "読込" bring it back.
+    Form->ListBox1->ItemIndex = 3;
+    Form->ListBox1Click(Form->ListBox1);
+    Form->Edit4->Text = "白地に赤";
+    Form->Button41->Click();
+    EXPECT_TRUE(Errors.empty());
+    Form->Button22->Click();
+    EXPECT_EQ(AisyouSettings.BackColor, 0x1C0000);
+    Form->Button40->Click();
+    EXPECT_EQ(AisyouSettings.ValueColor, 0x0000FF);
+    EXPECT_EQ(AisyouSettings.AspectColor[3][1], 0x00FF00);
+    EXPECT_EQ(AisyouNames[3], "白地に赤");
+    EXPECT_EQ(rtl::FromAnsi(LineOf(Dir + "sysTEV64/aisyouc.ivm", 3)), "白地に赤");
+}
+
+// The colour buttons open the colour dialog on the role's colour and take the chosen one; a
+// cancel keeps it. "その他" puts its colour into palette entry 0, the source of later drags.
+TEST_F(AisyouWindow, ColourButtonsAndThePaletteEntry)
+{
+    OpenTab(4);
+    vcltest::TDialogScript dialogs;
+    const auto choose = [](vcl::TColor colour) {
+        return [colour](const vcl::TDialogRequest& r) {
+            EXPECT_EQ(r.Kind, vcl::dkColor);
+            vcl::TDialogAnswer a;
+            a.Result = vcl::mrOk;
+            a.Color = colour;
+            return a;
+        };
+    };
+    dialogs->Then(choose(0x123456));
+    Form->Button12->Click();  // 吉軸色
+    EXPECT_EQ(dialogs->Requests.back().Color, 0x0000FF);  // opened on the colour in force
+    EXPECT_EQ(AisyouSettings.GoodColor, 0x123456);
+    dialogs->ThenAnswer(vcl::mrCancel);
+    Form->Button7->Click();  // 背景色
+    EXPECT_EQ(AisyouSettings.BackColor, 0x1C0000);
+    dialogs->Then(choose(0x654321));
+    Form->Button13->Click();
+    EXPECT_EQ(Palette[0], 0x654321);
+    vcltest::Drag(Form->StringGrid7, {14, 14}, Form->StringGrid6, {30, 5});
+    EXPECT_EQ(AisyouSettings.BackColor, 0x654321);
+    EXPECT_EQ(dialogs->Unexpected, 0);
+}
+
+// Choosing person B from a composite takes its first line; the hand-over file holds again what it
+// held before, so the other programs keep their person. A cancelled choice changes no file.
+TEST_F(AisyouWindow, PersonChangeThroughTheHandOver)
+{
+    const std::string before = SampleA + "\r\n";
+    WriteBytes(Dir + "NatDTemp.tmp", before);
+    const std::string composite[3] = {
+        "20000101 000000  010.000  050.000 \"" + rtl::ToAnsi("ベルリン") + "\",\"" + rtl::ToAnsi("見本　一") + "\",\"\",0",
+        "20010202 120000  011.000  051.000 \"x\",\"two\",\"\",1",
+        "20020303 060000  012.000  052.000 \"y\",\"three\",\"\",2"};
+    int calls = 0;
+    CoisNatalDataHook = [&](bool multi) {
+        ++calls;
+        EXPECT_FALSE(multi);
+        WriteBytes(Dir + "NatDTemp.tmp", composite[0] + "\r\n" + composite[1] + "\r\n" + composite[2] + "\r\n");
+        TEV64vmqxcommA1::NatalDataRecord r{};
+        r.Dcan = 1;
+        return r;
+    };
+    const double natalBSun = AisyouPoints[0][SetNatalB];
+    Form->Button5->Click();
+    EXPECT_EQ(calls, 1);
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(PersonB.Dnam, "見本　一");
+    EXPECT_EQ(PersonB.Dymd, 20000101);
+    EXPECT_EQ(PersonB.Dhms, 90000);
+    EXPECT_EQ(PersonB.Dlon, 10);
+    EXPECT_EQ(LineOf(Dir + "NatDTemp2.tmp", 0), composite[0]);
+    EXPECT_EQ(LineOf(Dir + "NatDTemp2.tmp", 1), "");
+    EXPECT_EQ(ReadBytes(Dir + "NatDTemp.tmp"), before);
+    EXPECT_NE(AisyouPoints[0][SetNatalB], natalBSun);  // redrawn with the new person
+
+    const std::string personA = ReadBytes(Dir + "NatDTemp1.tmp");
+    CoisNatalDataHook = [&](bool) {
+        ++calls;
+        WriteBytes(Dir + "NatDTemp.tmp", composite[2] + "\r\n");
+        return TEV64vmqxcommA1::NatalDataRecord{};  // cancelled
+    };
+    // A click on the first heading line of the aspect grid chooses person A.
+    const int32_t cell = Form->AspectGridCell;
+    ASSERT_GT(cell, 0);
+    vcltest::ClickAt(Form->Image1, 40, cell / 2);
+    EXPECT_EQ(calls, 2);
+    EXPECT_EQ(ReadBytes(Dir + "NatDTemp1.tmp"), personA);
+    EXPECT_EQ(PersonA.Dymd, 19800101);
+}
+
+// The version message: the suite's version text from this program, and the program's version.
+TEST_F(AisyouWindow, VersionMessage)
+{
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    Form->StaticText157Click(Form->StaticText157);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    const std::string text = dialogs->Requests[0].Text;
+    EXPECT_NE(text.find(rtl::FromAnsi(LineOf(Dir + "sysTEV64/vmver.txt", 0))), std::string::npos);
+    EXPECT_NE(text.find(" Ver.14.00"), std::string::npos);
+}
+
+// "基本設定" runs the basic settings dialog and then the whole start-up again: the moments go
+// back to the start-up day and the settings in force back to set 0 (here the defaults).
+TEST_F(AisyouWindow, BasicSettingsRestartsTheWindow)
+{
+    const double day0 = ProgressDay;
+    vcltest::PressKey(Form->Button1, 'S');  // a day forward
+    AisyouSettings.WideOrb = 2;
+    int dialogs = 0;
+    BasicSetteiHook = [&](TEV64vmqxcommA1::UvmqxBaseSettei& s) {
+        ++dialogs;
+        EXPECT_EQ(s.LANGUAGES, "jpn");
+        return true;
+    };
+    Form->Button21->Click();
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_DOUBLE_EQ(ProgressDay, day0);
+    EXPECT_DOUBLE_EQ(AisyouSettings.WideOrb, 6);
+    EXPECT_EQ(Form->Edit9->Text(), "6");
+    EXPECT_EQ(PersonA.Dymd, 19800101);
+}
+
+// Minimising from the title bar leaves the window minimised.
+TEST_F(AisyouWindow, MinimiseSetsTheWindowState)
+{
+    vcltest::WindowCommand(Form, vcl::SC_MINIMIZE);
+    EXPECT_EQ(Form->WindowState(), vcl::wsMinimized);
+}
+
+// The five tabs with the two sample persons, kept as pictures for review.
+TEST_F(AisyouWindow, ScreenshotsOfTheFiveTabs)
+{
+    const char* names[] = {"aspects", "ascendant", "halfsum", "score", "settings"};
+    for (int tab = 0; tab < 5; ++tab) {
+        OpenTab(tab);
+        Screenshot(std::string("aisyou_tab") + std::to_string(tab) + "_" + names[tab] + ".png");
+    }
+    EXPECT_TRUE(Errors.empty());
+}
+
+}  // namespace
+
+namespace {
+
+// The menu file of the installation names the program in lower case; the file is found without
+// regard to case, so the menu starts the program the build put in the program folder.
+TEST(AisyouProgram, MenuEntryFindsTheProgram)
+{
+    std::istringstream menu(ReadBytes(SUITE_SOURCE_DIR "/data/VmqxTEV64MENU.dat"));
+    std::string line, entry;
+    while (std::getline(menu, line)) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line == "tev64aisyou") entry = line;
+    }
+    ASSERT_EQ(entry, "tev64aisyou");
+    const std::string found = rtl::ResolvePath(vcltest::SuiteDir() + "/" + entry);
+    EXPECT_EQ(found, vcltest::SuiteDir() + "/TEV64aisyou");
+    const auto perms = fs::status(found).permissions();
+    EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
+}
+
+}  // namespace

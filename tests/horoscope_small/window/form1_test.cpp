@@ -1,0 +1,638 @@
+// The one-wheel program's main window offscreen, in a program folder made for each test from the
+// installation data, with a clock the tests set: first start and closing, step keys and live
+// mode, Ctrl+C, the size keys, the time-table command, the hit test and the Sabian hint, the
+// aspect-line width, the version message, printing into a PDF and screenshots.
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QTest>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "dialogs/TEV64vmqxcommB2.h"
+#include "horoscope_small/chart_calc.h"
+#include "horoscope_small/drawing/chart_write.h"
+#include "horoscope_small/settings_file.h"
+#include "horoscope_small/step_keys.h"
+#include "horoscope_small/window/form1.h"
+#include "horoscope_small/window/window_rules.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
+#include "tests/vcl/harness.h"
+#include "tests/vcl/pdf_view.h"
+
+#include "horoscope/tools/windows/form998.h"
+#include "horoscope_small/windows/form203.h"
+#include "horoscope_small/windows/form501.h"
+#include "horoscope_small/windows/form999.h"
+#include "horoscope_small/settings_window/form701.h"
+
+namespace {
+namespace fs = std::filesystem;
+using namespace TEV64horon001;
+
+double ClockYmd = 20240621;
+double ClockHms = 120000;
+void TestClock(double& ymd, double& hms)
+{
+    ymd = ClockYmd;
+    hms = ClockHms;
+}
+
+class SmallWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
+        ASSERT_TRUE(fontLoaded);
+        const std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        Dir = vcltest::TempDir("small_window_" + name);
+        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
+        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
+        fs::create_directories(Dir + "out");
+        vcl::Application->ProgramFolder = Dir;
+        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
+        ChartStateReset();
+        WheelStateReset();
+        HoronSettei = THoronSettei{};
+        ClockYmd = 20240621;
+        ClockHms = 120000;
+        PresentClock = &TestClock;
+    }
+    void Open()
+    {
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+    }
+    // Tokyo, so that the houses exist in every system.
+    void Tokyo()
+    {
+        ChartData.Dlon = 139.6917;
+        ChartData.Dlat = 35.6895;
+        ChartData.Dnat = "東京";
+    }
+    void TearDown() override
+    {
+        delete Form;
+        Form = nullptr;
+        PresentClock = &SystemClock;
+        (void)rtl::SetCurrentDir(vcltest::SuiteDir());
+    }
+    int Messages()
+    {
+        int n = 0;
+        for (const auto& r : Dialogs->Requests) n += r.Kind == vcl::dkMessage;
+        return n;
+    }
+    void Type(char16_t c)
+    {
+        QTest::sendKeyEvent(QTest::Click, Form->Widget(), Qt::Key_unknown, QString(QChar(c)), Qt::NoModifier);
+        vcltest::ProcessEvents();
+    }
+
+    std::string Dir;
+    TForm1* Form = nullptr;
+    vcltest::TDialogScript Dialogs;
+};
+
+TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
+{
+    const std::string settings = Dir + "sysTEV64/" + SettingsFileName;
+    const std::string place = Dir + PlaceFileName;
+    ASSERT_FALSE(fs::exists(settings));
+    ASSERT_FALSE(fs::exists(place));
+    Open();
+    EXPECT_EQ(Dialogs->Requests.size(), 0u) << "a first start asks nothing";
+    EXPECT_EQ(static_cast<int>(Form->Width), 800);
+    EXPECT_EQ(static_cast<int>(Form->Height), 500);
+    EXPECT_EQ(ChartData.Dlon, 0);
+    EXPECT_EQ(ChartData.Dlat, 0);
+    EXPECT_EQ(ChartData.Dnat, "");
+    EXPECT_EQ(ChartData.Dymd, 20240621);
+    EXPECT_EQ(ChartData.Dhms, 120000);
+    EXPECT_TRUE(ChartPointsValid);
+
+    // A changed place and window size go into the files at closing.
+    ChartData.Dlon = 135.5;
+    ChartData.Dlat = 34.25;
+    ChartData.Dnat = "大阪";
+    Form->SetBounds(10, 10, 700, 480);
+    Form->Close();
+    ASSERT_TRUE(fs::exists(settings));
+    ASSERT_TRUE(fs::exists(place));
+    const std::vector<std::string> lines = rtl::ReadAllLines(settings);
+    ASSERT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines[21], "CWX:= 700");
+    EXPECT_EQ(lines[44], "WSF:= 0");
+    NatalDataRecord back{};
+    ASSERT_TRUE(NatHTempRead(place, back));
+    EXPECT_EQ(back.Dlon, 135.5);
+    EXPECT_EQ(back.Dlat, 34.25);
+    EXPECT_EQ(back.Dnat, "大阪");
+}
+
+TEST_F(SmallWindow, MaximisedWindowIsRememberedAndMinimisingMinimises)
+{
+    Open();
+    Form->WindowState = vcl::wsMaximized;
+    vcltest::ProcessEvents();
+    Form->Close();
+    const std::vector<std::string> lines = rtl::ReadAllLines(Dir + "sysTEV64/" + SettingsFileName);
+    ASSERT_EQ(lines.size(), 45u);
+    EXPECT_EQ(lines[44], "WSF:= 1");
+    EXPECT_EQ(lines[21], "CWX:= 800") << "the size of the normal window is kept";
+
+    vcltest::ShowForm(Form);
+    Form->WindowState = vcl::wsNormal;
+    vcltest::WindowCommand(Form, vcl::SC_MINIMIZE);
+    EXPECT_EQ(static_cast<vcl::TWindowState>(Form->WindowState), vcl::wsMinimized);
+}
+
+TEST_F(SmallWindow, StepKeysAndLiveMode)
+{
+    Open();
+    ChartData.Dnam = "題";
+    const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
+
+    Type(u'ｼ');  // the D key in kana mode: live mode on
+    EXPECT_EQ(LiveMark, "D");
+    EXPECT_TRUE(Form->Timer1->Enabled());
+    EXPECT_EQ(ChartData.Dnam, LiveTitle);
+    Type(u'3');  // ignored while live
+    EXPECT_EQ(ChartData.Dhms, hms);
+    EXPECT_EQ(ChartData.Dnam, LiveTitle);
+
+    // The tick draws the clock's moment once per second of the clock; the title stays.
+    ClockHms = 120005;
+    Form->Timer1->OnTimer(Form->Timer1);
+    EXPECT_EQ(ChartData.Dhms, 120005);
+    EXPECT_EQ(LastClockText, "20240621120005");
+    ChartData.Dhms = 999;  // a tick of the same second changes nothing
+    Form->Timer1->OnTimer(Form->Timer1);
+    EXPECT_EQ(ChartData.Dhms, 999);
+    ChartData.Dhms = 120005;
+    EXPECT_EQ(ChartData.Dnam, LiveTitle);
+
+    Type(u'd');  // off: title emptied, the moment stays
+    EXPECT_EQ(LiveMark, "");
+    EXPECT_FALSE(Form->Timer1->Enabled());
+    EXPECT_EQ(ChartData.Dnam, "");
+    EXPECT_EQ(ChartData.Dhms, 120005);
+
+    Type(u'3');  // one second back
+    EXPECT_EQ(ChartData.Dymd, ymd);
+    EXPECT_EQ(ChartData.Dhms, 120004);
+    Type(u'$');  // Shift+4: one second on
+    EXPECT_EQ(ChartData.Dhms, 120005);
+    Type(u'ﾄ');  // the S key in kana mode: one day on
+    EXPECT_EQ(ChartData.Dymd, 20240622);
+    EXPECT_EQ(ChartData.Dhms, 120005);
+}
+
+TEST_F(SmallWindow, MenuShortcutsCtrlCIsTheFullMoonNotAStep)
+{
+    Open();
+    Tokyo();
+    Form->Recompute();
+    Form->Widget()->activateWindow();
+    auto press = [this](Qt::Key key, Qt::KeyboardModifiers mods) {
+        QTest::keyClick(Form->Widget(), key, mods);
+        vcltest::ProcessEvents();
+    };
+    press(Qt::Key_F2, Qt::NoModifier);
+    EXPECT_EQ(CoordMode, 2);
+    press(Qt::Key_F3, Qt::NoModifier);
+    EXPECT_EQ(CoordMode, 4);
+    press(Qt::Key_F1, Qt::NoModifier);
+    EXPECT_EQ(CoordMode, 0);
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(AspectLineSwitch, 0);
+    press(Qt::Key_A, Qt::ControlModifier);
+    EXPECT_EQ(AspectLineSwitch, 1);
+
+    press(Qt::Key_C, Qt::ControlModifier);
+    EXPECT_EQ(ChartData.Dnam.rfind(JumpTitle(TJump::FullMoon), 0), 0u) << ChartData.Dnam;
+    ASSERT_TRUE(ChartPointsValid);
+    // The chart stands at a full moon: the Moon opposite the Sun.
+    const double elong = std::fmod(ChartPoints[1].LP - ChartPoints[0].LP + 720.0, 360.0);
+    EXPECT_NEAR(elong, 180.0, 0.01);
+    // the date moved by days, not by a year (c) or a second
+    EXPECT_NE(ChartData.Dymd, 20240621);
+    EXPECT_LT(std::fabs(ChartData.Dymd - 20240621), 100);
+
+    // Ctrl+D: back to the clock's moment, title emptied.
+    ClockHms = 153000;
+    press(Qt::Key_D, Qt::ControlModifier);
+    EXPECT_EQ(ChartData.Dymd, 20240621);
+    EXPECT_EQ(ChartData.Dhms, 153000);
+    EXPECT_EQ(ChartData.Dnam, "");
+    EXPECT_EQ(LiveMark, "") << "Ctrl+D is the menu's 現在時, not the live-mode key";
+}
+
+TEST_F(SmallWindow, FailedWriteAtClosingNamesThePath)
+{
+    Open();
+    // A folder where the settings file should go: the file cannot be put there.
+    const std::string settings = Dir + "sysTEV64/" + SettingsFileName;
+    fs::create_directories(settings + "/x");
+    Form->Close();
+    ASSERT_EQ(Messages(), 1);
+    EXPECT_NE(Dialogs->Requests.back().Text.find(SettingsFileName), std::string::npos) << Dialogs->Requests.back().Text;
+    EXPECT_TRUE(fs::exists(Dir + PlaceFileName)) << "the place file is written all the same";
+}
+
+TEST_F(SmallWindow, PageDownStopsAt400AndPageUpAtTheScreen)
+{
+    Open();
+    HoronSettei.CWX = 400;
+    HoronSettei.CWY = 300;
+    const int width = Form->Width;
+    vcltest::PressKey(Form, vcl::VK_NEXT);
+    EXPECT_EQ(HoronSettei.CWX, 400);
+    EXPECT_EQ(static_cast<int>(Form->Width), width);
+
+    HoronSettei.CWX = 401;
+    vcltest::PressKey(Form, vcl::VK_NEXT);
+    EXPECT_EQ(HoronSettei.CWX, 318);
+    EXPECT_EQ(HoronSettei.CWY, 238);
+    EXPECT_EQ(static_cast<int>(Form->Width), 318);
+
+    // Page Up until the screen is too narrow for the next step.
+    const int screen = vcl::Screen->Width;
+    for (int i = 0; i < 20; ++i) vcltest::PressKey(Form, vcl::VK_PRIOR);
+    EXPECT_LT(HoronSettei.CWX, screen);
+    EXPECT_GE(HoronSettei.CWX * PageUpFactor, screen);
+}
+
+TEST_F(SmallWindow, MissingEphemerisGivesOneMessagePerCommandAndJumpsKeepTheMoment)
+{
+    Open();
+    BaseSettei.EPHEMERIS = Dir + "eph/none.dat";
+    ChartData.Dnam = "題";
+    Type(u's');
+    EXPECT_EQ(Messages(), 1);
+    EXPECT_EQ(ChartData.Dymd, 20240622);
+    const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
+    ChartData.Dnam = "題";
+    Form->N10Click(Form);
+    EXPECT_EQ(Messages(), 2);
+    EXPECT_EQ(ChartData.Dymd, ymd);
+    EXPECT_EQ(ChartData.Dhms, hms);
+    EXPECT_EQ(ChartData.Dnam, "題");
+}
+
+TEST_F(SmallWindow, AspectLineWidthFromTheInputBox)
+{
+    Open();
+    const struct {
+        const char* Answer;
+        double Want;
+    } cases[] = {{"3.7", 3}, {"", 1}, {"abc", 1}, {"-2", -2}, {"0", 1}, {"1e300", 100}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Answer);
+        Dialogs->Then([text = std::string(c.Answer)](const vcl::TDialogRequest&) {
+            vcl::TDialogAnswer a;
+            a.Result = vcl::mrOk;
+            a.Value = text;
+            return a;
+        });
+        Form->N124Click(Form);
+        EXPECT_EQ(AspectLineWidth, c.Want);
+    }
+    ASSERT_FALSE(Dialogs->Requests.empty());
+    EXPECT_EQ(Dialogs->Requests.back().Caption, "線幅をドット数で入力");
+    EXPECT_EQ(Dialogs->Requests.back().Text, "線幅を入力して下さい。");
+}
+
+TEST_F(SmallWindow, VersionMessageNamesTheSuiteAndTheProgram)
+{
+    Open();
+    Form->helpClick(Form);
+    ASSERT_EQ(Messages(), 1);
+    const std::string text = Dialogs->Requests.back().Text;
+    const std::string suite = rtl::ReadAllLines(Dir + "sysTEV64/vmver.txt").at(0);
+    EXPECT_NE(text.find(suite + "\r\rホロスコープ単円 Ver.5.10\r\r"), std::string::npos) << text;
+}
+
+TEST_F(SmallWindow, HitTestPopupItemsAndTheSabianHint)
+{
+    Open();
+    Tokyo();
+    Form->Recompute();
+    ASSERT_TRUE(ChartPointsValid);
+    // The first planet whose glyph is not covered by a later one.
+    int k = -1;
+    for (int p = 0; p < 10 && k < 0; ++p) {
+        const TBox b = PointBox[static_cast<size_t>(p)];
+        vcltest::MoveMouse(Form->Image1, b.X + static_cast<int>(MFS * 0.65), b.Y + static_cast<int>(MFS * 0.65));
+        if (MouseHitIndex == p) k = p;
+    }
+    ASSERT_GE(k, 0);
+    EXPECT_EQ(static_cast<int>(Form->Image1->Cursor), vcl::crHandPoint);
+    EXPECT_TRUE(Form->PopupMenu1->AutoPopup);
+    EXPECT_TRUE(Form->N108->Visible());
+    EXPECT_TRUE(Form->N109->Visible());
+    EXPECT_FALSE(Form->N111->Visible());
+
+    const TBox b = PointBox[static_cast<size_t>(k)];
+    vcltest::ClickAt(Form->Image1, b.X + static_cast<int>(MFS * 0.65), b.Y + static_cast<int>(MFS * 0.65));
+    const int d = static_cast<int>(std::floor(ChartPoints[static_cast<size_t>(k)].LP));
+    EXPECT_EQ(SabianDegree, d);
+    // The hint is the glyph and the first two lines of the degree's block of eight in the file.
+    const std::vector<std::string> sabian = rtl::ReadAllLines(Dir + "sysTEV64/sabian.jpn");
+    ASSERT_GT(sabian.size(), static_cast<size_t>(d * 8 + 1));
+    auto trim = [](std::string s) {
+        while (!s.empty() && (s.back() == ' ' || s.back() == '\t')) s.pop_back();
+        while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.erase(0, 1);
+        return s;
+    };
+    EXPECT_EQ(std::string(Form->Image1->Hint), PointGlyph(k) + trim(sabian[d * 8]) + trim(sabian[d * 8 + 1]));
+    EXPECT_TRUE(Form->Image1->ShowHint());
+
+    // Away from every glyph and number: nothing to open.
+    vcltest::MoveMouse(Form->Image1, 2, Form->Image1->Height - 2);
+    EXPECT_EQ(MouseHitIndex, NoHit);
+    EXPECT_FALSE(Form->PopupMenu1->AutoPopup);
+    EXPECT_EQ(static_cast<int>(Form->Image1->Cursor), vcl::crDefault);
+    // In equatorial coordinates a click shows no Sabian text.
+    Form->N19Click(Form);
+    vcltest::ClickAt(Form->Image1, PointBox[static_cast<size_t>(k)].X + static_cast<int>(MFS * 0.65),
+                     PointBox[static_cast<size_t>(k)].Y + static_cast<int>(MFS * 0.65));
+    EXPECT_EQ(SabianDegree, -1);
+    EXPECT_FALSE(Form->Image1->ShowHint());
+}
+
+TEST_F(SmallWindow, PrintingWritesOnePagePdfAndRedrawsTheScreen)
+{
+    Open();
+    Tokyo();
+    Form->Recompute();
+    Dialogs->ThenAnswer(vcl::mrOk);  // print dialog
+    Dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+    Form->Print2Click(Form);
+    EXPECT_EQ(PrintingNow, 0);
+    EXPECT_EQ(PrintDotPerMM, std::trunc(vcl::Printer()->PixelsPerInchX / 25.0));
+    const std::string pdf = vcl::Printer()->LastOutputFile();
+    ASSERT_FALSE(pdf.empty());
+    EXPECT_TRUE(fs::equivalent(fs::absolute(pdf).parent_path(), Dir + "out")) << pdf;
+    // Read back by poppler, an independent reader.
+    const vcltest::TPdfView view = vcltest::ReadPdfView(pdf, 40);
+    EXPECT_EQ(view.Pages, 1);
+    EXPECT_GT(view.Inked, 0.01) << "the wheel is on the page";
+    // The screen was drawn again after the page: the image holds the screen's unit again.
+    EXPECT_LT(MFS, 40);
+
+    // A cancelled print prints nothing.
+    fs::remove(pdf);
+    Dialogs->ThenAnswer(vcl::mrCancel);
+    Form->Print2Click(Form);
+    EXPECT_FALSE(fs::exists(pdf));
+    EXPECT_EQ(PrintingNow, 0);
+}
+
+class SmallWindowTimeTable : public SmallWindow {
+protected:
+    // A table with its banner zone, a subject line and two event lines (the second of year -500).
+    std::string Table(const std::string& zone)
+    {
+        const std::string path = Dir + "out/table.asp";
+        std::string banner = "[Aspect Time] by VesmirothTEV";
+        banner += zone;
+        rtl::WriteAllLinesAtomic(path, {banner, "テスト 表", "2024年03月05日10時00分00秒 月合太陽",
+                                        "-0500年03月05日10時00分00秒 古代"});
+        return path;
+    }
+    // Runs 時期表読込 on the file; drive acts on the reader window.
+    void LoadWith(const std::string& path, std::function<void(TEV64horon203jikihyou::TForm203*)> drive)
+    {
+        Dialogs->ThenAnswer(vcl::mrOk, path);
+        vcltest::OnNextModal([drive](vcl::TForm* f) { drive(static_cast<TEV64horon203jikihyou::TForm203*>(f)); });
+        Form->N22Click(Form);
+    }
+    static void Choose(TEV64horon203jikihyou::TForm203* w, int line)
+    {
+        w->ListBox1->ItemIndex = line;
+        vcltest::Click(w->Button3);
+    }
+};
+
+TEST_F(SmallWindowTimeTable, LinesTakeTheTableZoneToTheProgramZone)
+{
+    Open();
+    Tokyo();
+    ASSERT_EQ(BaseSettei.ddu, 0.375);  // the installation's zone: +09:00
+    const struct {
+        const char* Zone;
+        double Dymd, Dhms;
+    } cases[] = {
+        {"9    JST", 20240305, 100000},
+        {"-5   EST", 20240306, 0},        // 15:00 UTC
+        {"5.5  IST", 20240305, 133000},   // 04:30 UTC
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        LoadWith(Table(c.Zone), [](auto* w) { Choose(w, 2); });
+        EXPECT_EQ(ChartData.Dymd, c.Dymd);
+        EXPECT_EQ(ChartData.Dhms, c.Dhms);
+        EXPECT_EQ(ChartData.Dnam, "月合太陽");
+        EXPECT_EQ(ChartData.Dnat, "東京") << "the place stays";
+    }
+    // Year -500 keeps its sign through the zone conversion.
+    LoadWith(Table("9    JST"), [](auto* w) { Choose(w, 3); });
+    EXPECT_EQ(ChartData.Dymd, -500 * 10000 - 3 * 100 - 5);
+    EXPECT_EQ(ChartData.Dhms, 100000);
+}
+
+TEST_F(SmallWindowTimeTable, ClosingWithoutAChoiceRestoresTheMomentAfterAPreview)
+{
+    Open();
+    ChartData.Dnam = "元の題";
+    const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
+    double previewed = 0;
+    LoadWith(Table("9    JST"), [&previewed](auto* w) {
+        w->ListBox1->ItemIndex = 2;
+        vcltest::Click(w->Button2);  // 読込表示
+        previewed = ChartData.Dymd;
+        vcltest::Click(w->Button1);  // キャンセル
+    });
+    EXPECT_EQ(previewed, 20240305);
+    EXPECT_EQ(ChartData.Dymd, ymd);
+    EXPECT_EQ(ChartData.Dhms, hms);
+    EXPECT_EQ(ChartData.Dnam, "元の題");
+
+    // The banner line is refused by the reader; closing it then restores as well.
+    LoadWith(Table("9    JST"), [](auto* w) {
+        Choose(w, 0);
+        vcltest::Click(w->Button1);
+    });
+    EXPECT_EQ(ChartData.Dymd, ymd);
+    EXPECT_EQ(ChartData.Dnam, "元の題");
+}
+
+TEST_F(SmallWindowTimeTable, UnreadableFileGivesAMessageAndKeepsTheMoment)
+{
+    Open();
+    ChartData.Dnam = "元の題";
+    const double ymd = ChartData.Dymd;
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/missing.asp");
+    Form->N22Click(Form);
+    EXPECT_EQ(Messages(), 1);
+    EXPECT_EQ(ChartData.Dymd, ymd);
+    EXPECT_EQ(ChartData.Dnam, "元の題");
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
+}
+
+TEST_F(SmallWindow, DateDialogSetsTheMomentOnOkOnly)
+{
+    Open();
+    ChartData.Dnam = "題";
+    bool checkShown = true;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+        checkShown = d->CheckBox1->Visible();
+        d->Edit1->Text = "19991231";
+        d->Edit2->Text = "235958";
+        d->Button2Click(d);  // cancel
+    });
+    Form->N15Click(Form);
+    EXPECT_FALSE(checkShown);
+    EXPECT_EQ(ChartData.Dymd, 20240621);
+    vcltest::OnNextModal([](vcl::TForm* f) {
+        auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+        d->Edit1->Text = "19991231";
+        d->Edit2->Text = "235958";
+        d->Button1Click(d);  // OK
+    });
+    Form->N15Click(Form);
+    EXPECT_EQ(ChartData.Dymd, 19991231);
+    EXPECT_EQ(ChartData.Dhms, 235958);
+    EXPECT_EQ(ChartData.Dnam, "題") << "the title stays";
+}
+
+TEST_F(SmallWindow, PlaceDialogClosedWithoutAChoiceKeepsThePlace)
+{
+    Open();
+    Tokyo();
+    vcltest::OnNextModal([](vcl::TForm* f) { f->Close(); });
+    Form->N21Click(Form);
+    EXPECT_EQ(ChartData.Dlon, 139.6917);
+    EXPECT_EQ(ChartData.Dlat, 35.6895);
+    EXPECT_EQ(ChartData.Dnat, "東京");
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
+}
+
+// The pop-up items, the arrangement command and the double click open their windows with what
+// the main window hands them.
+TEST_F(SmallWindow, HintArrangementAndSabianWindowsOpenFromTheChart)
+{
+    Open();
+    Tokyo();
+    Form->Recompute();
+    const TBox b = PointBox[0];
+    vcltest::MoveMouse(Form->Image1, b.X + static_cast<int>(MFS * 0.65), b.Y + static_cast<int>(MFS * 0.65));
+    const int hit = MouseHitIndex;
+    ASSERT_NE(hit, NoHit);
+    Form->PopupMenu1->OnPopup(Form->PopupMenu1);
+    EXPECT_EQ(HintIndex, hit);
+
+    int mode = -1, code = -2, clientHeight = 0;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        auto* w = static_cast<TEV64horon999help::TForm999*>(f);
+        mode = w->HintMode;
+        code = w->HintCode;
+        clientHeight = w->ClientHeight;
+        w->Close();
+    });
+    Form->N112Click(Form);
+    EXPECT_EQ(mode, 1);
+    EXPECT_EQ(HintMode, 1);
+    EXPECT_EQ(code, hit);
+    EXPECT_EQ(clientHeight, static_cast<int>(std::trunc(MFS * 5)));
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        clientHeight = static_cast<TEV64horon999help::TForm999*>(f)->ClientHeight;
+        f->Close();
+    });
+    Form->N108Click(Form);
+    EXPECT_EQ(clientHeight, 240);
+
+    int width = 0, height = 0;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        width = f->Width;
+        height = f->Height;
+        f->Close();
+    });
+    Form->N25Click(Form);
+    EXPECT_EQ(width, static_cast<int>(std::trunc(MFS * 15)));
+    EXPECT_EQ(height, static_cast<int>(std::trunc(MFS * 24)));
+
+    // A click on the glyph, then a double click: the list stands at the point's degree.
+    vcltest::ClickAt(Form->Image1, b.X + static_cast<int>(MFS * 0.65), b.Y + static_cast<int>(MFS * 0.65));
+    ASSERT_NE(SabianDegree, -1);
+    int selected = -1, lines = 0;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        auto* w = static_cast<TEV64nptKZ998sabian::TForm998*>(f);
+        selected = w->ListBox1->ItemIndex;
+        lines = w->ListBox1->Items->Count;
+        w->Close();
+    });
+    Form->Image1DblClick(Form->Image1);
+    EXPECT_EQ(lines, 360);
+    EXPECT_EQ(selected, SabianDegree);
+}
+
+TEST_F(SmallWindow, SettingsWindowOpensOnItsFirstPageAndRedrawsThroughTheWindow)
+{
+    Open();
+    bool shown = false;
+    vcltest::OnNextModal([&](vcl::TForm* f) {
+        shown = TEV64horon701settei::Form701 == f;
+        f->Close();
+    });
+    // Ctrl+S, the shortcut of the menu title itself.
+    Form->Widget()->activateWindow();
+    QTest::keyClick(Form->Widget(), Qt::Key_S, Qt::ControlModifier);
+    vcltest::ProcessEvents();
+    EXPECT_TRUE(shown);
+    ASSERT_TRUE(static_cast<bool>(TEV64horon701settei::Form701ChartWrite));
+    // The settings window's redraw draws on the main window's picture.
+    PLT.fill(1);
+    TEV64horon701settei::Form701ChartWrite();
+    EXPECT_EQ(ShownCount(), 0);
+    EXPECT_EQ(PointBox[0], TBox{}) << "no glyph drawn once every point is hidden";
+}
+
+// Pictures for a look by eye: the three coordinate systems, and the divided house systems.
+TEST_F(SmallWindow, Screenshots)
+{
+    Open();
+    Tokyo();
+    fs::create_directories(SCREENSHOT_DIR);
+    Form->SetBounds(0, 0, 1100, 720);
+    const struct {
+        const char* File;
+        int System;
+        void (TForm1::*Command)(vcl::TObject*);
+    } shots[] = {
+        {"small_window_ecliptic_placidus.png", 0, &TForm1::N18Click},
+        {"small_window_equatorial.png", 0, &TForm1::N19Click},
+        {"small_window_house_space.png", 0, &TForm1::N20Click},
+        {"small_window_campanus.png", 1, &TForm1::N18Click},
+        {"small_window_egypt.png", 3, &TForm1::N18Click},
+    };
+    for (const auto& s : shots) {
+        SCOPED_TRACE(s.File);
+        THO = static_cast<uint8_t>(s.System);
+        (Form->*s.Command)(Form);
+        vcltest::ProcessEvents();
+        EXPECT_TRUE(vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/" + s.File));
+        EXPECT_EQ(THO, s.System) << "houses exist at Tokyo";
+    }
+}
+
+}  // namespace

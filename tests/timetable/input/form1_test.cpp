@@ -1,0 +1,520 @@
+// The aspect time table's input window offscreen: the controls as the search receives them, the
+// hidden resolution switch, fields that are no numbers, the hand-over file, a real search from
+// the start button, stopping it while a timer ticks, the settings file and the version message.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "core/settings.h"
+#include "platform/rtl/codepage.h"
+#include "timetable/input/TEV64timeasp1.h"
+#include "timetable/settings/texts.h"
+#include "vcl/harness.h"
+
+using namespace TEV64timeasp1;
+namespace asp = TEV64timeasp;
+
+namespace {
+
+const char* const TheCode = "Zeitasp";
+
+void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out << bytes;
+}
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+std::string HandOverBytes(int persons)
+{
+    std::string bytes;
+    for (int i = 0; i < persons; ++i)
+        bytes += rtl::ToAnsi("19800505 033000  139.770  035.700 \"東京\",\"試験" + std::to_string(i) + "\",\"備考\",1\r\n");
+    return bytes;
+}
+
+class InputWindow : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        Dir = vcltest::TempDir("timeasp_input");
+        std::filesystem::create_directories(Dir + "sys/langu");
+        std::filesystem::create_directories(Dir + "out");
+        for (const char* f : {"langu/TEV64common.jpn", "langu/TEV64timeasp.jpn", "vmver.txt"})
+            std::filesystem::copy_file(std::string(SHIPPED_SYSTEM_DIR) + f, Dir + "sys/" + f);
+        WriteBytes(Dir + "sys/" + AccessCodeFileName, std::string("PAS:= ") + TheCode + "\r\n");
+        WriteBytes(Dir + "VmqxTEV64.dat", "SYS=" + Dir + "sys/\r\nNAT=" + Dir + "\r\nEPH=" TIMETABLE_EPHEMERIS
+                                          "\r\nOUT=" + Dir + "out/\r\nEQX=2\r\nZNE=+09:00\r\nZNN=JST\r\nMEM=0\r\n"
+                                          "LAG=jpn\r\nCOP=932\r\n");
+        char cwd[4096];
+        Previous = getcwd(cwd, sizeof cwd) ? cwd : ".";
+        ASSERT_EQ(chdir(Dir.c_str()), 0);
+        Now = [] { return TLocalMoment{20240110, 120000}; };
+        Settei = DefaultTimeAspSettei();
+        Resolution = 0;
+        static const bool fontLoaded = vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte");
+        (void)fontLoaded;
+        Form = new TForm1(nullptr);
+        Form->FreeResultWindow = false;
+        Form->StartUp(Dir);
+        vcltest::ShowForm(Form);
+        Dialogs->Requests.clear();
+    }
+    void TearDown() override
+    {
+        if (Form && Form->Form3) delete Form->Form3;
+        delete Form;
+        CoisNatalDataHook = nullptr;
+        AccessCodeQuery = MaskedInputQuery;
+        Now = PresentMoment;
+        ASSERT_EQ(chdir(Previous.c_str()), 0);
+    }
+    static std::string Own(int n) { return LanguageOwn[static_cast<size_t>(n)]; }
+    // A click on the window's free area, right of the grids.
+    void FreeAreaClick(vcl::TShiftState shift) { vcltest::ClickAt(Form, 680, 300, shift); }
+
+    vcltest::TDialogScript Dialogs;
+    std::string Dir, Previous;
+    TForm1* Form = nullptr;
+};
+
+TEST_F(InputWindow, ControlsBecomeTheSearchParameters)
+{
+    // as a fresh installation starts: rows N and P with points 0..9, aspects 0..4 of N-P and N-T
+    for (int p = 0; p < 24; ++p) {
+        EXPECT_EQ(Settei.Points[asp::RowN][p], p <= 9 ? 0 : 1) << p;
+        EXPECT_EQ(Settei.Points[asp::RowT][p], 1) << p;
+    }
+    // no preset chosen yet: the end is the start; the user point is off
+    EXPECT_EQ(Form->Edit1->Text(), "20240110");
+    EXPECT_EQ(Form->Edit2->Text(), "20240110");
+    EXPECT_EQ(Form->ComboBox3->ItemIndex(), 0);
+    EXPECT_FALSE(Form->Edit4->Enabled());
+    EXPECT_EQ(Form->Label4->Caption(), Own(TextResolution5Minutes));
+
+    vcltest::ClickAt(Form->ListBox1, 15 * 15 + 7, 2 * 15 + 7);  // T point 15
+    vcltest::ClickAt(Form->ListBox1, 7, 7);                      // N Sun off
+    vcltest::Click(Form->PointRowButtons[1 * 3 + 2]);            // P: none
+    vcltest::Click(Form->PointRowButtons[3 * 3 + 1]);            // RP: standard
+    vcltest::ClickAt(Form->ListBox2, 13 * 15 + 7, 1 * 15 + 7);   // N-T parallel
+    vcltest::Click(Form->AspectRowButtons[4 * 3 + 0]);           // T-T: all
+    vcltest::ClickAt(Form->ListBox1, 24 * 15 + 2, 7);            // beyond the last column: nothing
+    Form->ListBox1->ItemIndex = 2 * 5 + 4;                       // RT Mercury, by the space key
+    vcltest::PressKey(Form->ListBox1, vcl::VK_SPACE);
+    Form->Edit1->Text = "20240101";
+    Form->RadioGroup4->ItemIndex = 0;  // 7日
+    EXPECT_EQ(Form->Edit2->Text(), "20240108");
+    vcltest::ChooseItem(Form->ComboBox1, 8);
+    Form->RadioGroup1->ItemIndex = 3;
+    Form->CheckBox3->Checked = true;
+    Form->Edit6->Text = "1.50";
+    vcltest::ChooseItem(Form->ComboBox3, 5);
+    EXPECT_TRUE(Form->Edit4->Enabled());
+    Form->Edit4->Text = "12.5";
+    Form->Edit5->Text = "3";
+    Form->RadioGroup3->ItemIndex = 1;
+    vcltest::ChooseItem(Form->ComboBox2, 2);
+
+    ASSERT_TRUE(Form->ControlsToSettei());
+    const asp::TListingInputs in = Form->ListingInputs();
+    EXPECT_EQ(in.Points[asp::RowT][15], 0);
+    EXPECT_EQ(in.Points[asp::RowT][14], 1);
+    EXPECT_EQ(in.Points[asp::RowN][0], 1);
+    EXPECT_EQ(in.Points[asp::RowN][1], 0);
+    EXPECT_EQ(in.Points[asp::RowRT][2], 0);
+    EXPECT_EQ(in.Points[asp::RowRT][3], 1);
+    for (int p = 0; p < 24; ++p) {
+        EXPECT_EQ(in.Points[asp::RowP][p], 1);
+        EXPECT_EQ(in.Points[asp::RowRP][p], p < 12 ? 0 : 1);
+    }
+    EXPECT_EQ(in.AspectUse[1][13], 0);
+    EXPECT_EQ(in.AspectUse[1][12], 1);
+    for (int a = 0; a < 15; ++a) EXPECT_EQ(in.AspectUse[4][a], 0);
+    // the search's nine copied pair kinds take the window's rows
+    const int copiedFrom[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 3, 4, 2, 3, 4};
+    for (int k = 5; k < 14; ++k) EXPECT_EQ(Settei.Aspects[k], Settei.Aspects[copiedFrom[k]]) << k;
+    EXPECT_EQ(in.PeriodMode, 0);
+    EXPECT_EQ(in.StartValue, 20240101);
+    EXPECT_EQ(in.EndValue, 20240108);
+    EXPECT_TRUE(in.OrbOn);
+    EXPECT_DOUBLE_EQ(in.Orb, 1.5);
+    EXPECT_EQ(in.UserSign, 5);
+    EXPECT_DOUBLE_EQ(in.UserDegree, 12.5);
+    EXPECT_DOUBLE_EQ(in.HN, 3);
+    EXPECT_EQ(in.HarmonicKind, 1);
+    EXPECT_EQ(in.DividedHarmonic, 1);
+    EXPECT_DOUBLE_EQ(in.Zone, 0.375);
+    EXPECT_EQ(Settei.Method, 8);
+    EXPECT_EQ(Settei.Bunten, 3);
+
+    // age mode: ages 0 to 100, the presets add years
+    vcltest::Click(Form->Button41);
+    EXPECT_EQ(Form->Edit1->Text(), "0");
+    Form->Edit1->Text = "30";
+    Form->RadioGroup4->ItemIndex = 0;
+    EXPECT_EQ(Form->Edit2->Text(), "30.01917");
+    ASSERT_TRUE(Form->ControlsToSettei());
+    EXPECT_EQ(Form->ListingInputs().PeriodMode, 1);
+    EXPECT_DOUBLE_EQ(Form->ListingInputs().EndValue, 30.01917);
+}
+
+TEST_F(InputWindow, TheResolutionSwitchNeedsTheAccessCodeAtSix)
+{
+    const auto answerCode = [](const std::string& typed, bool ok) {
+        vcltest::OnNextModal([typed, ok](vcl::TForm* box) {
+            for (int i = 0; i < box->ControlCount(); ++i) {
+                if (auto* e = dynamic_cast<vcl::TEdit*>(box->Controls(i))) {
+                    EXPECT_EQ(e->PasswordChar(), u'*') << "the code shows as typed";
+                    vcltest::TypeText(e, typed);
+                }
+            }
+            for (int i = 0; i < box->ControlCount(); ++i) {
+                auto* b = dynamic_cast<vcl::TButton*>(box->Controls(i));
+                if (b && b->ModalResult == (ok ? vcl::mrOk : vcl::mrCancel)) vcltest::Click(b);
+            }
+        });
+    };
+    const vcl::TShiftState all = vcl::ssShift | vcl::ssCtrl | vcl::ssAlt;
+    FreeAreaClick(vcl::ssShift | vcl::ssCtrl);  // without Alt nothing counts
+    EXPECT_EQ(Resolution, 0);
+    for (int i = 0; i < 5; ++i) FreeAreaClick(all);
+    EXPECT_EQ(Resolution, 5);
+    EXPECT_EQ(Form->Label4->Caption(), Own(TextResolution5Minutes));
+
+    answerCode(TheCode, true);
+    FreeAreaClick(all);
+    EXPECT_EQ(Resolution, 6);
+    EXPECT_EQ(Form->Label4->Caption(), Own(TextResolutionMinutes));
+    FreeAreaClick(all);
+    EXPECT_EQ(Resolution, 7);
+    EXPECT_EQ(Form->Label4->Caption(), Own(TextResolutionSeconds));
+    FreeAreaClick(all);
+    EXPECT_EQ(Resolution, 0);
+    EXPECT_EQ(Form->Label4->Caption(), Own(TextResolution5Minutes));
+
+    struct TRefusal {
+        const char* Name;
+        std::string Typed;
+        bool Ok;
+    };
+    for (const TRefusal& r : {TRefusal{"letter case", "zeitasp", true}, TRefusal{"one letter short", "Zeitas", true},
+                              TRefusal{"cancelled", TheCode, false}}) {
+        SCOPED_TRACE(r.Name);
+        for (int i = 0; i < 5; ++i) FreeAreaClick(all);
+        answerCode(r.Typed, r.Ok);
+        FreeAreaClick(all);
+        EXPECT_EQ(Resolution, 0);
+        EXPECT_EQ(Form->Label4->Caption(), Own(TextResolution5Minutes));
+    }
+    // the search's lines take the resolution: seconds at 7
+    for (int i = 0; i < 5; ++i) FreeAreaClick(all);
+    answerCode(TheCode, true);
+    FreeAreaClick(all);
+    FreeAreaClick(all);
+    EXPECT_EQ(Resolution, 7);
+}
+
+TEST_F(InputWindow, AFieldThatIsNoNumberIsNamedAndNothingStarts)
+{
+    struct TCase {
+        const char* Name;
+        vcl::TEdit* Edit;
+        const char* Text;
+        int32_t Message;
+    };
+    const TCase cases[] = {
+        {"orb", Form->Edit6, "abc", TextOrbNoNumber},
+        {"user degree", Form->Edit4, "1o", TextDegreeNoNumber},
+        {"HN", Form->Edit5, "", TextHNNoNumber},
+        {"period start", Form->Edit1, "2024-01-01", TextPeriodNoNumber},
+    };
+    const std::string settingsFile = Dir + "sys/" + TimeAspSetteiFileName;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string keep = c.Edit->Text;
+        c.Edit->Text = c.Text;
+        Dialogs->Requests.clear();
+        vcltest::Click(Form->Button1);
+        ASSERT_EQ(Dialogs->Requests.size(), 1u);
+        EXPECT_EQ(Dialogs->Requests[0].Text, Own(c.Message));
+        EXPECT_EQ(Form->Form3, nullptr) << "a search started";
+        EXPECT_TRUE(Form->Visible());
+        // saving says the same and writes nothing
+        vcltest::Click(Form->Button39);
+        ASSERT_EQ(Dialogs->Requests.size(), 2u);
+        EXPECT_EQ(Dialogs->Requests[1].Text, Own(c.Message));
+        EXPECT_FALSE(std::filesystem::exists(settingsFile));
+        c.Edit->Text = keep;
+    }
+}
+
+TEST_F(InputWindow, HandOverOfOneThreeAndTwoHundredTwoPersons)
+{
+    int persons = 0;
+    CoisNatalDataHook = [&](bool multi) {
+        EXPECT_TRUE(multi);
+        WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(persons));
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dcan = true;
+        return r;
+    };
+    persons = 1;
+    vcltest::Click(Form->Button3);
+    EXPECT_EQ(GroupCount, -1);
+    EXPECT_EQ(Form->StaticText11->Caption(), "試験0 19800505 123000 東京 35.700N 139.770E備考");
+    EXPECT_EQ(Form->ListingInputs().Person.Dhms, 123000);
+
+    persons = 3;
+    vcltest::Click(Form->StaticText11);  // the person field does what the button does
+    EXPECT_EQ(GroupCount, 3);
+    EXPECT_EQ(GroupData.size(), 3u);
+    EXPECT_EQ(Form->StaticText11->Caption().rfind(Own(TextGroupLoaded), 0), 0u);
+    EXPECT_TRUE(Dialogs->Requests.empty());
+
+    persons = 202;
+    vcltest::Click(Form->Button3);
+    EXPECT_EQ(GroupCount, 201);
+    ASSERT_EQ(GroupData.size(), 201u);
+    EXPECT_EQ(GroupData.back().Dnam, "試験200");
+    ASSERT_EQ(Dialogs->Requests.size(), 1u) << "the persons left out are said";
+    EXPECT_NE(Dialogs->Requests[0].Text.find("201"), std::string::npos);
+
+    // a cancelled choice changes nothing
+    CoisNatalDataHook = [](bool) { return TEV64vmqxcommA1::NatalDataRecord{}; };
+    vcltest::Click(Form->Button3);
+    EXPECT_EQ(GroupCount, 201);
+}
+
+// Rows N and T with points 0..9, N-T aspects 0..4, one week, the file on.
+void WeekOfTransits(TForm1* form)
+{
+    vcltest::Click(form->PointRowButtons[2 * 3 + 1]);  // T: standard (0..11)
+    vcltest::ClickAt(form->ListBox1, 10 * 15 + 7, 2 * 15 + 7);
+    vcltest::ClickAt(form->ListBox1, 11 * 15 + 7, 2 * 15 + 7);
+    form->Edit1->Text = "20240101";
+    form->RadioGroup4->ItemIndex = 0;
+    form->CheckBox1->Checked = true;
+    form->Edit3->Text = "week";
+}
+
+TEST_F(InputWindow, TheStartButtonRunsTheSearchInTheResultWindow)
+{
+    WeekOfTransits(Form);
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(Form, SCREENSHOT_DIR "/timetable_input.png"));
+
+    vcltest::Click(Form->Button1);
+    TEV64timeout::TForm3* result = Form->Form3;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Dialogs->Requests.empty());
+    EXPECT_FALSE(Form->Visible()) << "the input window steps aside while the result shows";
+    EXPECT_EQ(result->Caption(), Own(TextResultTitle));
+    EXPECT_EQ(result->Button1->Caption(), LanguageCommon[1]);
+    EXPECT_EQ(result->Button2->Caption(), LanguageCommon[2]);
+    EXPECT_TRUE(result->Button1->Enabled());
+    EXPECT_FALSE(result->Button2->Enabled());
+
+    // the list and the file hold the same lines: header with zone 9 and JST, the person, events
+    const std::string file = ReadBytes(Dir + "out/week.asp");
+    ASSERT_FALSE(file.empty());
+    std::vector<std::string> lines;
+    for (size_t at = 0, e; (e = file.find("\r\n", at)) != std::string::npos; at = e + 2) lines.push_back(file.substr(at, e - at));
+    ASSERT_GT(lines.size(), 10u);
+    ASSERT_EQ(result->ListBox1->Items->Count, static_cast<int>(lines.size()));
+    EXPECT_EQ(lines[0].substr(0, 33), "[Aspect Time] by VesmirothTEV9   ");
+    EXPECT_NE(lines[0].find("JST  2024/01/10"), std::string::npos);
+    EXPECT_EQ(rtl::FromAnsi(lines[1]).rfind("     " + Person.Dnam, 0), 0u);
+    for (size_t i = 2; i < lines.size(); ++i) {
+        const std::string line = rtl::FromAnsi(lines[i]);
+        ASSERT_EQ(result->ListBox1->Items->Strings[static_cast<int>(i)], line);
+        // five-minute resolution: the minute is a multiple of 5 (none for the progressed kinds)
+        // and there are no seconds
+        EXPECT_EQ(line.rfind("2024年01月", 0), 0u) << line;
+        const std::string minute = lines[i].substr(18, 2);
+        if (minute != "  ") {
+            EXPECT_EQ(std::stoi(minute) % 5, 0) << line;
+        }
+        EXPECT_EQ(line.find("秒"), std::string::npos) << line;
+    }
+    result->ListBox1->TopIndex = 0;
+    vcltest::ProcessEvents();
+    EXPECT_TRUE(vcltest::Grab(result, SCREENSHOT_DIR "/timetable_result_from_input.png"));
+
+    // closing the result brings the input window back
+    result->Close();
+    vcltest::ProcessEvents();
+    EXPECT_TRUE(Form->Visible());
+}
+
+TEST_F(InputWindow, AnOutputFileThatCannotBeMadeIsSaidWithItsPath)
+{
+    WeekOfTransits(Form);
+    Form->Edit3->Text = Dir + "no such folder/week";
+    vcltest::Click(Form->Button1);
+    ASSERT_NE(Form->Form3, nullptr);
+    ASSERT_EQ(Dialogs->Requests.size(), 1u);
+    EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextOutputFileError) + Dir + "no such folder/week.asp");
+    EXPECT_TRUE(Form->Form3->Button1->Enabled()) << "the result window cannot be closed";
+    EXPECT_EQ(Form->Form3->ListBox1->Items->Count, 0);
+}
+
+TEST_F(InputWindow, StopMidSearchWhileATimerKeepsTicking)
+{
+    // every transit point with the chart angles: the finest step over a year
+    vcltest::Click(Form->PointRowButtons[2 * 3 + 0]);
+    vcltest::Click(Form->AspectRowButtons[1 * 3 + 0]);
+    Form->Edit1->Text = "20240101";
+    Form->RadioGroup4->ItemIndex = 2;  // １年
+    ASSERT_EQ(Form->Edit2->Text(), "20250101");
+
+    vcl::TTimer timer(nullptr);
+    timer.Interval = 10;
+    int ticks = 0, ticksWhenStopped = -1;
+    timer.OnTimer = [&](vcl::TObject*) {
+        ++ticks;
+        if (ticks == 3 && Form->Form3 && Form->Form3->Searching()) {
+            ticksWhenStopped = ticks;
+            vcltest::Click(Form->Form3->Button2);  // 中止
+        }
+    };
+    timer.Enabled = true;
+    vcltest::Click(Form->Button1);
+    timer.Enabled = false;
+    TEV64timeout::TForm3* result = Form->Form3;
+    ASSERT_NE(result, nullptr);
+    ASSERT_EQ(ticksWhenStopped, 3) << "the timer did not run during the search";
+    EXPECT_EQ(result->Search.EndMoment(), asp::StopEnd);
+    // stopped within the first months, and the window is closable
+    const auto& items = result->ListBox1->Items;
+    ASSERT_GT(items->Count, 2);
+    const std::string last = items->Strings[items->Count - 1];
+    EXPECT_LT(last, "2024年06月") << last;
+    EXPECT_TRUE(result->Button1->Enabled());
+    EXPECT_FALSE(result->Button2->Enabled());
+}
+
+TEST_F(InputWindow, SettingsAreSavedLoadedAndWrittenOnClose)
+{
+    const std::string file = Dir + "sys/" + TimeAspSetteiFileName;
+    vcltest::Click(Form->PointRowButtons[4 * 3 + 0]);  // RT: all
+    vcltest::ChooseItem(Form->ComboBox1, 5);
+    Form->RadioGroup1->ItemIndex = 4;
+    Form->ScrollBar4->Position = -3;
+    vcltest::ChooseItem(Form->ComboBox3, 3);
+    Form->Edit4->Text = "7.25";
+    Form->Edit1->Text = "19991231";
+    vcltest::Click(Form->Button37);  // ingress off
+    vcltest::Click(Form->Button39);
+    ASSERT_TRUE(std::filesystem::exists(file));
+    EXPECT_TRUE(Dialogs->Requests.empty());
+
+    TTimeAspSettei back = DefaultTimeAspSettei();
+    ASSERT_EQ(TimeAspSetteiReadFile(file, back), SetteiRead);
+    EXPECT_EQ(back.Points[asp::RowRT][23], 0);
+    EXPECT_EQ(back.Method, 5);
+    EXPECT_EQ(back.Bunten, 4);
+    EXPECT_EQ(back.Ingress, 1);
+    EXPECT_EQ(back.UserSign, 3);
+    EXPECT_DOUBLE_EQ(back.UserDegree, 7.25);
+    // the fixed epoch of a negative century: 1 February of the year -328
+    EXPECT_EQ(back.EquinoxX, TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(-328, 2, 1, 0, 0, 0, 0.375, 0));
+
+    // loading: the choices come back, the period fields are today's, the user point is off
+    Settei = DefaultTimeAspSettei();
+    vcltest::Click(Form->Button36);
+    EXPECT_EQ(Settei.Points[asp::RowRT][23], 0);
+    EXPECT_EQ(Form->ComboBox1->ItemIndex(), 5);
+    EXPECT_EQ(Form->RadioGroup1->ItemIndex(), 4);
+    EXPECT_TRUE(Form->ScrollBar4->Enabled());
+    EXPECT_EQ(Form->StaticText4->Caption(), Own(TextIngress) + Own(TextNotUsed));
+    EXPECT_EQ(Form->Edit1->Text(), "20240110");
+    EXPECT_EQ(Form->Edit2->Text(), "20240110");
+    EXPECT_EQ(Form->ComboBox3->ItemIndex(), 0);
+    EXPECT_EQ(Settei.UserSign, 0);
+
+    // closing keeps the last choices
+    std::filesystem::remove(file);
+    vcltest::ChooseItem(Form->ComboBox1, 9);
+    Form->Close();
+    ASSERT_TRUE(std::filesystem::exists(file));
+    back = DefaultTimeAspSettei();
+    ASSERT_EQ(TimeAspSetteiReadFile(file, back), SetteiRead);
+    EXPECT_EQ(back.Method, 9);
+}
+
+TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
+{
+    CoisNatPoDataHook = [](const std::string& title) {
+        EXPECT_EQ(title, Own(TextPlaceDialog));
+        TEV64vmqxcommA1::NatPoDataRecord p;
+        p.Dlon = -0.128;
+        p.Dlat = 51.507;
+        p.Dnat = "ロンドン";
+        p.Dnay = "英国";
+        p.Dcan = true;
+        return p;
+    };
+    vcltest::Click(Form->Button40);
+    EXPECT_EQ(Form->StaticText13->Caption(), "ロンドン 51.507N -0.128E");
+    TTransitPlace back;
+    ASSERT_TRUE(NatPTempRead(Dir + NatPTempFileName, back));
+    EXPECT_DOUBLE_EQ(back.Dlat, 51.507);
+    EXPECT_DOUBLE_EQ(back.Dlon, -0.128);
+    EXPECT_EQ(back.Dnat, "ロンドン");
+    EXPECT_EQ(back.Dnay, "英国");
+    EXPECT_TRUE(Dialogs->Requests.empty());
+
+    // a place file that cannot be written is said; the place still holds for this run
+    std::filesystem::remove(Dir + NatPTempFileName);
+    std::filesystem::create_directories(Dir + NatPTempFileName);
+    vcltest::Click(Form->Button40);
+    ASSERT_EQ(Dialogs->Requests.size(), 1u);
+    EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextPlaceWriteError));
+    EXPECT_DOUBLE_EQ(TransitPlace.Dlat, 51.507);
+    CoisNatPoDataHook = nullptr;
+}
+
+TEST_F(InputWindow, ClearingTheSpecialSettings)
+{
+    vcltest::ChooseItem(Form->ComboBox2, 4);
+    Form->Edit5->Text = "7";
+    vcltest::ChooseItem(Form->ComboBox3, 2);
+    Form->RadioGroup1->ItemIndex = 4;
+    vcltest::Click(Form->Button4);
+    EXPECT_EQ(Settei.Dh, -1);
+    EXPECT_EQ(Form->ComboBox2->ItemIndex(), 0);
+    EXPECT_DOUBLE_EQ(Settei.HN, 1);
+    EXPECT_EQ(Form->Edit5->Text(), "1");
+    EXPECT_EQ(Form->ComboBox3->ItemIndex(), 0);
+    EXPECT_FALSE(Form->Edit4->Enabled());
+    EXPECT_EQ(Form->RadioGroup1->ItemIndex(), 2);
+    EXPECT_FALSE(Form->ScrollBar4->Enabled());
+    ASSERT_TRUE(Form->ControlsToSettei());
+    EXPECT_EQ(Form->ListingInputs().DividedHarmonic, -1);
+    EXPECT_EQ(Form->ListingInputs().UserSign, 0);
+}
+
+TEST_F(InputWindow, TheProductLabelShowsTheVersion)
+{
+    vcltest::Click(Form->StaticText14);
+    ASSERT_EQ(Dialogs->Requests.size(), 1u);
+    const std::string text = Dialogs->Requests[0].Text;
+    const std::string vmver = TEV64vmqxcommA1::VMQXvarsion(vmqxBaseSettei);
+    EXPECT_NE(vmver, "unknown");
+    EXPECT_EQ(text.rfind(Own(TextVersion1) + vmver, 0), 0u) << text;
+    EXPECT_NE(text.find(Own(TextVersion2) + "ver.12.01"), std::string::npos) << text;
+    EXPECT_NE(text.find(Own(TextVersion3)), std::string::npos) << text;
+}
+
+}  // namespace
