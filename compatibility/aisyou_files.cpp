@@ -126,6 +126,21 @@ std::string IntsLine(const char* tag, std::initializer_list<int32_t> values)
 
 std::string RealLine(const char* tag, double v) { return std::string(tag) + " " + rtl::FormatFloat("0.00", v); }
 
+// The half-sum harmonic and orb have no fixed number of decimals: two where they hold the value,
+// else every digit, so that a set saved with a harmonic of 0.001 does not come back as 0. The
+// choice is made on the value the general text reads back as, so that saving a set read from
+// such a line writes the same line again.
+std::string ExactLine(const char* tag, double v)
+{
+    const std::string general = rtl::FloatToStr(v);
+    double value = v;
+    (void)rtl::TryStrToFloat(general, value);
+    const std::string fixed = rtl::FormatFloat("0.00", value);
+    double back = 0;
+    const bool same = std::fabs(value) < 1e15 && rtl::TryStrToFloat(fixed, back) && back == value;
+    return std::string(tag) + " " + (same ? fixed : general);
+}
+
 }  // namespace
 
 int32_t AisyouLanguageRead()
@@ -169,7 +184,7 @@ int32_t NatDTempRead(const std::string& path, double zone, double today, double 
     // Four numbers separated by blanks, then the quoted texts.
     size_t pos = 0;
     const std::array<double, 4> v = TEV64vmqxcommA1::HandOverNumbers(line, pos);
-    if (!TEV64vmqxcommA1::IsPackedMomentSize(v[0], v[1]) || !TEV64vmqxcommA1::IsLongitude(v[2]) ||
+    if (!TEV64vmqxcommA1::IsPackedCalendarMoment(v[0], v[1]) || !TEV64vmqxcommA1::IsLongitude(v[2]) ||
         !TEV64vmqxcommA1::IsLatitude(v[3])) {
         person = fresh;
         return PersonFileBadValue;
@@ -179,6 +194,11 @@ int32_t NatDTempRead(const std::string& path, double zone, double today, double 
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     const double ut = TEV64vmqxcommA1::DYDTtoJuliandays(v[0], v[1], 0, 0);
     TEV64vmqxcommA1::JuliandaystoDYDT(ut, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
+    // The last day of year 9999 in universal time is already year 10000 east of Greenwich.
+    if (!TEV64vmqxcommA1::IsPackedMomentSize(r.Dymd, r.Dhms)) {
+        person = fresh;
+        return PersonFileBadValue;
+    }
     r.Dlon = v[2];
     r.Dlat = v[3];
     person = r;
@@ -300,8 +320,8 @@ std::vector<std::string> AisyouSetteiLines(const TAisyouSettings& s)
         IntsLine("CMA:=", {s.BadColor}),
         RealLine("OOA:=", s.WideOrb),
         RealLine("OOB:=", s.TightOrb),
-        RealLine("DGT:=", s.HalfSumHarmonic),
-        RealLine("SIS:=", s.HalfSumOrb),
+        ExactLine("DGT:=", s.HalfSumHarmonic),
+        ExactLine("SIS:=", s.HalfSumOrb),
     };
 }
 

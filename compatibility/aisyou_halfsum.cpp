@@ -23,7 +23,8 @@ const std::array<THalfSumPair, 14> HalfSumPairs{{
 
 bool SetHalfSumHarmonic(TAisyouSettings& settings, double harmonic) noexcept
 {
-    if (!(harmonic > 0) || !std::isfinite(harmonic)) return false;
+    // So small a harmonic that the dial's 360 / H overflows would turn every midpoint into NaN.
+    if (!(harmonic > 0) || !std::isfinite(harmonic) || !std::isfinite(360.0 / harmonic)) return false;
     settings.HalfSumHarmonic = harmonic;
     return true;
 }

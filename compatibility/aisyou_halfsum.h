@@ -30,8 +30,8 @@ struct TAisyouSettings {
                                                        {0xFF0000, 0x00FF00}}};
 };
 extern TAisyouSettings AisyouSettings;
-/// Takes a half-sum harmonic only when it is above 0; otherwise the previous value stays and
-/// false is returned (the caller marks the field).
+/// Takes a half-sum harmonic only when it is above 0 and the dial's span 360 / H is finite;
+/// otherwise the previous value stays and false is returned (the caller marks the field).
 bool SetHalfSumHarmonic(TAisyouSettings& settings, double harmonic) noexcept;
 
 /// The chart tabs.

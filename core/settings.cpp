@@ -66,8 +66,16 @@ void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& s)
         SetEquinox(bytesValue(), s);
     } else if (key == "ZNE=") {
         s.DTIMEZOME = charsValue();
-        const int32_t hours = StringToIntegerN(copys(line, 6, 2));
-        const int32_t minutes = StringToIntegerN(copys(line, 9, 2));
+        int32_t hours = StringToIntegerN(copys(line, 6, 2));
+        int32_t minutes = StringToIntegerN(copys(line, 9, 2));
+        // A zone is less than a day: hours 0-23 and minutes 0-59, as the settings dialog writes
+        // them. Anything else ("+99:99", four days) reads as a malformed number does: zone 0, and
+        // its text says so.
+        if (hours < 0 || hours > 23 || minutes < 0 || minutes > 59) {
+            hours = 0;
+            minutes = 0;
+            s.DTIMEZOME = " 00:00";
+        }
         s.ddu = (hours + minutes / 60.0) / 24.0;
         // Only a "-" in the sign column means west; "+" or a blank mean east.
         if (line.size() > 4 && line[4] == '-')

@@ -418,6 +418,9 @@ void Readuruubyoudata(const std::string& systemDataFolder)
         const TLeapSecond leap = monthPart == 1 ? TLeapSecond{yearPart - 1, 12, 31, 0}
                                                 : TLeapSecond{yearPart, 6, 30, 0};
         const auto& previous = UruubyouTDT[Maxuruubyoudata];
+        // A leap second not after the last row (a repeated or unordered line) would give two rows
+        // for one day, or rows out of order, and the conversions find neither again.
+        if (leap.Year * 100 + leap.Month <= previous[1] * 100 + previous[2]) continue;
         const double dayNumber = YYMMDDtoJuliandays(static_cast<double>(leap.Year),
                                                     static_cast<double>(leap.Month),
                                                     static_cast<double>(leap.Day), 0);

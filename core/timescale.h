@@ -62,7 +62,8 @@ void Readuruubyoudata();
 /// As Readuruubyoudata, reading "uruubyou.dat" in the given folder (ending in "/").
 /// One whole number per line, the YYYYMM of the month after a leap second (YYYY01: the end of
 /// 31 December of the year before; any other month: the end of 30 June). Values up to 201701,
-/// zero and lines without a number are skipped; rows past row 100 are never written.
+/// zero, lines without a number and a leap second not after the last row are skipped; rows past
+/// row 100 are never written.
 void Readuruubyoudata(const std::string& systemDataFolder);
 
 }  // namespace TEV64vmqxcommA1

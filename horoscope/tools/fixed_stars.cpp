@@ -30,8 +30,13 @@ TFixedStarCatalogue ReadFixedStars(const std::string& path)
             }
             if (!whole) break;
             TFixedStar s;
-            s.Lon = rtl::ValFloat(lines[0]);
             s.Lat = rtl::ValFloat(lines[1]);
+            // A latitude off the sphere is a damaged record: the catalogue ends before it.
+            if (!(s.Lat >= -90 && s.Lat <= 90)) break;
+            // fmod is exact at any size; 370 is the direction of 10, and -1e-20 must not round to 360.
+            s.Lon = std::fmod(rtl::ValFloat(lines[0]), 360.0);
+            if (s.Lon < 0) s.Lon += 360.0;
+            if (s.Lon >= 360.0) s.Lon = 0;
             s.Value = rtl::ValFloat(lines[2]);
             s.Name = std::move(lines[3]);
             s.Description = std::move(lines[4]);
@@ -58,8 +63,10 @@ int64_t FixedStarMoment(uint8_t equinoxMode, int64_t fixedEpoch, int32_t ring, i
 
 double FixedStarLongitude(double catalogueLon, int64_t t) noexcept
 {
-    return TEV64vmqxcommA1::DC360(catalogueLon + TEV64nptKZ001chartnpt::SaisaKeisan(static_cast<double>(FixedStarEpoch),
-                                                                                    static_cast<double>(t)));
+    const double lon = TEV64vmqxcommA1::DC360(
+        catalogueLon + TEV64nptKZ001chartnpt::SaisaKeisan(static_cast<double>(FixedStarEpoch), static_cast<double>(t)));
+    // A sum a hair below 0 reduces to 360 itself, which is the 0 of the next turn.
+    return lon < 360.0 ? lon : 0.0;
 }
 
 std::vector<TFixedStarRow> FixedStarTable(const std::vector<TFixedStar>& stars, const TFixedStarInput& in)

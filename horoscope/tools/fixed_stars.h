@@ -53,7 +53,8 @@ struct TFixedStarCatalogue {
 };
 
 /// Reads the catalogue. A missing or unreadable file gives no stars; a short one the whole
-/// records before its end (a record cut off inside is dropped). Never throws for a file fault.
+/// records before its end (a record cut off inside is dropped), and so does a record whose
+/// latitude is outside -90..90. Longitudes are reduced into [0, 360). Never throws for a file fault.
 [[nodiscard]] TFixedStarCatalogue ReadFixedStars(const std::string& path);
 
 /// The moment the positions are carried to: the fixed equinox epoch when the equinox mode is 4,

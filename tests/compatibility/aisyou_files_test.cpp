@@ -131,6 +131,47 @@ TEST_F(AisyouFiles, SetRoundTripRestoresEveryFieldInTheFileLayout)
     EXPECT_TRUE(Messages.empty());
 }
 
+TEST_F(AisyouFiles, HalfSumHarmonicAndOrbBeyondTwoDecimalsReadBackAsSaved)
+{
+    // Written with two decimals, a harmonic of 0.001 came back as 0 and was refused.
+    struct TCase {
+        const char* Name;
+        double Harmonic, Orb;
+        const char* Lines;
+    };
+    const TCase cases[] = {
+        {"two decimals keep their layout", 16, 0.75, "DGT:= 16.00\r\nSIS:= 0.75\r\n"},
+        {"a harmonic of 0.001", 0.001, 0.004, "DGT:= 0.001\r\nSIS:= 0.004\r\n"},
+        {"a harmonic of 1E-300", 1e-300, 2.5e20, "DGT:= 1E-300\r\nSIS:= 2.5E20\r\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        AisyouSetteiDefault();
+        AisyouSettings.HalfSumHarmonic = c.Harmonic;
+        AisyouSettings.HalfSumOrb = c.Orb;
+        ASSERT_EQ(AisyouSetteiWrite(3), 0);
+        EXPECT_NE(ReadBytes(Path("sys/aisyou03.ivm")).find(c.Lines), std::string::npos);
+        AisyouSetteiDefault();
+        const TSetteiRead r = AisyouSetteiRead(3);
+        EXPECT_TRUE(r.Found);
+        EXPECT_FALSE(r.HarmonicRefused);
+        EXPECT_EQ(AisyouSettings.HalfSumHarmonic, c.Harmonic);
+        EXPECT_EQ(AisyouSettings.HalfSumOrb, c.Orb);
+    }
+    EXPECT_TRUE(Messages.empty());
+}
+
+TEST_F(AisyouFiles, HarmonicWhoseDialOverflowsIsRefused)
+{
+    // 360 / 1e-307 is beyond the doubles: every midpoint of the dial would be NaN.
+    AisyouSetteiDefault();
+    TAisyouSettings s = AisyouSettings;
+    EXPECT_FALSE(SetHalfSumHarmonic(s, 1e-307));
+    EXPECT_EQ(s.HalfSumHarmonic, 8);
+    EXPECT_TRUE(SetHalfSumHarmonic(s, 1e-300));
+    EXPECT_EQ(s.HalfSumHarmonic, 1e-300);
+}
+
 TEST_F(AisyouFiles, SetReadTakesHalfSumKeysOfBothNamesAndLaterLinesWin)
 {
     WriteLines(Path("sys/aisyou01.ivm"), {
@@ -359,6 +400,9 @@ TEST_F(AisyouFiles, PersonFileWithoutALineGivesAFreshRecordNotThePreviousPerson)
         {"no file", nullptr, PersonFileNoLine},
         {"longitude off the Earth", "19840305 150000 200 0 \"a\",\"b\",\"c\",1\r\n", PersonFileBadValue},
         {"date with nine digits", "198403050 150000 0 0 \"a\",\"b\",\"c\",1\r\n", PersonFileBadValue},
+        {"month 99 of year 9999", "99999999 150000 0 0 \"a\",\"b\",\"c\",1\r\n", PersonFileBadValue},
+        {"the last second of 9999 is year 10000 at +09:00", "99991231 235959 0 0 \"a\",\"b\",\"c\",1\r\n",
+         PersonFileBadValue},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -116,6 +116,26 @@ TEST(ApplySetteiLine, ZoneOffsets)
     }
 }
 
+// A zone of a day or more (two-digit fields allow "+99:99", over four days) or with 60 minutes
+// and more is no zone: it reads as zone 0 and shows as " 00:00"; the edges still read.
+TEST(ApplySetteiLine, ZonesOfADayOrMoreReadAsZero)
+{
+    struct TCase { const char* Line; double Ddu; const char* Text; };
+    constexpr TCase cases[] = {
+        {"ZNE=+99:99", 0.0, " 00:00"},           {"ZNE=-24:00", 0.0, " 00:00"},
+        {"ZNE=+09:60", 0.0, " 00:00"},           {"ZNE=+-1:00", 0.0, " 00:00"},
+        {"ZNE=+23:59", (23 + 59 / 60.0) / 24, "+23:59"}, {"ZNE=-23:59", -(23 + 59 / 60.0) / 24, "-23:59"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        UvmqxBaseSettei s;
+        s.ddu = 99;
+        TEV64vmqxcommA1::ApplySetteiLine(c.Line, s);
+        EXPECT_NEAR(s.ddu, c.Ddu, 1e-15);
+        EXPECT_EQ(s.DTIMEZOME, c.Text);
+    }
+}
+
 TEST(ApplySetteiLine, IgnoresLinesThatAreNoKey)
 {
     for (const char* line : {"sys=abc", " SYS=abc", "SY", "", "SYSX=abc", "// SYS=abc", "ZZZ=1"}) {

@@ -365,6 +365,23 @@ TEST_F(Readuruubyoudata, AppendsNewLeapSecondsAndSkipsTheRest)
     EXPECT_EQ(FromEt(dec * 86400 + 70, 0, 0), (TCivil{2023, 12, 31, 23, 59, 60}));
 }
 
+TEST_F(Readuruubyoudata, SkipsALeapSecondNotAfterTheLastRow)
+{
+    // 202507 and 202503 both name 30 June 2025, and 202501 (31 December 2024) comes too late:
+    // taken, they made rows that neither conversion found again.
+    Write("202507\n202507\n202503\n202501\n202601\n");
+    TEV64vmqxcommA1::Readuruubyoudata(Folder());
+    ASSERT_EQ(Maxuruubyoudata, 29);
+    EXPECT_EQ(uruubyoudata[28], 202507);
+    EXPECT_EQ(uruubyoudata[29], 202601);
+    for (int32_t row = 28; row <= 29; ++row) {
+        const auto& r = UruubyouTDT[static_cast<size_t>(row)];
+        const TCivil leap{static_cast<double>(r[1]), static_cast<double>(r[2]), static_cast<double>(r[3]), 23, 59, 60};
+        EXPECT_EQ(ToEt(leap, 0, 0), r[0]);
+        EXPECT_EQ(FromEt(r[0], 0, 0), leap);
+    }
+}
+
 TEST_F(Readuruubyoudata, NeverWritesPastRow100)
 {
     std::string text;

@@ -1,6 +1,7 @@
 #include "timetable/engine/aspect_search.h"
 
 #include <cmath>
+#include <algorithm>
 #include <utility>
 
 #include "core/angles.h"
@@ -168,6 +169,76 @@ void TAspectSearch::AspectCrossTest(int32_t kind, int32_t j, int32_t i, int32_t 
     }
 }
 
+void TAspectSearch::NearestAspectTables()
+{
+    for (int32_t row = 0; row < 5; ++row) {
+        std::vector<double> points;
+        for (int32_t a = 0; a <= 12; ++a) {
+            if (In_->AspectUse[row][a] != 0) continue;
+            points.push_back(AspectAngles[a]);
+            points.push_back(360 - AspectAngles[a]);
+        }
+        auto circular = [](double x, double y) {
+            const double d = std::fabs(x - y);
+            return std::min(d, 360 - d);
+        };
+        for (int32_t b = 0; b < NearBuckets; ++b) {
+            const double lo = b * 0.5, hi = lo + 0.5;
+            double nearest = 1e9;  // no aspect used: nothing is ever crossed
+            for (double p : points) {
+                const double d = (p >= lo && p <= hi) ? 0 : std::min(circular(p, lo), circular(p, hi));
+                nearest = std::min(nearest, d);
+            }
+            NearestAspect_[row][b] = nearest;
+        }
+    }
+}
+
+void TAspectSearch::SortEvents()
+{
+    // The order of a selection sort that takes the first event of the smallest moment and swaps
+    // it to the front (events of one moment keep that sort's order), found with a tree of the
+    // leftmost minimum instead of a scan of the rest at every place.
+    const size_t n = Events_.size();
+    if (n < 2) return;
+    Order_.resize(n);
+    Keys_.resize(n);
+    for (size_t m = 0; m < n; ++m) {
+        Order_[m] = m;
+        Keys_[m] = Events_[m].Moment;
+    }
+    size_t leaves = 1;
+    while (leaves < n) leaves *= 2;
+    MinTree_.assign(2 * leaves, -1);
+    auto less = [&](int32_t a, int32_t b) {
+        if (a < 0) return false;
+        if (b < 0) return true;
+        const int64_t ma = Keys_[a], mb = Keys_[b];
+        return ma < mb || (ma == mb && a < b);
+    };
+    auto better = [&](int32_t a, int32_t b) { return less(b, a) ? b : a; };
+    auto update = [&](size_t pos, bool present) {
+        size_t node = leaves + pos;
+        MinTree_[node] = present ? static_cast<int32_t>(pos) : -1;
+        for (node /= 2; node >= 1; node /= 2) MinTree_[node] = better(MinTree_[2 * node], MinTree_[2 * node + 1]);
+    };
+    for (size_t m = 0; m < n; ++m) MinTree_[leaves + m] = static_cast<int32_t>(m);
+    for (size_t node = leaves - 1; node >= 1; --node) MinTree_[node] = better(MinTree_[2 * node], MinTree_[2 * node + 1]);
+    for (size_t m = 0; m + 1 < n; ++m) {
+        // Places before m are out of the tree: the root is the first smallest of m..n-1.
+        const size_t best = static_cast<size_t>(MinTree_[1]);
+        if (best != m) {
+            std::swap(Order_[m], Order_[best]);
+            std::swap(Keys_[m], Keys_[best]);
+            update(best, true);
+        }
+        update(m, false);
+    }
+    Sorted_.clear();
+    for (size_t m = 0; m < n; ++m) Sorted_.push_back(Events_[Order_[m]]);
+    Events_.swap(Sorted_);
+}
+
 void TAspectSearch::AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k)
 {
     const TPairKind& pk = PairKinds[kind];
@@ -180,7 +251,19 @@ void TAspectSearch::AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k)
         const int32_t firstRow = pk.First + 5 * phase;
         const double d0 = L_[pk.Second][i][k] - L_[firstRow][j][kf0];
         const double d1 = L_[pk.Second][i][k + 1] - L_[firstRow][j][kf1];
-        AspectCrossTest(kind, j, i, k, phase, d0, d1, DC360(d0));
+        const double separation = DC360(d0);
+        if (!PlainScan) {
+            // A crossing needs both distances below 10 degrees and of opposite signs, so the
+            // distance at sample k is below the step's change of the separation: where the
+            // nearest used aspect lies farther than that, no aspect can be crossed. The margin
+            // covers the rounding of the reductions.
+            const double change = std::fabs(DC180(d0 - d1));
+            int32_t bucket = static_cast<int32_t>(separation * 2);
+            if (bucket >= NearBuckets) bucket = NearBuckets - 1;
+            if (bucket < 0) bucket = 0;
+            if (NearestAspect_[pk.UseRow][bucket] > std::min(change, 10.0) + 1e-6) continue;
+        }
+        AspectCrossTest(kind, j, i, k, phase, d0, d1, separation);
     }
 }
 
@@ -266,8 +349,21 @@ void TAspectSearch::Ingresses()
         if (Empty_[row]) continue;
         for (int32_t i = 0; i < ChartPointCount; ++i) {
             if (In_->Points[row][i] != 0) continue;
+            // Steps whose motion cannot reach a sign boundary (the rule of the aspects) are
+            // left out, the others tested as they are.
+            bool reach[4] = {true, true, true, true};
+            if (!PlainScan) {
+                for (int32_t k = 0; k <= 3; ++k) {
+                    const double change = std::fabs(DC180(L_[row][i][k] - L_[row][i][k + 1]));
+                    const double within = DC360(L_[row][i][k]) - 30 * std::floor(DC360(L_[row][i][k]) / 30);
+                    const double boundary = std::min(within, 30 - within);
+                    reach[k] = boundary <= std::min(change, 10.0) + 1e-6;
+                }
+                if (!(reach[0] || reach[1] || reach[2] || reach[3])) continue;
+            }
             for (int32_t s = 0; s < 12; ++s)
                 for (int32_t k = 0; k <= 3; ++k) {
+                    if (!reach[k]) continue;
                     const double d0 = DC180(s * 30.0 - L_[row][i][k]);
                     const double d1 = DC180(s * 30.0 - L_[row][i][k + 1]);
                     if (!(std::fabs(d0) < 10 && std::fabs(d1) < 10)) continue;
@@ -309,6 +405,7 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
     L_[10][UserPoint][0] = DC360(userLon + in.Orb);
 
     Step = StepFor(in);
+    NearestAspectTables();
 
     TCurrentChart natal;
     if (!source.Natal(natal, Birth)) {
@@ -380,11 +477,15 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
 
         // Selection sort by moment: the first event with the smallest moment comes first.
         const size_t n = Events_.size();
-        for (size_t m = 0; m < n; ++m) {
-            size_t best = m;
-            for (size_t q = m + 1; q < n; ++q)
-                if (Events_[q].Moment < Events_[best].Moment) best = q;
-            if (best != m) std::swap(Events_[m], Events_[best]);
+        if (PlainScan) {
+            for (size_t m = 0; m < n; ++m) {
+                size_t best = m;
+                for (size_t q = m + 1; q < n; ++q)
+                    if (Events_[q].Moment < Events_[best].Moment) best = q;
+                if (best != m) std::swap(Events_[m], Events_[best]);
+            }
+        } else {
+            SortEvents();
         }
 
         if (LineCounter + static_cast<int64_t>(n) > ListLineLimit && !ListIsFull) {

@@ -139,8 +139,9 @@ public:
     /// The start and end moments of the period.
     static void Period(const TListingInputs& in, int64_t& start, int64_t& end) noexcept;
 
-    /// Test every used aspect at every sample without skipping the ones far from the separation:
-    /// the plain scan that the quick one must equal event for event.
+    /// Test every used aspect at every sample without skipping the ones far from the separation
+    /// or the steps that move too little to reach one, and sort each window by the plain
+    /// selection sort: the plain scan that the quick one must equal event for event.
     bool PlainScan = false;
 
     // State readable after (or during) a search.
@@ -164,6 +165,15 @@ private:
     int32_t Empty_[5]{};
     int32_t NatalBound_ = 23;
     std::array<std::array<int32_t, AspectColumns>, PairKindCount> Use_{};
+    // Per aspect-use row: for each half-degree of separation, a lower bound of the distance to
+    // the nearest used aspect (either side of the circle); a step whose separation changes by
+    // less than that cannot cross any of them.
+    static constexpr int32_t NearBuckets = 720;
+    std::array<std::array<double, NearBuckets>, 5> NearestAspect_{};
+    std::vector<size_t> Order_;
+    std::vector<int64_t> Keys_;
+    std::vector<TAspectEvent> Sorted_;
+    std::vector<int32_t> MinTree_;
     std::vector<TAspectEvent> Events_;
     const TListingInputs* In_ = nullptr;
 
@@ -174,6 +184,8 @@ private:
     void ParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1);
     void ContraParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1);
     void DeclinationTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1, int32_t aspect);
+    void NearestAspectTables();
+    void SortEvents();
     void Ingresses();
     void SignIngressAdd(int32_t row, int32_t i, int32_t s, int32_t k, double d0, double f);
     void AddEvent(TAspectEvent e, int32_t k, double d0, double f);

@@ -2,6 +2,7 @@
 // texts of the position mode.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -87,6 +88,33 @@ TEST(ReadFixedStars, WholeShortAndMissingCatalogues)
         }
         for (const TFixedStar& s : c.Stars) EXPECT_FALSE(s.Name.empty()) << "no phantom record";
     }
+}
+
+TEST(ReadFixedStars, LongitudesReducedAndALatitudeOffTheSphereEndsTheCatalogue)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    // A hair below 0 used to stay 360 and give sign 12; a huge value left the circle entirely.
+    // A file of its own: the tests run as separate processes at the same time.
+    const std::string path = TempFile("fixdstar_reduced.txt");
+    WriteBytes(path, "-1e-20\r\n0\r\n1\r\na\r\nb\r\n"
+                     "730.5\r\n1\r\n1\r\nc\r\nd\r\n"
+                     "-30\r\n-90\r\n1\r\ne\r\nf\r\n"
+                     "1e300\r\n90\r\n1\r\ng\r\nh\r\n"
+                     "10\r\n90.5\r\n1\r\ni\r\nj\r\n"
+                     "20\r\n0\r\n1\r\nk\r\nl\r\n");
+    const TFixedStarCatalogue c = ReadFixedStars(path);
+    ASSERT_EQ(c.Stars.size(), 4u);
+    EXPECT_FALSE(c.Complete);
+    EXPECT_EQ(c.Stars[0].Lon, 0);
+    EXPECT_EQ(c.Stars[1].Lon, 10.5);
+    EXPECT_EQ(c.Stars[2].Lon, 330);
+    EXPECT_EQ(c.Stars[3].Lon, std::fmod(1e300, 360.0));
+    for (const TFixedStar& s : c.Stars) {
+        EXPECT_GE(s.Lon, 0);
+        EXPECT_LT(s.Lon, 360);
+        EXPECT_LT(FixedStarLongitude(s.Lon, FixedStarEpoch), 360);
+    }
+    EXPECT_EQ(FixedStarLongitude(-1e-20, FixedStarEpoch), 0);
 }
 
 TEST(FixedStarMoment, FixedEpochOrTheRingsMoment)
