@@ -349,8 +349,8 @@ void TAspectSearch::Ingresses()
         if (Empty_[row]) continue;
         for (int32_t i = 0; i < ChartPointCount; ++i) {
             if (In_->Points[row][i] != 0) continue;
-            // Steps whose motion cannot reach a sign boundary (the rule of the aspects) are
-            // left out, the others tested as they are.
+            // Steps whose motion cannot reach a sign boundary (the same bound as for the aspects)
+            // are left out, the others tested as they are.
             bool reach[4] = {true, true, true, true};
             if (!PlainScan) {
                 for (int32_t k = 0; k <= 3; ++k) {
@@ -400,7 +400,7 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
     const double userLon = in.UserSign * 30.0 + in.UserDegree - 30;
     L_[RowN][UserPoint][0] = userLon;
     D_[RowN][UserPoint][0] = 0;
-    // The orb-shifted copies of the user point, by the rule of the other natal points.
+    // The orb-shifted copies of the user point, shifted as the other natal points are.
     L_[5][UserPoint][0] = DC360(userLon - in.Orb);
     L_[10][UserPoint][0] = DC360(userLon + in.Orb);
 

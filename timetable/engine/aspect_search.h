@@ -26,7 +26,8 @@ constexpr int64_t StopEnd = -100000000;
 /// The end moment the close button sets.
 constexpr int64_t CloseEnd = -1000000;
 
-/// The 13 aspect angles; index 9 is the septile, a seventh of the circle as in the chart programs.
+/// The 13 aspect angles; index 9 is the septile, a seventh of the circle (51.42857 degrees), the
+/// angle the chart programs use.
 extern const std::array<double, 13> AspectAngles;
 
 /// One pair kind: the two charts, their two-letter labels, hour-only flag and the window row of

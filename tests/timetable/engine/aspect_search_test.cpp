@@ -1,4 +1,4 @@
-// The search rules on synthetic charts whose points move linearly, so that every exact moment is
+// The search on synthetic charts whose points move linearly, so that every exact moment is
 // known in closed form.
 #include <gtest/gtest.h>
 
@@ -121,7 +121,7 @@ TEST_P(CrossingCases, FindsEachExactMomentOnce)
     const TCrossCase& c = GetParam();
     TListingInputs in = BaseInputs();
     in.EndValue = 20000104;
-    in.Points[RowT][0] = 0;  // T Sun: step 17280 s
+    in.Points[RowT][0] = 0;  // T Sun: samples 17,280 seconds apart
     if (c.UserSign == 0) in.Points[RowN][0] = 0;
     in.UserSign = c.UserSign;
     in.UserDegree = c.UserDegree;
