@@ -1,7 +1,8 @@
 #include "timetable/engine/aspect_search.h"
 
-#include <cmath>
 #include <algorithm>
+#include <bit>
+#include <cmath>
 #include <utility>
 
 #include "core/angles.h"
@@ -11,6 +12,19 @@ namespace TEV64timeasp {
 
 using TEV64vmqxcommA1::DC180;
 using TEV64vmqxcommA1::DC360;
+
+namespace {
+
+/// The half-degree bucket of a separation in [0, 360] (360 itself joins the last one).
+inline int32_t BucketOf(double separation) noexcept
+{
+    int32_t bucket = static_cast<int32_t>(separation * 2);
+    if (bucket >= 720) bucket = 719;
+    if (bucket < 0) bucket = 0;
+    return bucket;
+}
+
+}  // namespace
 
 const std::array<double, 13> AspectAngles = {0, 60, 90, 120, 180, 30, 45, 150, 36, 360.0 / 7, 72, 135, 144};
 
@@ -138,7 +152,11 @@ void TAspectSearch::AspectCrossTest(int32_t kind, int32_t j, int32_t i, int32_t 
                                     double d1raw, double separation)
 {
     const TPairKind& pk = PairKinds[kind];
-    for (int32_t a = 0; a <= 12; ++a) {
+    // The plain scan tries every aspect; the quick one only those that can lie near the separation.
+    uint32_t candidates = 0x1FFF;
+    if (!PlainScan) candidates = NearAspects_[pk.UseRow][BucketOf(separation)];
+    for (; candidates != 0; candidates &= candidates - 1) {
+        const int32_t a = std::countr_zero(candidates);
         if (Use_[kind][a] != 0) continue;
         // Aspects far from the separation cannot pass the 10-degree test at sample k: skip them
         // without the reductions (the margin covers the rounding of the separation).
@@ -190,6 +208,20 @@ void TAspectSearch::NearestAspectTables()
                 nearest = std::min(nearest, d);
             }
             NearestAspect_[row][b] = nearest;
+            // The aspects whose test distance can come below 10 degrees for a separation of
+            // this bucket, with room for the rounding of the separation and its bucket.
+            uint16_t mask = 0;
+            for (int32_t a = 0; a <= 12; ++a) {
+                if (In_->AspectUse[row][a] != 0) continue;
+                // Both forms of the distance (separation - angle below 180, separation + angle
+                // - 360 from 180) grow with the separation: over the bucket each spans an
+                // interval, and the aspect is kept when either interval reaches within 10.
+                const double below = lo - 0.01, above = hi + 0.01;
+                const bool first = above - AspectAngles[a] > -10.01 && below - AspectAngles[a] < 10.01;
+                const bool second = above + AspectAngles[a] - 360 > -10.01 && below + AspectAngles[a] - 360 < 10.01;
+                if (first || second) mask = static_cast<uint16_t>(mask | (1u << a));
+            }
+            NearAspects_[row][b] = mask;
         }
     }
 }
@@ -198,49 +230,58 @@ void TAspectSearch::SortEvents()
 {
     // The order of a selection sort that takes the first event of the smallest moment and swaps
     // it to the front (events of one moment keep that sort's order), found with a tree of the
-    // leftmost minimum instead of a scan of the rest at every place.
+    // leftmost minimum instead of a scan of the rest at every place. A node holds the moment
+    // (from the window's least one) in its high bits and the place in its low bits, so the
+    // smaller of two nodes is the earlier moment and, among equal moments, the leftmost place.
     const size_t n = Events_.size();
-    if (n < 2) return;
     Order_.resize(n);
-    Keys_.resize(n);
-    for (size_t m = 0; m < n; ++m) {
-        Order_[m] = m;
-        Keys_[m] = Events_[m].Moment;
+    for (size_t m = 0; m < n; ++m) Order_[m] = m;
+    if (n < 2) return;
+    int64_t least = Events_[0].Moment, most = least;
+    for (const TAspectEvent& e : Events_) {
+        least = std::min(least, e.Moment);
+        most = std::max(most, e.Moment);
+    }
+    constexpr int PlaceBits = 24;
+    if (n >= (size_t{1} << PlaceBits) || static_cast<uint64_t>(most - least) >= (uint64_t{1} << (63 - PlaceBits))) {
+        // Beyond what a node can hold: the plain selection sort.
+        for (size_t m = 0; m < n; ++m) {
+            size_t best = m;
+            for (size_t q = m + 1; q < n; ++q)
+                if (Events_[Order_[q]].Moment < Events_[Order_[best]].Moment) best = q;
+            std::swap(Order_[m], Order_[best]);
+        }
+        return;
     }
     size_t leaves = 1;
     while (leaves < n) leaves *= 2;
-    MinTree_.assign(2 * leaves, -1);
-    auto less = [&](int32_t a, int32_t b) {
-        if (a < 0) return false;
-        if (b < 0) return true;
-        const int64_t ma = Keys_[a], mb = Keys_[b];
-        return ma < mb || (ma == mb && a < b);
+    constexpr uint64_t Gone = ~uint64_t{0};
+    MinTree_.assign(2 * leaves, Gone);
+    auto node = [&](size_t place) {
+        return (static_cast<uint64_t>(Events_[Order_[place]].Moment - least) << PlaceBits) | place;
     };
-    auto better = [&](int32_t a, int32_t b) { return less(b, a) ? b : a; };
-    auto update = [&](size_t pos, bool present) {
-        size_t node = leaves + pos;
-        MinTree_[node] = present ? static_cast<int32_t>(pos) : -1;
-        for (node /= 2; node >= 1; node /= 2) MinTree_[node] = better(MinTree_[2 * node], MinTree_[2 * node + 1]);
+    for (size_t m = 0; m < n; ++m) MinTree_[leaves + m] = node(m);
+    for (size_t v = leaves - 1; v >= 1; --v) MinTree_[v] = std::min(MinTree_[2 * v], MinTree_[2 * v + 1]);
+    auto set = [&](size_t place, uint64_t value) {
+        size_t v = leaves + place;
+        MinTree_[v] = value;
+        for (v /= 2; v >= 1; v /= 2) MinTree_[v] = std::min(MinTree_[2 * v], MinTree_[2 * v + 1]);
     };
-    for (size_t m = 0; m < n; ++m) MinTree_[leaves + m] = static_cast<int32_t>(m);
-    for (size_t node = leaves - 1; node >= 1; --node) MinTree_[node] = better(MinTree_[2 * node], MinTree_[2 * node + 1]);
+    constexpr uint64_t PlaceMask = (uint64_t{1} << PlaceBits) - 1;
     for (size_t m = 0; m + 1 < n; ++m) {
         // Places before m are out of the tree: the root is the first smallest of m..n-1.
-        const size_t best = static_cast<size_t>(MinTree_[1]);
+        const size_t best = static_cast<size_t>(MinTree_[1] & PlaceMask);
         if (best != m) {
             std::swap(Order_[m], Order_[best]);
-            std::swap(Keys_[m], Keys_[best]);
-            update(best, true);
+            set(best, node(best));
         }
-        update(m, false);
+        set(m, Gone);
     }
-    Sorted_.clear();
-    for (size_t m = 0; m < n; ++m) Sorted_.push_back(Events_[Order_[m]]);
-    Events_.swap(Sorted_);
 }
 
 void TAspectSearch::AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k)
 {
+    // The plain scan's test of one step: every orb phase against every used aspect.
     const TPairKind& pk = PairKinds[kind];
     const int32_t kf0 = pk.First == RowN ? 0 : k;
     const int32_t kf1 = pk.First == RowN ? 0 : k + 1;
@@ -251,19 +292,7 @@ void TAspectSearch::AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k)
         const int32_t firstRow = pk.First + 5 * phase;
         const double d0 = L_[pk.Second][i][k] - L_[firstRow][j][kf0];
         const double d1 = L_[pk.Second][i][k + 1] - L_[firstRow][j][kf1];
-        const double separation = DC360(d0);
-        if (!PlainScan) {
-            // A crossing needs both distances below 10 degrees and of opposite signs, so the
-            // distance at sample k is below the step's change of the separation: where the
-            // nearest used aspect lies farther than that, no aspect can be crossed. The margin
-            // covers the rounding of the reductions.
-            const double change = std::fabs(DC180(d0 - d1));
-            int32_t bucket = static_cast<int32_t>(separation * 2);
-            if (bucket >= NearBuckets) bucket = NearBuckets - 1;
-            if (bucket < 0) bucket = 0;
-            if (NearestAspect_[pk.UseRow][bucket] > std::min(change, 10.0) + 1e-6) continue;
-        }
-        AspectCrossTest(kind, j, i, k, phase, d0, d1, separation);
+        AspectCrossTest(kind, j, i, k, phase, d0, d1, DC360(d0));
     }
 }
 
@@ -296,6 +325,124 @@ void TAspectSearch::ContraParallelTest(int32_t kind, int32_t j, int32_t i, int32
     DeclinationTest(kind, j, i, k, d0, d1, ContraParallelColumn);
 }
 
+void TAspectSearch::WindowSummaries()
+{
+    for (int32_t row = 0; row < 5; ++row) {
+        if (Empty_[row]) continue;
+        const int32_t last = row == RowN ? 0 : 4;
+        for (int32_t p = 0; p <= (row == RowN ? UserPoint : ChartPointCount - 1); ++p) {
+            const double* l = L_[row][p];
+            const double* d = D_[row][p];
+            double motion = 0, low = d[0], high = d[0];
+            for (int32_t k = 1; k <= last; ++k) {
+                motion += std::fabs(DC180(l[k - 1] - l[k]));
+                low = std::min(low, d[k]);
+                high = std::max(high, d[k]);
+            }
+            Motion_[row][p] = motion;
+            DeclMin_[row][p] = low;
+            DeclMax_[row][p] = high;
+        }
+    }
+}
+
+bool TAspectSearch::PairMayMeet(int32_t kind, int32_t j, int32_t i, bool usePar, bool useContra) const noexcept
+{
+    // A cheap first look at a pair over the whole window, from the two points' summaries: a
+    // false answer means the window test of PairWindow would find nothing either.
+    const TPairKind& pk = PairKinds[kind];
+    const int32_t f = pk.First, s = pk.Second;
+    // The separation moves at most the sum of both points' motions (the margin covers the
+    // rounding of the differences and of the bucket's edge).
+    const double reach = Motion_[f][j] + Motion_[s][i] + 1e-5;
+    const int32_t phases = In_->OrbOn ? 3 : 1;
+    const auto& nearest = NearestAspect_[pk.UseRow];
+    for (int32_t phase = 0; phase < phases; ++phase) {
+        double separation = L_[s][i][0] - L_[f + 5 * phase][j][0];
+        // Reduced into [0, 360) the short way for the usual range; only a filter, so a last-bit
+        // difference from DC360 does not matter.
+        if (separation < 0) separation += 360;
+        if (!(separation >= 0 && separation < 360)) separation = DC360(separation);
+        if (nearest[BucketOf(separation)] <= reach) return true;
+    }
+    // Every declination difference (sum) lies between the bounds below, as floating-point
+    // subtraction (addition) keeps order; a sign change needs the bounds on both sides of 0.
+    // Near +-180 the reduction of a difference could turn its sign: those pairs go on.
+    if (usePar) {
+        const double low = DeclMin_[s][i] - DeclMax_[f][j], high = DeclMax_[s][i] - DeclMin_[f][j];
+        if (!(low > 0 || high < 0) || high >= 180 || low <= -180) return true;
+    }
+    if (useContra) {
+        const double low = DeclMin_[s][i] + DeclMin_[f][j], high = DeclMax_[s][i] + DeclMax_[f][j];
+        if (!(low > 0 || high < 0) || high >= 180 || low <= -180) return true;
+    }
+    return false;
+}
+
+void TAspectSearch::PairWindow(int32_t kind, int32_t j, int32_t i, bool usePar, bool useContra)
+{
+    // The whole window of one pair at once: each of the five samples' distances is computed once
+    // (the same values the step-by-step tests compute at both ends of a step), and a part whose
+    // motion over the window cannot reach anything is left out before any step is tested. The
+    // events come in the step-by-step order: per step the aspects of each orb phase, the
+    // parallel, the contra-parallel.
+    const TPairKind& pk = PairKinds[kind];
+    const bool natal = pk.First == RowN;
+    const int32_t phases = In_->OrbOn ? 3 : 1;
+    const double* second = L_[pk.Second][i];
+    double raw[3][5];
+    double change[3][4];
+    bool lonLive[3] = {false, false, false};
+    bool any = false;
+    for (int32_t phase = 0; phase < phases; ++phase) {
+        const double* first = L_[pk.First + 5 * phase][j];
+        for (int32_t k = 0; k <= 4; ++k) raw[phase][k] = second[k] - first[natal ? 0 : k];
+        double total = 0;
+        for (int32_t k = 0; k <= 3; ++k) {
+            change[phase][k] = std::fabs(DC180(raw[phase][k] - raw[phase][k + 1]));
+            total += change[phase][k];
+        }
+        // The separation moves at most the sum of the steps' changes over the window: where the
+        // nearest used aspect lies farther than that from the first sample, no step can cross
+        // one (the margin covers the rounding of the reductions).
+        lonLive[phase] = NearestAspect_[pk.UseRow][BucketOf(DC360(raw[phase][0]))] <= total + 1e-5;
+        any = any || lonLive[phase];
+    }
+    auto changesSign = [](const double* d) {
+        for (int32_t k = 0; k <= 3; ++k)
+            if ((d[k] > 0 && d[k + 1] < 0) || (d[k] < 0 && d[k + 1] > 0)) return true;
+        return false;
+    };
+    const double* secondDecl = D_[pk.Second][i];
+    const double* firstDecl = D_[pk.First][j];
+    double par[5], contra[5];
+    bool parLive = false, contraLive = false;
+    if (usePar) {
+        for (int32_t k = 0; k <= 4; ++k) par[k] = DC180(secondDecl[k] - firstDecl[natal ? 0 : k]);
+        parLive = changesSign(par);
+    }
+    if (useContra && !(natal && firstDecl[0] == 0)) {
+        for (int32_t k = 0; k <= 4; ++k) contra[k] = DC180(secondDecl[k] + firstDecl[natal ? 0 : k]);
+        contraLive = changesSign(contra);
+    }
+    if (!any && !parLive && !contraLive) return;
+    for (int32_t k = 0; k <= 3; ++k) {
+        for (int32_t phase = 0; phase < phases; ++phase) {
+            if (!lonLive[phase]) continue;
+            const double d0 = raw[phase][k], d1 = raw[phase][k + 1];
+            const double separation = DC360(d0);
+            // A crossing needs both distances below 10 degrees and of opposite signs, so the
+            // distance at sample k is below the step's change of the separation: where the
+            // nearest used aspect lies farther than that, no aspect can be crossed. The margin
+            // covers the rounding of the reductions.
+            if (NearestAspect_[pk.UseRow][BucketOf(separation)] > std::min(change[phase][k], 10.0) + 1e-6) continue;
+            AspectCrossTest(kind, j, i, k, phase, d0, d1, separation);
+        }
+        if (parLive) ParallelTest(kind, j, i, k, par[k], par[k + 1]);
+        if (contraLive) ContraParallelTest(kind, j, i, k, contra[k], contra[k + 1]);
+    }
+}
+
 void TAspectSearch::PairKind(int32_t kind)
 {
     const TPairKind& pk = PairKinds[kind];
@@ -311,6 +458,10 @@ void TAspectSearch::PairKind(int32_t kind)
         for (int32_t j = same ? i + 1 : 0; j <= firstBound; ++j) {
             const int32_t cell = j == UserPoint ? firstCellUserPoint : P[pk.First][j];
             if (cell != 0) continue;
+            if (!PlainScan) {
+                if (PairMayMeet(kind, j, i, usePar, useContra)) PairWindow(kind, j, i, usePar, useContra);
+                continue;
+            }
             const bool natal = pk.First == RowN;
             for (int32_t k = 0; k <= 3; ++k) {
                 AspectDiffSet(kind, j, i, k);
@@ -467,6 +618,7 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
                 }
             }
         }
+        if (!PlainScan) WindowSummaries();
         runYield();
         for (int32_t kind = 0; kind <= 2; ++kind) PairKind(kind);
         runYield();
@@ -484,6 +636,8 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
                     if (Events_[q].Moment < Events_[best].Moment) best = q;
                 if (best != m) std::swap(Events_[m], Events_[best]);
             }
+            Order_.resize(n);
+            for (size_t m = 0; m < n; ++m) Order_[m] = m;
         } else {
             SortEvents();
         }
@@ -492,8 +646,8 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
             if (sink.ListFull) sink.ListFull();
             ListIsFull = true;
         }
-        for (const TAspectEvent& e : Events_) {
-            if (sink.Event && !sink.Event(e, !ListIsFull)) {
+        for (const size_t m : Order_) {
+            if (sink.Event && !sink.Event(Events_[m], !ListIsFull)) {
                 Failed = true;
                 return finish();
             }

@@ -171,10 +171,16 @@ private:
     // less than that cannot cross any of them.
     static constexpr int32_t NearBuckets = 720;
     std::array<std::array<double, NearBuckets>, 5> NearestAspect_{};
-    std::vector<size_t> Order_;
-    std::vector<int64_t> Keys_;
-    std::vector<TAspectEvent> Sorted_;
-    std::vector<int32_t> MinTree_;
+    // Per aspect-use row and half-degree of separation: the used aspects (bit a) that can lie
+    // within 10 degrees of a separation there, so the others need no test at all.
+    std::array<std::array<uint16_t, NearBuckets>, 5> NearAspects_{};
+    // Per chart row and point, over the current window: the sum of the steps' longitude changes
+    // and the least and greatest declination (row N: no motion, its one declination).
+    double Motion_[5][25]{};
+    double DeclMin_[5][25]{};
+    double DeclMax_[5][25]{};
+    std::vector<size_t> Order_;  // the window's events in output order
+    std::vector<uint64_t> MinTree_;
     std::vector<TAspectEvent> Events_;
     const TListingInputs* In_ = nullptr;
 
@@ -182,6 +188,9 @@ private:
     void AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k);
     void AspectCrossTest(int32_t kind, int32_t j, int32_t i, int32_t k, int32_t phase, double d0raw, double d1raw,
                          double separation);
+    void PairWindow(int32_t kind, int32_t j, int32_t i, bool usePar, bool useContra);
+    void WindowSummaries();
+    [[nodiscard]] inline bool PairMayMeet(int32_t kind, int32_t j, int32_t i, bool usePar, bool useContra) const noexcept;
     void ParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1);
     void ContraParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1);
     void DeclinationTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1, int32_t aspect);
