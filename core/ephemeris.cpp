@@ -286,18 +286,18 @@ double ApogeeLongitude(int64_t t) noexcept
 
 // Node (15) and apogee (16) from the lunar series (source 1) or the mean elements (source 2).
 void NodeOrApogee(int64_t moment, int32_t point, uint8_t mode, uint8_t nodeSource, double nutationTT,
-                  double nutationUT, PlanetPointData& p) noexcept
+                  double nutationUT, bool directions, PlanetPointData& p) noexcept
 {
     if (nodeSource == 1) {
         if (point == 15) {
             p.LP = TrueMoonPositionND(moment);
             p.BP = 0;
             if (AddsNutation(mode)) p.LP = DC360(p.LP + nutationTT);
-            p.DR = DirectionOfChange(TrueMoonPositionND(moment - 1), TrueMoonPositionND(moment + 1));
+            if (directions) p.DR = DirectionOfChange(TrueMoonPositionND(moment - 1), TrueMoonPositionND(moment + 1));
         } else {
             p.LP = TrueMoonEnchiten(moment, p.BP);
             if (AddsNutation(mode)) p.LP = DC360(p.LP + nutationUT);
-            p.DR = DirectionOfChange(ApogeeLongitude(moment - 1), ApogeeLongitude(moment + 1));
+            if (directions) p.DR = DirectionOfChange(ApogeeLongitude(moment - 1), ApogeeLongitude(moment + 1));
         }
     } else {
         const double u = static_cast<double>(moment - EphmerisTimeToEphmerisTimeDeltaTime(moment)) / 86400.0 - 51544.5;
@@ -323,6 +323,7 @@ struct TRequest {
     double Lon = 0, Lat = 0;
     uint8_t Mode = 0, NodeSource = 0, Parallax = 0;
     int64_t Epoch = 0;
+    bool Directions = true;  // the node's and apogee's direction of motion (two more series each)
 };
 
 // One of the points 0-9 and 15-23 as the reader computes it.
@@ -332,7 +333,7 @@ void ComputePoint(const TWindow& w, const TRequest& r, int32_t point, double nut
     const bool nodeOrApogee = point == 15 || point == 16;
     if (nodeOrApogee && r.NodeSource != 0) {
         if (r.NodeSource == 1 || r.NodeSource == 2)
-            NodeOrApogee(r.Moment, point, r.Mode, r.NodeSource, nutationTT, nutationUT, p);
+            NodeOrApogee(r.Moment, point, r.Mode, r.NodeSource, nutationTT, nutationUT, r.Directions, p);
     } else {
         double d = w.D;
         if (AddsLightTime(r.Mode) && !nodeOrApogee) d -= DistanceP(r.Sun, point);
@@ -389,15 +390,24 @@ TEphemerisBatch::~TEphemerisBatch()
     --BatchDepth;
 }
 
-int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
-                            uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points)
+namespace {
+
+int32_t ReadAllPoints(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                      uint8_t nodeSource, uint8_t parallax, int64_t epoch, bool directions, PlanetPoints& points)
 {
     if (Refresh(path) == TOpen::Missing) return 1;
     TWindow w;
     if (LoadWindow(moment, w) == 3) return 3;
 
-    const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{}, moment, lon, lat, mode, nodeSource,
-                     parallax, epoch};
+    const TRequest r{AddsLightTime(mode) ? LightTimeSun(moment) : TLightTimeSun{},
+                     moment,
+                     lon,
+                     lat,
+                     mode,
+                     nodeSource,
+                     parallax,
+                     epoch,
+                     directions};
     // One nutation serves every interpolated body (evaluated at the TT day number); the apogee
     // from the lunar series takes it at the day number of universal time.
     const double t = static_cast<double>(moment) / 86400.0;
@@ -411,6 +421,20 @@ int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::s
     ASCE(moment, lon, lat, epoch, mode, result);
     points = result;
     return 0;
+}
+
+}  // namespace
+
+int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                            uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points)
+{
+    return ReadAllPoints(moment, lon, lat, path, mode, nodeSource, parallax, epoch, true, points);
+}
+
+int32_t PlanetPointPositionsRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
+                                 uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points)
+{
+    return ReadAllPoints(moment, lon, lat, path, mode, nodeSource, parallax, epoch, false, points);
 }
 
 int32_t PlanetPointDataReadOne(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,

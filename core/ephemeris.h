@@ -57,6 +57,13 @@ extern const PlanetPoints Plants;
 [[nodiscard]] int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
                                           uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points);
 
+/// As PlanetPointDataRead, for searches that want positions only: the true node and apogee of
+/// the lunar series (nodeSource 1) get no direction of motion (DR stays 0), which saves the four
+/// series evaluations it takes. Every other field is the same.
+[[nodiscard]] int32_t PlanetPointPositionsRead(int64_t moment, double lon, double lat, const std::string& path,
+                                               uint8_t mode, uint8_t nodeSource, uint8_t parallax, int64_t epoch,
+                                               PlanetPoints& points);
+
 /// One point exactly as PlanetPointDataRead gives it in its array (PlanetPointDataRead2 differs
 /// in the nutation), for the searches that follow one body: points 0-9 and 15-23 are computed
 /// alone, any other point is taken from a whole read. Results as PlanetPointDataRead; with any

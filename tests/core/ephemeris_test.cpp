@@ -468,4 +468,34 @@ TEST_F(EphemerisFile, SinglePointReadEqualsTheWholeRead)
     EXPECT_EQ(PlanetPointDataReadOne(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 0, 0, 0, 11, kept), 1);
     EXPECT_EQ(kept.LP, 123.0);
 }
+
+TEST_F(EphemerisFile, PositionsReadLeavesOnlyTheLunarNodeAndApogeeWithoutDirection)
+{
+    int32_t flagged = 0;  // whole reads whose true node or apogee has a nonzero flag
+    for (double day : {10.5, 14.2, 17.3, 21.8, 26.1, 29.4})
+        for (uint8_t mode : {0, 1, 2, 3, 4})
+            for (uint8_t nodeSource : {0, 1, 2}) {
+                const int64_t t = MomentAt(day);
+                PlanetPoints all{}, positions{};
+                ASSERT_EQ(PlanetPointDataRead(t, 139.7, 35.7, Path, mode, nodeSource, 0, MomentAt(3), all), 0);
+                ASSERT_EQ(PlanetPointPositionsRead(t, 139.7, 35.7, Path, mode, nodeSource, 0, MomentAt(3), positions), 0);
+                for (int32_t point = 0; point < 24; ++point) {
+                    SCOPED_TRACE(testing::Message() << "day " << day << " mode " << int(mode) << " node "
+                                                    << int(nodeSource) << " point " << point);
+                    EXPECT_EQ(positions[point].LP, all[point].LP);
+                    EXPECT_EQ(positions[point].BP, all[point].BP);
+                    EXPECT_EQ(positions[point].DC, all[point].DC);
+                    EXPECT_EQ(positions[point].DX, all[point].DX);
+                    const bool unflagged = nodeSource == 1 && (point == 15 || point == 16);
+                    EXPECT_EQ(positions[point].DR, unflagged ? 0 : all[point].DR);
+                    if (unflagged && all[point].DR != 0) ++flagged;
+                }
+            }
+    EXPECT_GT(flagged, 0) << "the whole reads must show flags that the positions read leaves out";
+    PlanetPoints kept{};
+    kept[0].LP = 123.0;
+    EXPECT_EQ(PlanetPointPositionsRead(MomentAt(35), 0, 0, Path, 1, 1, 0, 0, kept), 3);
+    EXPECT_EQ(PlanetPointPositionsRead(MomentAt(15), 0, 0, (Dir / "none.dat").string(), 1, 1, 0, 0, kept), 1);
+    EXPECT_EQ(kept[0].LP, 123.0);
+}
 }  // namespace

@@ -67,8 +67,8 @@ bool TTimeAspCharts::TimeAspPositions(int64_t t, double lon, double lat)
     PlanetPoints points{};
     int32_t r = 1;
     try {
-        r = PlanetPointDataRead(t, lon, lat, Settings.Ephemeris, Settings.Equinox, Settings.NodeMode,
-                                Settings.Parallax, Settings.EquinoxMoment, points);
+        r = PlanetPointPositionsRead(t, lon, lat, Settings.Ephemeris, Settings.Equinox, Settings.NodeMode,
+                                     Settings.Parallax, Settings.EquinoxMoment, points);
     } catch (const std::exception&) {
         r = 2;  // an unreadable file counts as a failed read, like a missing one
     }

@@ -24,6 +24,8 @@ constexpr int32_t MaxGroupMembers = 201;
 struct TCurrentChart {
     std::array<double, ChartPointCount> Lon{};
     std::array<double, ChartPointCount> Dec{};
+    /// The reader's direction flags; the searches need none, so the true node and apogee of
+    /// the lunar series are read without theirs (0).
     std::array<int32_t, ChartPointCount> Motion{};
 };
 
