@@ -11,19 +11,25 @@ namespace TEV64vmqxcommA1 {
 /// Reduces x into [0, 360): -30 gives 330 and 360 gives 0.
 [[nodiscard]] inline double DC360(double x) noexcept
 {
-    // Inline, with a shortcut for values already in range: the aspect and search loops call
-    // this millions of times. The shortcut gives exactly what the floor form gives (x / 360
-    // rounds below 1 for every x below 360); 0 takes the floor form, which turns -0 into +0.
+    // Inline, with shortcuts for values within a turn of the range: the aspect and search loops
+    // call this millions of times. Each shortcut gives bit for bit what the floor form gives:
+    // x / 360 rounds below 1 for every x below 360 (and below 2 below 720), and for x from -360
+    // to -1e-300 it lies in [-1, 0) without underflowing to -0. 0 takes the floor form, which
+    // turns -0 into +0.
     if (x > 0.0 && x < 360.0) return x;
+    if (x >= 360.0 && x < 720.0) return x - 360.0;
+    if (x >= -360.0 && x < -1e-300) return x + 360.0;
     // floor, not fmod: fmod keeps the sign of x, and -30 must come out as 330.
     return x - 360.0 * std::floor(x / 360.0);
 }
 /// Reduces x into [-180, 180): 180 gives -180.
 [[nodiscard]] inline double DC180(double x) noexcept
 {
-    // The same shortcut as DC360, on x + 180.
+    // The same shortcuts as DC360, on x + 180.
     const double shifted = x + 180.0;
     if (shifted >= 0.0 && shifted < 360.0) return x;
+    if (shifted >= 360.0 && shifted < 720.0) return x - 360.0;
+    if (shifted >= -360.0 && shifted < -1e-300) return x + 360.0;
     return x - 360.0 * std::floor(shifted / 360.0);
 }
 /// Degree within the 30-degree sign, clamped to [0, 29.9999] (mode 1) or [0, 29.99] (other modes).

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
 
@@ -47,6 +49,29 @@ TEST(AngleReduction, TinyNegativeAngleStaysBelow360)
     EXPECT_GE(v, 0.0);
     EXPECT_LE(v, 360.0);
     EXPECT_EQ(DC360(-1e-10), 360.0 - 1e-10);
+}
+
+TEST(AngleReduction, ShortcutsEqualTheFloorFormBitForBit)
+{
+    // The reductions answer values near the range without a division; every answer must be the
+    // very double the floor form gives, at the turn boundaries and their neighbours as well.
+    const auto floor360 = [](double x) { return x - 360.0 * std::floor(x / 360.0); };
+    const auto floor180 = [](double x) { return x - 360.0 * std::floor((x + 180.0) / 360.0); };
+    const double tiny = std::numeric_limits<double>::denorm_min();  // x / 360 underflows to -0
+    std::vector<double> values = {0.0, -0.0, tiny, -tiny, -100 * tiny, 1e-320, -1e-320, -1e-310, -1e-300, -1e-299, -1e-14, 1e-14,
+                                  180.0, -180.0, 360.0, -360.0, 540.0, -540.0, 720.0, -720.0, 1080.0,
+                                  359.99999999999994, 719.9999999999999, -359.99999999999994, 123.456,
+                                  -123.456, 400.25, -400.25, 700.0, -700.0};
+    for (const double base : std::vector<double>(values)) {
+        values.push_back(std::nextafter(base, 1e9));
+        values.push_back(std::nextafter(base, -1e9));
+    }
+    for (int32_t k = -2000; k <= 2000; ++k) values.push_back(k * 0.3791 + 1e-9 * k);
+    for (const double x : values) {
+        const double a = DC360(x), b = floor360(x), c = DC180(x), d = floor180(x);
+        EXPECT_EQ(std::memcmp(&a, &b, sizeof a), 0) << "DC360 " << std::hexfloat << x;
+        EXPECT_EQ(std::memcmp(&c, &d, sizeof c), 0) << "DC180 " << std::hexfloat << x;
+    }
 }
 
 TEST(DC30, ClampsTheDegreeWithinTheSign)
