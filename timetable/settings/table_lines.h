@@ -110,4 +110,62 @@ struct TLineOptions {
 /// A line's form in the file: code-page bytes (without the line end).
 [[nodiscard]] std::string TimeTableBytes(const std::string& utf8Line);
 
+/// The two forms of the event lines: UTF-8 for the result list, code-page bytes for the file.
+enum class TLineForm { Utf8, CodePage };
+
+/// A fixed piece of a line in one form; the first 16 bytes also inline, zero-padded, so that a
+/// short piece is copied as one block.
+struct TLinePiece {
+    char Head[16] = {};
+    uint32_t Size = 0;
+    std::string Text;
+};
+
+/// Everything the event lines of one search are written with, in one form: the options and
+/// every fixed piece (symbols, labels, unit words, marks) encoded once, so that a line is only
+/// copied pieces and digits. The code-page pieces are the ToAnsi forms of the UTF-8 pieces, so a
+/// line in that form equals TimeTableBytes of the same line in UTF-8: the code pages the suite
+/// takes write ASCII as itself and convert character by character.
+///
+/// The coder keeps the last time text it wrote (one per hour-only kind) with the span of
+/// ephemeris seconds that give the same text: the moments of the local civil minute, five
+/// minutes or hour the text shows, found with YYMMDDHHMSSCtoEphmerisTime (the inverse
+/// conversion) at its first and last second. A span is kept only where Delta T stays the same
+/// from an hour before it to an hour after it, so that ephemeris time runs evenly with civil
+/// time there; elsewhere (and at resolution 7, seconds shown) the cache holds the moment alone.
+/// A kept text is thus always the one a fresh conversion gives.
+/// Make one coder per search and per thread; remake it when the options, the texts, the code
+/// page or the leap-second table change.
+struct TLineCoder {
+    TLineForm Form = TLineForm::Utf8;
+    TLineOptions Options;
+    TLinePiece PointLabels[26][6];  // point (0..23, 24 "Ｕ", 25 "?") with its chart label (5: blank)
+    TLinePiece Signs[12];
+    TLinePiece Aspects[16];         // 0..14, 15 "?"
+    TLinePiece Year, Month, Day, Hour, Minute, Second;
+    TLinePiece HourOnlyGap;         // 2 blanks, an ideographic space, 2 blanks
+    TLinePiece DegreeMark;
+    /// The last time text written, by hour-only kind (0 no, 1 yes), and the ephemeris seconds
+    /// [From, To) that give it.
+    struct TTimeCache {
+        int64_t From = 0, To = 0;
+        std::string Text;
+    } Times[2];
+    /// Where a line is put together before it is appended.
+    std::string Scratch;
+};
+
+/// A coder for the lines of a search with these options and unit texts.
+[[nodiscard]] TLineCoder MakeLineCoder(TLineForm form, const TLineOptions& options, const TLineTexts& texts = {});
+
+/// Appends the time text of AspectEventTime at the coder's zone and resolution.
+void AppendAspectEventTime(std::string& out, TLineCoder& coder, int64_t ephemerisTime, bool hourOnly);
+/// Appends the positions part of AspectEventDetail at the coder's resolution.
+void AppendAspectEventDetail(std::string& out, TLineCoder& coder, const TAspectEvent& event);
+/// Appends the line of AspectEventLine (without the line end).
+void AppendAspectEventLine(std::string& out, TLineCoder& coder, const TAspectEvent& event);
+/// Appends the line of SignIngressLine (without the line end).
+void AppendSignIngressLine(std::string& out, TLineCoder& coder, int64_t moment, int32_t chart, int32_t point,
+                           int32_t sign, bool forward, bool hourOnly);
+
 }  // namespace TEV64timeout

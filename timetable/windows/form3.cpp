@@ -22,21 +22,6 @@ const char* const EphemerisErrorText = "天文暦を読めませんでした。�
 const char* const WriteErrorText = "時期表ファイルに書き込めません。検索を終えます。\n";
 const char* const CreateErrorText = "時期表ファイルを作れません。\n";
 
-TEventPoint PointOf(const TAspectSearch& search, int32_t row, int32_t point, int32_t sample)
-{
-    // a natal point has one sample, the others the two around the event
-    const int32_t k0 = row == RowN ? 0 : sample;
-    const int32_t k1 = row == RowN ? 0 : sample + 1;
-    TEventPoint p;
-    p.Chart = row;
-    p.Point = point;
-    p.Lon0 = search.Longitude(row, point, k0);
-    p.Lon1 = search.Longitude(row, point, k1);
-    p.Decl0 = search.Declination(row, point, k0);
-    p.Decl1 = search.Declination(row, point, k1);
-    return p;
-}
-
 bool IsLeadByte(unsigned char b)
 {
     switch (rtl::CodePage()) {
@@ -61,27 +46,6 @@ std::string Trim(std::string s)
 }
 
 }  // namespace
-
-std::string EventLine(const TAspectSearch& search, const TEV64timeasp::TAspectEvent& e, const TLineOptions& options,
-                      const TLineTexts& texts, double orb)
-{
-    if (e.Ingress) {
-        // the line names the sign boundary crossed: backwards it is the one after the sign entered
-        const int32_t boundary = e.Backward ? (e.Sign + 1) % 12 : e.Sign;
-        return SignIngressLine(e.Moment, e.SecondRow, e.Second, boundary, !e.Backward, e.HourOnly, options, texts);
-    }
-    TEV64timeout::TAspectEvent line;
-    line.Moment = e.Moment;
-    line.HourOnly = e.HourOnly;
-    line.First = PointOf(search, e.FirstRow, e.First, e.Sample);
-    line.Second = PointOf(search, e.SecondRow, e.Second, e.Sample);
-    line.Aspect = e.Aspect;
-    line.Phase = e.Phase;
-    line.D0 = e.D0;
-    line.F = e.F;
-    line.Orb = orb;
-    return AspectEventLine(line, options, texts);
-}
 
 std::optional<TLaunch> LaunchOfLine(const std::string& utf8Line)
 {
@@ -221,25 +185,36 @@ bool TForm3::CloseOutput()
     return ok;
 }
 
+bool TForm3::WriteOutput(const std::string& bytes)
+{
+    if (!out_.is_open() || bytes.empty()) return true;
+    out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    if (!out_) {
+        if (!outFailed_) vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
+        outFailed_ = true;
+        return false;
+    }
+    return true;
+}
+
+void TForm3::AddToList(const std::vector<std::string>& lines)
+{
+    const int room = ListLineLimit - ListBox1->Items->Count;  // the header and subject count too
+    if (lines.empty() || room <= 0) return;
+    ListBox1->Items->BeginUpdate();
+    for (size_t i = 0; i < lines.size() && static_cast<int>(i) < room; ++i) ListBox1->Items->Add(lines[i]);
+    ListBox1->Items->EndUpdate();
+}
+
 bool TForm3::AddLines(const std::vector<std::string>& lines, bool toList)
 {
     if (lines.empty()) return true;
     if (out_.is_open()) {
         std::string bytes;
         for (const std::string& l : lines) bytes += TimeTableBytes(l) + "\r\n";
-        out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-        if (!out_) {
-            if (!outFailed_) vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
-            outFailed_ = true;
-            return false;
-        }
+        if (!WriteOutput(bytes)) return false;
     }
-    if (toList) {
-        const int room = ListLineLimit - ListBox1->Items->Count;  // the header and subject count too
-        ListBox1->Items->BeginUpdate();
-        for (size_t i = 0; i < lines.size() && static_cast<int>(i) < room; ++i) ListBox1->Items->Add(lines[i]);
-        ListBox1->Items->EndUpdate();
-    }
+    if (toList) AddToList(lines);
     return true;
 }
 
@@ -268,16 +243,23 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
         ok = AddLines({TimeAspHeaderLine(setup.Options.ZoneDays, setup.ZoneName, setup.Year, setup.Month, setup.Day),
                        TimeAspSubjectLine(setup.Subject, setup.Texts)});
     if (ok) {
-        std::vector<std::string> listed, fileOnly;
-        auto flush = [&] {
-            bool done = AddLines(listed, true) && AddLines(fileOnly, false);
-            listed.clear();
-            fileOnly.clear();
-            return done;
-        };
+        // One window's lines: the file's bytes in one buffer, the list's lines as UTF-8.
+        TLineCoder fileCoder = MakeLineCoder(TLineForm::CodePage, setup.Options, setup.Texts);
+        TLineCoder listCoder = MakeLineCoder(TLineForm::Utf8, setup.Options, setup.Texts);
+        std::string fileBytes;
+        std::vector<std::string> listed;
+        const bool toFile = out_.is_open();
         TEventSink sink;
         sink.Event = [&](const TEV64timeasp::TAspectEvent& e, bool toList) {
-            (toList ? listed : fileOnly).push_back(EventLine(Search, e, setup.Options, setup.Texts, in.Orb));
+            if (toFile) {
+                AppendEventLine(fileBytes, fileCoder, Search, e, in.Orb);
+                fileBytes += "\r\n";
+            }
+            if (toList) {
+                std::string line;
+                AppendEventLine(line, listCoder, Search, e, in.Orb);
+                listed.push_back(std::move(line));
+            }
             return true;
         };
         sink.ListFull = [&] { vcl::MessageDlg(listFullText_, vcl::mtInformation, vcl::mbOK); };
@@ -286,10 +268,15 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
             vcl::MessageDlg(ephemerisErrorText_, vcl::mtError, vcl::mbOK);
         };
         sink.WindowDone = [&](int64_t windowStart, int32_t lines) {
-            if (!flush()) {
+            const bool written = WriteOutput(fileBytes);
+            fileBytes.clear();
+            if (written) {
+                AddToList(listed);
+            } else {
                 ok = false;
                 Search.Close();
             }
+            listed.clear();
             ShowProgress(windowStart, lines);
         };
         lastPump_ = std::chrono::steady_clock::now();
@@ -301,8 +288,6 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
             if (vcl::Application) vcl::Application->ProcessMessages();
         });
         if (Search.Failed) ok = false;
-        listed.clear();
-        fileOnly.clear();
     }
     if (!CloseOutput() && ok) {
         vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);

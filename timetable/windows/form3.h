@@ -5,7 +5,8 @@
 //
 // The window is the search's event sink. Each window of the search hands its lines over in one
 // batch: they go to the file at once and into the list in one update, so a search of hundreds of
-// thousands of lines stays responsive; the list paints only the rows it shows.
+// thousands of lines stays responsive; the list paints only the rows it shows. The file's lines
+// are written straight in the code page; UTF-8 texts are made only for the lines the list takes.
 #include <chrono>
 #include <cstdint>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "core/language.h"
 #include "platform/vcl/vcl.h"
 #include "timetable/engine/aspect_search.h"
+#include "timetable/settings/event_lines.h"
 #include "timetable/settings/table_lines.h"
 
 namespace TEV64timeout {
@@ -31,10 +33,6 @@ struct TTableSetup {
     /// The time-table file; empty when the file option is off.
     std::string OutputPath;
 };
-
-/// The full line of a found event, with the positions the search holds for its window.
-[[nodiscard]] std::string EventLine(const TEV64timeasp::TAspectSearch& search, const TEV64timeasp::TAspectEvent& e,
-                                    const TLineOptions& options, const TLineTexts& texts = {}, double orb = 0);
 
 /// What a result line gives the full horoscope program: the local date (yyyymmdd, "-" in front
 /// of a negative year), the time (hhmmss) and the rest of the line as the title of its chart.
@@ -88,6 +86,9 @@ public:
     /// One batch of lines: each written to the file (when open) and, while the list has room
     /// (ListLineLimit lines in all), added to the list in one update. false when the file could not be written (reported).
     bool AddLines(const std::vector<std::string>& lines, bool toList = true);
+    /// Lines already in the file's form, each with its line end, to the file (when open). false
+    /// when they could not be written: the path is reported once per file.
+    bool WriteOutput(const std::string& bytes);
 
     /// Rows painted by the list since the window was made.
     int64_t RowsPainted = 0;
@@ -103,6 +104,7 @@ public:
     void WMSysCommand(vcl::TWMSysCommand& Message) override;
 
 private:
+    void AddToList(const std::vector<std::string>& lines);
     void SetSearching(bool on);
     void ShowProgress(int64_t moment, int32_t lines);
     void ListBox1DrawItem(vcl::TWinControl* Control, int Index, vcl::TRect Rect, vcl::TOwnerDrawState State);

@@ -16,7 +16,7 @@
 #include "core/angles.h"
 #include "core/timescale.h"
 #include "timetable/engine/aspect_search.h"
-#include "timetable/settings/table_lines.h"
+#include "timetable/settings/event_lines.h"
 
 namespace {
 using namespace TEV64timeasp;
@@ -136,68 +136,46 @@ private:
     }
 };
 
-// A line of the file from an event and the samples it was found between.
-TEV64timeout::TEventPoint PointOf(const TAspectSearch& s, int32_t row, int32_t point, int32_t k)
-{
-    const int32_t k0 = row == RowN ? 0 : k, k1 = row == RowN ? 0 : k + 1;
-    TEV64timeout::TEventPoint p;
-    p.Chart = row;
-    p.Point = point;
-    p.Lon0 = s.Longitude(row, point, k0);
-    p.Lon1 = s.Longitude(row, point, k1);
-    p.Decl0 = s.Declination(row, point, k0);
-    p.Decl1 = s.Declination(row, point, k1);
-    return p;
-}
-
-std::string LineOf(const TAspectSearch& s, const TAspectEvent& e, const TEV64timeout::TLineOptions& options)
-{
-    if (e.Ingress) {
-        const int32_t boundary = e.Backward ? (e.Sign + 1) % 12 : e.Sign;
-        return TEV64timeout::SignIngressLine(e.Moment, e.SecondRow, e.Second, boundary, !e.Backward, e.HourOnly,
-                                             options);
-    }
-    TEV64timeout::TAspectEvent line;
-    line.Moment = e.Moment;
-    line.HourOnly = e.HourOnly;
-    line.First = PointOf(s, e.FirstRow, e.First, e.Sample);
-    line.Second = PointOf(s, e.SecondRow, e.Second, e.Sample);
-    line.Aspect = e.Aspect;
-    line.Phase = e.Phase;
-    line.D0 = e.D0;
-    line.F = e.F;
-    return TEV64timeout::AspectEventLine(line, options);
-}
-
 struct TRun {
     int64_t Events = 0;
     int64_t Listed = 0;
     uintmax_t FileBytes = 0;
 };
 
-// One search; with a file, every line goes to it in its code-page form and the list is counted.
+// One search; with a file, every line goes to it in its code-page form, one window at a time as
+// the result window writes it, and the list is counted.
 TRun Search(const TListingInputs& in, TChartSource& source, const std::filesystem::path& file)
 {
     TAspectSearch search;
     TEventSink sink;
     TRun run;
     std::FILE* out = file.empty() ? nullptr : std::fopen(file.c_str(), "wb");
-    const TEV64timeout::TLineOptions options;
+    TEV64timeout::TLineCoder coder = TEV64timeout::MakeLineCoder(TEV64timeout::TLineForm::CodePage, {});
+    std::string bytes;
+    bool written = true;
+    const auto write = [&] {
+        written = written && std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+        bytes.clear();
+    };
     sink.Event = [&](const TAspectEvent& e, bool toList) {
         ++run.Events;
         if (toList) ++run.Listed;
         if (out) {
-            const std::string bytes = TEV64timeout::TimeTableBytes(LineOf(search, e, options)) + "\r\n";
-            return std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+            TEV64timeout::AppendEventLine(bytes, coder, search, e);
+            bytes += "\r\n";
         }
-        return true;
+        return written;
+    };
+    sink.WindowDone = [&](int64_t, int32_t) {
+        if (out) write();
     };
     search.Listing(in, source, sink, [] {});
     if (out) {
+        write();
         std::fclose(out);
         run.FileBytes = std::filesystem::file_size(file);
     }
-    if (search.Failed) run.Events = -1;
+    if (search.Failed || !written) run.Events = -1;
     return run;
 }
 

@@ -250,6 +250,31 @@ TEST_F(ResultWindow, FailuresEndTheSearchWithOneMessageAndAClosableWindow)
     }
 }
 
+// A file that opens but takes no bytes (a full disk): the search ends after the window whose
+// lines could not be written, the path is shown once, and the window can be closed.
+TEST_F(ResultWindow, AFailedWriteEndsTheSearchWithOneMessage)
+{
+    if (!std::filesystem::exists("/dev/full")) GTEST_SKIP() << "no full device here";
+    TForm3 form(nullptr);
+    form.FreeOnClose = false;
+    TSteady source;
+    asp::TListingInputs in = NatalTransitInputs();
+    in.EndValue = 20250101;  // a year: far more windows than the search gets to
+    TTableSetup setup;
+    setup.Options.Resolution = 7;
+    setup.OutputPath = "/dev/full";
+    vcltest::TDialogScript dialogs;
+    EXPECT_FALSE(form.RunSearch(in, source, setup));
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_NE(dialogs->Requests[0].Text.find("/dev/full"), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_LT(source.Calls, 200) << "the search went on after the failed write";
+    EXPECT_FALSE(form.OutputOpen());
+    EXPECT_TRUE(form.Button1->Enabled);
+    EXPECT_FALSE(form.Searching());
+    // nothing of the window that failed reaches the list: the header and subject only
+    EXPECT_EQ(form.ListBox1->Items->Count, 2);
+}
+
 TEST_F(ResultWindow, StopAndCloseDuringTheSearchFinishTheCurrentWindowOnly)
 {
     struct TCase {
