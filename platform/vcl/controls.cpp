@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QPalette>
 #include <QPointer>
 #include <QToolTip>
@@ -168,9 +169,10 @@ TControl::TControl(TComponent* owner, QWidget* widget)
         if (!settingParentFont_) s_->parentFont = false;
         FontChanged();
     };
-    if (auto* wc = dynamic_cast<TWinControl*>(owner)) {
-        SetParentImpl(wc);
-    }
+    // A control is placed on the windowed control that owns it; a form is a window of its own,
+    // which its owner only keeps (placed there, it would also be laid out before it is built).
+    auto* wc = dynamic_cast<TWinControl*>(owner);
+    if (wc && !qobject_cast<QDialog*>(widget)) SetParentImpl(wc);
 }
 
 TControl::~TControl()

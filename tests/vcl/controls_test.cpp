@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPixmap>
 #include <QTabBar>
@@ -355,6 +356,36 @@ TEST(Menus, ItemsRunTheirCommandAndKeepTheirShortcut)
     EXPECT_EQ(f.ClientHeight(), f.Height() - menu->Bar()->sizeHint().height());
 }
 
+TEST(Menus, ASeparatorLooksLikeQtsOwn)
+{
+    // An item captioned "-" is a separator: its menu must look exactly like one built with Qt's
+    // own separator (no stray "-" beside the line).
+    TForm f(Application);
+    auto* menu = new TMainMenu(&f);
+    auto* file = new TMenuItem(&f);
+    file->Caption = "ファイル";
+    menu->Items->Add(file);
+    for (const char* caption : {"開く", "-", "閉じる"}) {
+        auto* item = new TMenuItem(&f);
+        item->Caption = caption;
+        file->Add(item);
+    }
+    f.Menu = menu;
+    QMenu* ours = file->Action()->menu();
+    ASSERT_NE(ours, nullptr);
+    QMenu reference;
+    reference.setFont(ours->font());
+    reference.addAction(QString::fromUtf8("開く"));
+    reference.addSeparator();
+    reference.addAction(QString::fromUtf8("閉じる"));
+    ours->adjustSize();
+    reference.adjustSize();
+    const QImage a = ours->grab().toImage(), b = reference.grab().toImage();
+    ASSERT_EQ(a.size(), b.size());
+    EXPECT_TRUE(a == b);
+    EXPECT_EQ(static_cast<TMenuItem*>(file->Items[1])->Caption(), "-");  // it still reads back as set
+}
+
 }  // namespace
 
 namespace {
@@ -479,6 +510,20 @@ TEST(Form, AFormOwnedByAnotherFormShowsModallyAndGoesWithItsOwner)
     EXPECT_TRUE(child->Widget()->isWindow());
     EXPECT_EQ(vcltest::RunModal(child, [](TForm* form) { form->ModalResult = mrOk; }), mrOk);
     delete owner;  // destroys the owned form too, once
+}
+
+TEST(Form, AFormOwnedByAShownFormIsNotPlacedOnIt)
+{
+    // Placed on its shown owner, a form would be shown inside it while still being built.
+    auto* owner = new TForm(nullptr);
+    vcltest::ShowForm(owner);
+    auto* child = new TForm(owner);
+    EXPECT_EQ(child->Parent(), nullptr);
+    EXPECT_FALSE(child->Widget()->isVisible());
+    EXPECT_EQ(owner->ControlCount(), 0);
+    EXPECT_EQ(owner->ComponentCount(), 1);
+    EXPECT_EQ(vcltest::RunModal(child, [](TForm* form) { form->ModalResult = mrOk; }), mrOk);
+    delete owner;
 }
 
 TEST(Form, AnOwnedFormDeletedBeforeItsOwnerLeavesTheOwnerWhole)

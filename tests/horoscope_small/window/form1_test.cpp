@@ -14,7 +14,11 @@
 #include <string>
 #include <vector>
 
+#include "core/TEV64vmqxcommA1.h"
 #include "dialogs/TEV64vmqxcommB2.h"
+#include "dialogs/birthdata/handover.h"
+#include "dialogs/selection/selection_window.h"
+#include "dialogs/settings/form92.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/drawing/chart_write.h"
 #include "horoscope_small/settings_file.h"
@@ -605,6 +609,152 @@ TEST_F(SmallWindow, SettingsWindowOpensOnItsFirstPageAndRedrawsThroughTheWindow)
     TEV64horon701settei::Form701ChartWrite();
     EXPECT_EQ(ShownCount(), 0);
     EXPECT_EQ(PointBox[0], TBox{}) << "no glyph drawn once every point is hidden";
+}
+
+// 出生データ読込: the person chosen in the shared selection dialog becomes the chart, moment,
+// place and title; the dialog given up leaves everything as it was.
+TEST_F(SmallWindow, BirthDataDialogBringsThePersonAndItsCancelKeepsTheChart)
+{
+    Open();
+    Tokyo();
+    ChartData.Dnam = "元の題";
+    Form->Recompute();
+    const int64_t etBefore = ChartET;
+    const ChartPointTable pointsBefore = ChartPoints;
+    const QImage pictureBefore = Form->Image1->Picture->Bitmap->Image().copy();
+
+    // Given up: nothing changes, and the program folder is current again.
+    vcltest::OnNextModal([](vcl::TForm* f) {
+        auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+        ASSERT_NE(d, nullptr);
+        vcltest::Click(d->Button3);  // 中止
+    });
+    Form->N24Click(Form);
+    EXPECT_EQ(ChartData.Dnam, "元の題");
+    EXPECT_EQ(ChartData.Dnat, "東京");
+    EXPECT_EQ(ChartData.Dymd, 20240621);
+    EXPECT_EQ(ChartET, etBefore);
+    EXPECT_EQ(ChartPoints[1].LP, pointsBefore[1].LP);
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
+
+    // The sample file's third person, born 2001-11-03 14:10 UT at Sapporo, chosen by a click on
+    // the line; several choices are allowed in this dialog.
+    ASSERT_EQ(TEV64vmqxcommC1::NatalDataFileChoisWrite(Dir + "nat/sample.dat", 0), 0);
+    bool multi = false;
+    vcltest::OnNextModal([&multi](vcl::TForm* f) {
+        auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+        ASSERT_NE(d, nullptr);
+        ASSERT_EQ(d->CurrentFile(), "sample.dat");
+        ASSERT_GT(d->ListBox2->Items->Count, 2);
+        multi = d->ListBox2->MultiSelect;
+        const vcl::TRect r = d->ListBox2->ItemRect(2);
+        vcltest::ClickAt(d->ListBox2, r.Left + 10, r.Top + 3);
+        vcltest::Click(d->Button4);  // 決定
+    });
+    Form->N24Click(Form);
+    EXPECT_TRUE(multi);
+    EXPECT_EQ(ChartData.Dnam, "鈴木みどり") << "the person's name is the title";
+    EXPECT_EQ(ChartData.Dymd, 20011103);
+    EXPECT_EQ(ChartData.Dhms, 231000) << "local time at +09:00";
+    EXPECT_EQ(ChartData.Dlon, 141.35);
+    EXPECT_EQ(ChartData.Dlat, 43.064);
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
+
+    // Recomputed for that moment and place: the reader's points equal a direct read.
+    const int64_t et = TEV64vmqxcommA1::DYDTtoEphmerisTime(20011103, 141000, 0, 0);
+    EXPECT_EQ(ChartET, et);
+    ASSERT_TRUE(ChartPointsValid);
+    PlanetPoints want{};
+    ASSERT_EQ(TEV64vmqxcommA1::PlanetPointDataRead(et, 141.35, 43.064, BaseSettei.EPHEMERIS, BaseSettei.BUNTEN, NOD,
+                                                   SIS, SyunbuntenTime, want),
+              0);
+    for (int k = 0; k < 24; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_EQ(RawPoints[static_cast<size_t>(k)].LP, want[static_cast<size_t>(k)].LP);
+        EXPECT_NEAR(ChartPoints[static_cast<size_t>(k)].LP, want[static_cast<size_t>(k)].LP, 1e-6);
+    }
+    EXPECT_NE(Form->Image1->Picture->Bitmap->Image(), pictureBefore) << "the chart was drawn again";
+}
+
+// 基本設定: what the base settings dialog saved is read back and the chart recomputed with it;
+// given up, the chart stays as it was.
+class SmallWindowBaseSettings : public SmallWindow {
+protected:
+    // Runs 基本設定 with drive acting on the dialog.
+    void RunDialog(const std::function<void(TEV64vmqxcommB1::TForm92*)>& drive)
+    {
+        bool ran = false;
+        vcltest::OnNextModal([&](vcl::TForm* f) {
+            auto* d = dynamic_cast<TEV64vmqxcommB1::TForm92*>(f);
+            ASSERT_NE(d, nullptr);
+            ran = true;
+            drive(d);
+        });
+        Form->kihonsetteiClick(Form);
+        EXPECT_TRUE(ran);
+        EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
+    }
+    // The chart's points equal a direct read at its moment and place with the settings in force.
+    static void ExpectPointsOfDirectRead(int64_t et)
+    {
+        PlanetPoints want{};
+        ASSERT_EQ(TEV64vmqxcommA1::PlanetPointDataRead(et, ChartData.Dlon, ChartData.Dlat, BaseSettei.EPHEMERIS,
+                                                       BaseSettei.BUNTEN, NOD, SIS, et, want),
+                  0);
+        for (int k = 0; k < 10; ++k) {
+            SCOPED_TRACE(k);
+            EXPECT_NEAR(ChartPoints[static_cast<size_t>(k)].LP, want[static_cast<size_t>(k)].LP, 1e-6);
+        }
+    }
+};
+
+TEST_F(SmallWindowBaseSettings, SavedZoneAndEquinoxModeAreTakenAndCancelChangesNothing)
+{
+    Open();
+    Tokyo();
+    Form->Recompute();
+    ASSERT_EQ(BaseSettei.ddu, 0.375);
+    ASSERT_EQ(BaseSettei.BUNTEN, 2);
+    const int64_t et = ChartET;
+    ASSERT_EQ(et, TEV64vmqxcommA1::DYDTtoEphmerisTime(20240621, 30000, 0, 0));  // 12:00 at +09:00
+    const double sun = ChartPoints[0].LP;
+
+    // Changed in the dialog but given up with 中止: nothing is saved, nothing changes.
+    RunDialog([](TEV64vmqxcommB1::TForm92* d) {
+        vcltest::Click(d->Button22);            // next zone
+        vcltest::ChooseItem(d->ComboBox1, 0);   // equinox mode 0
+        vcltest::Click(d->Button10);            // 中止
+    });
+    EXPECT_EQ(BaseSettei.ddu, 0.375);
+    EXPECT_EQ(BaseSettei.BUNTEN, 2);
+    EXPECT_EQ(ChartET, et);
+    EXPECT_EQ(ChartPoints[0].LP, sun);
+
+    // +09:30 saved: the same local moment is half an hour earlier.
+    RunDialog([](TEV64vmqxcommB1::TForm92* d) {
+        vcltest::Click(d->Button22);
+        EXPECT_EQ(std::string(d->ComboBox3->Text()), "+09:30");
+        vcltest::Click(d->Button15);  // 設定保存
+        vcltest::Click(d->Button11);  // 閉じる
+    });
+    EXPECT_DOUBLE_EQ(BaseSettei.ddu, 9.5 / 24);
+    EXPECT_EQ(ChartData.Dymd, 20240621);
+    EXPECT_EQ(ChartData.Dhms, 120000);
+    EXPECT_EQ(ChartET, et - 1800);
+    ExpectPointsOfDirectRead(et - 1800);
+    EXPECT_NE(ChartPoints[0].LP, sun);
+
+    // Equinox mode 0 saved: the positions follow it.
+    const double sunMode2 = ChartPoints[0].LP;
+    RunDialog([](TEV64vmqxcommB1::TForm92* d) {
+        vcltest::ChooseItem(d->ComboBox1, 0);
+        vcltest::Click(d->Button15);
+        vcltest::Click(d->Button11);
+    });
+    EXPECT_EQ(BaseSettei.BUNTEN, 0);
+    EXPECT_EQ(ChartET, et - 1800);
+    ExpectPointsOfDirectRead(et - 1800);
+    EXPECT_GT(std::fabs(ChartPoints[0].LP - sunMode2), 1e-4) << "mode 0 is another frame than mode 2";
 }
 
 // Pictures for a look by eye: the three coordinate systems, and the divided house systems.

@@ -5,13 +5,16 @@
 
 #include <unistd.h>
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "core/settings.h"
+#include "menu/recording_program.h"
 #include "platform/rtl/codepage.h"
 #include "timetable/input/TEV64timeasp1.h"
+#include "timetable/settings/table_lines.h"
 #include "timetable/settings/texts.h"
 #include "vcl/harness.h"
 
@@ -76,6 +79,7 @@ protected:
         if (Form && Form->Form3) delete Form->Form3;
         delete Form;
         CoisNatalDataHook = nullptr;
+        BasicSetteiHook = nullptr;
         AccessCodeQuery = MaskedInputQuery;
         Now = PresentMoment;
         ASSERT_EQ(chdir(Previous.c_str()), 0);
@@ -355,6 +359,146 @@ TEST_F(InputWindow, TheStartButtonRunsTheSearchInTheResultWindow)
     result->Close();
     vcltest::ProcessEvents();
     EXPECT_TRUE(Form->Visible());
+}
+
+// The natal sign and degree an event line shows for natal point j, when the line has it.
+struct TNatalPart {
+    bool Found = false;
+    int32_t Sign = -1;
+    double Degree = -1;
+};
+TNatalPart NatalPartOf(const std::string& line, int32_t j)
+{
+    namespace out = TEV64timeout;
+    const std::string token = out::PointSymbol(j) + out::ChartLabel(out::ChartN);
+    for (size_t at = line.find(token); at != std::string::npos; at = line.find(token, at + 1)) {
+        const size_t after = at + token.size();
+        for (int32_t sign = 0; sign < 12; ++sign) {
+            const std::string symbol = out::SignSymbol(sign);
+            if (line.compare(after, symbol.size(), symbol) != 0) continue;
+            return {true, sign, std::stod(line.substr(after + symbol.size(), 5))};
+        }
+    }
+    return {};
+}
+
+// A group of three from the hand-over file: the search takes the members' mean natal chart,
+// the one the chart routines give for the same persons, and a double click on a line of that
+// result starts the full horoscope program at the line's moment.
+TEST_F(InputWindow, AGroupSearchUsesTheMembersMeanChartAndALineStartsTheHoroscope)
+{
+    // universal time in the file; three persons years and places apart
+    const std::string handOver = rtl::ToAnsi("19800505 033000  139.770  035.700 \"東京\",\"甲\",\"\",1\r\n"
+                                             "19921014 211500  135.500  034.700 \"大阪\",\"乙\",\"\",2\r\n"
+                                             "20010301 000000  141.350  043.064 \"札幌\",\"丙\",\"\",1\r\n");
+    CoisNatalDataHook = [&](bool) {
+        WriteBytes(Dir + "NatDTemp.tmp", handOver);
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dcan = true;
+        return r;
+    };
+    vcltest::Click(Form->Button3);
+    ASSERT_EQ(GroupCount, 3);
+    WeekOfTransits(Form);
+    Form->RadioGroup1->ItemIndex = 2;  // equinox mode 2
+    Form->RadioGroup7->ItemIndex = 1;  // true node
+    Form->CheckBox2->Checked = false;  // geocentric Moon
+    const std::string launcher = menutest::WriteRecordingProgram(Dir + "TEV64horoKZ");
+
+    vcltest::Click(Form->Button1);
+    TEV64timeout::TForm3* result = Form->Form3;
+    ASSERT_NE(result, nullptr);
+    EXPECT_TRUE(Dialogs->Requests.empty());
+    const auto& items = result->ListBox1->Items;
+    ASSERT_GT(items->Count, 2);
+
+    // The same persons in local time at +09:00, straight through the chart routines.
+    auto person = [](double ymd, double hms, double lon, double lat) {
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dymd = ymd;
+        r.Dhms = hms;
+        r.Dlon = lon;
+        r.Dlat = lat;
+        return r;
+    };
+    asp::TTimeAspCharts group;
+    group.Settings.Ephemeris = TIMETABLE_EPHEMERIS;
+    group.Settings.Equinox = 2;
+    group.Settings.NodeMode = 1;
+    group.Settings.Parallax = 0;
+    group.Settings.Zone = 0.375;
+    group.Persons = {person(19800505, 123000, 139.77, 35.7), person(19921015, 61500, 135.5, 34.7),
+                     person(20010301, 90000, 141.35, 43.064)};
+    ASSERT_TRUE(group.TimeAspNatalSet());
+    asp::TTimeAspCharts first = group;
+    first.Persons.resize(1);
+    ASSERT_TRUE(first.TimeAspNatalSet());
+
+    int checked = 0, unlikeFirst = 0;
+    for (int i = 2; i < items->Count; ++i) {
+        const std::string line = items->Strings[i];
+        for (int32_t j = 0; j < 10; ++j) {
+            const TNatalPart part = NatalPartOf(line, j);
+            if (!part.Found) continue;
+            SCOPED_TRACE(line);
+            const double lon = group.Chart.Lon[static_cast<size_t>(j)];
+            EXPECT_EQ(part.Sign, static_cast<int32_t>(std::floor(lon / 30))) << j;
+            EXPECT_NEAR(part.Degree, std::fmod(lon, 30.0), 0.0051) << j;
+            ++checked;
+            unlikeFirst += std::fabs(std::fmod(first.Chart.Lon[static_cast<size_t>(j)], 30.0) - part.Degree) > 0.01;
+        }
+    }
+    EXPECT_GT(checked, 0) << "no line shows a natal point";
+    EXPECT_GT(unlikeFirst, 0) << "the lines show the first person's chart, not the group's";
+
+    // A double click on the first event line hands its date, time and text to the program.
+    const std::string line = items->Strings[2];
+    const vcl::TRect r = result->ListBox1->ItemRect(2);
+    result->ListBox1->TopIndex = 0;
+    vcltest::DoubleClickAt(result->ListBox1, r.Left + 10, r.Top + 5);
+    const std::vector<std::string> rec = menutest::RecordedRun(launcher);
+    ASSERT_EQ(rec.size(), 4u) << "the program did not run with date, time and title";
+    EXPECT_TRUE(std::filesystem::equivalent(rec[0], Dir)) << rec[0] << " is not the program folder";
+    // "2024年01月05日10時05分": digits between the three-byte unit words
+    EXPECT_EQ(rec[1], line.substr(0, 4) + line.substr(7, 2) + line.substr(12, 2));
+    EXPECT_EQ(rec[2], line.substr(17, 2) + line.substr(22, 2) + "00");
+    EXPECT_FALSE(rec[3].empty());
+    EXPECT_NE(line.find(rec[3]), std::string::npos) << rec[3];
+}
+
+// 基本設定: what the dialog saved in the base file is read back; the next search runs in the new
+// zone and its table says so.
+TEST_F(InputWindow, BaseSettingsSavedInTheDialogReachTheNextSearch)
+{
+    const std::string base = ReadBytes(Dir + "VmqxTEV64.dat");
+    int runs = 0;
+    BasicSetteiHook = [&](UvmqxBaseSettei&) { ++runs; };  // given up: the file stays
+    vcltest::Click(Form->Button42);
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(vmqxBaseSettei.ddu, 0.375);
+
+    BasicSetteiHook = [&](UvmqxBaseSettei&) {
+        ++runs;
+        std::string changed = base;
+        changed.replace(changed.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+        changed.replace(changed.find("ZNN=JST"), 7, "ZNN=IST");
+        WriteBytes(Dir + "VmqxTEV64.dat", changed);
+    };
+    vcltest::Click(Form->Button42);
+    BasicSetteiHook = nullptr;
+    EXPECT_EQ(runs, 2);
+    EXPECT_DOUBLE_EQ(vmqxBaseSettei.ddu, 5.5 / 24);
+    EXPECT_EQ(vmqxBaseSettei.DTIMENAME, "IST");
+    EXPECT_EQ(Form->Edit1->Text(), "20240110") << "the period starts today again";
+    EXPECT_EQ(Form->Edit2->Text(), "20240110") << "no preset chosen";
+
+    WeekOfTransits(Form);
+    EXPECT_DOUBLE_EQ(Form->ListingInputs().Zone, 5.5 / 24);
+    vcltest::Click(Form->Button1);
+    ASSERT_NE(Form->Form3, nullptr);
+    ASSERT_GT(Form->Form3->ListBox1->Items->Count, 2);
+    const std::string banner = Form->Form3->ListBox1->Items->Strings[0];
+    EXPECT_EQ(banner.rfind("[Aspect Time] by VesmirothTEV5.5    IST  ", 0), 0u) << banner;
 }
 
 TEST_F(InputWindow, AnOutputFileThatCannotBeMadeIsSaidWithItsPath)
