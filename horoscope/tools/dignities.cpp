@@ -334,13 +334,25 @@ TKotenTable KotenLayout(const TKotenInput& in, int32_t mfs)
                                                               {19.9, 0.4, 0.5},
                                                               {23.5, 0.3, 0.7},
                                                               {26.2, 0.3, 0.7}}};
-    for (std::size_t i = 0; i < heads.size(); ++i)
+    // The room of a heading at x (in units): up to the first column line to its right.
+    auto limitToColumn = [&](double x) {
+        double right = 28;
+        for (int32_t j = 7; j >= 0; --j)
+            if (4.5 + 3 * j > x) right = 4.5 + 3 * j;
+        t.Texts.back().MaxWidth = std::max(Tr(right * u) - Tr(x * u) - 1, 1);
+    };
+    for (std::size_t i = 0; i < heads.size(); ++i) {
         text(heads[i][0] * u, heads[i][1] * u, heads[i][2], TKotenColour::Plan, in.Headings[i]);
+        limitToColumn(heads[i][0]);
+    }
     t.Day = IsDayChart(in.Lon[0], in.Lon[10]);
-    if (t.Day)
+    if (t.Day) {
         text(12 * u, 1.2 * u, 0.7, TKotenColour::Plan, in.DayText);
-    else
+        limitToColumn(12);
+    } else {
         text(11.5 * u, 1.2 * u, 0.7, TKotenColour::Plan, in.NightText);
+        limitToColumn(11.5);
+    }
 
     // Planet rows.
     for (int32_t a = 0; a <= 6; ++a) {

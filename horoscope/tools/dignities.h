@@ -83,6 +83,9 @@ struct TKotenText {
     int32_t FontHeight = 0;
     TKotenColour Colour = TKotenColour::Line;
     std::string Text;
+    /// Pixels from X to the next column line, for the headings (0: no limit). A heading wider
+    /// than that is drawn smaller, so that it never runs over the line into the next column.
+    int32_t MaxWidth = 0;
 };
 struct TKotenLine {
     int32_t X1 = 0;

@@ -139,7 +139,7 @@ void TForm508::Redraw()
 
     for (const TKotenLine& l : drawn_.Lines)
         line508(l.X1, l.Y1, l.X2, l.Y2, colours_.Line, vcl::psSolid, vcl::pmCopy);
-    for (const TKotenText& t : drawn_.Texts) {
+    for (TKotenText& t : drawn_.Texts) {
         vcl::TColor colour = colours_.Line;
         switch (t.Colour) {
         case TKotenColour::Plan: colour = colours_.Plan; break;
@@ -148,6 +148,14 @@ void TForm508::Redraw()
         case TKotenColour::Line: break;
         }
         c->Font->Height = t.FontHeight;
+        if (t.MaxWidth > 0) {
+            // Shrink a heading that is wider than its column; the table keeps the height drawn.
+            for (int32_t width = c->TextWidth(t.Text); width > t.MaxWidth && t.FontHeight > 1;
+                 width = c->TextWidth(t.Text)) {
+                t.FontHeight = std::max(1, std::min(t.FontHeight - 1, t.FontHeight * t.MaxWidth / width));
+                c->Font->Height = t.FontHeight;
+            }
+        }
         c->Font->Color = colour;
         c->TextOut(t.X, t.Y, t.Text);
     }
