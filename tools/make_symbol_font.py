@@ -158,8 +158,17 @@ notdef.width = ADVANCE
 space = font.createChar(0x20, "space")
 space.width = ADVANCE // 2
 
+# Room left free at each side of the fixed cell, so that neighbouring glyphs never touch.
+SIDE = 80
+
 for cp in sorted(GLYPHS):
     layer, width = build(GLYPHS[cp])
+    # An outline wider than the cell (the two-letter glyphs, a few wide aspect symbols) is
+    # narrowed to it, keeping its height, so that its ink stays within its own advance.
+    xmin, _, xmax, _ = layer.boundingBox()
+    room = ADVANCE - 2 * SIDE
+    if xmax - xmin > room:
+        layer.transform(psMat.scale(room / (xmax - xmin), 1.0))
     # centre the outline in the fixed cell
     xmin, _, xmax, _ = layer.boundingBox()
     layer.transform(psMat.translate((ADVANCE - (xmax - xmin)) / 2 - xmin, 0))

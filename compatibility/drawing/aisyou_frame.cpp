@@ -76,6 +76,45 @@ void TabTextOut(int32_t X, int32_t Y, double Size, const std::string& Text, int3
     Target->TextOut(X + Margin(), Y + Margin(), Text);
 }
 
+int32_t TabTextWidth(double Size, const std::string& Text)
+{
+    if (Target == nullptr || Text.empty()) return 0;
+    const int32_t h = Tr(Cell * Size);
+    if (h < 1) return 0;
+    Target->Font->Height = h;
+    return Target->TextWidth(Text);
+}
+
+void FittedTextOut(int32_t X, int32_t Y, double Size, const std::string& Text, int32_t MaxWidth, int32_t Colour)
+{
+    if (Target == nullptr || Text.empty() || MaxWidth < 1) return;
+    const int32_t full = Tr(Cell * Size);
+    if (full < 1) return;
+    // Sizes are tried as whole pixel heights; (h + 0.5) / Cell truncates back to exactly h.
+    const auto sizeOf = [](int32_t h) { return (h + 0.5) / Cell; };
+    const int32_t least = std::max(1, Tr(full * 0.7));
+    for (int32_t h = full; h >= least; --h) {
+        if (TabTextWidth(sizeOf(h), Text) <= MaxWidth) {
+            TabTextOut(X, Y + (full - h), sizeOf(h), Text, Colour);
+            return;
+        }
+    }
+    // Still too wide at the smallest readable height: keep the longest run of whole characters
+    // that fits together with the ellipsis, so that the reader sees that the text goes on.
+    const std::string ellipsis = "…";
+    std::string kept;
+    for (std::size_t i = 0; i < Text.size();) {
+        std::size_t next = i + 1;
+        while (next < Text.size() && (static_cast<unsigned char>(Text[next]) & 0xC0) == 0x80) ++next;
+        const std::string longer = Text.substr(0, next);
+        if (TabTextWidth(sizeOf(least), longer + ellipsis) > MaxWidth) break;
+        kept = longer;
+        i = next;
+    }
+    const std::string shown = kept + ellipsis;
+    if (TabTextWidth(sizeOf(least), shown) <= MaxWidth) TabTextOut(X, Y + (full - least), sizeOf(least), shown, Colour);
+}
+
 void TabLineOut(double X1, double Y1, double X2, double Y2, int32_t Colour, int32_t PenStyle, int32_t PenMode)
 {
     if (Target == nullptr) return;
@@ -107,6 +146,11 @@ double FitSize(const std::string& text, double size, double cells)
 {
     const double width = rtl::AnsiLength(text) / 2.0 * size;
     return width > cells && width > 0 ? size * cells / width : size;
+}
+
+int32_t WidthToRightEdge(int32_t X) noexcept
+{
+    return PageWidth - 2 * Margin() - X;
 }
 
 int32_t CellPos(double cells) noexcept
@@ -151,8 +195,10 @@ void PersonHeading(int32_t shift, double size)
     const TEV64vmqxcommA1::NatalDataRecord* persons[2] = {&PersonA, &PersonB};
     for (int32_t line = 0; line < 2; ++line) {
         const auto& p = *persons[line];
-        TabTextOut(CellPos(2) + shift, CellPos(line), size, p.Dnam, AisyouSettings.LineColor);
-        TabTextOut(CellPos(11) + shift, CellPos(line), size, PersonHeadingText(p), AisyouSettings.LineColor);
+        const int32_t dateX = CellPos(11) + shift;
+        FittedTextOut(CellPos(2) + shift, CellPos(line), size, p.Dnam, dateX - (CellPos(2) + shift) - Cell / 2,
+                      AisyouSettings.LineColor);
+        FittedTextOut(dateX, CellPos(line), size, PersonHeadingText(p), WidthToRightEdge(dateX), AisyouSettings.LineColor);
     }
 }
 

@@ -20,6 +20,12 @@ bool BeginTabDrawing(TAisyouTab tab, vcl::TCanvas* canvas, int32_t width, int32_
 /// Text with its top-left corner at (X, Y) pixels (plus the margin on paper), font height
 /// trunc(Cell * Size).
 void TabTextOut(int32_t X, int32_t Y, double Size, const std::string& Text, int32_t Colour);
+/// Width in pixels of Text at font height trunc(Cell * Size) on the drawing's canvas (0 without one).
+[[nodiscard]] int32_t TabTextWidth(double Size, const std::string& Text);
+/// Text at (X, Y) that must end within MaxWidth pixels: at Size when it fits; else at a smaller
+/// font height, down to seven tenths of it, with the bottom kept on the line; a text still too wide
+/// at that height is cut after a whole character and ends in "…". Nothing is drawn for MaxWidth < 1.
+void FittedTextOut(int32_t X, int32_t Y, double Size, const std::string& Text, int32_t MaxWidth, int32_t Colour);
 /// A line between two pixel positions (plus the margin on paper, before truncation).
 void TabLineOut(double X1, double Y1, double X2, double Y2, int32_t Colour, int32_t PenStyle, int32_t PenMode);
 
@@ -34,6 +40,9 @@ void PointTextOut(int32_t X, int32_t Y, double Size, int32_t point, int32_t Colo
 /// size 1) spans at most `cells`; `size` when it fits already.
 [[nodiscard]] double FitSize(const std::string& text, double size, double cells);
 
+/// Pixels from X to the right edge of the drawing (the page's right margin on paper).
+[[nodiscard]] int32_t WidthToRightEdge(int32_t X) noexcept;
+
 /// Pixel position of a place counted in cells (product truncated).
 [[nodiscard]] int32_t CellPos(double cells) noexcept;
 
@@ -47,7 +56,8 @@ void PointTextOut(int32_t X, int32_t Y, double Size, int32_t point, int32_t Colo
 [[nodiscard]] std::string DegreeInSignText(double lon);
 
 /// The persons' lines 0 (A) and 1 (B): name at 2 cells, date, time, place at 11 cells. `shift`
-/// pixels are added to every x; `size` is the text size.
+/// pixels are added to every x; `size` is the text size. A long name is fitted to its column, half a
+/// cell short of the date; the date line is fitted to the page's right edge.
 void PersonHeading(int32_t shift, double size);
 /// The heading's date, time and place text of one person.
 [[nodiscard]] std::string PersonHeadingText(const TEV64vmqxcommA1::NatalDataRecord& p);

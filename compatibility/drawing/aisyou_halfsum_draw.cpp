@@ -37,12 +37,6 @@ std::array<double, 10> Planets(int32_t set)
     return a;
 }
 
-std::string PairName(int32_t pair)
-{
-    const THalfSumPair& p = HalfSumPairs[static_cast<std::size_t>(pair)];
-    return std::string(p.Name) + AisyouPointGlyph(p.P) + "/" + AisyouPointGlyph(p.Q);
-}
-
 int32_t MarkColour(int32_t point)
 {
     if (point == Saturn || point == Neptune) return AisyouSettings.BadColor;
@@ -53,8 +47,14 @@ int32_t MarkColour(int32_t point)
 // One person's entry of a row: name, dial value and "=" from column x.
 void Entry(double x, int32_t y, const THalfSumEntry& e)
 {
-    const bool bad = HalfSumPairs[static_cast<std::size_t>(e.Pair)].Bad;
-    TabTextOut(CellPos(x), y, 1, PairName(e.Pair), bad ? AisyouSettings.BadColor : AisyouSettings.GoodColor);
+    const THalfSumPair& p = HalfSumPairs[static_cast<std::size_t>(e.Pair)];
+    const int32_t colour = p.Bad ? AisyouSettings.BadColor : AisyouSettings.GoodColor;
+    // The two-letter glyph of an angle fills its whole cell; it stands a little apart from the
+    // "/" so that the two keep clear of each other.
+    const std::string head = std::string(p.Name) + AisyouPointGlyph(p.P) + "/";
+    TabTextOut(CellPos(x), y, 1, head, colour);
+    const int32_t gap = WidePointGlyph(p.Q) ? CellPos(0.15) : 0;
+    TabTextOut(CellPos(x) + TabTextWidth(1, head) + gap, y, 1, AisyouPointGlyph(p.Q), colour);
     TabTextOut(CellPos(x + 5), y, 1, rtl::FormatFloat("000.00", e.M), AisyouSettings.ValueColor);
     TabTextOut(CellPos(x + 8), y, 1, "=", AisyouSettings.LineColor);
 }

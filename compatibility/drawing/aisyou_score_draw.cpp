@@ -131,12 +131,18 @@ void ZakyouDraw(vcl::TCanvas* canvas, int32_t width, int32_t height)
     if (!BeginTabDrawing(TAisyouTab::Score, canvas, width, height, rows)) return;
     const int32_t line = AisyouSettings.LineColor;
     int32_t x0 = 0, y = 0;
-    TabTextOut(x0, y, 1, "Ａ　" + PersonA.Dnam, line);
-    TabTextOut(x0 + CellPos(10), y, 1, PersonLine(PersonA), line);
+    // A long name is fitted to its column, half a cell short of the date; the date line to the
+    // right edge.
+    const int32_t dateX = x0 + CellPos(10);
+    for (const NatalDataRecord* p : {&PersonA, &PersonB}) {
+        const std::string letter = p == &PersonA ? "Ａ　" : "Ｂ　";
+        TabTextOut(x0, y, 1, letter, line);
+        const int32_t nameX = x0 + TabTextWidth(1, letter);
+        FittedTextOut(nameX, y, 1, p->Dnam, dateX - nameX - Cell / 2, line);
+        FittedTextOut(dateX, y, 1, PersonLine(*p), WidthToRightEdge(dateX), line);
+        y += Cell;
+    }
     y += Cell;
-    TabTextOut(x0, y, 1, "Ｂ　" + PersonB.Dnam, line);
-    TabTextOut(x0 + CellPos(10), y, 1, PersonLine(PersonB), line);
-    y += 2 * Cell;
     if (a.Valid) TabTextOut(x0, y, 1, ScoreLine("Ａ　", a), line);
     y += Cell;
     if (b.Valid) TabTextOut(x0, y, 1, ScoreLine("Ｂ　", b), line);

@@ -68,8 +68,10 @@ TMenuItem::~TMenuItem()
 
 void TMenuItem::UpdateAction()
 {
-    action_->setSeparator(caption_ == "-");
-    action_->setText(Q(caption_));
+    // A separator keeps no text: some styles draw a separator's text beside its line.
+    const bool separator = caption_ == "-";
+    action_->setSeparator(separator);
+    action_->setText(separator ? QString() : Q(caption_));
     action_->setCheckable(checked_ || radio_ || autoCheck_);
     action_->setChecked(checked_);
     uint16_t key = 0;

@@ -4,6 +4,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QPainter>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,40 @@ TEST_F(SymbolFont, EveryGlyphDrawsInTheFacesTheProgramsUse)
             EXPECT_GT(InkPixels(img), 12);
             EXPECT_NE(img, missing);
         }
+    }
+}
+
+TEST_F(SymbolFont, EveryGlyphStaysInsideItsCell)
+{
+    // Every symbol is one fixed cell, so that glyphs in a row or in grid cells keep apart: the
+    // ink of none may reach past the left or the right end of its advance (the two-letter glyphs
+    // of the angles included).
+    ASSERT_TRUE(loaded_);
+    TBitmap bmp;
+    constexpr int Height = 100, Left = 100;
+    bmp.SetSize(3 * Height + 2 * Left, 2 * Height);
+    TCanvas* c = bmp.Canvas;
+    c->Font->Name = SymbolFontFamily;
+    c->Font->Height = -Height;
+    for (char32_t cp : SymbolCodePoints()) {
+        SCOPED_TRACE(std::to_string(cp));
+        c->Brush->Style = bsSolid;
+        c->Brush->Color = clWhite;
+        c->FillRect(Rect(0, 0, bmp.GetWidth(), bmp.GetHeight()));
+        c->Brush->Style = bsClear;
+        c->TextOut(Left, 10, Utf8(cp));
+        const int advance = c->TextWidth(Utf8(cp));
+        const QImage img = bmp.Image();
+        int inkLeft = img.width(), inkRight = -1;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if ((img.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    inkLeft = std::min(inkLeft, x);
+                    inkRight = std::max(inkRight, x);
+                }
+        ASSERT_GE(inkRight, 0);
+        EXPECT_GE(inkLeft, Left) << "reaches left of its cell";
+        EXPECT_LT(inkRight, Left + advance) << "reaches right of its cell";
     }
 }
 

@@ -185,6 +185,9 @@ void TForm1::Print1Click(vcl::TObject*)
 {
     vcl::TPrintDialog dialog(this);
     if (!dialog.Execute()) return;
+    // Without a printer the page goes into a PDF named after the program in the output folder.
+    vcl::Printer()->PdfFolder = SichuSettei.OUTPUTDAT;
+    vcl::Printer()->Title = "四柱推命";
     Printing = true;
     try {
         vcl::Printer()->BeginDoc();

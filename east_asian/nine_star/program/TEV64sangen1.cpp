@@ -403,7 +403,9 @@ void TForm1::Print1Click(vcl::TObject*)
         ~TPrintingFlag() { Flag = false; }
     } clearAfterwards{Printing};
     Printing = true;
+    // Without a printer the page goes into a PDF named after the program in the output folder.
     vcl::Printer()->PdfFolder = vmqxBaseSettei.OUTPUTDAT;
+    vcl::Printer()->Title = "三元九星";
     vcl::Printer()->BeginDoc();
     CRTOut();
     vcl::Printer()->EndDoc();

@@ -1,7 +1,8 @@
 // The compatibility program's chart tabs drawn offscreen: the glyphs of the aspect grids against a
 // classification of Swiss Ephemeris longitudes, the half-sum marks against midpoints found by
-// brute force, the score tab's note on Equal houses, one message for a failed read, and pictures
-// of the four tabs for a look by eye.
+// brute force, the score tab's note on Equal houses, one message for a failed read, the person
+// headings kept to their columns and to the picture, the angle glyphs of the half-sum names clear
+// of the "/", and pictures of the four tabs for a look by eye.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -535,6 +536,176 @@ TEST_F(AisyouDrawing, FailedReadGivesOneMessageAndEmptyGrids)
     // no half-sum rows and no scores
     EXPECT_EQ(Ink(half->Image(), QRect(0, CellPos(3.5), W, H - CellPos(3.5))), 0);
     EXPECT_EQ(Ink(score->Image(), QRect(0, 3 * Cell, W, H - 3 * Cell)), 0);
+}
+
+// Bounding box of the pixels where two pictures differ inside r; empty when they agree there.
+QRect DifferenceBox(const QImage& a, const QImage& b, const QRect& r)
+{
+    QRect box;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((a.pixel(x, y) & 0xFFFFFF) != (b.pixel(x, y) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Bounding box of the ink inside r.
+QRect InkBox(const QImage& img, const QRect& r)
+{
+    QRect box;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if ((img.pixel(x, y) & 0xFFFFFF) != (Rgb(Back) & 0xFFFFFF)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+// Width in pixels of a text of the tabs' face at the given size of the current Cell.
+int TextWidthAt(double size, const std::string& text)
+{
+    vcl::TBitmap b;
+    b.SetSize(8, 8);
+    b.Canvas->Font->Name = "ＭＳ ゴシック";
+    b.Canvas->Font->Height = Tr(Cell * size);
+    return b.Canvas->TextWidth(text);
+}
+
+// The person heading of each tab: where the date line begins (in cells), the pixels added to
+// every x and the text size. The name begins at 2 cells, or on the score tab after the letter
+// "Ａ　" at the left edge.
+struct THeadingTab {
+    const char* Name;
+    void (*Draw)(vcl::TCanvas*, int32_t, int32_t);
+    bool Letter;
+    double DateCells;
+    int32_t Shift;
+    double Size;
+};
+constexpr THeadingTab HeadingTabs[] = {{"aspect grid", AspectGridDraw, false, 11, 5, 0.9},
+                                       {"ascendant", AscendantDraw, false, 11, 5, 1},
+                                       {"half sums", HalfSumDraw, false, 11, 0, 1},
+                                       {"score", ZakyouDraw, true, 10, 0, 1}};
+
+TEST_F(AisyouDrawing, HeadingNameKeepsToItsColumn)
+{
+    // The name is what changes between two drawings of a tab; all of that change must stay left
+    // of the date column with a clear gap, on screen and on paper. A short name keeps its full
+    // size; a long one gets smaller, and a very long one is cut but stays readable.
+    struct TName {
+        const char* Label;
+        const char* Name;
+        bool FullSize;
+    } names[] = {
+        {"four characters", "山田太郎", true},
+        {"nine characters", "長谷川左衛門三郎丸", false},
+        {"twenty characters", "寿限無寿限無五劫の擦り切れ海砂利水魚の", false},
+        {"ascii", "Alexandria Konstantinopoulou-Smith", false},
+    };
+    AisyouKeisan();
+    for (const TPage& page : Pages) {
+        Printing = page.Print;
+        for (const THeadingTab& tab : HeadingTabs) {
+            PersonA.Dnam = "";
+            auto empty = Surface(page.W, page.H);
+            tab.Draw(empty->Canvas, page.W, page.H);
+            const QImage without = empty->Image().copy();
+            const int32_t m = Printing ? PrintMargin : 0;
+            const int32_t nameX = tab.Letter ? m + TextWidthAt(tab.Size, "Ａ　") : CellPos(2) + tab.Shift + m;
+            const int32_t dateX = CellPos(tab.DateCells) + tab.Shift + m;
+            for (const TName& n : names) {
+                SCOPED_TRACE(std::string(page.Name) + ", " + tab.Name + ", " + n.Label);
+                PersonA.Dnam = n.Name;
+                auto bmp = Surface(page.W, page.H);
+                tab.Draw(bmp->Canvas, page.W, page.H);
+                const QRect box = DifferenceBox(bmp->Image(), without, QRect(0, 0, page.W, page.H));
+                ASSERT_FALSE(box.isEmpty());
+                EXPECT_GE(box.left(), nameX);
+                EXPECT_LT(box.right(), dateX - Cell / 4) << "the name runs into the date";
+                EXPECT_GE(box.top(), m - 1);  // an ascender may reach one pixel above the line
+                EXPECT_LE(box.bottom(), m + Cell);  // a descender may touch the next line
+                EXPECT_GE(box.height(), Tr(Cell * tab.Size * 0.5)) << "too small to read";
+                if (n.FullSize) {
+                    // drawn exactly as a plain text of the tab's size (the glyphs of the line below
+                    // reach one pixel above it)
+                    const QRect column(nameX, m, dateX - nameX, Cell - 1);
+                    ASSERT_EQ(Ink(without, column), 0);
+                    TReference ref(page.W, page.H);
+                    ref.Text(nameX - m, 0, tab.Size, n.Name, AisyouSettings.LineColor);
+                    EXPECT_EQ(Differences(bmp->Image(), ref.Image(), column), 0);
+                }
+            }
+        }
+    }
+}
+
+TEST_F(AisyouDrawing, HeadingDateLineEndsOnThePicture)
+{
+    // A long place name: each tab's date line gets smaller rather than run past the right edge
+    // of the picture (past the right margin on paper), and its end is still drawn.
+    PersonA.Dnat = "北海道札幌市中央区北一条西二丁目";
+    PersonB.Dnat = "鹿児島県鹿児島市";
+    AisyouKeisan();
+    for (const TPage& page : Pages) {
+        Printing = page.Print;
+        for (const THeadingTab& tab : HeadingTabs) {
+            SCOPED_TRACE(std::string(page.Name) + ", " + tab.Name);
+            auto bmp = Surface(page.W, page.H);
+            tab.Draw(bmp->Canvas, page.W, page.H);
+            const QImage& img = bmp->Image();
+            const int32_t m = Printing ? PrintMargin : 0;
+            const int32_t dateX = CellPos(tab.DateCells) + tab.Shift + m;
+            const QRect heading(dateX, m, page.W - dateX, 2 * Cell);
+            const QRect ink = InkBox(img, heading);
+            ASSERT_FALSE(ink.isEmpty());
+            EXPECT_LT(ink.right(), page.W - m - 1) << "the date line runs off the picture";
+            // the place is drawn to its end: ink reaches well past the middle of the free width
+            EXPECT_GT(ink.right(), dateX + (page.W - m - dateX) * 3 / 4);
+        }
+    }
+}
+
+TEST_F(AisyouDrawing, HalfSumAngleGlyphsStandClearOfTheSlash)
+{
+    // In "愛環♀/As" and "得恋♀/Mc" the two-letter glyph must not touch the "/": at least one clear
+    // pixel column between them, and the glyph ends before the value column. Other pair names are
+    // drawn as one plain text.
+    AisyouKeisan();
+    const int W = 900, H = 580;
+    for (const TPage& page : {TPage{"screen", W, H, false}, TPage{"paper", 1240, 1754, true}}) {
+        Printing = page.Print;
+        auto bmp = Surface(page.W, page.H);
+        HalfSumDraw(bmp->Canvas, page.W, page.H);
+        const QImage drawn = bmp->Image().copy();
+        const int32_t m = Printing ? PrintMargin : 0;
+        TReference ref(page.W, page.H);
+        int angles = 0;
+        for (int32_t set : {SetNatalA, SetNatalB}) {
+            std::array<double, 24> lon{};
+            for (std::size_t k = 0; k < 24; ++k) lon[k] = AisyouPoints[k][static_cast<std::size_t>(set)];
+            const auto entries = HalfSumEntries(lon, AisyouSettings.HalfSumHarmonic);
+            const double column = set == SetNatalA ? 0 : 19;
+            for (int32_t j = 0; j < 14; ++j) {
+                const THalfSumPair& p = HalfSumPairs[static_cast<std::size_t>(entries[static_cast<std::size_t>(j)].Pair)];
+                SCOPED_TRACE(std::string(page.Name) + " set " + std::to_string(set) + " " + p.Name);
+                const int32_t x = CellPos(column), y = CellPos(3.5 + 1.5 * j);
+                const int32_t colour = p.Bad ? AisyouSettings.BadColor : AisyouSettings.GoodColor;
+                const QRect nameBox(x + m, y + m, CellPos(5), Cell);
+                const std::string head = std::string(p.Name) + AisyouPointGlyph(p.P) + "/";
+                ref.Clear();
+                if (!WidePointGlyph(p.Q)) {
+                    ref.Text(x, y, 1, head + AisyouPointGlyph(p.Q), colour);
+                    EXPECT_EQ(Differences(drawn, ref.Image(), nameBox), 0);
+                    continue;
+                }
+                ++angles;
+                ref.Text(x, y, 1, head, colour);
+                const QRect slash = InkBox(ref.Image(), nameBox);
+                const QRect glyph = DifferenceBox(drawn, ref.Image(), nameBox);
+                ASSERT_FALSE(glyph.isEmpty());
+                EXPECT_GE(glyph.left(), slash.right() + 2) << "the glyph touches the slash";
+                EXPECT_LT(glyph.right(), x + m + CellPos(5) - 1) << "the glyph runs into the value";
+            }
+        }
+        EXPECT_EQ(angles, 4);  // ♀/As and ♀/Mc of each person
+    }
 }
 
 TEST_F(AisyouDrawing, PicturesOfTheFourTabs)

@@ -85,7 +85,8 @@ TEST_F(SichuWindow, EditorTicksTheSetItEdits)
     EXPECT_EQ(ColorSetNo, 1);
 }
 
-// "印刷" draws the chart on the page (a PDF here) with the page's unit, then the screen again.
+// "印刷" draws the chart on the page (a PDF here, named after the program in the output folder of
+// the base settings) with the page's unit, then the screen again.
 TEST_F(SichuWindow, PrintDrawsOnThePageAndClearsTheFlag)
 {
     vcl::TPrinter* p = vcl::Printer();
@@ -94,12 +95,14 @@ TEST_F(SichuWindow, PrintDrawsOnThePageAndClearsTheFlag)
     dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
     dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
     const std::string dir = vcltest::TempDir("sichu_print");
-    p->PdfFolder = dir;
-    p->Title = "四柱推命";
+    SichuSettei.OUTPUTDAT = dir;
+    p->PdfFolder.clear();
+    p->Title.clear();
     const int screenUnit = U;
     form->Print1->Click();
     EXPECT_FALSE(Printing);
     EXPECT_EQ(U, screenUnit);
+    EXPECT_EQ(p->LastOutputFile(), dir + "四柱推命.pdf");
     EXPECT_TRUE(std::filesystem::exists(p->LastOutputFile()));
     EXPECT_GT(std::filesystem::file_size(p->LastOutputFile()), 1000u);
     p->PdfFolder.clear();

@@ -126,6 +126,17 @@ TEST_F(NineStarWindow, ResizeRedrawsWithANewUnitAndPrintingWritesAPage)
     EXPECT_FALSE(Form->Printing);
     EXPECT_EQ(Form->Margin, 20);  // the page was drawn with the printer margin
     EXPECT_GT(std::filesystem::file_size(Dir + "chart.pdf"), 2000u);
+
+    // With no file named, the page goes into the output folder under the program's name.
+    vmqxBaseSettei.OUTPUTDAT = Dir + "out/";
+    std::filesystem::create_directories(vmqxBaseSettei.OUTPUTDAT);
+    printer->Title.clear();
+    script->ThenAnswer(vcl::mrOk);  // the print dialog
+    script->ThenAnswer(vcl::mrOk);  // where the PDF went
+    Form->Print1->Click();
+    EXPECT_EQ(printer->LastOutputFile(), Dir + "out/三元九星.pdf");
+    EXPECT_TRUE(rtl::FileExists(Dir + "out/三元九星.pdf"));
+    printer->PdfFolder.clear();
 }
 
 // Pictures for a person to look at: every scheme at the default size and at a small one, with a
