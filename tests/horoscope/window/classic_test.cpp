@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "core/angles.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
@@ -235,6 +236,54 @@ TEST_F(ClassicWindows, ResizingRedrawsTheRingOfTheViewNotTheChosenOne)
         EXPECT_LT(f->Width(), w) << "Page Down reduces from 637 on";
         f->N6->Click();
     });
+}
+
+TEST_F(ClassicWindows, DignityHeadingsDoNotRunOverTheColumnLineToTheirRight)
+{
+    // As the window opens, small and large; noon gives the day text under the triplicity
+    // heading, midnight the night text.
+    struct TSize {
+        const char* Name;
+        int Width, Height;
+    };
+    constexpr TSize Sizes[] = {{"default", 0, 0}, {"small", 320, 240}, {"large", 1300, 900}};
+    for (const double clock : {120000.0, 0.0}) {
+        const bool day = clock > 0;
+        ChartV[0].NData1[0].Dhms = clock;
+        Form->ChartWrite(Form);
+        Open<kt::TForm508>("N508", [&](kt::TForm508* f) {
+            for (const TSize& size : Sizes) {
+                SCOPED_TRACE(std::string(size.Name) + (day ? " day" : " night"));
+                if (size.Width > 0) f->SetBounds(0, 0, size.Width, size.Height);
+                vcltest::ProcessEvents();
+                const kt::TKotenTable& t = f->DrawnTable();
+                const int u = f->DrawnUnit();
+                ASSERT_GT(u, 0);
+                ASSERT_EQ(t.Day, day);
+                // The column lines of the planet table start at the top of the picture.
+                std::vector<int> columns;
+                for (const kt::TKotenLine& l : t.Lines)
+                    if (l.X1 == l.X2 && l.Y1 == 0) columns.push_back(l.X1);
+                ASSERT_FALSE(columns.empty());
+                vcl::TCanvas* c = f->Image1->Canvas;
+                c->Font->Name = kt::KotenFontName;
+                int headings = 0;
+                for (const kt::TKotenText& x : t.Texts) {
+                    if (x.Y >= 2 * u) continue;  // the heading rows only
+                    ++headings;
+                    int right = 1 << 30;
+                    for (int column : columns)
+                        if (column > x.X && column < right) right = column;
+                    c->Font->Height = x.FontHeight;
+                    EXPECT_LE(x.X + c->TextWidth(x.Text), right) << x.Text << " at unit " << u;
+                    EXPECT_GE(x.FontHeight, u / 4) << x.Text << " stays readable";
+                }
+                EXPECT_EQ(headings, 10) << "nine column headings and the day or night text";
+                vcltest::Grab(f, Shots() + "/horoKZ_form508_headings_" + size.Name + (day ? "_day" : "_night") + ".png");
+            }
+            f->N4->Click();  // 閉じる
+        });
+    }
 }
 
 }  // namespace
