@@ -330,9 +330,13 @@ void TControl::ApplyFontToWidget()
     s_->widget->setFont(Font->ToQFont());
     QPalette pal = s_->widget->palette();
     const QColor fc = ToQColor(Font->Color);
-    pal.setColor(QPalette::WindowText, fc);
-    pal.setColor(QPalette::Text, fc);
-    pal.setColor(QPalette::ButtonText, fc);
+    // The font colour is the text of an enabled control; a disabled one keeps the greyed text
+    // of its style, so that it looks disabled.
+    for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
+        pal.setColor(group, QPalette::WindowText, fc);
+        pal.setColor(group, QPalette::Text, fc);
+        pal.setColor(group, QPalette::ButtonText, fc);
+    }
     s_->widget->setPalette(pal);
 }
 

@@ -512,6 +512,42 @@ TEST(Form, AFormOwnedByAnotherFormShowsModallyAndGoesWithItsOwner)
     delete owner;  // destroys the owned form too, once
 }
 
+TEST(Form, ADisabledControlGreysItsTextWhateverItsFontColour)
+{
+    // The font colour is the text of an enabled control only: disabled, a button, a check box
+    // and a label show the style's grey, so the user sees what cannot be used.
+    TForm f(Application);
+    auto* button = new TButton(&f);
+    auto* check = new TCheckBox(&f);
+    auto* label = new TLabel(&f);
+    button->SetBounds(10, 10, 120, 30);
+    check->SetBounds(10, 50, 120, 24);
+    label->SetBounds(10, 80, 120, 24);
+    button->Caption = "中止";
+    check->Caption = "視差";
+    label->Caption = "開始日";
+    vcltest::ShowForm(&f);
+    const auto redPixels = [](TControl* c) {
+        const QImage img = c->Widget()->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x) {
+                const QColor p = img.pixelColor(x, y);
+                n += p.red() > 200 && p.green() < 60 && p.blue() < 60;
+            }
+        return n;
+    };
+    for (TControl* c : std::initializer_list<TControl*>{button, check, label}) {
+        c->Font->Color = clRed;
+        c->Enabled = true;
+        vcltest::ProcessEvents();
+        EXPECT_GT(redPixels(c), 10) << "enabled: the font colour";
+        c->Enabled = false;
+        vcltest::ProcessEvents();
+        EXPECT_EQ(redPixels(c), 0) << "disabled: the style's grey";
+    }
+}
+
 TEST(Form, AFormOwnedByAShownFormIsNotPlacedOnIt)
 {
     // Placed on its shown owner, a form would be shown inside it while still being built.
