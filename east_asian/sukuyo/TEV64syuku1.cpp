@@ -22,7 +22,10 @@ namespace {
 
 constexpr const char* ScreenFont = "ＭＳ　ゴシック";
 constexpr const char* PrintFont = "ＭＳ ゴシック";
-constexpr const char* WeekLine = "　日　　　　月　　　　火　　　　水　　　　木　　　　金　　　　土";
+constexpr const char* WeekDays[] = {"日", "月", "火", "水", "木", "金", "土"};
+// The weekday names are a little smaller than the unit, centred in it, so that they keep
+// clear of the month's header above and the first week below.
+constexpr double WeekDaySize = 0.8;
 
 int32_t Today()
 {
@@ -363,7 +366,10 @@ void TForm1::CRTOutCal()
             FormWriteFit(8 * U, y + U, right,
                          SyukuCalendarHeader(static_cast<int32_t>(yy), lastMonth, NatalSyuku, SyukuCount, Subject.Dnam),
                          fg);
-            FormWrite(3 * U, y + 2 * U, 1, WeekLine, fg);
+            // Each name stands over the mansion of its day's cell, one unit in from the cell.
+            const int32_t inset = (U - static_cast<int32_t>(std::trunc(U * WeekDaySize))) / 2;
+            for (int32_t i = 0; i < 7; ++i)
+                FormWrite(4 * U + 5 * U * i + inset, y + 2 * U + inset, WeekDaySize, WeekDays[i], fg);
             y += 3 * U;
         }
         SyukuKeisan(static_cast<int64_t>(std::trunc(d * 86400.0)));

@@ -6,6 +6,7 @@
 
 #include "horoscope/tools/sabian_list.h"
 #include "horoscope/tools/timetable_lines.h"
+#include "horoscope/tools/windows/form203.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/chart_state.h"
 
@@ -70,6 +71,7 @@ TForm203::TForm203(vcl::TComponent* Owner) : vcl::TForm(Owner)
     OnKeyUp = keyUp;
     ListBox1->OnKeyUp = keyUp;
     for (vcl::TButton* b : {Button1, Button2, Button3, Button4, Button5}) b->OnKeyUp = keyUp;
+    OnShow = [this](vcl::TObject* s) { FormShow(s); };
     Form203 = this;
 }
 
@@ -120,6 +122,7 @@ void TForm203::Button4Click(vcl::TObject*)
 {
     const TEV64nptKZ998sabian::TListZoom z = TEV64nptKZ998sabian::ZoomLarger({ListBox1->Font->Size, Width, Height});
     ListBox1->Font->Size = z.FontSize;
+    ListBox1->ScrollWidth = TEV64nptKZ203jikihyou::WidestLineScrollWidth(*ListBox1);
     ResizeCentred(z.Width, z.Height);
 }
 
@@ -129,6 +132,7 @@ void TForm203::Button5Click(vcl::TObject*)
     const TEV64nptKZ998sabian::TListZoom z = TEV64nptKZ998sabian::ZoomSmaller(now);
     if (z.FontSize == now.FontSize) return;
     ListBox1->Font->Size = z.FontSize;
+    ListBox1->ScrollWidth = TEV64nptKZ203jikihyou::WidestLineScrollWidth(*ListBox1);
     ResizeCentred(z.Width, z.Height);
 }
 
@@ -139,6 +143,11 @@ void TForm203::ResizeCentred(int width, int height)
     SetBounds(Left, Top, width, height);
     SetBounds(TruncInt((vcl::Screen->Width - Width) / 2.0), TruncInt((vcl::Screen->Height - Height) / 2.0), Width,
               Height);
+}
+
+void TForm203::FormShow(vcl::TObject*)
+{
+    ListBox1->ScrollWidth = TEV64nptKZ203jikihyou::WidestLineScrollWidth(*ListBox1);
 }
 
 void TForm203::FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState)

@@ -51,6 +51,8 @@ public:
     void Button5Click(vcl::TObject* Sender);
     /// Esc closes (gikiNamber stays -1), Page Up 拡大, Page Down 縮小.
     void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+    /// The list, filled by the opener, scrolls sideways as far as its widest line.
+    void FormShow(vcl::TObject* Sender);
 
     /// Sets the window's size (the least size holds) and centres it on the screen.
     void ResizeCentred(int width, int height);

@@ -579,10 +579,11 @@ protected:
         if (TListBox* l = List(); l && l->KeyNavigate(e)) return;
         QAbstractScrollArea::keyPressEvent(e);
     }
-    void scrollContentsBy(int, int) override
+    void scrollContentsBy(int dx, int) override
     {
         if (TListBox* l = List()) {
             l->ScrollTo(l->Columns > 0 ? horizontalScrollBar()->value() : verticalScrollBar()->value());
+            if (dx != 0 && l->Columns == 0) viewport()->update();  // sideways: the same rows, moved
         }
     }
     void resizeEvent(QResizeEvent* e) override
@@ -628,6 +629,11 @@ TListBox::TListBox(TComponent* owner)
                   columns_ = std::max(0, v);
                   UpdateScrollRange();
               }),
+      ScrollWidth([this] { return scrollWidth_; },
+                  [this](const int& v) {
+                      scrollWidth_ = std::max(0, v);
+                      UpdateScrollRange();
+                  }),
       Style([this] { return style_; },
             [this](const TListBoxStyle& v) {
                 style_ = v;
@@ -722,13 +728,30 @@ void TListBox::UpdateScrollRange()
         view->horizontalScrollBar()->setPageStep(columns_);
         view->horizontalScrollBar()->setValue(topIndex_ / rows);
     } else {
-        view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         view->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-        view->verticalScrollBar()->setRange(0, std::max(0, n - rows));
-        view->verticalScrollBar()->setPageStep(rows);
+        view->setHorizontalScrollBarPolicy(scrollWidth_ > 0 ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+        // Either bar takes room from the other's direction, so the sideways range is set
+        // before the rows are counted and again once the vertical bar has settled.
+        const auto sideways = [this, view] {
+            const int page = ClientWidget()->width();
+            view->horizontalScrollBar()->setRange(0, std::max(0, scrollWidth_ - page));
+            view->horizontalScrollBar()->setPageStep(std::max(1, page));
+            view->horizontalScrollBar()->setSingleStep(std::max(1, CellMetrics(Font->ToQFont()).Height()));
+        };
+        sideways();
+        const int visibleRows = RowsPerColumn();
+        view->verticalScrollBar()->setRange(0, std::max(0, n - visibleRows));
+        view->verticalScrollBar()->setPageStep(visibleRows);
         view->verticalScrollBar()->setValue(topIndex_);
+        sideways();
     }
     Invalidate();
+}
+
+int TListBox::HorizontalOffset() const
+{
+    if (columns_ > 0) return 0;
+    return static_cast<TListView*>(Widget())->horizontalScrollBar()->value();
 }
 
 void TListBox::ScrollTo(int value)
@@ -758,7 +781,10 @@ TRect TListBox::ItemRect(int index) const
         const int w = ColumnWidth();
         return Bounds(col * w, row * h, w, h);
     }
-    return Bounds(0, (index - topIndex_) * h, ClientWidget()->width(), h);
+    // Scrolled sideways, an item reaches across the whole scroll width and starts left of the
+    // client area.
+    const int w = std::max(ClientWidget()->width(), scrollWidth_);
+    return Bounds(-HorizontalOffset(), (index - topIndex_) * h, w, h);
 }
 
 int TListBox::ItemAtPos(const TPoint& pos, bool existing) const
@@ -854,6 +880,12 @@ void TListBox::MousePress(QMouseEvent* e)
 
 bool TListBox::KeyNavigate(QKeyEvent* e)
 {
+    if (columns_ == 0 && scrollWidth_ > 0 && (e->key() == Qt::Key_Left || e->key() == Qt::Key_Right)) {
+        // In one column the arrows across move the view sideways, not the current item.
+        QScrollBar* bar = static_cast<TListView*>(Widget())->horizontalScrollBar();
+        bar->setValue(bar->value() + (e->key() == Qt::Key_Left ? -1 : 1) * bar->singleStep());
+        return true;
+    }
     const int n = Items->Count;
     if (n == 0) return false;
     const int rows = RowsPerColumn();

@@ -224,6 +224,9 @@ public:
     TProperty<int> TopIndex;
     TProperty<int> ItemHeight;
     TProperty<int> Columns;
+    /// The width in pixels the items can be scrolled across; wider than the client area it
+    /// brings a horizontal scroll bar. 0 (the default) scrolls nothing sideways.
+    TProperty<int> ScrollWidth;
     TProperty<TListBoxStyle> Style;
     TProperty<bool> MultiSelect;
     TProperty<bool> ExtendedSelect;
@@ -256,6 +259,8 @@ public:
     bool KeyNavigate(QKeyEvent* e);
     void ScrollTo(int value);
     void UpdateScrollRange();
+    /// How far the items are scrolled sideways, in pixels (0 in several columns).
+    [[nodiscard]] int HorizontalOffset() const;
 
 private:
     void ItemsChanged();
@@ -266,6 +271,7 @@ private:
     int topIndex_ = 0;
     int itemHeight_ = 13;
     int columns_ = 0;
+    int scrollWidth_ = 0;
     int anchor_ = -1;
     TListBoxStyle style_ = lbStandard;
     bool multi_ = false;

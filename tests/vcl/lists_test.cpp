@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractScrollArea>
+#include <QImage>
 #include <QScrollBar>
 
 #include <QDir>
@@ -153,6 +154,84 @@ TEST(ListBox, DragAndDropGivesTheSourceAndTheDropIndex)
     vcltest::Drag(l, {20, 13 * 5 + 5}, l, {22, 13 * 5 + 6});
     EXPECT_EQ(f.DropIndex, -2);
     EXPECT_EQ(l->ItemIndex(), 5);
+    f.Close();
+}
+
+/// The right-most column with a pixel other than `background` in the scanlines from `top`,
+/// `height` of them; -1 when they are blank.
+int RightmostInk(const QImage& image, int top, int height, QRgb background)
+{
+    for (int x = image.width() - 1; x >= 0; --x)
+        for (int y = top; y < top + height && y < image.height(); ++y)
+            if (image.pixel(x, y) != background) return x;
+    return -1;
+}
+
+TEST(ListBox, ScrollWidthScrollsTheItemsSideways)
+{
+    TForm f(Application);
+    f.ClientWidth = 300;
+    f.ClientHeight = 200;
+    auto* l = new TListBox(&f);
+    l->Parent = &f;
+    l->SetBounds(0, 0, 200, 120);
+    l->Items->Add("MMMM");
+    l->Items->Add(std::string(80, 'W'));
+    l->Color = clWhite;
+    vcltest::ShowForm(&f);
+    auto* view = static_cast<QAbstractScrollArea*>(l->Widget());
+    QScrollBar* bar = view->horizontalScrollBar();
+    const int h = l->EffectiveItemHeight();
+    const QRgb background = QColor(Qt::white).rgb();
+
+    // 0, and a width the client area already holds: no sideways scrolling.
+    for (int width : {0, l->ClientWidth - 10}) {
+        SCOPED_TRACE(width);
+        l->ScrollWidth = width;
+        vcltest::ProcessEvents();
+        EXPECT_FALSE(bar->isVisible());
+        EXPECT_EQ(l->ItemRect(0), Bounds(0, 0, l->ClientWidth, h));
+    }
+
+    // Wider than the list: a scroll bar as far as the width, and the items move with it.
+    const int wide = 2 + l->Canvas->TextWidth(std::string(80, 'W')) + 2;
+    l->ScrollWidth = wide;
+    vcltest::ProcessEvents();
+    EXPECT_EQ(l->ScrollWidth(), wide);
+    ASSERT_TRUE(bar->isVisible());
+    const int client = l->ClientWidth;
+    EXPECT_EQ(bar->maximum(), wide - client);
+    EXPECT_EQ(l->ItemRect(1), Bounds(0, h, wide, h));
+    const int before = RightmostInk(l->ClientWidget()->grab().toImage(), 0, h, background);
+    ASSERT_GT(before, 10);
+    bar->setValue(7);
+    vcltest::ProcessEvents();
+    EXPECT_EQ(l->ItemRect(1), Bounds(-7, h, wide, h));
+    EXPECT_EQ(RightmostInk(l->ClientWidget()->grab().toImage(), 0, h, background), before - 7);
+    // The arrows across move the view, not the current item.
+    l->ItemIndex = 1;
+    vcltest::PressKey(l, VK_RIGHT);
+    EXPECT_EQ(bar->value(), 7 + bar->singleStep());
+    vcltest::PressKey(l, VK_LEFT);
+    vcltest::PressKey(l, VK_LEFT);
+    EXPECT_EQ(bar->value(), std::max(0, 7 - bar->singleStep()));
+    EXPECT_EQ(l->ItemIndex(), 1);
+    l->ItemIndex = -1;  // no highlight in the pictures below
+    // Scrolled to the end, the end of the long line is in view.
+    bar->setValue(bar->maximum());
+    vcltest::ProcessEvents();
+    const int end = 2 + l->Canvas->TextWidth(std::string(80, 'W')) - bar->maximum();
+    ASSERT_LT(end, client);
+    const int last = RightmostInk(l->ClientWidget()->grab().toImage(), h, h, background);
+    EXPECT_GE(last, end - 3);
+    EXPECT_LT(last, end + 1);
+
+    // Back to 0: the bar goes and the items are back at the left edge.
+    l->ScrollWidth = 0;
+    vcltest::ProcessEvents();
+    EXPECT_FALSE(bar->isVisible());
+    EXPECT_EQ(l->ItemRect(0), Bounds(0, 0, l->ClientWidth, h));
+    EXPECT_EQ(RightmostInk(l->ClientWidget()->grab().toImage(), 0, h, background), before);
     f.Close();
 }
 

@@ -338,7 +338,11 @@ TForm701::TForm701(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Button41 = MakeButton(this, Panel6, "Button41", "記　憶", 4, 52, 84, 24);
     Edit28 = Make<vcl::TEdit>(this, Panel6, "Edit28", 4, 80, 84, 22);
     ListBox13 = Make<vcl::TListBox>(this, Panel6, "ListBox13", 4, 106, 84, 16 * 15 + 6);
+    // Rows of 15 pixels (the list is sized for 16 of them) with a smaller font than the
+    // window's, so that neighbouring names keep apart.
+    ListBox13->Style = vcl::lbOwnerDrawFixed;
     ListBox13->ItemHeight = 15;
+    ListBox13->Font->Height = 12;
     for (int i = 0; i < 16; ++i) ListBox13->Items->Add(i < 10 ? "設定0" + std::to_string(i) : "設定" + std::to_string(i));
 
     // ---- handlers ----

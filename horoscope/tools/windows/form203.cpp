@@ -1,5 +1,6 @@
 #include "horoscope/tools/windows/form203.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -79,7 +80,16 @@ TForm203::TForm203(vcl::TComponent* Owner) : vcl::TForm(Owner)
     const vcl::TKeyEvent keyUp = [this](vcl::TObject* s, uint16_t& k, vcl::TShiftState sh) { FormKeyUp(s, k, sh); };
     OnKeyUp = keyUp;
     for (vcl::TButton* b : {Button1, Button2, Button3, Button4, Button5, Button6}) b->OnKeyUp = keyUp;
+    OnShow = [this](vcl::TObject* s) { FormShow(s); };
     Form203 = this;
+}
+
+int WidestLineScrollWidth(vcl::TListBox& list)
+{
+    int widest = 0;
+    for (const std::string& line : list.Items->ToVector()) widest = std::max(widest, list.Canvas->TextWidth(line));
+    // The list draws each text 2 pixels in from its left edge; leave as much after the end.
+    return widest > 0 ? widest + 4 : 0;
 }
 
 TForm203::~TForm203()
@@ -150,6 +160,7 @@ void TForm203::Button2Click(vcl::TObject*)
 void TForm203::Button4Click(vcl::TObject*)
 {
     ListBox1->Font->Size = ListBox1->Font->Size + 1;
+    ListBox1->ScrollWidth = WidestLineScrollWidth(*ListBox1);
     ListBox1->Hide();
     ListBox1->Repaint();
     ListBox1->Show();
@@ -159,10 +170,13 @@ void TForm203::Button5Click(vcl::TObject*)
 {
     if (ListBox1->Font->Size <= 1) return;
     ListBox1->Font->Size = ListBox1->Font->Size - 1;
+    ListBox1->ScrollWidth = WidestLineScrollWidth(*ListBox1);
     ListBox1->Hide();
     ListBox1->Repaint();
     ListBox1->Show();
 }
+
+void TForm203::FormShow(vcl::TObject*) { ListBox1->ScrollWidth = WidestLineScrollWidth(*ListBox1); }
 
 void TForm203::FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState)
 {

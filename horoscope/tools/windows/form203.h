@@ -43,10 +43,16 @@ public:
     void Button6Click(vcl::TObject* Sender);
     /// Esc closes like 中止, Page Up is 拡大, Page Down 縮小 (the window and its buttons).
     void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+    /// The list, filled by the opener, scrolls sideways as far as its widest line.
+    void FormShow(vcl::TObject* Sender);
 
     /// Width of the button area at the right of the list.
     static constexpr int ButtonArea = 188;
 };
+
+/// The sideways scroll width that shows the whole of a list's widest line in the list's font
+/// (0 for an empty list).
+[[nodiscard]] int WidestLineScrollWidth(vcl::TListBox& list);
 
 /// The window while one is open (set by its constructor, cleared by its destructor).
 extern TForm203* Form203;

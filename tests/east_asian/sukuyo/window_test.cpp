@@ -158,6 +158,55 @@ TEST_F(SyukuWindow, EveryViewAtTheDefaultAndASmallSize)
     }
 }
 
+// The weekday names of a month stand in their own band: a blank pixel row parts them from the
+// month's header above and from the first week below, and each name stays over the mansion of
+// its column's cells (one unit into the cell, a cell five units wide).
+TEST_F(SyukuWindow, WeekdayNamesKeepClearOfTheirNeighbours)
+{
+    const int sizes[][2] = {
+        {624, 443}, {Form->Constraints->MinWidth, Form->Constraints->MinHeight}, {700, 500}, {900, 700}, {1300, 1000}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        Form->ClientWidth = size[0];
+        Form->ClientHeight = size[1];
+        vcltest::ProcessEvents();
+        Form->ViewMode = 1;
+        Form->CalStart = 20240201;  // February 2024 starts on a Thursday: 木, 金, 土 have cells under them
+        Form->CRTOut(Form);
+        const int32_t u = Form->U;
+        vcl::TCanvas* c = Form->Image1->Canvas;
+        const vcl::TColor back = Form->Colours.BackColor;
+        const int32_t left = 3 * u, right = 38 * u;
+        auto blank = [&](int y) {
+            for (int x = left; x < right; ++x)
+                if (c->GetPixel(x, y) != back) return false;
+            return true;
+        };
+        // The first month: header at 1u, weekdays at 2u, the first week at 3u.
+        auto blankBetween = [&](int from, int to) {
+            for (int y = from; y < to; ++y)
+                if (blank(y)) return true;
+            return false;
+        };
+        EXPECT_TRUE(blankBetween(u + u / 2, 2 * u + u / 2)) << "header and weekdays touch";
+        EXPECT_TRUE(blankBetween(2 * u + u / 2, 3 * u + u / 2)) << "weekdays and the first week touch";
+        // The middle of the band: the neighbours' glyphs may reach a pixel into its edges.
+        for (int i = 0; i < 7; ++i) {
+            int ink = 0;
+            for (int y = 2 * u + u / 4; y < 3 * u - u / 4; ++y)
+                for (int x = 3 * u + 5 * u * i; x < 8 * u + 5 * u * i; ++x)
+                    if (c->GetPixel(x, y) != back) {
+                        ++ink;
+                        EXPECT_GE(x, 4 * u + 5 * u * i) << "weekday " << i;
+                        EXPECT_LT(x, 5 * u + 5 * u * i) << "weekday " << i;
+                    }
+            EXPECT_GT(ink, 0) << "weekday " << i;
+        }
+    }
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(Form, SCREENSHOT_DIR "/syuku_calendar_weekdays.png"));
+}
+
 // A hand-over file whose sex is no digit: the program says so and starts all the same, with the
 // person of the file, its settings file, the month table and a drawn wheel.
 TEST(SyukuStartUp, BadSexIsReportedAndTheStartUpGoesOn)

@@ -4,6 +4,9 @@
 
 #include <filesystem>
 
+#include <QImage>
+#include <QWidget>
+
 #include "../../vcl/harness.h"
 #include "horoscope/settings/dialogs/form701.h"
 #include "platform/vcl/vcl.h"
@@ -308,6 +311,42 @@ TEST_F(SettingsDialog, StoreAndLoadASlot)
     EXPECT_EQ(Form->RadioGroup10->ItemIndex(), 4);
     EXPECT_EQ(Form->Edit8->Text(), "2.5");
     EXPECT_EQ(Form->Edit28->Text(), "私の設定");
+}
+
+// The sixteen slot names fill their list, each on its own row with a blank pixel row before
+// the next name.
+TEST_F(SettingsDialog, SlotNamesKeepApartInTheirList)
+{
+    Open();
+    vcl::TListBox* list = Form->ListBox13;
+    list->ItemIndex = 5;  // a highlighted row among them
+    vcltest::ProcessEvents();
+    ASSERT_EQ(list->Items->Count(), 16);
+    EXPECT_LE(list->ItemRect(15).Bottom, list->ClientHeight());
+    const QImage image = list->ClientWidget()->grab().toImage();
+    const int w = image.width();
+    // A scanline holds ink when it is not all of the colour at its right end (the row's background).
+    auto inked = [&](int y) {
+        for (int x = 1; x < w - 2; ++x)
+            if (image.pixel(x, y) != image.pixel(w - 2, y)) return true;
+        return false;
+    };
+    int previousLast = -1;
+    for (int i = 0; i < 16; ++i) {
+        SCOPED_TRACE(i);
+        const vcl::TRect r = list->ItemRect(i);
+        int first = -1, last = -1;
+        for (int y = r.Top; y < r.Bottom; ++y)
+            if (inked(y)) {
+                if (first < 0) first = y;
+                last = y;
+            }
+        ASSERT_GE(first, 0) << "the name is drawn";
+        if (previousLast >= 0) {
+            EXPECT_LT(previousLast + 1, first) << "touches the name above";
+        }
+        previousLast = last;
+    }
 }
 
 TEST_F(SettingsDialog, GridClicksAndButtonsEditTheWorkingCopies)
