@@ -13,10 +13,12 @@
 #include "core/timescale.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
+#include "tests/timetable/settings/plain_lines.h"
 #include "timetable/settings/table_lines.h"
 
 namespace {
 using namespace TEV64timeout;
+using namespace plain_lines;
 namespace A1 = TEV64vmqxcommA1;
 
 constexpr double Zone9 = 9.0 / 24, ZoneM5 = -5.0 / 24, Zone55 = 5.5 / 24;
@@ -24,58 +26,6 @@ constexpr double Zone9 = 9.0 / 24, ZoneM5 = -5.0 / 24, Zone55 = 5.5 / 24;
 int64_t Local(double y, double mo, double d, double h, double mi, double s, double zone)
 {
     return A1::YYMMDDHHMSSCtoEphmerisTime(y, mo, d, h, mi, s, zone, 0);
-}
-
-// The reference: the line as text concatenation, FormatFloat for every number.
-std::string Two(double v) { return rtl::FormatFloat("00", v); }
-
-std::string PlainTime(int64_t t, double zone, int32_t res, bool hourOnly, const TLineTexts& x)
-{
-    if (res < 0 || res > 7) res = 0;
-    double y, mo, d, h, mi, s, pd, pt;
-    A1::EphmerisTimeToYYMMDDHHMSSCDYDT(t, zone, 0, y, mo, d, h, mi, s, pd, pt);
-    if (res < 6) mi = hourOnly ? 0 : std::floor(mi / 5) * 5;
-    std::string text = rtl::FormatFloat("0000", y) + x.Year + Two(mo) + x.Month + Two(d) + x.Day + Two(h) + x.Hour;
-    const std::string gap = "  \u3000  ";
-    if (res < 7) return text + (hourOnly ? gap : Two(mi) + x.Minute + "  ");
-    return text + Two(mi) + x.Minute + (hourOnly ? gap : Two(s) + x.Second + "  ");
-}
-
-std::string PlainLine(const TAspectEvent& e, const TLineOptions& o, const TLineTexts& x)
-{
-    const auto pl = [](const TEventPoint& p) { return PointSymbol(p.Point) + ChartLabel(p.Chart); };
-    std::string line = PlainTime(e.Moment, o.ZoneDays, o.Resolution, e.HourOnly, x) + pl(e.First) +
-                       AspectSymbol(e.Aspect) + pl(e.Second);
-    if (o.OrbField) {
-        if (e.Phase == 0 || e.Aspect >= 13) line += "       ";
-        else if (e.Phase == 1) line += e.D0 >= 0 ? "Orb out" : "Orb in ";
-        else line += e.D0 <= 0 ? "Orb out" : "Orb in ";
-    }
-    if (!o.Detail) return line;
-    const double f = e.F != 0 && std::isfinite(e.D0 / e.F) ? e.D0 / e.F : 0.0;
-    const auto lon = [f](const TEventPoint& p) { return A1::DC360(p.Lon0 + A1::DC180(p.Lon1 - p.Lon0) * f); };
-    const auto decl = [f](const TEventPoint& p) { return A1::DC180(p.Decl0 + A1::DC180(p.Decl1 - p.Decl0) * f); };
-    const double l1 = lon(e.First), l2 = lon(e.Second);
-    line += "  " + pl(e.First) + SignSymbol(A1::signC(l1)) + rtl::FormatFloat("00.00", A1::DC30(l1, 0)) + " " +
-            AspectSymbol(e.Aspect) + " " + pl(e.Second) + SignSymbol(A1::signC(l2)) +
-            rtl::FormatFloat("00.00", A1::DC30(l2, 0));
-    if (o.Resolution == 7) {
-        double v = std::fabs(decl(e.Second));
-        if (e.Aspect == 0 || e.Aspect == 13) v = std::fabs(A1::DC180(decl(e.First) - decl(e.Second)));
-        if (e.Aspect == 4 || e.Aspect == 14) v = std::fabs(A1::DC180(decl(e.First) + decl(e.Second)));
-        line += " / " + pl(e.Second) + AspectSymbol(e.Aspect) + pl(e.First) + Two(rtl::Int(A1::DC30(l2, 0))) +
-                SignSymbol(A1::signC(l2)) + Two(rtl::Int((l2 - rtl::Int(l2)) * 60)) + " " + Two(rtl::Int(v)) +
-                "\uFF9F" + Two(rtl::Int((v - rtl::Int(v)) * 60));
-    }
-    if ((e.Phase == 1 || e.Phase == 2) && e.Aspect < 13) line += " Orb=" + rtl::FormatFloat("0.00", e.Orb);
-    return line;
-}
-
-std::string PlainIngress(int64_t t, int32_t chart, int32_t point, int32_t sign, bool forward, bool hourOnly,
-                         const TLineOptions& o, const TLineTexts& x)
-{
-    return PlainTime(t, o.ZoneDays, o.Resolution, hourOnly, x) + SignSymbol(forward ? sign : sign + 11) +
-           (forward ? " 0in" : "29in") + PointSymbol(point) + ChartLabel(chart);
 }
 
 // Degrees within a sign whose hundredths sit on or next to a half, and other places where the
