@@ -68,7 +68,7 @@ struct TAspectTest {
 [[nodiscard, gnu::always_inline]] inline Aspects ASPECT(const PlanetPointData& p1, const PlanetPointData& p2,
                                                         const TAspectTest& test) noexcept;
 
-// The body of the prepared test. It is inline because a pass calls it for every pair of points
+// The prepared test itself, inline because a pass calls it for every pair of points
 // (thousands of times per redraw); the rare cases go to the out-of-line routines.
 namespace AspectDetail {
 

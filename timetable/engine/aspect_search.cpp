@@ -226,6 +226,20 @@ void TAspectSearch::NearestAspectTables()
     }
 }
 
+void TAspectSearch::SelectionSortEvents()
+{
+    // Selection sort by moment: the first event with the smallest moment is swapped to the front.
+    const size_t n = Events_.size();
+    Order_.resize(n);
+    for (size_t m = 0; m < n; ++m) Order_[m] = m;
+    for (size_t m = 0; m < n; ++m) {
+        size_t best = m;
+        for (size_t q = m + 1; q < n; ++q)
+            if (Events_[Order_[q]].Moment < Events_[Order_[best]].Moment) best = q;
+        std::swap(Order_[m], Order_[best]);
+    }
+}
+
 void TAspectSearch::SortEvents()
 {
     // The order of a selection sort that takes the first event of the smallest moment and swaps
@@ -243,16 +257,8 @@ void TAspectSearch::SortEvents()
         most = std::max(most, e.Moment);
     }
     constexpr int PlaceBits = 24;
-    if (n >= (size_t{1} << PlaceBits) || static_cast<uint64_t>(most - least) >= (uint64_t{1} << (63 - PlaceBits))) {
-        // Beyond what a node can hold: the plain selection sort.
-        for (size_t m = 0; m < n; ++m) {
-            size_t best = m;
-            for (size_t q = m + 1; q < n; ++q)
-                if (Events_[Order_[q]].Moment < Events_[Order_[best]].Moment) best = q;
-            std::swap(Order_[m], Order_[best]);
-        }
-        return;
-    }
+    if (n >= (size_t{1} << PlaceBits) || static_cast<uint64_t>(most - least) >= (uint64_t{1} << (63 - PlaceBits)))
+        return SelectionSortEvents();  // beyond what a node can hold
     size_t leaves = 1;
     while (leaves < n) leaves *= 2;
     constexpr uint64_t Gone = ~uint64_t{0};
@@ -281,7 +287,7 @@ void TAspectSearch::SortEvents()
 
 void TAspectSearch::AspectDiffSet(int32_t kind, int32_t j, int32_t i, int32_t k)
 {
-    // The plain scan's test of one step: every orb phase against every used aspect.
+    // The plain scan's test of one interval: every orb phase against every used aspect.
     const TPairKind& pk = PairKinds[kind];
     const int32_t kf0 = pk.First == RowN ? 0 : k;
     const int32_t kf1 = pk.First == RowN ? 0 : k + 1;
@@ -381,11 +387,11 @@ bool TAspectSearch::PairMayMeet(int32_t kind, int32_t j, int32_t i, bool usePar,
 
 void TAspectSearch::PairWindow(int32_t kind, int32_t j, int32_t i, bool usePar, bool useContra)
 {
-    // The whole window of one pair at once: each of the five samples' distances is computed once
-    // (the same values the step-by-step tests compute at both ends of a step), and a part whose
-    // motion over the window cannot reach anything is left out before any step is tested. The
-    // events come in the step-by-step order: per step the aspects of each orb phase, the
-    // parallel, the contra-parallel.
+    // The whole window of one pair at once: the distance at each of the five samples is computed
+    // once (the values the plain scan computes at both ends of every interval), and the
+    // longitudes, parallels or contra-parallels of the pair that cannot reach anything over the
+    // window are left out before any interval is tested. The events come in the plain scan's
+    // order: per interval the aspects of each orb phase, the parallel, the contra-parallel.
     const TPairKind& pk = PairKinds[kind];
     const bool natal = pk.First == RowN;
     const int32_t phases = In_->OrbOn ? 3 : 1;
@@ -627,20 +633,12 @@ void TAspectSearch::Listing(const TListingInputs& in, TChartSource& source, cons
         for (int32_t kind = 6; kind < PairKindCount; ++kind) PairKind(kind);
         if (in.IngressOn) Ingresses();
 
-        // Selection sort by moment: the first event with the smallest moment comes first.
+        // The window's events in the order of the selection sort by moment.
         const size_t n = Events_.size();
-        if (PlainScan) {
-            for (size_t m = 0; m < n; ++m) {
-                size_t best = m;
-                for (size_t q = m + 1; q < n; ++q)
-                    if (Events_[q].Moment < Events_[best].Moment) best = q;
-                if (best != m) std::swap(Events_[m], Events_[best]);
-            }
-            Order_.resize(n);
-            for (size_t m = 0; m < n; ++m) Order_[m] = m;
-        } else {
+        if (PlainScan)
+            SelectionSortEvents();
+        else
             SortEvents();
-        }
 
         if (LineCounter + static_cast<int64_t>(n) > ListLineLimit && !ListIsFull) {
             if (sink.ListFull) sink.ListFull();

@@ -195,6 +195,7 @@ private:
     void ContraParallelTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1);
     void DeclinationTest(int32_t kind, int32_t j, int32_t i, int32_t k, double d0, double d1, int32_t aspect);
     void NearestAspectTables();
+    void SelectionSortEvents();
     void SortEvents();
     void Ingresses();
     void SignIngressAdd(int32_t row, int32_t i, int32_t s, int32_t k, double d0, double f);
