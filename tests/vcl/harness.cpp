@@ -1,11 +1,15 @@
 #include "tests/vcl/harness.h"
 
+#include <gtest/gtest.h>
+
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -216,6 +220,32 @@ bool Grab(vcl::TControl* control, const std::string& pngFile)
     ProcessEvents();
     const QPixmap pix = w->grab();
     return !pix.isNull() && pix.save(vcl::Q(pngFile), "PNG");
+}
+
+void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row)
+{
+    auto* bar = static_cast<QAbstractScrollArea*>(list->Widget())->horizontalScrollBar();
+    const int text = list->Canvas->TextWidth((*list->Items)[row]);
+    ASSERT_GT(2 + text, list->ClientWidth()) << "the line is cut without scrolling";
+    EXPECT_GE(list->ScrollWidth(), 2 + text);
+    ASSERT_TRUE(bar->isVisible());
+    bar->setValue(bar->maximum());
+    ProcessEvents();
+    // The text's end, drawn 2 pixels in and moved left by the scroll, is in view.
+    const int end = 2 + text - bar->value();
+    const QImage image = list->ClientWidget()->grab().toImage();
+    const vcl::TRect band = list->ItemRect(row);
+    const QRgb back = image.pixel(0, band.Top);
+    int ink = -1;
+    for (int x = image.width() - 1; x >= 0 && ink < 0; --x)
+        for (int y = band.Top; y < band.Bottom && y < image.height(); ++y)
+            if (image.pixel(x, y) != back) {
+                ink = x;
+                break;
+            }
+    EXPECT_LT(end, list->ClientWidth());
+    EXPECT_GE(ink, end - 4);
+    EXPECT_LT(ink, end + 1);
 }
 
 std::string SuiteDir() { return SUITE_DIR; }

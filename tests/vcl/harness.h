@@ -72,6 +72,10 @@ void Drag(vcl::TControl* source, vcl::TPoint from, vcl::TControl* target, vcl::T
 void WindowCommand(vcl::TForm* form, uint32_t command);
 /// Writes a picture of a control (or form) as PNG; returns false when it could not be written.
 bool Grab(vcl::TControl* control, const std::string& pngFile);
+/// Checks (gtest failures) that item row of a list is cut without scrolling and that scrolling
+/// the list's horizontal bar to its end brings the end of the item's text, drawn 2 pixels in,
+/// into view.
+void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row);
 
 /// The folder the build wrote the program folder to (holds the symbol font).
 std::string SuiteDir();

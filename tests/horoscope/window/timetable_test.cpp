@@ -10,11 +10,6 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractScrollArea>
-#include <QImage>
-#include <QScrollBar>
-#include <QWidget>
-
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/tools/windows/form203.h"
 #include "horoscope/window/form001.h"
@@ -409,18 +404,6 @@ TEST_F(Timetable, UnreadableFileIsReportedAndTheTabStays)
     EXPECT_EQ(Natal1().Dnat, "東京");
 }
 
-/// The right-most column with ink in a band of scanlines of a list's client area (-1 none); the
-/// background is the colour at the band's top left.
-int RightmostInk(vcl::TListBox* list, const vcl::TRect& band)
-{
-    const QImage image = list->ClientWidget()->grab().toImage();
-    const QRgb back = image.pixel(0, band.Top);
-    for (int x = image.width() - 1; x >= 0; --x)
-        for (int y = band.Top; y < band.Bottom && y < image.height(); ++y)
-            if (image.pixel(x, y) != back) return x;
-    return -1;
-}
-
 // At the window's least width, and again after 拡大, the list scrolls sideways far enough to show
 // the end of its longest line (the aspect part after the time).
 TEST_F(Timetable, LongLinesScrollIntoViewAtTheLeastWidthAndAfterZoom)
@@ -433,24 +416,11 @@ TEST_F(Timetable, LongLinesScrollIntoViewAtTheLeastWidthAndAfterZoom)
             w->Width = w->Constraints->MinWidth;
             vcltest::ProcessEvents();
             vcl::TListBox* l = w->ListBox1;
-            auto* bar = static_cast<QAbstractScrollArea*>(l->Widget())->horizontalScrollBar();
-            const std::string longest = (*l->Items)[2];
             fs::create_directories(SCREENSHOT_DIR);
             EXPECT_TRUE(vcltest::Grab(w, std::string(SCREENSHOT_DIR) + "/horoKZ_form203_least_width.png"));
             for (int step = 0; step < 2; ++step) {
                 SCOPED_TRACE(step == 0 ? "least width" : "after 拡大");
-                const int text = l->Canvas->TextWidth(longest);
-                ASSERT_GT(2 + text, l->ClientWidth()) << "the line is cut without scrolling";
-                EXPECT_GE(l->ScrollWidth(), 2 + text);
-                ASSERT_TRUE(bar->isVisible());
-                bar->setValue(bar->maximum());
-                vcltest::ProcessEvents();
-                // The line's end, drawn 2 pixels in and moved left by the scroll, is in view.
-                const int end = 2 + text - bar->value();
-                const int ink = RightmostInk(l, l->ItemRect(2));
-                EXPECT_LT(end, l->ClientWidth());
-                EXPECT_GE(ink, end - 4);
-                EXPECT_LT(ink, end + 1);
+                vcltest::ExpectItemEndScrollsIntoView(l, 2);
                 if (step == 0) {
                     EXPECT_TRUE(vcltest::Grab(w, std::string(SCREENSHOT_DIR) + "/horoKZ_form203_scrolled.png"));
                     vcltest::Click(w->Button4);  // 拡大

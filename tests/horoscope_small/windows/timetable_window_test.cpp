@@ -7,11 +7,6 @@
 #include <string>
 #include <vector>
 
-#include <QAbstractScrollArea>
-#include <QImage>
-#include <QScrollBar>
-#include <QWidget>
-
 #include "horoscope_small/windows/form203.h"
 #include "horoscope_small/windows/timetable_moment.h"
 #include "tests/horoscope_small/windows/windows_fixture.h"
@@ -259,31 +254,10 @@ TEST_F(SmallTimetableWindow, LongLineScrollsIntoViewAtTheLeastWidthAndAfterZoom)
     form_->Width = form_->Constraints->MinWidth;
     vcltest::ProcessEvents();
     vcl::TListBox* l = form_->ListBox1;
-    const int row = l->Items->Count() - 1;
-    auto* bar = static_cast<QAbstractScrollArea*>(l->Widget())->horizontalScrollBar();
     EXPECT_TRUE(vcltest::Grab(form_.get(), small_windows_test::Screenshot("small_timetable_reader_least_width.png")));
     for (int step = 0; step < 2; ++step) {
         SCOPED_TRACE(step == 0 ? "least width" : "after 拡大");
-        const int text = l->Canvas->TextWidth(longest);
-        ASSERT_GT(2 + text, l->ClientWidth()) << "the line is cut without scrolling";
-        EXPECT_GE(l->ScrollWidth(), 2 + text);
-        ASSERT_TRUE(bar->isVisible());
-        bar->setValue(bar->maximum());
-        vcltest::ProcessEvents();
-        // The line's end, drawn 2 pixels in and moved left by the scroll, is in view.
-        const int end = 2 + text - bar->value();
-        const QImage image = l->ClientWidget()->grab().toImage();
-        const vcl::TRect band = l->ItemRect(row);
-        int ink = -1;
-        for (int x = image.width() - 1; x >= 0 && ink < 0; --x)
-            for (int y = band.Top; y < band.Bottom; ++y)
-                if (image.pixel(x, y) != image.pixel(0, band.Top)) {
-                    ink = x;
-                    break;
-                }
-        EXPECT_LT(end, l->ClientWidth());
-        EXPECT_GE(ink, end - 4);
-        EXPECT_LT(ink, end + 1);
+        vcltest::ExpectItemEndScrollsIntoView(l, l->Items->Count() - 1);
         if (step == 0) {
             EXPECT_TRUE(vcltest::Grab(form_.get(), small_windows_test::Screenshot("small_timetable_reader_scrolled.png")));
             form_->Button4Click(nullptr);
