@@ -105,17 +105,53 @@ constexpr TKnot Knots[] = {
     {1966, 37}, {1968, 38}, {1971, 41},
 };
 
-// TT - UTC of 1972 to 2021: first half-year, second half-year (they differ in the years with a
-// leap second at the end of 30 June).
+// TT - UTC of 1972 to 2026: first half-year, second half-year (they differ in the years with a
+// leap second at the end of 30 June). No leap second has been inserted since the end of 2016:
+// TT - UTC has been 69.184 s since, whole seconds 69.
 constexpr int8_t LeapEra[][2] = {
     {42, 43}, {44, 44}, {45, 45}, {46, 46}, {47, 47}, {48, 48}, {49, 49}, {50, 50}, {51, 51},
     {51, 52}, {52, 53}, {53, 54}, {54, 54}, {54, 55}, {55, 55}, {55, 55}, {56, 56}, {56, 56},
     {57, 57}, {58, 58}, {58, 59}, {59, 60}, {60, 61}, {61, 61}, {62, 62}, {62, 63}, {63, 63},
     {64, 64}, {64, 64}, {64, 64}, {64, 64}, {64, 64}, {64, 64}, {64, 64}, {65, 65}, {65, 65},
     {65, 65}, {66, 66}, {66, 66}, {66, 66}, {66, 67}, {67, 67}, {67, 67}, {67, 68}, {68, 68},
-    {69, 69}, {69, 69}, {69, 69}, {69, 69}, {70, 70},
+    {69, 69}, {69, 69}, {69, 69}, {69, 69}, {69, 69}, {69, 69}, {69, 69}, {69, 69}, {69, 69},
+    {69, 69},
 };
-static_assert(std::size(LeapEra) == 2021 - 1972 + 1);
+constexpr int32_t LastTabulatedYear = 2026;
+static_assert(std::size(LeapEra) == LastTabulatedYear - 1972 + 1);
+
+// From the end of the table to 2050 Delta T is predicted by a cubic that leaves the table's 69 s
+// flat (no jump, no kink at 1 January 2027) and meets the Espenak-Meeus formula of 2050 to 2150
+// at 2050.0, where that formula gives 93 s exactly. It stays within about a second of the
+// IERS-based prediction of the next decade (69 s in 2028, 70.5 s in 2035).
+constexpr double PredictionStart = LastTabulatedYear + 1;
+constexpr double PredictionEnd = 2050;
+constexpr double DeltaTAtPredictionEnd = -20 + 32 * 2.3 * 2.3 - 0.5628 * (2150 - 2050);
+
+double PredictedDeltaT(double decimalYear) noexcept
+{
+    const double s = (decimalYear - PredictionStart) / (PredictionEnd - PredictionStart);
+    return 69 + (DeltaTAtPredictionEnd - 69) * s * s * s;
+}
+
+// Leap seconds that the extra leap-second file added (rows after the built-in ones) hold from
+// the midnight that follows each of them: Delta T grows by one per row already passed, so that
+// the moment after an added leap second is one second later, as after a built-in one.
+constexpr int32_t BuiltInLeapRows = static_cast<int32_t>(std::size(BuiltInLeapSeconds));
+static_assert(BuiltInLeapRows == 27);
+
+int64_t AddedLeapSecondsBefore(double dayNumberUT) noexcept
+{
+    int64_t added = 0;
+    for (int32_t row = BuiltInLeapRows + 1; row <= Maxuruubyoudata; ++row) {
+        // The row's ephemeris time less the Delta T before it is the following midnight in UT.
+        const auto& r = UruubyouTDT[static_cast<std::size_t>(row)];
+        const int64_t midnightAfter = (r[0] - UruubyouTDT[static_cast<std::size_t>(row) - 1][7]) / SecondsPerDay;
+        if (dayNumberUT < static_cast<double>(midnightAfter)) break;
+        ++added;
+    }
+    return added;
+}
 
 double KnotDeltaT(int32_t year, double decimalYear) noexcept
 {
@@ -265,17 +301,18 @@ int64_t JulianDaysToAtomicdaysDeltaTime(double dayNumberUT) noexcept
         dt = 102 + 100 * x + 23.6 * x * x;
     } else if (b <= 1971) {
         dt = KnotDeltaT(static_cast<int32_t>(b), a);
-    } else if (b <= 2021) {
+    } else if (b <= LastTabulatedYear) {
         dt = LeapEra[static_cast<int32_t>(b) - 1972][month <= 6 ? 0 : 1];
     } else if (b <= 2049) {
-        const double t = a - 2000;  // Espenak and Meeus (2006), 2005 to 2050
-        dt = 62.92 + 0.32217 * t + 0.005589 * t * t;
+        dt = PredictedDeltaT(a);
     } else if (b <= 2150) {
         dt = -20 + 32 * u * u - 0.5628 * (2150 - a);  // Espenak and Meeus (2006), 2050 to 2150
     } else {
         dt = -20 + 32 * u * u;
     }
-    return RoundHalfEven(dt);
+    const int64_t seconds = RoundHalfEven(dt);
+    if (Maxuruubyoudata <= BuiltInLeapRows || b < 2017) return seconds;
+    return seconds + AddedLeapSecondsBefore(t);
 }
 
 int64_t EphmerisTimeToEphmerisTimeDeltaTime(int64_t ephemerisTime) noexcept
@@ -284,13 +321,16 @@ int64_t EphmerisTimeToEphmerisTimeDeltaTime(int64_t ephemerisTime) noexcept
     // sidereal angle, the houses): the last answer is kept, one per thread. It depends on the
     // moment alone (the leap-second rows that Readuruubyoudata appends do not enter
     // JulianDaysToAtomicdaysDeltaTime), so it never needs to be forgotten.
+    // Rows added by the extra leap-second file change Delta T; then nothing is kept.
     thread_local bool known = false;
     thread_local int64_t lastMoment = 0, lastDeltaT = 0;
-    if (known && ephemerisTime == lastMoment) return lastDeltaT;
+    const bool cached = Maxuruubyoudata <= BuiltInLeapRows;
+    if (cached && known && ephemerisTime == lastMoment) return lastDeltaT;
     const double x = static_cast<double>(ephemerisTime) / SecondsPerDay;
     int64_t d = JulianDaysToAtomicdaysDeltaTime(x);
     for (int step = 0; step < 3; ++step)
         d = JulianDaysToAtomicdaysDeltaTime(x - static_cast<double>(d) / SecondsPerDay);
+    if (!cached) return d;
     known = true;
     lastMoment = ephemerisTime;
     lastDeltaT = d;

@@ -5,8 +5,10 @@
 // Ephemeris time: a signed 64-bit count of seconds of Terrestrial Time (TT) from 17 November 1858,
 // 0h: for a moment of UT day number j, j * 86400 + DeltaT(j), a whole second.
 // 1 January 2000, 12:00 UT, is 4453444864.
-// Delta T is a whole number of seconds: historical values, the leap seconds of 1972 to 2016 and
-// long-term formulas (Espenak and Meeus 2006; Morrison and Stephenson 2004).
+// Delta T is a whole number of seconds: historical values, the leap seconds of 1972 to 2016 (69 s
+// from 2017 to 2026), a prediction from 2027 that joins the long-term formulas of 2050
+// (Espenak and Meeus 2006; Morrison and Stephenson 2004), and one second more after each leap
+// second that the extra leap-second file adds.
 #include <array>
 #include <cstdint>
 #include <string>

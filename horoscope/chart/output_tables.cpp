@@ -34,6 +34,16 @@ std::string SabianTableHeader(double dymd, double dhms, const std::string& name)
     return buf + name;
 }
 
+namespace {
+
+int32_t SabianDegreeOf(double longitude, double offset)
+{
+    const int32_t degree = static_cast<int32_t>(std::trunc(DC360(longitude + offset)));
+    return std::clamp(degree, 0, 359);  // a longitude that is no number reads degree 0
+}
+
+}  // namespace
+
 std::vector<std::string> SabianTableLines(const std::array<double, 24>& longitudes,
                                           const std::array<std::string, 24>& glyphs,
                                           const std::array<std::string, 360>& texts)
@@ -42,12 +52,24 @@ std::vector<std::string> SabianTableLines(const std::array<double, 24>& longitud
     lines.reserve(24 * SabianOffsets.size());
     for (std::size_t i = 0; i < 24; ++i) {
         for (const TSabianOffset& o : SabianOffsets) {
-            int degree = static_cast<int>(std::trunc(DC360(longitudes[i] + o.Offset)));
-            degree = std::clamp(degree, 0, 359);  // a longitude that is no number reads degree 0
+            const int32_t degree = SabianDegreeOf(longitudes[i], o.Offset);
             lines.push_back(glyphs[i] + o.Label + texts[static_cast<std::size_t>(degree)]);
         }
     }
     return lines;
+}
+
+int32_t SabianTableLineOfDegree(const std::array<double, 24>& longitudes, int32_t degree)
+{
+    if (degree < 0 || degree > 359) return -1;
+    const auto angles = static_cast<int32_t>(SabianOffsets.size());
+    for (int32_t i = 0; i < 24; ++i)
+        if (SabianDegreeOf(longitudes[static_cast<std::size_t>(i)], 0) == degree) return i * angles;
+    for (int32_t i = 0; i < 24; ++i)
+        for (int32_t k = 0; k < angles; ++k)
+            if (SabianDegreeOf(longitudes[static_cast<std::size_t>(i)], SabianOffsets[static_cast<std::size_t>(k)].Offset) == degree)
+                return i * angles + k;
+    return -1;
 }
 
 std::string NextSabianFileName(const std::string& folder)

@@ -28,6 +28,10 @@ extern const std::array<TSabianOffset, 14> SabianOffsets;
 [[nodiscard]] std::vector<std::string> SabianTableLines(const std::array<double, 24>& longitudes,
                                                         const std::array<std::string, 24>& glyphs,
                                                         const std::array<std::string, 360>& texts);
+/// Index in SabianTableLines of the line that shows the Sabian degree chosen on the chart: the
+/// first point standing in that degree (its 0-degree line), else the first line of any angle
+/// that reaches the degree; -1 for no degree (outside 0..359) or no such line.
+[[nodiscard]] int32_t SabianTableLineOfDegree(const std::array<double, 24>& longitudes, int32_t degree);
 /// Output folder + "/Hsab" + n + ".txt" for the smallest n in 0..9999 whose file does not exist;
 /// empty when all 10,000 names are taken.
 [[nodiscard]] std::string NextSabianFileName(const std::string& folder);

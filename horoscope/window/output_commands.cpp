@@ -134,7 +134,8 @@ void TForm001::N209Click(vcl::TObject*)
         try {
             SabiantxtFileRead();
         } catch (const std::exception& e) {
-            vcl::ShowMessage(e.what());
+            vcl::ShowMessage(e.what());  // no texts: no table, no file
+            return;
         }
     }
     const NatalDataRecord& natal = ChartV[ChartTabNumber].NData1[0];
@@ -165,6 +166,12 @@ void TForm001::N209Click(vcl::TObject*)
     const std::unique_ptr<TEV64nptKZ998sabian::TForm998> list(new TEV64nptKZ998sabian::TForm998(vcl::Application));
     list->ListBox1->Items->Add(header);
     for (const std::string& l : lines) list->ListBox1->Items->Add(l);
+    // The line of the degree last chosen on the chart, one line below the top (after the header).
+    const int32_t line = SabianTableLineOfDegree(longitudes, SabianDegree);
+    if (line >= 0) {
+        list->ListBox1->TopIndex = line;
+        list->ListBox1->ItemIndex = line + 1;
+    }
     list->ShowModal();
 }
 

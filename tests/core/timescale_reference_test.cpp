@@ -6,8 +6,8 @@
 //   35625-day scale before 1600 and whole-second knots from 1600 to 1971); Swiss Ephemeris uses
 //   the reconstruction of Stephenson, Morrison and Hohenkerk (2016) and differs by up to about
 //   22 s in the 17th and 18th centuries and by minutes to hours in antiquity.
-// - Delta T after 2021: the suite extrapolates with the Espenak-Meeus polynomials (73 s in
-//   2022, 203 s in 2100); Swiss Ephemeris with its own, flatter, prediction (69 s, 94 s).
+// - Delta T after 2035: the suite's prediction joins the Espenak-Meeus formula of 2050 (93 s in
+//   2050, 203 s in 2100); Swiss Ephemeris keeps its own, flatter, one (75 s, 94 s).
 // - The suite's Delta T is a whole number of seconds, and from 1972 on it is TT - UTC, where
 //   Swiss Ephemeris gives TT - UT1 (|UT1 - UTC| < 0.9 s); the ephemeris time of a UTC moment is
 //   TT less the 0.184 s that TT - TAI exceeds a whole second.
@@ -63,12 +63,14 @@ TEST(DayNumbersAgainstSwissEphemeris, WeekdaysAgree)
     }
 }
 
-TEST(DeltaTAgainstSwissEphemeris, AgreesFrom1900To2021)
+TEST(DeltaTAgainstSwissEphemeris, AgreesFrom1900To2035)
 {
     struct TBlock { const char* Name; double FromYear, ToYear, Tolerance; };
-    // 1900-1971: straight lines between whole-second knots. 1972-2021: TT - UTC in whole
-    // seconds against TT - UT1.
-    constexpr TBlock blocks[] = {{"knots", 1900, 1972, 2.5}, {"leap-second era", 1972, 2022, 1.0}};
+    // 1900-1971: straight lines between whole-second knots. 1972-2026: TT - UTC in whole
+    // seconds against TT - UT1. 2027-2035: the prediction against Swiss Ephemeris' own.
+    constexpr TBlock blocks[] = {{"knots", 1900, 1972, 2.5},
+                                 {"leap-second era", 1972, 2027, 1.0},
+                                 {"prediction", 2027, 2036, 2.0}};
     for (const auto& b : blocks) {
         SCOPED_TRACE(b.Name);
         double worst = 0;
@@ -83,10 +85,23 @@ TEST(DeltaTAgainstSwissEphemeris, AgreesFrom1900To2021)
     }
 }
 
+TEST(DeltaTAgainstSwissEphemeris, YearByYearFrom2016To2035)
+{
+    // The first day of each month, where the decimal year of the suite's formulas moves.
+    for (double year = 2016; year <= 2035; ++year) {
+        for (double month = 1; month <= 12; ++month) {
+            const double mjd = YYMMDDtoJuliandays(year, month, 1, 0);
+            const double reference = swe_deltat(mjd + MjdToJd) * 86400;
+            EXPECT_NEAR(static_cast<double>(JulianDaysToAtomicdaysDeltaTime(mjd)), reference, 2.0)
+                << year << "-" << month;
+        }
+    }
+}
+
 TEST(EphemerisTimeAgainstSwissEphemeris, MatchesTerrestrialTimeOfUtcIncludingLeapSeconds)
 {
     // Every leap second of the table, the second before it and the midnight after it, and a
-    // walk through 1972-2016 in steps of 1 day 1 h 1 min 1 s.
+    // walk through 1972-2026 in steps of 1 day 1 h 1 min 1 s (no leap second since 2016).
     const auto check = [](double y, double m, double d, double h, double mi, double s) {
         double tt[2];
         char error[256] = "";
@@ -115,7 +130,7 @@ TEST(EphemerisTimeAgainstSwissEphemeris, MatchesTerrestrialTimeOfUtcIncludingLea
         const double mjd = YYMMDDtoJuliandays(1972, 1, 1, 0) + static_cast<double>(s) / 86400;
         double y, m, d, h, mi, sec, pd, pt;
         JuliandaystoDYDT(mjd, 0, 0, y, m, d, h, mi, sec, pd, pt);
-        if (y >= 2017) break;
+        if (y >= 2027) break;
         check(y, m, d, h, mi, sec);
     }
 }

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "core/TEV64vmqxcommA1.h"
 
@@ -65,9 +66,14 @@ TEST(JulianDaysToAtomicdaysDeltaTime, GivesTheTabulatedAndModelledValues)
         {"mid-century", 1950, 7, 1, 30},
         {"before the first 30 June leap second", 1972, 6, 30, 42},
         {"after it", 1972, 7, 1, 43},
-        {"last tabulated year", 2021, 1, 1, 70},
-        {"first polynomial year", 2022, 1, 1, 73},
-        {"polynomial", 2024, 1, 1, 74},
+        {"no leap second since 2016", 2021, 1, 1, 69},
+        {"TT - UTC still 69.184 s", 2022, 1, 1, 69},
+        {"present day", 2024, 1, 1, 69},
+        {"last tabulated day", 2026, 12, 31, 69},
+        {"first day of the prediction, no jump", 2027, 1, 1, 69},
+        {"prediction", 2035, 1, 1, 70},
+        {"prediction just before 2050", 2049, 12, 31, 93},
+        {"Espenak-Meeus 2050-2150 at its start", 2050, 1, 1, 93},
         {"Espenak-Meeus 2050-2150", 2100, 1, 1, 203},
         {"parabola 948-1599", 1000, 1, 1, 1557},
         {"last day of the 948-1599 parabola", 1599, 12, 31, 89},
@@ -100,12 +106,33 @@ TEST(JulianDaysToAtomicdaysDeltaTime, JumpsAtTheEndsOfTheFormulaYears)
 {
     // The years whose end the conversions must survive: Delta T steps by 3 s or more.
     struct TCase { double Year; int64_t MinJump; };
-    for (const auto& c : {TCase{-391, 3}, TCase{1599, 3}, TCase{2021, 3}}) {
+    for (const auto& c : {TCase{-391, 3}, TCase{1599, 3}}) {
         SCOPED_TRACE(c.Year);
         const double newYear = YYMMDDtoJuliandays(c.Year + 1, 1, 1, 0);
         const int64_t jump = JulianDaysToAtomicdaysDeltaTime(newYear) -
                              JulianDaysToAtomicdaysDeltaTime(newYear - 1.0 / 86400);
         EXPECT_GE(std::llabs(jump), c.MinJump);
+    }
+}
+
+TEST(JulianDaysToAtomicdaysDeltaTime, JoinsTheTableAndThe2050FormulaWithoutAJump)
+{
+    // From the last tabulated leap-second year through the prediction into the Espenak-Meeus
+    // formula of 2050: day by day, Delta T never moves by more than a second, and it never falls.
+    int64_t previous = JulianDaysToAtomicdaysDeltaTime(YYMMDDtoJuliandays(2016, 1, 1, 0));
+    for (double j = YYMMDDtoJuliandays(2016, 1, 2, 0); j < YYMMDDtoJuliandays(2060, 1, 1, 0); j += 1) {
+        const int64_t dt = JulianDaysToAtomicdaysDeltaTime(j);
+        ASSERT_GE(dt, previous) << j;
+        ASSERT_LE(dt - previous, 1) << j;
+        previous = dt;
+    }
+    // The seams themselves, to the second.
+    for (const double y : {2021.0, 2026.0, 2049.0}) {
+        SCOPED_TRACE(y);
+        const double newYear = YYMMDDtoJuliandays(y + 1, 1, 1, 0);
+        EXPECT_LE(std::llabs(JulianDaysToAtomicdaysDeltaTime(newYear) -
+                             JulianDaysToAtomicdaysDeltaTime(newYear - 1.0 / 86400)),
+                  1);
     }
 }
 
@@ -203,14 +230,32 @@ TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, GivesTheJulianDateOnRequest)
 
 TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, IsExactWhereDeltaTJumps)
 {
-    // Once came back as 11:59:57 when the three seconds gained at the end of 2021 were spread
-    // over the year.
-    const TCivil noon{2021, 12, 31, 12, 0, 0};
+    // Once came back as 11:59:57 when the seconds gained at the end of a year were spread over
+    // the year. 1599 ends with a fall of 9 s, -391 with a rise.
+    const TCivil noon{1599, 12, 31, 12, 0, 0};
     EXPECT_EQ(FromEt(ToEt(noon, 0.375, 0), 0.375, 0), noon);
-    const TCivil last{2021, 12, 31, 23, 59, 59};
+    const TCivil last{-391, 12, 31, 23, 59, 59};
+    const int64_t gain = JulianDaysToAtomicdaysDeltaTime(YYMMDDtoJuliandays(-390, 1, 1, 0)) -
+                         JulianDaysToAtomicdaysDeltaTime(YYMMDDtoJuliandays(-391, 12, 31, 0) + 0.9);
+    ASSERT_GT(gain, 1);
     EXPECT_EQ(FromEt(ToEt(last, 0, 0), 0, 0), last);
     EXPECT_EQ(FromEt(ToEt(last, 0, 0) + 1, 0, 0), last);  // second in progress in the gap
-    EXPECT_EQ(ToEt({2022, 1, 1, 0, 0, 0}, 0, 0) - ToEt(last, 0, 0), 4);
+    EXPECT_EQ(ToEt({-390, 1, 1, 0, 0, 0}, 0, 0) - ToEt(last, 0, 0), 1 + gain);
+}
+
+// The seams of the present day: the last years of the table (no leap second since 2016), the
+// start of the prediction and its end at 2050. Every second of the days around each seam comes
+// back as itself.
+TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, InvertsEveryCivilSecondAroundThePresentDaySeams)
+{
+    for (double year : {2021.0, 2026.0, 2049.0}) {
+        const int64_t end = UtSecondOf(year + 1, 1, 1);
+        SCOPED_TRACE(year);
+        for (int64_t s = end - 86400; s < end + 86400; ++s) {
+            const TCivil civil = CivilOfUtSecond(s, 0.375, 0);
+            ASSERT_EQ(FromEt(ToEt(civil, 0.375, 0), 0.375, 0), civil);
+        }
+    }
 }
 
 // Every civil second of the days around the ends of the jump years, and of years beyond -3000
@@ -220,7 +265,7 @@ TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, IsExactWhereDeltaTJumps)
 // checks that it happens only there, as often as Delta T falls, and never on a whole minute.
 TEST(EphmerisTimeToYYMMDDHHMSSCDYDT, InvertsEveryCivilSecondAroundTheJumps)
 {
-    for (double year : {-3500.0, -391.0, 1599.0, 2021.0, 3500.0}) {
+    for (double year : {-3500.0, -391.0, 1599.0, 3500.0}) {
         const int64_t end = UtSecondOf(year + 1, 1, 1);
         const int64_t fall = JulianDaysToAtomicdaysDeltaTime(static_cast<double>(end - 1) / 86400) -
                              JulianDaysToAtomicdaysDeltaTime(static_cast<double>(end) / 86400);
@@ -363,6 +408,21 @@ TEST_F(Readuruubyoudata, AppendsNewLeapSecondsAndSkipsTheRest)
     // Both conversions find the new rows.
     EXPECT_EQ(ToEt({2023, 12, 31, 23, 59, 60}, 0, 0), dec * 86400 + 70);
     EXPECT_EQ(FromEt(dec * 86400 + 70, 0, 0), (TCivil{2023, 12, 31, 23, 59, 60}));
+    // Around each added leap second the seconds run on one by one, as around a built-in one:
+    // Delta T holds one second more from the midnight after it.
+    for (const auto& [leap, after] : {std::pair{TCivil{2023, 6, 30, 23, 59, 60}, TCivil{2023, 7, 1, 0, 0, 0}},
+                                      std::pair{TCivil{2023, 12, 31, 23, 59, 60}, TCivil{2024, 1, 1, 0, 0, 0}}}) {
+        TCivil before = leap;
+        before.Second = 59;
+        SCOPED_TRACE(testing::PrintToString(leap));
+        const int64_t e = ToEt(leap, 0, 0);
+        EXPECT_EQ(ToEt(before, 0, 0), e - 1);
+        EXPECT_EQ(ToEt(after, 0, 0), e + 1);
+        EXPECT_EQ(FromEt(e - 1, 0, 0), before);
+        EXPECT_EQ(FromEt(e + 1, 0, 0), after);
+    }
+    EXPECT_EQ(JulianDaysToAtomicdaysDeltaTime(YYMMDDtoJuliandays(2024, 6, 1, 0)), 71);
+    EXPECT_EQ(JulianDaysToAtomicdaysDeltaTime(YYMMDDtoJuliandays(2016, 6, 1, 0)), 68);
 }
 
 TEST_F(Readuruubyoudata, SkipsALeapSecondNotAfterTheLastRow)

@@ -296,6 +296,46 @@ TEST_F(SmallReference, LunarPhasesAgainstAnElongationSearch)
     }
 }
 
+// Present-day jumps in universal time, as the chart shows them: the civil moment of the found
+// ephemeris time against the Swiss Ephemeris moment converted with its own Delta T. Until Delta T
+// followed TT - UTC past 2021 these were 4 to 5 s early.
+TEST_F(SmallReference, PresentDayJumpsInUniversalTime)
+{
+    const struct {
+        const char* Name;
+        TJump Jump;
+        double Y, M, D;  // a day before the event
+        bool Lunar;
+        double Target;
+    } cases[] = {
+        {"新月 2024-04-08", TJump::NextNewMoon, 2024, 4, 7, true, 0},
+        {"満月 2022-11-08", TJump::FullMoon, 2022, 11, 9, true, 180},
+        {"春分 2024-03-20", TJump::NextSpring, 2024, 3, 19, false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int64_t from = TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(c.Y, c.M, c.D, 0, 0, 0, 0, 0);
+        bool failed = true;
+        const int64_t found = JumpMoment(c.Jump, from, failed);
+        ASSERT_FALSE(failed);
+        ASSERT_LT(std::llabs(found - from), 3LL * 86400);
+        double y, mo, d, h, mi, sec, pd, pt;
+        TEV64vmqxcommA1::EphmerisTimeToYYMMDDHHMSSCDYDT(found, 0, 0, y, mo, d, h, mi, sec, pd, pt);
+        const double shownUT = swe_julday(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d),
+                                          h + mi / 60 + sec / 3600, SE_GREG_CAL);
+        double refUT;
+        if (c.Lunar) {
+            const double refTT = SweElongation(c.Target, JdOf(found));
+            refUT = refTT - swe_deltat(refTT);
+        } else {
+            char err[AS_MAXCH] = {0};
+            refUT = swe_solcross_ut(c.Target, shownUT - 2, SEFLG_SWIEPH, err);
+            ASSERT_GT(refUT, shownUT - 2) << err;
+        }
+        EXPECT_NEAR((shownUT - refUT) * 86400, 0, 2.0);
+    }
+}
+
 TEST_F(SmallReference, EclipseNoteOfLunationCharts)
 {
     // Every new and full moon of 2000-2030 as a chart at 0, 0: the eclipses Swiss Ephemeris finds

@@ -89,4 +89,34 @@ TEST(SolarReturnExportReference, EachYearsReturnAgainstSwissEphemeris)
     fromBirthday.Print("d", 2);
 }
 
+// The 2024 return of a New Year birth as the tab shows it (JST clock) against swe_solcross_ut:
+// within 2 s in universal time. It was 4 s early while Delta T ran ahead of TT - UTC after 2021.
+TEST(SolarReturnExportReference, PresentDayReturnInUniversalTime)
+{
+    SweReference::Init();
+    ChartStateReset();
+    BaseSettei.EPHEMERIS = CHART_EPHEMERIS;
+    BaseSettei.ddu = Zone / 24;
+    EPT = 0;
+    ChartTabCount = 1;
+    ChartTabNumber = 0;
+    ChartVal& tab = ChartV[0];
+    tab.dhp = 24;
+    tab.HMN = 1;
+    tab.TIHOUSE = 0;
+    tab.NData1[0] = {19900101, 120000, 139.7667, 35.6833, "", "", "", 0, false};
+    tab.TData = tab.NData1[0];
+    tab.TITRAN = 0;
+    ASSERT_EQ(CulculatePoint(0, 1), 0);
+    double sun[6];
+    ASSERT_TRUE(SweReference::Calc(SweReference::JdOf(Etnatal), SE_SUN, Frame, sun));
+    sm::SeedSolarReturn(0, 2024);
+    ASSERT_EQ(CulculatePoint(0, 1), 0);
+    const double shown = JdUTOfPacked(tab.TData.Dymd, tab.TData.Dhms);
+    char err[AS_MAXCH] = {0};
+    const double ref = swe_solcross_ut(sun[0], JdUT(2023, 12, 25, 0, 0, 0), Frame, err);
+    ASSERT_GT(ref, JdUT(2023, 12, 25, 0, 0, 0)) << err;
+    EXPECT_NEAR((shown - ref) * 86400, 0, 2.0);
+}
+
 }  // namespace

@@ -146,6 +146,51 @@ TEST_F(OutputCommands, SabianTableFilesAreNumberedAndWrittenInTheCodePage)
     for (size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(rtl::ToAnsi(shown[i]), lines[i]) << "line " << i;
 }
 
+TEST_F(OutputCommands, SabianTableOpensAtTheDegreeChosenOnTheChart)
+{
+    // Point i at 10 i + 0.5 degrees: degree 30 is point 3's own line; degree 280 no point stands
+    // in, and point 1 reaches it first, at -90 (line 1 x 14 + 2); 305 no line reaches.
+    for (int i = 0; i < 24; ++i) NPTPoints[static_cast<size_t>(i)][0][1].LP = 10.0 * i + 0.5;
+    struct Row { int32_t Degree; int32_t Selected; int32_t Top; };
+    const Row rows[] = {{30, 43, 42}, {280, 17, 16}, {0, 1, 0}, {305, -1, 0}, {-1, -1, 0}};
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Degree);
+        SabianDegree = r.Degree;
+        int32_t selected = -2, top = -2, count = 0;
+        vcltest::OnNextModal([&](vcl::TForm* f) {
+            auto* list = static_cast<TEV64nptKZ998sabian::TForm998*>(f);
+            selected = list->ListBox1->ItemIndex;
+            top = list->ListBox1->TopIndex;
+            count = list->ListBox1->Items->Count;
+            f->Close();
+        });
+        Form->Item("N209")->Click();
+        ASSERT_EQ(count, 337);
+        EXPECT_EQ(selected, r.Selected);
+        EXPECT_EQ(top, r.Top);
+    }
+}
+
+TEST_F(OutputCommands, SabianTableWithoutItsTextFileStopsAfterTheMessage)
+{
+    sabiantxt.fill("");
+    BaseSettei.SYSTEMDAT = Dir + "no_texts/";
+    fs::create_directories(BaseSettei.SYSTEMDAT);
+    Dialogs->ThenAnswer(vcl::mrOk);
+    bool listed = false;
+    vcltest::OnNextModal([&listed](vcl::TForm* f) {
+        listed = dynamic_cast<TEV64nptKZ998sabian::TForm998*>(f) != nullptr;
+        f->Close();
+    });
+    Form->Item("N209")->Click();
+    ASSERT_EQ(Dialogs->Requests.size(), 1u);
+    EXPECT_EQ(Dialogs->Requests[0].Kind, vcl::dkMessage);
+    EXPECT_FALSE(Dialogs->Requests[0].Text.empty());
+    EXPECT_FALSE(listed) << "no table of empty texts";
+    EXPECT_FALSE(fs::exists(Out + "Hsab0000.txt")) << "no file of empty texts";
+    vcl::Application->OnModalBegin = nullptr;
+}
+
 TEST_F(OutputCommands, SabianTableWithoutAFreeNameSaysSoAndWritesNothing)
 {
     for (int n = 0; n <= 9999; ++n) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "core/timescale.h"
 #include "tests/core/swe_reference.h"
 #include "timetable/engine/aspect_search.h"
 
@@ -312,6 +313,49 @@ TEST(SearchReference, SunAndMoonIngressesAgainstSwissCrossings)
         }
         worst.Print("s", c.Tolerance);
     }
+}
+
+// The Sun's ingress into Aries in 2024 as the time table writes it: the civil moment (universal
+// time) of the event against Swiss Ephemeris' crossing in universal time, within 2 s. It was 5 s
+// early while Delta T ran 4 s ahead of TT - UTC after 2021.
+TEST(SearchReference, SunIntoAries2024InUniversalTime)
+{
+    NatalDataRecord person;
+    person.Dymd = 19850310;
+    person.Dhms = 83000;
+    TTimeAspCharts charts;
+    charts.Settings.Ephemeris = TIMETABLE_EPHEMERIS;
+    charts.Settings.Equinox = 0;
+    charts.Settings.NodeMode = 1;
+    charts.Persons = {person};
+    TListingInputs in;
+    for (auto& r : in.Points) r.fill(1);
+    for (auto& r : in.AspectUse) r.fill(1);
+    in.Points[RowT][0] = 0;
+    in.IngressOn = true;
+    in.StartValue = 20240301;
+    in.EndValue = 20240401;
+    in.Person = person;
+    std::vector<TAspectEvent> events;
+    TEphemerisChartSource source(charts, 139.7, 35.7);
+    TEventSink sink;
+    sink.Event = [&](const TAspectEvent& e, bool) {
+        events.push_back(e);
+        return true;
+    };
+    TAspectSearch search;
+    search.Listing(in, source, sink, {});
+    ASSERT_FALSE(search.Failed);
+    ASSERT_EQ(events.size(), 1u);
+    ASSERT_EQ(events[0].Sign, 0);
+    double y, mo, d, h, mi, sec, pd, pt;
+    TEV64vmqxcommA1::EphmerisTimeToYYMMDDHHMSSCDYDT(events[0].Moment, 0, 0, y, mo, d, h, mi, sec, pd, pt);
+    const double shownUT = swe_julday(static_cast<int>(y), static_cast<int>(mo), static_cast<int>(d),
+                                      h + mi / 60 + sec / 3600, SE_GREG_CAL);
+    char err[AS_MAXCH] = {0};
+    const double refUT = swe_solcross_ut(0, shownUT - 2, Frame | SEFLG_SWIEPH, err);
+    ASSERT_GT(refUT, shownUT - 2) << err;
+    EXPECT_NEAR((shownUT - refUT) * 86400, 0, 2.0);
 }
 
 }  // namespace
