@@ -349,7 +349,7 @@ void SetteiFromChartState(THoronSettei& s)
     s.SYU = SyunbuntenTime;
 }
 
-void StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today)
+bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today)
 {
     NatHTempRead(rtl::IncludeTrailingSlash(programFolder) + PlaceFileName, ChartData);
     const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
@@ -357,6 +357,7 @@ void StartupFilesRead(const std::string& programFolder, const std::string& syste
         ReadStartupHoroscopeData(rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName, HoronSettei, monthStart);
     SetteiToChartState(HoronSettei);
     Show(r.Message);
+    return r.Found;
 }
 
 bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder)

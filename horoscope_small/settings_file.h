@@ -112,7 +112,8 @@ void SetteiFromChartState(THoronSettei& settei);
 /// Start-up: reads the place file of the program folder into ChartData and the settings file of
 /// the system-data folder into HoronSettei and the chart state; SyunbuntenTime becomes the start
 /// of the month of today unless the fixed epoch (mode 4) was read. Messages go to ShowChartMessage.
-void StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today);
+/// @return true when the settings file was there (so it holds the window size of an earlier run)
+bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today);
 /// Closing: writes both files; a failed write is reported through ShowChartMessage with its path.
 /// @return true when both were written
 bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder);

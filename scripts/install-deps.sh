@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
   g++ cmake ninja-build ccache pkg-config
-  qt6-base-dev libgl-dev
+  qt6-base-dev qt6-translations-l10n libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libswe-dev swe-basic-data
   fontforge python3-fontforge fonts-dejavu-core fonts-dejavu-extra fonts-noto-cjk

@@ -4,6 +4,7 @@
 
 #include "compatibility/aisyou_files.h"
 #include "compatibility/drawing/aisyou_draw.h"
+#include "compatibility/window/window_rules.h"
 #include "horoscope_small/palette.h"
 #include "timetable/folders.h"
 
@@ -91,6 +92,12 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
     ClientWidth = 608;
     ClientHeight = 456;
+    // The window keeps no size between runs: it opens at the largest Page Up size that fits the
+    // screen.
+    if (vcl::Screen) {
+        const TWindowSize s = StartWindowSize({Width(), Height()}, {vcl::Screen->WorkAreaWidth(), vcl::Screen->WorkAreaHeight()});
+        SetBounds(Left(), Top(), s.Width, s.Height);
+    }
     LayoutControls();
     FormCreate(this);
 }

@@ -55,6 +55,16 @@ TWindowSize PageUpSize(TWindowSize window, TWindowSize screen) noexcept
     return s;
 }
 
+TWindowSize StartWindowSize(TWindowSize design, TWindowSize available) noexcept
+{
+    TWindowSize s = design;
+    for (;;) {
+        const TWindowSize next{static_cast<int32_t>(s.Width * GrowFactor), static_cast<int32_t>(s.Height * GrowFactor)};
+        if (next.Width > available.Width || next.Height > available.Height || next == s) return s;
+        s = next;
+    }
+}
+
 std::optional<TWindowSize> PageDownSize(TWindowSize window) noexcept
 {
     if (window.Width < SmallestShrinkableWidth) return std::nullopt;

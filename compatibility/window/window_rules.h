@@ -22,6 +22,9 @@ struct TWindowSize {
 /// Page Down: both sides shrink by 2^(-1/4), each truncated, only while the width is above 620.
 /// @return nothing when the window keeps its size
 [[nodiscard]] std::optional<TWindowSize> PageDownSize(TWindowSize window) noexcept;
+/// The window size of a start: the largest size that Page Up reaches from the design size and
+/// that fits the screen's available area (the design size when even that does not fit).
+[[nodiscard]] TWindowSize StartWindowSize(TWindowSize design, TWindowSize available) noexcept;
 
 /// Roles of the role colour grid, top to bottom.
 enum class TColourRole : int32_t { Back = 0, Line, Value, Sign, Point, Good, Bad };

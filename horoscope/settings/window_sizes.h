@@ -24,6 +24,25 @@ inline constexpr std::array<TChartSizePreset, 6> ChartSizePresets = {{
     {"N147", 1920, 1200},
 }};
 
+/// The start size (CWX, CWY) of the factory settings. A slot holding it has never been given a
+/// window size, so the window opens at the largest preset that fits the screen instead.
+inline constexpr int32_t FactoryWindowWidth = 640;
+inline constexpr int32_t FactoryWindowHeight = 480;
+
+/// The largest preset whose window, the picture plus the frame around it, fits the screen's
+/// available area; nullptr when none does.
+[[nodiscard]] constexpr const TChartSizePreset* LargestFittingPreset(int32_t frameWidth, int32_t frameHeight,
+                                                                     int32_t availableWidth,
+                                                                     int32_t availableHeight) noexcept
+{
+    const TChartSizePreset* found = nullptr;
+    for (const TChartSizePreset& p : ChartSizePresets) {
+        const bool fits = frameWidth + p.Width <= availableWidth && frameHeight + p.Height <= availableHeight;
+        if (fits && (!found || p.Width * p.Height > found->Width * found->Height)) found = &p;
+    }
+    return found;
+}
+
 /// The stored start size (0, 0) that opens the chart window maximised.
 inline constexpr int32_t MaximisedChartSize = 0;
 

@@ -14,6 +14,7 @@
 #include "horoscope/chart/tabs.h"
 #include "horoscope/chart/window_routines.h"
 #include "horoscope/drawing/pane_render.h"
+#include "horoscope/settings/window_sizes.h"
 #include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
 
@@ -227,6 +228,21 @@ void TForm001::ViewFastForm001()
         WindowState = vcl::wsNormal;
         Height = std::max(ChartWindoeY, 400);
         Width = std::max(ChartWindoeX, 640);
+        namespace ws = TEV64nptKZ701settei;
+        if (ChartWindoeX == ws::FactoryWindowWidth && ChartWindoeY == ws::FactoryWindowHeight && vcl::Screen) {
+            // the frame around the picture as the window lays it out at this size
+            Realign();
+            ChartViewMode();
+            const int frameWidth = Width - Image1->Width;
+            const int frameHeight = Height - Image1->Height;
+            if (const auto* p = ws::LargestFittingPreset(frameWidth, frameHeight, vcl::Screen->WorkAreaWidth,
+                                                         vcl::Screen->WorkAreaHeight)) {
+                SetBounds((vcl::Screen->Width - frameWidth - p->Width) / 2,
+                          (vcl::Screen->Height - frameHeight - p->Height) / 2, frameWidth + p->Width,
+                          frameHeight + p->Height);
+                TickSizeItem(p->MenuItem);
+            }
+        }
     }
     ZahyoMode = 0;
     N101->Checked = true;

@@ -177,7 +177,7 @@ void TForm1::FormCreate(vcl::TObject*)
     // Until the settings are read the window keeps its design size.
     HoronSettei.CWX = 640;
     HoronSettei.CWY = 460;
-    StartupFilesRead(CurrentDirP, BaseSettei.SYSTEMDAT, today);
+    const bool sizeStored = StartupFilesRead(CurrentDirP, BaseSettei.SYSTEMDAT, today);
     SetteiToLiveState(HoronSettei);
     AspectLineSwitch = 1;
     AspectLineWidth = 1;
@@ -185,6 +185,12 @@ void TForm1::FormCreate(vcl::TObject*)
     if (HoronSettei.WSF == 1) {
         WindowState = vcl::wsMaximized;
     } else {
+        if (!sizeStored && vcl::Screen) {
+            const TWindowSize s = FirstStartSize(HoronSettei.CWX, HoronSettei.CWY, vcl::Screen->WorkAreaWidth,
+                                                 vcl::Screen->WorkAreaHeight);
+            HoronSettei.CWX = s.W;
+            HoronSettei.CWY = s.H;
+        }
         Width = HoronSettei.CWX;
         Height = HoronSettei.CWY;
     }

@@ -75,6 +75,16 @@ std::optional<TWindowSize> PageStepSize(int32_t cwx, int32_t cwy, int32_t screen
     return TWindowSize{static_cast<int32_t>(std::trunc(cwx * f)), static_cast<int32_t>(std::trunc(cwy * f))};
 }
 
+TWindowSize FirstStartSize(int32_t cwx, int32_t cwy, int32_t availableWidth, int32_t availableHeight) noexcept
+{
+    TWindowSize s{cwx, cwy};
+    while (const auto next = PageStepSize(s.W, s.H, availableWidth, true)) {
+        if (next->W > availableWidth || next->H > availableHeight || *next == s) break;
+        s = *next;
+    }
+    return s;
+}
+
 std::string VersionMessage(const std::string& suiteVersion)
 {
     // The platform's message box breaks lines at a single carriage return.

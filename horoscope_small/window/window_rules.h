@@ -59,6 +59,9 @@ inline constexpr double PageDownFactor = 0.793700526;
 /// The window size after Page Up (up) or Page Down from cwx x cwy: Page Up only while the screen
 /// is wider than cwx x PageUpFactor, Page Down only while cwx exceeds 400; nothing otherwise.
 [[nodiscard]] std::optional<TWindowSize> PageStepSize(int32_t cwx, int32_t cwy, int32_t screenWidth, bool up) noexcept;
+/// The window size of a first start, when no size is stored yet: the largest size that Page Up
+/// reaches from cwx x cwy and that fits the screen's available area (cwx x cwy when no step does).
+[[nodiscard]] TWindowSize FirstStartSize(int32_t cwx, int32_t cwy, int32_t availableWidth, int32_t availableHeight) noexcept;
 
 /// Version of the one-wheel program, as its version message names it.
 inline constexpr const char* SmallProgramVersion = "ホロスコープ単円 Ver.5.10";

@@ -24,6 +24,7 @@
 #include "platform/vcl/menus.h"
 #include "platform/vcl/qtglue.h"
 #include "platform/vcl/stdctrls.h"
+#include "platform/vcl/translations.h"
 
 namespace vcl {
 
@@ -533,6 +534,8 @@ void TApplication::Initialize()
 {
     QDir::setCurrent(Q(ProgramFolder));
     LoadSymbolFont(ProgramFolder + "vmqxeudc.tte");
+    const std::string language = SettingsLanguage(ProgramFolder + "VmqxTEV64.dat");
+    LoadStandardTexts(language.empty() ? DefaultLanguage : language);
 }
 
 int TApplication::Run()

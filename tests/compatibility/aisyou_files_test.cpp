@@ -340,6 +340,15 @@ TEST_F(AisyouFiles, FailedNamesWriteKeepsTheOldFile)
     EXPECT_NE(Messages[0].find(Path("sys/aisyouc.ivm")), std::string::npos);
 }
 
+// The installed set 0 is the defaults (the dark preset) as the set writer writes them, so a first
+// start shows the same as a start without the file, without its message.
+TEST_F(AisyouFiles, InstalledSetZeroIsTheDefaultsAsTheSetWriterWritesThem)
+{
+    AisyouSettings = TAisyouSettings{};
+    ASSERT_EQ(AisyouSetteiWrite(0), 0);
+    EXPECT_EQ(ReadBytes(std::string(SOURCE_DATA_DIR) + "/sysTEV64/aisyou00.ivm"), ReadBytes(Path("sys/aisyou00.ivm")));
+}
+
 // The installed files: the names file starts with 設定0…設定9, and the program's language file is
 // readable by the suite's reader with the captions the window shows.
 TEST_F(AisyouFiles, InstalledNamesAndLanguageFilesRead)

@@ -250,6 +250,11 @@ void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row)
 
 std::string SuiteDir() { return SUITE_DIR; }
 
+bool FirstStartScreen()
+{
+    return vcl::Screen && vcl::Screen->WorkAreaWidth() == 1600 && vcl::Screen->WorkAreaHeight() == 1000;
+}
+
 std::string TempDir(const std::string& name)
 {
     const QString path = QDir::tempPath() + "/vcl_tests_" + QString::number(QCoreApplication::applicationPid()) + "/" + vcl::Q(name);

@@ -77,6 +77,10 @@ bool Grab(vcl::TControl* control, const std::string& pngFile);
 /// into view.
 void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row);
 
+/// true when the screen's available area is 1600 x 1000, the screen of the first-start tests
+/// (ctest runs them with the offscreen platform's configuration tests/vcl/screen_1600x1000.json).
+bool FirstStartScreen();
+
 /// The folder the build wrote the program folder to (holds the symbol font).
 std::string SuiteDir();
 /// A folder for a test's files, emptied first.

@@ -58,6 +58,34 @@ TEST(PageUpSize, GrowsByTheFourthRootOfTwoUpToTheScreen)
     EXPECT_EQ(PageUpSize({1920, 1080}, {1920, 1080}), (TWindowSize{1920, 1080}));
 }
 
+TEST(StartWindowSize, LargestPageUpSizeThatFitsTheAvailableArea)
+{
+    const TWindowSize design{616, 480};
+    struct TCase {
+        TWindowSize Available;
+        TWindowSize Want;
+    };
+    // 616 x 480, 732 x 570, 870 x 677, 1034 x 805, 1229 x 957, 1461 x 1138, 1737 x 1353
+    const TCase cases[] = {
+        {{1600, 1000}, {1229, 957}},
+        {{1600, 957}, {1229, 957}},   // exactly as high as the area
+        {{1600, 956}, {1034, 805}},
+        {{1920, 1200}, {1461, 1138}},
+        {{1024, 768}, {870, 677}},    // the width stops it here
+        {{616, 480}, {616, 480}},
+        {{600, 400}, {616, 480}},     // not even the design size fits: it is kept
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.Available.Width) + " x " + std::to_string(c.Available.Height));
+        const TWindowSize s = StartWindowSize(design, c.Available);
+        EXPECT_EQ(s, c.Want);
+        // every size on the way is one that Page Up makes
+        TWindowSize step = design;
+        while (step.Width < s.Width) step = PageUpSize(step, {0, 0});
+        EXPECT_EQ(step, s);
+    }
+}
+
 TEST(RoleGridDropRow, RowsOf27PixelsAndNothingBelowTheSeventh)
 {
     const struct {

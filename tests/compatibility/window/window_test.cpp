@@ -184,6 +184,28 @@ TEST_F(AisyouWindow, PageDownAt620And621)
     EXPECT_EQ(Form->Height(), 499);
 }
 
+// Each start on a 1600 x 1000 screen (its own ctest entry): the window keeps no size, so it opens
+// at the largest Page Up size that fits.
+class FirstStart : public AisyouWindow {
+protected:
+    void SetUp() override
+    {
+        if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
+        AisyouWindow::SetUp();
+    }
+};
+
+TEST_F(FirstStart, TheWindowOpensAtTheLargestPageUpSizeThatFits)
+{
+    delete Form;
+    Form = new TForm1(nullptr);
+    vcltest::ShowForm(Form);
+    // 608 x 456 grown by Page Up: 723 x 542, 859 x 644, 1021 x 765, 1214 x 909 (the next is 1080 high)
+    EXPECT_EQ(Form->Width(), 1214);
+    EXPECT_EQ(Form->Height(), 909);
+    Screenshot("compatibility_first_start_1600x1000.png");
+}
+
 // Tabs 0 to 2 print one page each; the score tab prints nothing, and on the settings tab the
 // button is disabled. The printing flag is cleared afterwards, also after a cancel.
 TEST_F(AisyouWindow, PrintPerTab)

@@ -64,6 +64,34 @@ TEST(ChartSizePresets, MenuOrderAndRecognition)
     EXPECT_EQ(ChartSizePresetOf(1100, 1760), -1);
 }
 
+TEST(LargestFittingPreset, TheLargestPresetWhoseWindowFitsTheArea)
+{
+    struct Row { const char* Name; int32_t FrameW, FrameH, AreaW, AreaH; const char* Want; };
+    const Row rows[] = {
+        {"1600 x 1000: the frame leaves no room for 1600 x 1000", 4, 60, 1600, 1000, "N144"},
+        {"no frame at all", 0, 0, 1600, 1000, "N145"},
+        {"exactly room for 1440 x 900", 4, 60, 1444, 960, "N144"},
+        {"one pixel short of it", 4, 60, 1444, 959, "N143"},
+        {"a wide, low screen: the height decides", 4, 60, 2560, 1080, "N145"},
+        {"1920 x 1200 with a panel", 4, 60, 1920, 1170, "N146"},
+        {"large screen", 4, 60, 2560, 1440, "N147"},
+        {"smallest preset", 4, 60, 904, 660, "N142"},
+        {"too small for any", 4, 60, 1024, 600, nullptr},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        const auto* p = TEV64nptKZ701settei::LargestFittingPreset(r.FrameW, r.FrameH, r.AreaW, r.AreaH);
+        if (!r.Want) {
+            EXPECT_EQ(p, nullptr);
+            continue;
+        }
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->MenuItem, r.Want);
+        EXPECT_LE(r.FrameW + p->Width, r.AreaW);
+        EXPECT_LE(r.FrameH + p->Height, r.AreaH);
+    }
+}
+
 TEST(VersionLines, HeadLinesThenTheHistory)
 {
     const auto lines = TEV64nptKZ800version::VersionLines("2.5.1", "A ", "B", "C");
@@ -247,6 +275,67 @@ TEST_F(SizeAndVersion, VersionDialogShowsTheSuiteVersion)
     EXPECT_EQ(result, vcl::mrCancel);
     result = vcltest::RunModal(&f, [](vcl::TForm* d) { vcltest::ClickAt(d, 300, 20); });  // its own surface
     EXPECT_EQ(result, vcl::mrCancel);
+}
+
+// ---- the first start, on a 1600 x 1000 screen ----
+
+class FirstStart : public chart_window_test::TChartWindowFixture {
+protected:
+    void SetUp() override
+    {
+        if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
+    }
+    std::string Ticked() const
+    {
+        std::string t;
+        for (const char* n : SizeItems)
+            if (Form->Item(n)->Checked) t += n;
+        return t;
+    }
+    // Opens the window again after slot 0 got the start size width x height.
+    void ReopenWithStoredSize(int width, int height)
+    {
+        delete Form;
+        Form = nullptr;
+        const std::string slot = Dir + "sysTEV64/TEV64horoKZ00.ivm";
+        std::vector<std::string> lines = rtl::ReadAllLines(slot);
+        for (std::string& l : lines) {
+            if (l.rfind("CWX:=", 0) == 0) l = "CWX:= " + std::to_string(width);
+            if (l.rfind("CWY:=", 0) == 0) l = "CWY:= " + std::to_string(height);
+        }
+        rtl::WriteAllLinesAtomic(slot, lines);
+        TEV64nptKZ001chartnpt::ChartStateReset();
+        Form = new TEV64nptKZ001chartnpt::TForm001(nullptr);
+        vcltest::ShowForm(Form);
+    }
+};
+
+TEST_F(FirstStart, TheFactorySizeOpensAtTheLargestPresetThatFits)
+{
+    OpenWindow("first_start_");
+    ASSERT_FALSE(HasFatalFailure());
+    // The installed slot 0 holds the factory size 640 x 480; the frame around the picture leaves
+    // no room for 1600 x 1000, so 1440 x 900 is the largest.
+    EXPECT_EQ(Form->Image1->Width(), 1440);
+    EXPECT_EQ(Form->Image1->Height(), 900);
+    EXPECT_LE(static_cast<int>(Form->Height), 1000);
+    EXPECT_EQ(Ticked(), "N144");
+    EXPECT_EQ(Form->Image1->Picture->Bitmap->Width(), 1440) << "drawn at that size";
+    fs::create_directories(SCREENSHOT_DIR);
+    vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/horoscope_first_start_1600x1000.png");
+}
+
+TEST_F(FirstStart, AStoredSizeIsKept)
+{
+    OpenWindow("first_start_");
+    ASSERT_FALSE(HasFatalFailure());
+    for (const auto& [w, h] : {std::pair{1000, 700}, std::pair{640, 400}, std::pair{1600, 1000}}) {
+        SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
+        ReopenWithStoredSize(w, h);
+        EXPECT_EQ(static_cast<int>(Form->Width), w);
+        EXPECT_EQ(static_cast<int>(Form->Height), h);
+        EXPECT_EQ(Ticked(), "");
+    }
 }
 
 }  // namespace

@@ -141,6 +141,37 @@ TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
     EXPECT_EQ(back.Dnat, "大阪");
 }
 
+// The first start on a 1600 x 1000 screen (its own ctest entry).
+class FirstStart : public SmallWindow {
+protected:
+    void SetUp() override
+    {
+        if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
+        SmallWindow::SetUp();
+    }
+};
+
+TEST_F(FirstStart, WithoutSettingsTheWindowOpensAtTheLargestPageUpSizeThatFits)
+{
+    ASSERT_FALSE(fs::exists(Dir + "sysTEV64/" + SettingsFileName));
+    Open();
+    // 800 x 500 grown by Page Up: 1007 x 629, 1268 x 792, 1597 x 997 (the next is 2012 wide)
+    EXPECT_EQ(static_cast<int>(Form->Width), 1597);
+    EXPECT_EQ(static_cast<int>(Form->Height), 997);
+    fs::create_directories(SCREENSHOT_DIR);
+    vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/small_horoscope_first_start_1600x1000.png");
+
+    // the size is stored at closing and kept at the next start
+    Form->SetBounds(10, 10, 900, 600);
+    Form->Close();
+    delete Form;
+    Form = nullptr;
+    HoronSettei = THoronSettei{};
+    Open();
+    EXPECT_EQ(static_cast<int>(Form->Width), 900);
+    EXPECT_EQ(static_cast<int>(Form->Height), 600);
+}
+
 TEST_F(SmallWindow, MaximisedWindowIsRememberedAndMinimisingMinimises)
 {
     Open();

@@ -105,6 +105,32 @@ TEST(PageStepSize, LimitsAndFactors)
     }
 }
 
+TEST(FirstStartSize, LargestPageUpSizeThatFitsTheAvailableArea)
+{
+    struct TCase {
+        int Cwx, Cwy, AvailableWidth, AvailableHeight;
+        TWindowSize Want;
+    };
+    // from the defaults 800 x 500: 1007 x 629, 1268 x 792, 1597 x 997, 2012 x 1256
+    const TCase cases[] = {
+        {800, 500, 1600, 1000, {1597, 997}},
+        {800, 500, 1600, 996, {1268, 792}},
+        {800, 500, 1920, 1200, {1597, 997}},  // the next step is wider than the area
+        {800, 500, 1280, 1024, {1268, 792}},
+        {800, 500, 1024, 600, {800, 500}},    // no step fits the height
+        {800, 500, 640, 480, {800, 500}},     // nor the design size: it is kept
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::to_string(c.AvailableWidth) + " x " + std::to_string(c.AvailableHeight));
+        const TWindowSize s = FirstStartSize(c.Cwx, c.Cwy, c.AvailableWidth, c.AvailableHeight);
+        EXPECT_EQ(s, c.Want);
+        // the size is one that Page Up steps make on a screen that wide
+        TWindowSize step{c.Cwx, c.Cwy};
+        while (step.W < s.W) step = *PageStepSize(step.W, step.H, c.AvailableWidth, true);
+        EXPECT_EQ(step, s);
+    }
+}
+
 TEST(ClockText, DateAndTimeZeroPadded)
 {
     EXPECT_EQ(ClockText(20240105, 90705), "20240105090705");
