@@ -131,7 +131,9 @@ public:
     void TimeAspSetteiRead();
     void TimeAspLanguageSet();
     void ReadTempNData();
-    void PeriodEndSet();
+    /// The end field from the start field and the chosen preset; the start field shows its real
+    /// date. A start that is no date (or no age) changes nothing and, when tell is set, is reported.
+    void PeriodEndSet(bool tell = false);
     /// The settings as the controls show them; false (with a message naming the field when tell
     /// is set) when a number field holds no number, and Settei unchanged then.
     bool ControlsToSettei(bool tell = true);
