@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/timescale.h"
+#include "east_asian/typed_input.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/wheel_geometry.h"
 #include "platform/rtl/numbers.h"
@@ -115,6 +116,11 @@ void AspectButton(int32_t number) noexcept
         break;
     default: break;
     }
+}
+
+bool OrbFromText(const std::string& text, double& orb) noexcept
+{
+    return TypedInput::ReadNumber(text, 0, MaxTypedOrb, orb);
 }
 
 void OrbButton(int32_t number) noexcept

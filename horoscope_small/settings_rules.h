@@ -42,6 +42,14 @@ void AspectButton(int32_t number) noexcept;
 /// The orb buttons 19 接近, 20 離反, 24 出生用, 34 初期化.
 void OrbButton(int32_t number) noexcept;
 
+/// The largest orb that an orb field takes, in degrees (the settings file holds no more).
+inline constexpr double MaxTypedOrb = 180;
+/// Reads an orb field: the whole text one number of degrees within 0..180.
+/// @return false when it is not (orb unchanged)
+[[nodiscard]] bool OrbFromText(const std::string& text, double& orb) noexcept;
+/// What an orb field says when it is left holding a text it did not take.
+inline constexpr const char* OrbRefusedMessage = "許容度は0～180の数字で入力して下さい。";
+
 /// Positions of the three epoch scroll bars: the century (-200..100), the year in the century
 /// (0..99) and the month (1..12).
 struct TEpochBars {

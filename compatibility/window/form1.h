@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "compatibility/window/window_rules.h"
 #include "core/TEV64vmqxcommA1.h"
 #include "platform/vcl/vcl.h"
 
@@ -95,6 +96,11 @@ public:
     void Edit3Change(vcl::TObject* Sender);
     void Edit2Change(vcl::TObject* Sender);
     void Edit1Change(vcl::TObject* Sender);
+    /// A number field's text changed: taken into the settings when it is a number in the field's
+    /// range, else the field is marked and the setting stays.
+    void NumberFieldChange(vcl::TEdit* edit, TNumberField field);
+    /// A number field lost the focus: a marked field is told and shows the setting in force again.
+    void NumberFieldExit(vcl::TEdit* edit, TNumberField field);
     void Button6Click(vcl::TObject* Sender);
     void Button22Click(vcl::TObject* Sender);
     void Button13Click(vcl::TObject* Sender);

@@ -133,6 +133,10 @@ void TForm1::BuildSettingsTab()
     Edit2 = edit(FieldsLeft + 78, 116, 64, [this](vcl::TObject* s) { Edit2Change(s); });
     Label26 = label(FieldsLeft + 8, 148);
     Edit1 = edit(FieldsLeft + 78, 144, 64, [this](vcl::TObject* s) { Edit1Change(s); });
+    Edit9->OnExit = [this](vcl::TObject*) { NumberFieldExit(Edit9, TNumberField::WideOrb); };
+    Edit3->OnExit = [this](vcl::TObject*) { NumberFieldExit(Edit3, TNumberField::TightOrb); };
+    Edit2->OnExit = [this](vcl::TObject*) { NumberFieldExit(Edit2, TNumberField::HalfSumHarmonic); };
+    Edit1->OnExit = [this](vcl::TObject*) { NumberFieldExit(Edit1, TNumberField::HalfSumOrb); };
 
     // The ten stored sets.
     ListBox1 = new vcl::TListBox(this);
@@ -204,27 +208,27 @@ void TForm1::ColourGridsView()
     }
 }
 
-void TForm1::Edit9Change(vcl::TObject*)
+void TForm1::NumberFieldChange(vcl::TEdit* edit, TNumberField field)
 {
-    if (!viewing_) AisyouSettings.WideOrb = TEV64vmqxcommA1::StringToFloatN(Edit9->Text());
+    // A text that is not taken leaves the setting as it was, and the field shows so.
+    if (viewing_) return;
+    const bool taken = TakeNumberField(AisyouSettings, field, edit->Text());
+    edit->Color = taken ? vcl::clWindow : RefusedFieldColour;
 }
 
-void TForm1::Edit3Change(vcl::TObject*)
+void TForm1::NumberFieldExit(vcl::TEdit* edit, TNumberField field)
 {
-    if (!viewing_) AisyouSettings.TightOrb = TEV64vmqxcommA1::StringToFloatN(Edit3->Text());
+    // Left holding a text it did not take, the field says why and shows the value in force again.
+    if (TAisyouSettings probe = AisyouSettings; viewing_ || TakeNumberField(probe, field, edit->Text())) return;
+    SetteiView();
+    edit->Color = vcl::clWindow;
+    vcl::MessageDlg(NumberFieldMessage(field), vcl::mtWarning, vcl::mbOK);
 }
 
-void TForm1::Edit2Change(vcl::TObject*)
-{
-    // A dial of 0 or fewer parts has no midpoints: such a value is not taken and the field says so.
-    const bool taken = viewing_ || SetHalfSumHarmonic(AisyouSettings, TEV64vmqxcommA1::StringToFloatN(Edit2->Text()));
-    Edit2->Color = taken ? vcl::clWindow : RefusedFieldColour;
-}
-
-void TForm1::Edit1Change(vcl::TObject*)
-{
-    if (!viewing_) AisyouSettings.HalfSumOrb = TEV64vmqxcommA1::StringToFloatN(Edit1->Text());
-}
+void TForm1::Edit9Change(vcl::TObject*) { NumberFieldChange(Edit9, TNumberField::WideOrb); }
+void TForm1::Edit3Change(vcl::TObject*) { NumberFieldChange(Edit3, TNumberField::TightOrb); }
+void TForm1::Edit2Change(vcl::TObject*) { NumberFieldChange(Edit2, TNumberField::HalfSumHarmonic); }
+void TForm1::Edit1Change(vcl::TObject*) { NumberFieldChange(Edit1, TNumberField::HalfSumOrb); }
 
 void TForm1::ColourButton(int32_t role)
 {

@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
+
+#include "east_asian/typed_input.h"
 
 namespace TEV64aisyou1 {
 
@@ -93,6 +96,27 @@ std::string AisyouVersionText(const std::string& text18, const std::string& vers
                               const std::string& text20)
 {
     return text18 + version + "\n" + text19 + " Ver.14.00" + "\n" + text20;
+}
+
+bool TakeNumberField(TAisyouSettings& settings, TNumberField field, const std::string& text) noexcept
+{
+    double v = 0;
+    if (field == TNumberField::HalfSumHarmonic)
+        return TypedInput::ReadNumber(text, 0, HUGE_VAL, v) && SetHalfSumHarmonic(settings, v);
+    if (!TypedInput::ReadNumber(text, 0, MaxTypedOrb, v)) return false;
+    switch (field) {
+    case TNumberField::WideOrb: settings.WideOrb = v; break;
+    case TNumberField::TightOrb: settings.TightOrb = v; break;
+    case TNumberField::HalfSumOrb: settings.HalfSumOrb = v; break;
+    case TNumberField::HalfSumHarmonic: break;
+    }
+    return true;
+}
+
+const char* NumberFieldMessage(TNumberField field) noexcept
+{
+    if (field == TNumberField::HalfSumHarmonic) return "ハーモ数は0より大きい数字で入力してください。";
+    return "許容度は0～180の数字で入力してください。";
 }
 
 }  // namespace TEV64aisyou1

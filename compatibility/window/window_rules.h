@@ -5,6 +5,8 @@
 #include <optional>
 #include <string>
 
+#include "compatibility/aisyou_halfsum.h"
+
 namespace TEV64aisyou1 {
 
 /// The step of a time-step key in days (the plain key, its shifted character and the half-width
@@ -42,6 +44,18 @@ struct TAspectColourDrop {
 /// The drop at (x, y) on the aspect colour grid (a label column of 62 pixels, then seven aspect
 /// columns counted at 30 pixels; the wide row from y 28 to 60, the tight row from 61 to 92).
 [[nodiscard]] std::optional<TAspectColourDrop> AspectColourDropAt(int32_t x, int32_t y) noexcept;
+
+/// The number fields of the settings tab: ワイド (Edit9), タイト (Edit3), the half-sum harmonic
+/// (Edit2) and the half-sum orb (Edit1).
+enum class TNumberField : int32_t { WideOrb = 0, TightOrb, HalfSumHarmonic, HalfSumOrb };
+/// The largest orb an orb field takes, in degrees.
+inline constexpr double MaxTypedOrb = 180;
+/// Takes the text of a number field into the settings: an orb is the whole text one number of
+/// degrees within 0..180, the harmonic one number above 0 (as SetHalfSumHarmonic takes it).
+/// @return false when the text is anything else; the settings are then unchanged
+bool TakeNumberField(TAisyouSettings& settings, TNumberField field, const std::string& text) noexcept;
+/// What a number field says when it is left holding a text it did not take.
+[[nodiscard]] const char* NumberFieldMessage(TNumberField field) noexcept;
 
 /// The text of the version message: the product line with the suite's version, the program's
 /// version line and the closing line, one per line.

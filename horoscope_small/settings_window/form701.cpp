@@ -44,6 +44,8 @@ constexpr int ChartColourRowHeight = 26;
 constexpr int ChartColourLineWidth = 2;
 static_assert(ChartColourRowHeight + ChartColourLineWidth == ChartColourRowPitch, "drops follow the rows drawn");
 constexpr int ButtonHeight = 24;
+// Background of a field whose text is not taken.
+constexpr vcl::TColor RefusedFieldColour = 0xC0C0FF;
 
 }  // namespace
 
@@ -172,10 +174,21 @@ void TForm701::MakeAspectPage()
     for (int i = 0; i < 10; ++i) {
         auto* e = Make<vcl::TEdit>(this, GroupBox1, names[i], left[static_cast<std::size_t>(i)], 98, 40, 24);
         OrbEdits[static_cast<std::size_t>(i)] = e;
+        // A text that is no orb leaves the orb as it was; the field shows it is not taken and,
+        // when it is left so, says why and shows the orb in force again.
         e->OnChange = [this, i, e](vcl::TObject*) {
             if (Filling) return;
-            Orbs[static_cast<std::size_t>(i)] = TEV64vmqxcommA1::StringToFloatN(e->Text());
+            double orb = 0;
+            const bool taken = OrbFromText(e->Text(), orb);
+            e->Color = taken ? vcl::clWindow : RefusedFieldColour;
+            if (!taken) return;
+            Orbs[static_cast<std::size_t>(i)] = orb;
             Changed();
+        };
+        e->OnExit = [this, e](vcl::TObject*) {
+            if (double orb = 0; Filling || OrbFromText(e->Text(), orb)) return;
+            OrbEditSet();
+            if (ShowChartMessage) ShowChartMessage(OrbRefusedMessage);
         };
     }
     Edit1 = OrbEdits[0], Edit2 = OrbEdits[1], Edit3 = OrbEdits[2], Edit4 = OrbEdits[3], Edit5 = OrbEdits[4];
@@ -415,7 +428,10 @@ void TForm701::OrbEditSet()
 {
     const bool filling = Filling;
     Filling = true;  // the fields show the orbs; reading them back would change nothing
-    for (std::size_t i = 0; i < OrbEdits.size(); ++i) OrbEdits[i]->Text = rtl::FloatToStr(Orbs[i]);
+    for (std::size_t i = 0; i < OrbEdits.size(); ++i) {
+        OrbEdits[i]->Text = rtl::FloatToStr(Orbs[i]);
+        OrbEdits[i]->Color = vcl::clWindow;
+    }
     Filling = filling;
 }
 

@@ -10,6 +10,7 @@
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/selection/selection_window.h"
 #include "dialogs/settings/form92.h"
+#include "east_asian/typed_input.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/step_keys.h"
 #include "horoscope_small/wheel_geometry.h"
@@ -64,6 +65,8 @@ void TForm1::N15Click(vcl::TObject*)
                                                       date, time, dayNumber, ticked);
     BackToProgramFolder();
     if (!accepted) return;
+    // A typed 30 February is the chart of 1 or 2 March, and the chart's date line says so.
+    TypedInput::CarryMoment(date, time);
     ChartData.Dymd = date;
     ChartData.Dhms = time;
     Recompute();
@@ -144,9 +147,11 @@ void TForm1::N124Click(vcl::TObject*)
 {
     const std::string answer = vcl::InputBox("線幅をドット数で入力", "線幅を入力して下さい。",
                                              std::to_string(static_cast<int64_t>(AspectLineWidth)));
-    // A width past a hundred dots draws nothing a reader could use and costs the printer pages of
-    // ink; anything larger (or a number beyond every integer) stops there.
-    const double v = std::clamp(TEV64vmqxcommA1::StringToFloatN(answer), -100.0, 100.0);
+    double v = 0;
+    if (!AspectLineWidthFromText(answer, v)) {
+        vcl::MessageDlg(AspectLineWidthMessage, vcl::mtWarning, vcl::mbOK);
+        return;
+    }
     const int32_t w = static_cast<int32_t>(std::trunc(v));
     AspectLineWidth = w == 0 ? 1 : w;
 }

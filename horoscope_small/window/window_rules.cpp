@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <ctime>
 
+#include "east_asian/typed_input.h"
+
 namespace TEV64horon001 {
 
 void SystemClock(double& ymd, double& hms)
@@ -16,6 +18,11 @@ void SystemClock(double& ymd, double& hms)
 }
 
 TClockRead PresentClock = &SystemClock;
+
+bool AspectLineWidthFromText(const std::string& text, double& width) noexcept
+{
+    return TypedInput::ReadNumber(text, -MaxAspectLineWidth, MaxAspectLineWidth, width);
+}
 
 std::string ClockText(double ymd, double hms)
 {

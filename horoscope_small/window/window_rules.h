@@ -63,6 +63,15 @@ inline constexpr double PageDownFactor = 0.793700526;
 /// reaches from cwx x cwy and that fits the screen's available area (cwx x cwy when no step does).
 [[nodiscard]] TWindowSize FirstStartSize(int32_t cwx, int32_t cwy, int32_t availableWidth, int32_t availableHeight) noexcept;
 
+/// The aspect-line width in dots that the width box takes: -100..100 (a negative width also
+/// widens the lines on the screen; past a hundred dots the lines cover the chart).
+inline constexpr double MaxAspectLineWidth = 100;
+/// Reads the width box's answer: the whole text one number within -100..100.
+/// @return false when it is not (width unchanged)
+[[nodiscard]] bool AspectLineWidthFromText(const std::string& text, double& width) noexcept;
+/// What the width box says when its answer is refused.
+inline constexpr const char* AspectLineWidthMessage = "線幅は-100～100の数字で入力して下さい。";
+
 /// Version of the one-wheel program, as its version message names it.
 inline constexpr const char* SmallProgramVersion = "ホロスコープ単円 Ver.5.10";
 /// The version message: the product line, the suite's version text, the program's version and

@@ -234,7 +234,7 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Button43 = button(442, 244, 110, 26, "入力値初期化", [this](vcl::TObject* s) { Button43Click(s); });
     RadioGroup4 = radioGroup(8, 274, 544, 44, "計算期間", {"7日", "１月", "１年", "２年", "５年", "10年", "50年", "100年"}, 8);
     RadioGroup4->OnClick = [this](vcl::TObject*) {
-        if (!filling_) PeriodEndSet();
+        if (!filling_) PeriodEndSet(true);
     };
 
     // method, harmonics, user point
@@ -588,9 +588,17 @@ void TForm1::TimeAspLanguageSet()
     PeriodEndSet();
 }
 
-void TForm1::PeriodEndSet()
+void TForm1::PeriodEndSet(bool tell)
 {
-    Edit2->Text = PeriodEndText(Settei.PeriodMode, Edit1->Text, RadioGroup4->ItemIndex, vmqxBaseSettei.ddu);
+    // The end counts from the real date of the start, which the start field then shows.
+    double start = 0;
+    std::string shown;
+    if (!ReadPeriodField(Settei.PeriodMode, Edit1->Text, start, shown)) {
+        if (tell) vcl::MessageDlg(Own(TextPeriodNoNumber), vcl::mtWarning, vcl::mbOK);
+        return;
+    }
+    SetEdit(Edit1, shown);
+    Edit2->Text = PeriodEndText(Settei.PeriodMode, shown, RadioGroup4->ItemIndex, vmqxBaseSettei.ddu);
 }
 
 // ---- grids ----
@@ -691,10 +699,18 @@ bool TForm1::ControlsToSettei(bool tell)
 {
     TNumberFields fields{Edit1->Text, Edit2->Text, Edit6->Text, Edit4->Text, Edit5->Text};
     TNumbers n;
-    if (const int32_t text = ReadNumberFields(fields, n); text != 0) {
+    TPeriod period;
+    int32_t text = ReadNumberFields(fields, n);
+    if (text == 0 && !ReadPeriod(Settei.PeriodMode, fields.PeriodStart, fields.PeriodEnd, Person,
+                                 vmqxBaseSettei.ddu, period))
+        text = TextPeriodNoNumber;
+    if (text != 0) {
         if (tell) vcl::MessageDlg(Own(text), vcl::mtWarning, vcl::mbOK);
         return false;
     }
+    // The fields show the real dates the search runs over (20240230 is 20240301).
+    SetEdit(Edit1, period.StartText);
+    SetEdit(Edit2, period.EndText);
     // pair kinds 5..13 take the window's rows
     constexpr int32_t CopiedFrom[] = {0, 1, 2, 3, 4, 0, 1, 2, 3, 3, 4, 2, 3, 4};
     for (int k = 5; k < asp::PairKindCount; ++k) Settei.Aspects[k] = Settei.Aspects[CopiedFrom[k]];
@@ -711,8 +727,8 @@ bool TForm1::ControlsToSettei(bool tell)
     Settei.HN = n.HN;
     Settei.HNKind = std::max(0, RadioGroup3->ItemIndex());
     Settei.Dh = ComboBox2->ItemIndex() - 1;
-    Settei.PeriodStart = Edit1->Text;
-    Settei.PeriodEnd = Edit2->Text;
+    Settei.PeriodStart = period.StartText;
+    Settei.PeriodEnd = period.EndText;
     return true;
 }
 

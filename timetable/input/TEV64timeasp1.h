@@ -131,9 +131,12 @@ public:
     void TimeAspSetteiRead();
     void TimeAspLanguageSet();
     void ReadTempNData();
-    void PeriodEndSet();
-    /// The settings as the controls show them; false (with a message naming the field when tell
-    /// is set) when a number field holds no number, and Settei unchanged then.
+    /// The end field from the start field and the chosen preset; the start field shows its real
+    /// date. A start that is no date (or no age) changes nothing and, when tell is set, is reported.
+    void PeriodEndSet(bool tell = false);
+    /// The settings as the controls show them, the period fields showing the real dates they
+    /// name; false (with a message naming the field when tell is set) when a number field holds
+    /// no number in its range or the period is none the calendars show, and Settei unchanged then.
     bool ControlsToSettei(bool tell = true);
     /// What the search takes from the window's state.
     [[nodiscard]] TEV64timeasp::TListingInputs ListingInputs() const;

@@ -7,16 +7,20 @@
 
 #include "core/access_code.h"
 #include "core/calendar.h"
+#include "core/coordinates.h"
 #include "core/text.h"
 #include "dialogs/date_entry.h"
+#include "east_asian/typed_input.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "timetable/engine/aspect_search.h"
 #include "timetable/settings/texts.h"
 
 namespace TEV64timeasp1 {
 
 namespace A1 = TEV64vmqxcommA1;
+namespace asp = TEV64timeasp;
 
 namespace {
 
@@ -189,11 +193,49 @@ int32_t ReadNumberFields(const TNumberFields& fields, TNumbers& out)
     TNumbers n;
     if (!rtl::TryStrToFloat(fields.PeriodStart, n.PeriodStart) || !rtl::TryStrToFloat(fields.PeriodEnd, n.PeriodEnd))
         return TextPeriodNoNumber;
-    if (!rtl::TryStrToFloat(fields.Orb, n.Orb)) return TextOrbNoNumber;
-    if (!rtl::TryStrToFloat(fields.Degree, n.Degree)) return TextDegreeNoNumber;
-    if (!rtl::TryStrToFloat(fields.HN, n.HN)) return TextHNNoNumber;
+    if (!TypedInput::ReadNumber(fields.Orb, 0, MaxOrb, n.Orb) || n.Orb == 0) return TextOrbNoNumber;
+    if (!TypedInput::ReadNumber(fields.Degree, 0, MaxUserDegree, n.Degree)) return TextDegreeNoNumber;
+    if (!TypedInput::ReadNumber(fields.HN, 0, MaxHN, n.HN) || n.HN == 0) return TextHNNoNumber;
     out = n;
     return 0;
+}
+
+bool ReadPeriodField(int32_t periodMode, const std::string& text, double& value, std::string& shown)
+{
+    double v = 0;
+    if (periodMode != 0) {
+        if (!TypedInput::ReadNumber(text, -MaxPeriodAge, MaxPeriodAge, v)) return false;
+        value = v;
+        shown = text;
+        return true;
+    }
+    // A date is a whole yyyymmdd: a fraction of a day or a ninth digit names no date.
+    if (!TypedInput::ReadNumber(text, -99999999, 99999999, v) || v != std::trunc(v)) return false;
+    double time = 0;
+    TypedInput::CarryMoment(v, time);
+    value = v;
+    shown = DateText(v);
+    return true;
+}
+
+bool ReadPeriod(int32_t periodMode, const std::string& startText, const std::string& endText,
+                const NatalDataRecord& person, double zone, TPeriod& out)
+{
+    TPeriod p;
+    if (!ReadPeriodField(periodMode, startText, p.Start, p.StartText) ||
+        !ReadPeriodField(periodMode, endText, p.End, p.EndText))
+        return false;
+    asp::TListingInputs in;
+    in.PeriodMode = periodMode;
+    in.StartValue = p.Start;
+    in.EndValue = p.End;
+    in.Person = person;
+    in.Zone = zone;
+    int64_t start = 0, end = 0;
+    asp::TAspectSearch::Period(in, start, end);
+    if (!A1::IsCalendarMoment(start) || !A1::IsCalendarMoment(end)) return false;
+    out = p;
+    return true;
 }
 
 std::string OutputPathOf(const std::string& name, const std::string& outputFolder)

@@ -87,10 +87,33 @@ struct TNumberFields {
 struct TNumbers {
     double PeriodStart = 0, PeriodEnd = 0, Orb = 0, Degree = 0, HN = 1;
 };
-/// Checks the fields in the order period, orb, degree, HN.
-/// @return 0 and the values in out when each is a number; else the own language text that names
-///         the first field that is none (119 period, 115 orb, 116 degree, 117 HN)
+/// The ranges of the typed numbers, as the settings file keeps them: the orb above 0 up to 3
+/// degrees, the user point's degree 0..30 within its sign, HN above 0 up to 1000.
+inline constexpr double MaxOrb = 3, MaxUserDegree = 30, MaxHN = 1000;
+/// Checks the fields in the order period, orb, degree, HN: each must be wholly a number (blanks
+/// around allowed), the orb, the degree and HN within their ranges.
+/// @return 0 and the values in out when each is; else the own language text that names the
+///         first field that is not (119 period, 115 orb, 116 degree, 117 HN), out unchanged
 [[nodiscard]] int32_t ReadNumberFields(const TNumberFields& fields, TNumbers& out);
+
+/// The period that the search runs over, as the two fields give it.
+struct TPeriod {
+    double Start = 0, End = 0;          // yyyymmdd (date mode) or ages in years (age mode)
+    std::string StartText, EndText;     // what the fields show and the settings file keeps
+};
+/// The oldest and the youngest age the age mode takes, in years.
+inline constexpr double MaxPeriodAge = 20000;
+/// Reads one period field. Date mode: a whole yyyymmdd of at most eight digits (a "-" in front
+/// for a negative year), carried into the real date it names (20240230 is 20240301, 20241345 is
+/// 20250214); its text is the carried date. Age mode: a number of years within
+/// -MaxPeriodAge..MaxPeriodAge, its text as typed.
+/// @return false when the field is neither (value and text unchanged)
+[[nodiscard]] bool ReadPeriodField(int32_t periodMode, const std::string& text, double& value, std::string& shown);
+/// Reads both period fields as ReadPeriodField does and checks that the moments they give (ages
+/// counted from the person's birth at the zone) are moments the calendars show.
+/// @return false when either is not; out is then unchanged
+[[nodiscard]] bool ReadPeriod(int32_t periodMode, const std::string& startText, const std::string& endText,
+                              const NatalDataRecord& person, double zone, TPeriod& out);
 
 /// The time-table file of an output name: ".asp" added when the name has no extension, the
 /// output folder put in front when it has no folder part ("\" read as "/").

@@ -9,6 +9,7 @@
 #include "platform/rtl/paths.h"
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/TEV64vmqxcommD1.h"
+#include "east_asian/typed_input.h"
 
 namespace TEV64sangen1 {
 
@@ -309,6 +310,8 @@ void TForm1::N16Click(vcl::TObject*)
     double date = 0, time = 0, day = 0;
     bool ticked = false;
     if (TEV64vmqxcommB2::DyDtDataIn(ReadDymd, ReadDhms, vmqxBaseSettei.ddu, 0, false, "", date, time, day, ticked)) {
+        // 13 月 45 日 is read as 14 February of the next year; the header says so too.
+        TypedInput::CarryMoment(date, time);
         ReadDymd = date;
         ReadDhms = time;
     }

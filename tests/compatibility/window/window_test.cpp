@@ -162,8 +162,63 @@ TEST_F(AisyouWindow, HarmonicOfZeroIsRefusedAndMarked)
     Form->Edit2->Text = "4";
     EXPECT_DOUBLE_EQ(AisyouSettings.HalfSumHarmonic, 4);
     EXPECT_EQ(Form->Edit2->Color(), plain);
-    Form->Edit9->Text = "abc";  // not a number: 0, as the field says
-    EXPECT_DOUBLE_EQ(AisyouSettings.WideOrb, 0);
+    Form->Edit9->Text = "abc";  // not a number: the orb stays
+    EXPECT_DOUBLE_EQ(AisyouSettings.WideOrb, 6);
+}
+
+// Each number field of the settings tab takes a text only when all of it is a number in the
+// field's range (orbs 0..180 degrees, the harmonic above 0). Any other text leaves the setting,
+// marks the field and, when the field is left so, is reported and replaced by the value in force.
+TEST_F(AisyouWindow, NumberFieldsTakeOnlyNumbersInRange)
+{
+    OpenTab(4);
+    struct TField {
+        const char* Name;
+        vcl::TEdit* Edit;
+        double TAisyouSettings::*Value;
+        const char* Message;
+    };
+    const TField fields[] = {
+        {"wide orb", Form->Edit9, &TAisyouSettings::WideOrb, "許容度は0～180の数字で入力してください。"},
+        {"tight orb", Form->Edit3, &TAisyouSettings::TightOrb, "許容度は0～180の数字で入力してください。"},
+        {"half-sum harmonic", Form->Edit2, &TAisyouSettings::HalfSumHarmonic,
+         "ハーモ数は0より大きい数字で入力してください。"},
+        {"half-sum orb", Form->Edit1, &TAisyouSettings::HalfSumOrb, "許容度は0～180の数字で入力してください。"},
+    };
+    struct TCase {
+        const char* Typed;
+        bool Taken;         // by the orbs
+        bool HarmonicTaken; // by the harmonic
+        double Value;
+    };
+    const TCase cases[] = {
+        {"2.5", true, true, 2.5},   {" 12 ", true, true, 12}, {"0", true, false, 0},   {"180", true, true, 180},
+        {"360", false, true, 360},  {"", false, false, 0},    {"abc", false, false, 0}, {"3x.5", false, false, 0},
+        {"-1", false, false, 0},    {"4度", false, false, 0}, {"1,5", false, false, 0}, {"1e999", false, false, 0},
+    };
+    for (const TField& f : fields) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string(f.Name) + " \"" + c.Typed + "\"");
+            const bool taken = f.Value == &TAisyouSettings::HalfSumHarmonic ? c.HarmonicTaken : c.Taken;
+            AisyouSettings.*f.Value = 7.5;
+            Form->SetteiView();
+            (*Quiet)->Requests.clear();
+            f.Edit->Text = c.Typed;
+            EXPECT_DOUBLE_EQ(AisyouSettings.*f.Value, taken ? c.Value : 7.5);
+            EXPECT_EQ(f.Edit->Color() == vcl::clWindow, taken) << "a refused text is marked";
+            f.Edit->OnExit(f.Edit);
+            if (taken) {
+                EXPECT_TRUE((*Quiet)->Requests.empty());
+                EXPECT_EQ(f.Edit->Text(), c.Typed);
+            } else {
+                ASSERT_EQ((*Quiet)->Requests.size(), 1u);
+                EXPECT_EQ((*Quiet)->Requests[0].Text, f.Message);
+                EXPECT_EQ(f.Edit->Text(), "7.5") << "the value in force is shown again";
+                EXPECT_EQ(f.Edit->Color(), vcl::clWindow);
+            }
+            EXPECT_DOUBLE_EQ(AisyouSettings.*f.Value, taken ? c.Value : 7.5);
+        }
+    }
 }
 
 // Page Down shrinks only a window wider than 620 pixels; Page Up grows it again.

@@ -205,12 +205,13 @@ TEST_F(SmallSettingsWindow, AspectGridAndOrbFields)
     EXPECT_EQ(hs::AspectUse[8], 0);
     EXPECT_EQ(hs::AspectUse[1], 1);
 
-    // Every change of a field is the orb; what is no number is 0.
+    // Every change of a field to a number is the orb; what is no number leaves the orb.
     Form->Edit3->Text = "";
     vcltest::TypeText(Form->Edit3, "2.5");
     EXPECT_DOUBLE_EQ(hs::Orbs[2], 2.5);
+    const double parallel = hs::Orbs[8];
     Form->Edit9->Text = "x1";
-    EXPECT_DOUBLE_EQ(hs::Orbs[8], 0);
+    EXPECT_DOUBLE_EQ(hs::Orbs[8], parallel);
     vcltest::Click(Form->Button19);  // 接近
     const char* shown[10] = {"3", "0", "1", "0", "1", "0", "1", "0", "0", "0"};
     for (std::size_t i = 0; i < 10; ++i) EXPECT_EQ(Form->OrbEdits[i]->Text(), shown[i]) << i;
@@ -218,6 +219,49 @@ TEST_F(SmallSettingsWindow, AspectGridAndOrbFields)
     vcltest::Click(Form->Button34);  // 初期化 of the orbs
     EXPECT_EQ(Form->Edit1->Text(), "6");
     EXPECT_EQ(hs::HoronSettei.OTT, (hs::OrbTable{6, 6, 3, 3, 3, 3, 1, 1, 1, 1}));
+}
+
+// An orb field takes a text only when all of it is a number of degrees within 0..180; any
+// other text leaves the orb as it was, marks the field, and on leaving the field is reported
+// and replaced by the orb in force.
+TEST_F(SmallSettingsWindow, OrbFieldsTakeOnlyNumbersInRange)
+{
+    Open();
+    Page(Form->TabSheet2);
+    struct TCase {
+        const char* Typed;
+        bool Taken;
+        double Orb;  // when taken
+    };
+    const TCase cases[] = {
+        {"2.5", true, 2.5},   {" 7 ", true, 7},      {"0", true, 0},       {"180", true, 180},
+        {"1E1", true, 10},    {"", false, 0},       {"   ", false, 0},    {"x1", false, 0},
+        {"3x.5", false, 0},   {"2.5度", false, 0},  {"-1", false, 0},     {"180.5", false, 0},
+        {"1e400", false, 0},  {"1,5", false, 0},    {"６", false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Messages.clear();
+        hs::Orbs[4] = 4.25;
+        hs::HoronSettei.OTT[4] = 4.25;
+        Form->OrbEditSet();
+        vcl::TEdit* field = Form->Edit5;
+        field->Text = c.Typed;
+        EXPECT_DOUBLE_EQ(hs::Orbs[4], c.Taken ? c.Orb : 4.25);
+        EXPECT_EQ(field->Color() == vcl::clWindow, c.Taken) << "a refused text is marked";
+        field->OnExit(field);
+        if (c.Taken) {
+            EXPECT_TRUE(Messages.empty());
+            EXPECT_EQ(field->Text(), c.Typed) << "a taken text stays as typed";
+        } else {
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0], st::OrbRefusedMessage);
+            EXPECT_EQ(field->Text(), "4.25") << "the orb in force is shown again";
+            EXPECT_EQ(field->Color(), vcl::clWindow);
+        }
+        EXPECT_DOUBLE_EQ(hs::Orbs[4], c.Taken ? c.Orb : 4.25);
+        EXPECT_EQ(hs::HoronSettei.OTT[4], hs::Orbs[4]) << "the settings record follows the orbs";
+    }
 }
 
 TEST_F(SmallSettingsWindow, DropsFromThePaletteAndTheLineSamples)

@@ -322,27 +322,40 @@ TEST_F(SmallWindow, MissingEphemerisGivesOneMessagePerCommandAndJumpsKeepTheMome
     EXPECT_EQ(ChartData.Dnam, "題");
 }
 
+// The width box takes a whole number text within -100..100 (cut to whole dots, 0 drawn as 1);
+// any other answer is refused with the box's message and the width stays.
 TEST_F(SmallWindow, AspectLineWidthFromTheInputBox)
 {
     Open();
     const struct {
         const char* Answer;
         double Want;
-    } cases[] = {{"3.7", 3}, {"", 1}, {"abc", 1}, {"-2", -2}, {"0", 1}, {"1e300", 100}};
+        bool Refused;
+    } cases[] = {
+        {"3.7", 3, false}, {" -2 ", -2, false}, {"0", 1, false},   {"100", 100, false}, {"5", 5, false},
+        {"", 5, true},     {"abc", 5, true},    {"3x.5", 5, true}, {"12dots", 5, true}, {"1e300", 5, true},
+        {"101", 5, true},  {"-100.5", 5, true}, {"1,5", 5, true},
+    };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Answer);
+        Dialogs->Requests.clear();
         Dialogs->Then([text = std::string(c.Answer)](const vcl::TDialogRequest&) {
             vcl::TDialogAnswer a;
             a.Result = vcl::mrOk;
             a.Value = text;
             return a;
         });
+        if (c.Refused) Dialogs->ThenAnswer(vcl::mrOk);
         Form->N124Click(Form);
         EXPECT_EQ(AspectLineWidth, c.Want);
+        ASSERT_EQ(Dialogs->Requests.size(), c.Refused ? 2u : 1u);
+        EXPECT_EQ(Dialogs->Requests[0].Caption, "線幅をドット数で入力");
+        EXPECT_EQ(Dialogs->Requests[0].Text, "線幅を入力して下さい。");
+        if (c.Refused) {
+            EXPECT_EQ(Dialogs->Requests[1].Text, AspectLineWidthMessage);
+        }
     }
-    ASSERT_FALSE(Dialogs->Requests.empty());
-    EXPECT_EQ(Dialogs->Requests.back().Caption, "線幅をドット数で入力");
-    EXPECT_EQ(Dialogs->Requests.back().Text, "線幅を入力して下さい。");
+    EXPECT_EQ(Dialogs->Unexpected, 0);
 }
 
 TEST_F(SmallWindow, VersionMessageNamesTheSuiteAndTheProgram)
@@ -548,6 +561,43 @@ TEST_F(SmallWindow, DateDialogSetsTheMomentOnOkOnly)
     EXPECT_EQ(ChartData.Dymd, 19991231);
     EXPECT_EQ(ChartData.Dhms, 235958);
     EXPECT_EQ(ChartData.Dnam, "題") << "the title stays";
+}
+
+// What the date dialog hands back is carried into the real moment before the chart takes it:
+// the date, the time and the chart computed from them name one moment.
+TEST_F(SmallWindow, TypedDateIsTheCarriedRealMoment)
+{
+    Open();
+    Tokyo();
+    struct TCase {
+        const char* Name;
+        const char* Date;
+        const char* Time;
+        double WantDymd, WantDhms;
+    };
+    const TCase cases[] = {
+        {"a real moment stays", "19991231", "235958", 19991231, 235958},
+        {"30 February of a leap year", "20240230", "120000", 20240301, 120000},
+        {"31 April", "20230431", "0", 20230501, 0},
+        {"month 13, day 45", "20241345", "93000", 20250214, 93000},
+        {"24:00 is the next day", "20231231", "240000", 20240101, 0},
+        {"minute 60 and second 75", "20240101", "106075", 20240101, 110115},
+        {"30 February of year -4, a leap year", "-40230", "0", -40301, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        vcltest::OnNextModal([&](vcl::TForm* f) {
+            auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+            d->Edit1->Text = c.Date;
+            d->Edit2->Text = c.Time;
+            d->Button1Click(d);
+        });
+        Form->N15Click(Form);
+        EXPECT_EQ(ChartData.Dymd, c.WantDymd);
+        EXPECT_EQ(ChartData.Dhms, c.WantDhms);
+        // The chart is that of the real moment.
+        EXPECT_EQ(ChartET, TEV64vmqxcommA1::DYDTtoEphmerisTime(c.WantDymd, c.WantDhms, BaseSettei.ddu, 0));
+    }
 }
 
 TEST_F(SmallWindow, PlaceDialogClosedWithoutAChoiceKeepsThePlace)

@@ -263,6 +263,82 @@ TEST_F(InputWindow, AFieldThatIsNoNumberIsNamedAndNothingStarts)
     }
 }
 
+// Every typed field of the window, through the save button: a date is carried into the real date
+// it names, and the field and the settings file show that date; a text that is no value of its
+// field is refused with the field's message, and neither the fields nor the file change.
+TEST_F(InputWindow, TypedFieldsAreTakenAsTheirRealValuesOrRefused)
+{
+    struct TCase {
+        const char* Name;
+        vcl::TEdit* Edit;
+        const char* Typed;
+        const char* Shown;  // after saving; nullptr when refused
+        int32_t Message;
+    };
+    const TCase cases[] = {
+        {"start 30 February", Form->Edit1, "20240230", "20240301", 0},
+        {"start month 13 day 45", Form->Edit1, "20241345", "20250214", 0},
+        {"end 31 April", Form->Edit2, "20240431", "20240501", 0},
+        {"end day 99 of February", Form->Edit2, "20240299", "20240509", 0},
+        {"start 3x.5", Form->Edit1, "2024x0101", nullptr, TextPeriodNoNumber},
+        {"start with a fraction", Form->Edit1, "20240101.5", nullptr, TextPeriodNoNumber},
+        {"end after the calendars", Form->Edit2, "100000101", nullptr, TextPeriodNoNumber},
+        {"orb 3x.5", Form->Edit6, "3x.5", nullptr, TextOrbNoNumber},
+        {"orb 0", Form->Edit6, "0", nullptr, TextOrbNoNumber},
+        {"orb 5", Form->Edit6, "5", nullptr, TextOrbNoNumber},
+        {"orb 2.5", Form->Edit6, "2.5", "2.5", 0},
+        {"degree 45", Form->Edit4, "45", nullptr, TextDegreeNoNumber},
+        {"degree -3", Form->Edit4, "-3", nullptr, TextDegreeNoNumber},
+        {"degree 29.5", Form->Edit4, "29.5", "29.5", 0},
+        {"HN 0", Form->Edit5, "0", nullptr, TextHNNoNumber},
+        {"HN 2000", Form->Edit5, "2000", nullptr, TextHNNoNumber},
+        {"HN 7", Form->Edit5, "7", "7", 0},
+    };
+    const std::string settingsFile = Dir + "sys/" + TimeAspSetteiFileName;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form->Edit1->Text = "20240110";
+        Form->Edit2->Text = "20240117";
+        Form->Edit6->Text = "0.10";
+        Form->Edit4->Text = "0";
+        Form->Edit5->Text = "1";
+        std::filesystem::remove(settingsFile);
+        c.Edit->Text = c.Typed;
+        Dialogs->Requests.clear();
+        vcltest::Click(Form->Button39);
+        if (c.Shown == nullptr) {
+            ASSERT_EQ(Dialogs->Requests.size(), 1u);
+            EXPECT_EQ(Dialogs->Requests[0].Text, Own(c.Message));
+            EXPECT_EQ(c.Edit->Text(), c.Typed) << "the field keeps what was typed";
+            EXPECT_FALSE(std::filesystem::exists(settingsFile));
+            continue;
+        }
+        EXPECT_TRUE(Dialogs->Requests.empty());
+        EXPECT_EQ(c.Edit->Text(), c.Shown);
+        TTimeAspSettei back = DefaultTimeAspSettei();
+        ASSERT_EQ(TimeAspSetteiReadFile(settingsFile, back), SetteiRead);
+        EXPECT_EQ(back.PeriodStart, Form->Edit1->Text()) << "the file keeps the dates the fields show";
+        EXPECT_EQ(back.PeriodEnd, Form->Edit2->Text());
+    }
+}
+
+// A period preset counts from the real date of the start, which the start field then shows; a
+// start that is no date is refused with the period's message and the end stays.
+TEST_F(InputWindow, APresetCountsFromTheRealStartDate)
+{
+    Form->Edit1->Text = "20240230";
+    Form->RadioGroup4->ItemIndex = 0;  // 7日
+    EXPECT_EQ(Form->Edit1->Text(), "20240301");
+    EXPECT_EQ(Form->Edit2->Text(), "20240308");
+    EXPECT_TRUE(Dialogs->Requests.empty());
+    Form->Edit1->Text = "2024.03.01";
+    Form->RadioGroup4->ItemIndex = 2;  // １年
+    ASSERT_EQ(Dialogs->Requests.size(), 1u);
+    EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextPeriodNoNumber));
+    EXPECT_EQ(Form->Edit1->Text(), "2024.03.01");
+    EXPECT_EQ(Form->Edit2->Text(), "20240308");
+}
+
 TEST_F(InputWindow, HandOverOfOneThreeAndTwoHundredTwoPersons)
 {
     int persons = 0;

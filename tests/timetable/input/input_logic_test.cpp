@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/numbers.h"
 #include "timetable/input/input_logic.h"
 #include "timetable/settings/texts.h"
 
@@ -208,6 +209,18 @@ TEST(ReadNumberFields, TheFirstFieldThatIsNoNumberIsNamed)
         {"degree", {"20240101", "20240108", "0.10", "x", "1"}, TextDegreeNoNumber},
         {"HN", {"20240101", "20240108", "0.10", "0", ""}, TextHNNoNumber},
         {"orb before HN", {"20240101", "20240108", "?", "0", "?"}, TextOrbNoNumber},
+        // a number with more after it, or outside the field's range, is no value of the field
+        {"orb 3x.5", {"20240101", "20240108", "3x.5", "0", "1"}, TextOrbNoNumber},
+        {"orb 0", {"20240101", "20240108", "0", "0", "1"}, TextOrbNoNumber},
+        {"orb above 3", {"20240101", "20240108", "3.01", "0", "1"}, TextOrbNoNumber},
+        {"orb 3 is the widest", {"20240101", "20240108", "3", "0", "1"}, 0},
+        {"negative degree", {"20240101", "20240108", "0.10", "-1", "1"}, TextDegreeNoNumber},
+        {"degree past the sign", {"20240101", "20240108", "0.10", "30.5", "1"}, TextDegreeNoNumber},
+        {"degree with its unit", {"20240101", "20240108", "0.10", "12度", "1"}, TextDegreeNoNumber},
+        {"HN 0", {"20240101", "20240108", "0.10", "0", "0"}, TextHNNoNumber},
+        {"HN above 1000", {"20240101", "20240108", "0.10", "0", "1001"}, TextHNNoNumber},
+        {"HN beyond the doubles", {"20240101", "20240108", "0.10", "0", "1e999"}, TextHNNoNumber},
+        {"HN 12th", {"20240101", "20240108", "0.10", "0", "12th"}, TextHNNoNumber},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -225,6 +238,59 @@ TEST(ReadNumberFields, TheFirstFieldThatIsNoNumberIsNamed)
     EXPECT_DOUBLE_EQ(n.Orb, 0.1);
     EXPECT_DOUBLE_EQ(n.Degree, 12.5);
     EXPECT_DOUBLE_EQ(n.HN, 3);
+}
+
+// The period fields as the search takes them: a date is carried into the real date it names and
+// shown so; an age is a number of years; anything else, or a moment the calendars cannot show,
+// is refused and leaves the period as it was.
+TEST(ReadPeriod, DatesAreCarriedAndWhatIsNoPeriodIsRefused)
+{
+    NatalDataRecord person;
+    person.Dymd = 19840210;
+    person.Dhms = 53000;
+    struct TCase {
+        const char* Name;
+        int32_t Mode;
+        const char* Start;
+        const char* End;
+        bool Taken;
+        const char* WantStart;
+        const char* WantEnd;
+    };
+    const TCase cases[] = {
+        {"real dates", 0, "20240101", "20241231", true, "20240101", "20241231"},
+        {"30 February is 1 March", 0, "20240230", "20240330", true, "20240301", "20240330"},
+        {"31 April is 1 May", 0, "20230101", "20230431", true, "20230101", "20230501"},
+        {"month 13 day 45", 0, "20241345", "20250301", true, "20250214", "20250301"},
+        {"day 0 is the last of the month before", 0, "20240300", "20240301", true, "20240229", "20240301"},
+        {"blanks around", 0, " 20240101 ", "20240102", true, "20240101", "20240102"},
+        {"a negative year", 0, "-5000301", "-4991231", true, "-05000301", "-04991231"},
+        {"no number", 0, "2024-01-01", "20240102", false, "", ""},
+        {"digits with more after them", 0, "20240101x", "20240102", false, "", ""},
+        {"a fraction of a day", 0, "20240101.5", "20240102", false, "", ""},
+        {"nine digits", 0, "202401011", "20240102", false, "", ""},
+        {"an empty end", 0, "20240101", "", false, "", ""},
+        {"beyond the calendars' years", 0, "99991231", "99991345", false, "", ""},
+        {"ages", 1, "0", "100", true, "0", "100"},
+        {"fractional ages", 1, "12.5", " 30.25 ", true, "12.5", " 30.25 "},
+        {"an age that is no number", 1, "10y", "20", false, "", ""},
+        {"an age beyond the calendars", 1, "0", "9000", false, "", ""},
+        {"an age beyond every year", 1, "0", "1e300", false, "", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TPeriod p;
+        p.StartText = "kept";
+        ASSERT_EQ(ReadPeriod(c.Mode, c.Start, c.End, person, 0.375, p), c.Taken);
+        if (!c.Taken) {
+            EXPECT_EQ(p.StartText, "kept");
+            continue;
+        }
+        EXPECT_EQ(p.StartText, c.WantStart);
+        EXPECT_EQ(p.EndText, c.WantEnd);
+        EXPECT_EQ(p.Start, rtl::StrToFloatDef(c.WantStart, -1));
+        EXPECT_EQ(p.End, rtl::StrToFloatDef(c.WantEnd, -1));
+    }
 }
 
 TEST(OutputPathOf, ExtensionAndFolderAddedWhereMissing)

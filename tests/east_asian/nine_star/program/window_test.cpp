@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "dialogs/TEV64vmqxcommB2.h"
 #include "east_asian/nine_star/program/TEV64sangen1.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -187,6 +188,50 @@ TEST_F(NineStarWindow, NamedHandlersPickStarsSchemesAndModes)
         EXPECT_EQ(Settei.DayStarMode, static_cast<int32_t>(i));
         EXPECT_TRUE(Form->ModeItem[i]->Checked());
     }
+}
+
+// The date and time typed into the 日時入力 dialog: an impossible date or time is carried into
+// the next unit, and the reading, its header and the stored moment all name that real moment.
+TEST_F(NineStarWindow, TypedReadingMomentIsTheCarriedRealMoment)
+{
+    struct TCase {
+        const char* Name;
+        const char* Date;
+        const char* Time;
+        double WantDymd, WantDhms;
+        const char* WantHeader;
+    };
+    const TCase cases[] = {
+        {"a real date stays", "20240621", "93000", 20240621, 93000, "2024年06月21日09時30分00秒"},
+        {"month 13, day 45", "20241345", "120000", 20250214, 120000, "2025年02月14日12時00分00秒"},
+        {"30 February of a leap year", "20240230", "0", 20240301, 0, "2024年03月01日00時00分00秒"},
+        {"24:75 runs into the next day", "20231231", "247500", 20240101, 11500, "2024年01月01日01時15分00秒"},
+        {"day 0 is the month's last day before", "20240300", "120000", 20240229, 120000,
+         "2024年02月29日12時00分00秒"},
+    };
+    // The dialog reads the installation's base settings and month table from the program folder.
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::string folder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = vcltest::SuiteDir();
+    std::filesystem::current_path(vcltest::SuiteDir());
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ReadDymd = 20240101;
+        ReadDhms = 3000;
+        vcltest::OnNextModal([&](vcl::TForm* f) {
+            auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+            d->Edit1->Text = c.Date;
+            d->Edit2->Text = c.Time;
+            d->Button1Click(d);
+        });
+        Form->N16Click(Form);
+        EXPECT_DOUBLE_EQ(ReadDymd, c.WantDymd);
+        EXPECT_DOUBLE_EQ(ReadDhms, c.WantDhms);
+        const std::string header = SangenHeaderText(ReadDymd, ReadDhms, Settei);
+        EXPECT_EQ(header.substr(0, std::string(c.WantHeader).size()), c.WantHeader) << header;
+    }
+    std::filesystem::current_path(previous);
+    vcl::Application->ProgramFolder = folder;
 }
 
 // A settings file that cannot be read and a hand-over file with a bad sex field: both are
