@@ -99,6 +99,13 @@ TForm97::TForm97(vcl::TComponent* Owner) : vcl::TForm(Owner)
     ListBox1 = new vcl::TListBox(this);
     ListBox1->Align = vcl::alClient;
     ListBox1->Font->Height = -16;
+    // The Japanese glyphs fill their whole em, so rows of the font's own height let neighbouring
+    // names touch: each row gets two pixels more above and below the text.
+    ListBox1->Style = vcl::lbOwnerDrawFixed;
+    ListBox1->ItemHeight = ListBox1->Canvas->TextHeight("漢") + 4;
+    ListBox1->OnDrawItem = [this](vcl::TWinControl* c, int i, vcl::TRect r, vcl::TOwnerDrawState st) {
+        ListBox1DrawItem(c, i, r, st);
+    };
     ListBox1->OnClick = [this](vcl::TObject* s) { ListBox1Click(s); };
     ListBox1->OnDblClick = [this](vcl::TObject* s) { ListBox1DblClick(s); };
     ListBox1->OnKeyDown = [this](vcl::TObject* s, uint16_t& k, vcl::TShiftState sh) { ListBox1KeyDown(s, k, sh); };
@@ -109,6 +116,15 @@ TForm97::TForm97(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Button4->OnClick = [this](vcl::TObject* s) { Button4Click(s); };
     Button5->OnClick = [this](vcl::TObject* s) { Button5Click(s); };
     ActiveControl = ListBox1;
+}
+
+void TForm97::ListBox1DrawItem(vcl::TWinControl*, int Index, vcl::TRect Rect, vcl::TOwnerDrawState)
+{
+    // the list has set the colours of a selected or plain row on its canvas
+    vcl::TCanvas* c = ListBox1->Canvas;
+    c->FillRect(Rect);
+    const std::string& text = (*ListBox1->Items)[Index];
+    c->TextOut(Rect.Left + 2, Rect.Top + (Rect.Height() - c->TextHeight(text)) / 2, text);
 }
 
 void TForm97::NatPoDataRead()

@@ -65,6 +65,7 @@ public:
     void ListBox1Click(vcl::TObject* Sender);
     void ListBox1DblClick(vcl::TObject* Sender);
     void ListBox1KeyDown(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
+    void ListBox1DrawItem(vcl::TWinControl* Control, int Index, vcl::TRect Rect, vcl::TOwnerDrawState State);
     void Button1Click(vcl::TObject* Sender);
     void Button2Click(vcl::TObject* Sender);
     void Button3Click(vcl::TObject* Sender);

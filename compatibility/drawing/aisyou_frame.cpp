@@ -190,15 +190,40 @@ std::string PersonHeadingText(const TEV64vmqxcommA1::NatalDataRecord& p)
            " N" + rtl::FormatFloat("000.00;-00.00", p.Dlat) + " " + p.Dnat + " ";
 }
 
+namespace {
+
+// Font height of a heading line: the glyphs reach a pixel above their em and fill it down to its
+// last row but one, so a text two pixels down and two short of its cell leaves a clear row on
+// either side.
+int32_t HeadingLineHeight(double size) noexcept
+{
+    return std::max(1, std::min(Tr(Cell * std::min(size, 0.9)), Cell - 2));
+}
+
+}  // namespace
+
+double HeadingLineSize(double size) noexcept
+{
+    // (h + 0.5) / Cell is the size whose font height truncates back to exactly h
+    return Cell > 0 ? (HeadingLineHeight(size) + 0.5) / Cell : size;
+}
+
+int32_t HeadingLineTop(int32_t line, double size) noexcept
+{
+    // two pixels down: the row the glyphs reach above their em, and a clear one above that
+    return CellPos(line) + std::min(2, std::max(0, Cell - HeadingLineHeight(size)));
+}
+
 void PersonHeading(int32_t shift, double size)
 {
     const TEV64vmqxcommA1::NatalDataRecord* persons[2] = {&PersonA, &PersonB};
+    const double s = HeadingLineSize(size);
     for (int32_t line = 0; line < 2; ++line) {
         const auto& p = *persons[line];
         const int32_t dateX = CellPos(11) + shift;
-        FittedTextOut(CellPos(2) + shift, CellPos(line), size, p.Dnam, dateX - (CellPos(2) + shift) - Cell / 2,
-                      AisyouSettings.LineColor);
-        FittedTextOut(dateX, CellPos(line), size, PersonHeadingText(p), WidthToRightEdge(dateX), AisyouSettings.LineColor);
+        const int32_t y = HeadingLineTop(line, size);
+        FittedTextOut(CellPos(2) + shift, y, s, p.Dnam, dateX - (CellPos(2) + shift) - Cell / 2, AisyouSettings.LineColor);
+        FittedTextOut(dateX, y, s, PersonHeadingText(p), WidthToRightEdge(dateX), AisyouSettings.LineColor);
     }
 }
 

@@ -55,9 +55,17 @@ void PointTextOut(int32_t X, int32_t Y, double Size, int32_t point, int32_t Colo
 [[nodiscard]] std::string SignOfText(double lon);
 [[nodiscard]] std::string DegreeInSignText(double lon);
 
+/// The size of a text on one of the heading lines 0 to 2: `size`, but at most 0.9 of a cell and
+/// two pixels short of it. The Japanese glyphs fill their whole em, so lines of a full cell touch.
+[[nodiscard]] double HeadingLineSize(double size) noexcept;
+/// The top of heading line `line` at `size`: two pixels into its cell, so that with the text of
+/// HeadingLineSize(size) the lines keep a clear row between them and the first is not cut at the top.
+[[nodiscard]] int32_t HeadingLineTop(int32_t line, double size) noexcept;
+
 /// The persons' lines 0 (A) and 1 (B): name at 2 cells, date, time, place at 11 cells. `shift`
-/// pixels are added to every x; `size` is the text size. A long name is fitted to its column, half a
-/// cell short of the date; the date line is fitted to the page's right edge.
+/// pixels are added to every x; `size` is the text size (see HeadingLineSize). A long name is
+/// fitted to its column, half a cell short of the date; the date line is fitted to the page's
+/// right edge.
 void PersonHeading(int32_t shift, double size);
 /// The heading's date, time and place text of one person.
 [[nodiscard]] std::string PersonHeadingText(const TEV64vmqxcommA1::NatalDataRecord& p);

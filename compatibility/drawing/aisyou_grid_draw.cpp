@@ -155,8 +155,9 @@ void ProgressedAndVenus(double size)
 void GridTabHeading(double size, int32_t leftTitle, int32_t rightTitle)
 {
     PersonHeading(Shift, size);
-    TabTextOut(X(0), Y(2), size, LanguageDataStr[leftTitle], AisyouSettings.LineColor);
-    TabTextOut(X(21), Y(2), size, LanguageDataStr[rightTitle], AisyouSettings.LineColor);
+    const int32_t titles = HeadingLineTop(2, size);
+    TabTextOut(X(0), titles, HeadingLineSize(size), LanguageDataStr[leftTitle], AisyouSettings.LineColor);
+    TabTextOut(X(21), titles, HeadingLineSize(size), LanguageDataStr[rightTitle], AisyouSettings.LineColor);
     ColumnHeads(size);
     RowLabels({0, 13, 21, 34});
 }

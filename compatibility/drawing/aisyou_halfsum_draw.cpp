@@ -90,8 +90,8 @@ void HalfSumDraw(vcl::TCanvas* canvas, int32_t width, int32_t height)
     PersonHeading(0, 1);
     double date = 0, time = 0, y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
     (void)TEV64vmqxcommA1::JuliandaystoDYDT(ProgressDay, Zone, 0, y, mo, d, h, mi, s, date, time);
-    TabTextOut(CellPos(11), CellPos(2), 1, rtl::FormatFloat("00000000", date) + " " + rtl::FormatFloat("000000", time),
-               AisyouSettings.LineColor);
+    TabTextOut(CellPos(11), HeadingLineTop(2, 1), HeadingLineSize(1),
+               rtl::FormatFloat("00000000", date) + " " + rtl::FormatFloat("000000", time), AisyouSettings.LineColor);
     if (!rows) return;
     for (int32_t j = 0; j < 14; ++j) {
         const auto i = static_cast<std::size_t>(j);

@@ -274,7 +274,6 @@ void TForm92::Form92SetCaption()
         SetCaption(StaticText111, 25);
         SetCaption(StaticText112, 26);
         SetCaption(StaticText113, 27);
-        SetCaption(StaticText114, 28);
         for (vcl::TButton* b : {Button1, Button2, Button3, Button4})
             SetCaption(b, 29);
         for (vcl::TButton* b : {Button6, Button9, Button12, Button13, Button14, Button16, Button17, Button18, Button19})
@@ -286,6 +285,13 @@ void TForm92::Form92SetCaption()
     } else {
         Caption = FixedTitle;
     }
+    // The box names the regions of the chosen zone; its title text stands there only while no
+    // zone with regions is chosen, so a change of language never blanks the regions out.
+    const bool zoneChosen = TimeZoneDataNumber >= 0 && TimeZoneDataNumber < ZoneItemCount;
+    if (zoneChosen && !TimeZoneDataS[static_cast<size_t>(TimeZoneDataNumber)].empty())
+        StaticText114->Caption = TimeZoneDataS[static_cast<size_t>(TimeZoneDataNumber)];
+    else if (!LanguageDataStr[10].empty())
+        SetCaption(StaticText114, 28);
     if (s.NATALMEMRint == 0)
         SetCaption(StaticText102, 23);
 

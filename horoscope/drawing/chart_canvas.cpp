@@ -50,6 +50,15 @@ void formWrite(double x, double y, double size, const std::string& text, vcl::TC
     c->TextOut(Tr(x + MarginX()), Tr(y + MarginY()), text);
 }
 
+TChartXY formTextExtent(double size, const std::string& text, int32_t pane)
+{
+    vcl::TCanvas* c = ChartTarget(pane);
+    if (!c) return {};
+    c->Font->Height = Tr(MFS * size);
+    const vcl::TPoint e = c->TextExtent(text);
+    return {static_cast<double>(e.X), static_cast<double>(e.Y)};
+}
+
 void line(double x1, double y1, double x2, double y2, vcl::TColor colour, vcl::TPenStyle style, vcl::TPenMode mode,
           int32_t pane)
 {

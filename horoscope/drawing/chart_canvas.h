@@ -5,6 +5,7 @@
 #include <string>
 
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/drawing_geometry.h"
 #include "platform/vcl/graphics.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -27,6 +28,9 @@ extern int32_t PrintOffsetY;
 
 /// Writes text with its top-left corner at (x, y); the font is MFS x size high.
 void formWrite(double x, double y, double size, const std::string& text, vcl::TColor colour, int32_t pane);
+/// Width and height in pixels of the box that formWrite fills with text at size; 0 by 0 where
+/// nothing would be drawn.
+[[nodiscard]] TChartXY formTextExtent(double size, const std::string& text, int32_t pane);
 /// Draws the segment (x1, y1)-(x2, y2); on paper broken styles keep their lengths in millimetres.
 void line(double x1, double y1, double x2, double y2, vcl::TColor colour, vcl::TPenStyle style, vcl::TPenMode mode,
           int32_t pane);

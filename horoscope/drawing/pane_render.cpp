@@ -162,7 +162,9 @@ void ChartWriting1(int32_t tab, int32_t pane)
     if (tab == 0 && ChartMenuRefresh) ChartMenuRefresh();
     // every row, the second person's too: the mouse must not find glyphs no longer drawn
     if (pane == 1) ResetChartHitTables();
-    const bool paneOk = pane >= 1 && pane <= 4;
+    // While a printout runs the pane images keep the chart they show, so that the window behind
+    // the printer's dialogs and messages is not blank until the redraw that follows the printout.
+    const bool paneOk = pane >= 1 && pane <= 4 && PrintingNow != 1;
     if (paneOk) {
         SetUpPane(pane);
         ChartPaneTab[pane] = NoPaneTab;

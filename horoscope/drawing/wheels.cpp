@@ -68,14 +68,20 @@ void SignRing(double glyphSize, double glyphOffset, int32_t pane)
 }
 
 // Twelve hour lines of the equatorial view from the Ascendant's right ascension, with labels.
-void HourRing(double ascRA, double rim, double inner, int32_t pane)
+// Each label is centred in the band between the rim and the outer radius, a little on from its
+// line: a label placed by its corner reached off the picture on the left and into the side
+// tables on the right.
+void HourRing(double ascRA, double rim, double outer, double inner, int32_t pane)
 {
+    constexpr double LabelSize = 0.8;
+    const double centre = (rim + outer) / 2;
     for (int i = 0; i < 12; ++i) {
         const double g = (30 * i - ascRA) / ChartRad;
         Ray(rim + MFS, g, inner, g, ChartColor.Line, pane);
-        formWrite(Tr(cxint - (rim + 1.2 * MFS) * std::cos(g + 0.1) - 0.6 * MFS),
-                  Tr(cyint + (rim + 0.6 * MFS) * std::sin(g + 0.1) - 0.5 * MFS), 1.0, std::to_string(2 * i) + "h",
-                  ChartColor.Sign, pane);
+        const std::string label = std::to_string(2 * i) + "h";
+        const TChartXY box = formTextExtent(LabelSize, label, pane);
+        const TChartXY at = ChartPolar(cxint, cyint, centre, g + 0.1);
+        formWrite(Tr(at.X - box.X / 2), Tr(at.Y - box.Y / 2), LabelSize, label, ChartColor.Sign, pane);
     }
 }
 
@@ -94,7 +100,7 @@ void OuterRing(int32_t tab, int32_t pane, double signSize, double signOffset)
     else if (ZahyoMode == 0)
         SignRing(signSize, signOffset, pane);
     else if (ZahyoMode == 2)
-        HourRing(ChartCoord(10, 0, pane), RH[23], RH[1], pane);
+        HourRing(ChartCoord(10, 0, pane), RH[23], RH[27], RH[1], pane);
     else if (ZahyoMode == 4)
         HouseSpaceLines(RH[23] + MFS, RH[1], pane);
     circle(cxint, cyint, RH[23], pane);
@@ -236,7 +242,7 @@ void SingleWheelWrite(int32_t tab, int32_t pane)
         }
         circle(cxint, cyint, Tr(b + 1.3 * MFS), pane);
     } else if (ZahyoMode == 2) {
-        HourRing(ChartCoord(10, r, pane), b, 3 * MFS, pane);
+        HourRing(ChartCoord(10, r, pane), b, b + 1.3 * MFS, 3 * MFS, pane);
     } else if (ZahyoMode == 4) {
         HouseSpaceLines(a, b + MFS, pane);
     }

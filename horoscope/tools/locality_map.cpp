@@ -74,13 +74,15 @@ void Label(TMapLines& out, double x, double y, int32_t colour, int32_t kind, std
 
 // The IC (kind 12) or MC (kind 0) line: a vertical line at the longitude where the point stands
 // on the lower or upper meridian, labelled at the latitude equal to its declination (minus it
-// for the IC), or at the top in red (MC) when that row is off the picture.
+// for the IC), or at the top in red (MC) when that row is off the picture. The line has a dark
+// colour of its own; the label keeps the light one that reads on its black box.
 void MeridianLine(const TMapFrame& f, int32_t kind, const std::string& glyph, double sub, double DC, TMapLines& out)
 {
     const bool ic = kind == 12;
     const double x = MapWrapX(f, ((ic ? sub + 180 : sub) * f.OX) + f.PX);
+    if (x > 0 && x < 1000)
+        Segment(out, x, 1, x, f.Height - 2, ic ? MapIcLineColour : MapMcLineColour, ic ? TMapPen::Dot : TMapPen::Dash);
     int32_t colour = ic ? MapIcColour : MapMcColour;
-    if (x > 0 && x < 1000) Segment(out, x, 1, x, f.Height - 2, colour, ic ? TMapPen::Dot : TMapPen::Dash);
     double y = ic ? f.PY + DC * f.OY - f.MFS : f.PY - DC * f.OY - f.MFS;
     if (y > f.Height - 1.4 * f.MFS || y < 0.4 * f.MFS) {
         y = 0.5 * f.MFS;

@@ -22,9 +22,14 @@ inline constexpr std::array<double, MapKindCount> MapKindAngle = {0,   30,  36, 
 inline constexpr std::array<int32_t, MapKindCount> MapKindOrder = {12, 0, 7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11};
 /// Width in pixels of one cell of the point and kind grids.
 inline constexpr int32_t MapGridCellWidth = 20;
-/// Colours (BBGGRR) and pens of the lines.
+/// Colours (BBGGRR) of the MC and IC labels, which stand on black boxes.
 inline constexpr int32_t MapIcColour = 0xC0C0C0;
 inline constexpr int32_t MapMcColour = 0xFFFFFF;
+/// Colours of the MC line (navy, dashed) and the IC line (dark magenta, dotted): dark enough to
+/// stand out from the pale sea and land of the map pages.
+inline constexpr int32_t MapMcLineColour = 0xA00000;
+inline constexpr int32_t MapIcLineColour = 0x8C008C;
+/// The horizon, the circles and an MC label moved to the top.
 inline constexpr int32_t MapRed = 0x0000FF;
 
 // ---- Module state (kept for the program run) ----

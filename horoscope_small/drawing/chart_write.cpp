@@ -1,5 +1,6 @@
 #include "horoscope_small/drawing/chart_write.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 
@@ -63,6 +64,42 @@ void Fill(vcl::TCanvas* c, int32_t w, int32_t h)
 const PlanetPointData& Pt(int32_t k)
 {
     return ChartPoints[static_cast<std::size_t>(k)];
+}
+
+// Width in pixels of a text that formWrite writes at a font height of h pixels.
+int32_t TextWidthAt(int32_t h, const std::string& text)
+{
+    vcl::TCanvas* c = ChartTarget();
+    if (!c || h < 1) return 0;
+    c->Font->Height = PrintingNow != 0 ? h : -h;
+    return c->TextWidth(text);
+}
+
+// A text that must end within maxWidth pixels of x: written at size when it fits, else smaller,
+// down to 0.7 of that size, and past that cut after its last whole character that fits with "…".
+void FittedWrite(double x, double y, double size, const std::string& text, double maxWidth, vcl::TColor colour)
+{
+    const int32_t full = Tr(MFS * size);
+    if (text.empty() || full < 1 || maxWidth < 1) return;
+    // (h + 0.5) / MFS is the size whose font height truncates back to exactly h
+    const auto sizeOf = [](int32_t h) { return (h + 0.5) / MFS; };
+    const int32_t least = std::max(1, Tr(full * 0.7));
+    for (int32_t h = full; h >= least; --h) {
+        if (TextWidthAt(h, text) <= maxWidth) {
+            formWrite(x, y, sizeOf(h), text, colour);
+            return;
+        }
+    }
+    const std::string ellipsis = "…";
+    std::string kept;
+    for (std::size_t i = 0; i < text.size();) {
+        std::size_t next = i + 1;
+        while (next < text.size() && (static_cast<unsigned char>(text[next]) & 0xC0) == 0x80) ++next;
+        if (TextWidthAt(least, text.substr(0, next) + ellipsis) > maxWidth) break;
+        kept = text.substr(0, next);
+        i = next;
+    }
+    if (TextWidthAt(least, kept + ellipsis) <= maxWidth) formWrite(x, y, sizeOf(least), kept + ellipsis, colour);
 }
 
 }  // namespace
@@ -450,8 +487,9 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
         formWrite(MFS * 1.5, MFS * 2, 1, rtl::FormatFloat("00", std::floor(phi / 360 * 28) + 1) + "/28相",
                   ChartColor.Line);
     }
-    // place
-    formWrite(MFS * 22, MFS, 1, ChartData.Dnat, ChartColor.Line);
+    // place: a long name keeps half a unit clear of the table heading to its right
+    const double headingX = Tr(MFS * 29 + DOV * MFS * 1.8);
+    FittedWrite(MFS * 22, MFS, 1, ChartData.Dnat, headingX - MFS * 22.5, ChartColor.Line);
     PnatBoth(MFS * 22, MFS * 2, "", ChartData.Dlon, ChartData.Dlat, 1);
     // house system
     c->Pen->Color = ChartColor.Back;
@@ -463,7 +501,7 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
     if (bunten != 4) SyunbuntenTime = ChartET;
     // table heading
     const char* heading = CoordMode == 0 ? "黄経　赤緯" : CoordMode == 2 ? "赤経　黄緯" : CoordMode == 4 ? "Ｈ経　Ｈ緯" : nullptr;
-    if (heading) formWrite(Tr(MFS * 29 + DOV * MFS * 1.8), MFS, 1, heading, ChartColor.Line);
+    if (heading) formWrite(headingX, MFS, 1, heading, ChartColor.Line);
     // point table
     std::array<int32_t, 24> shown{};
     int32_t r = 0;

@@ -1,3 +1,6 @@
+#include <QImage>
+#include <QWidget>
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -146,6 +149,57 @@ TEST_F(CoisNatPoData, APointFromTheMap)
     EXPECT_NEAR(r.Dlon, 139.6917, pixelLon + 0.005);
     EXPECT_NEAR(r.Dlat, 35.6895, pixelLat + 0.005);
     EXPECT_EQ(r.Dnat, "");
+}
+
+// Each place name of the list stands on its own row, with a clear pixel row between it and the
+// names above and below, in the names view (several columns) and in the data view, and no name is
+// cut at the top of its row.
+TEST_F(CoisNatPoData, NamesKeepApartOnTheirRows)
+{
+    int checked = 0;
+    WhenOpen<TForm97>([&](TForm97* f) {
+        ClickRow(f, "[世界の主な都市]");
+        ClickRow(f, "[アジア]");
+        for (const bool dataView : {false, true}) {
+            SCOPED_TRACE(dataView ? "data view" : "names view");
+            if (dataView) f->Button4->Click();
+            f->ListBox1->ItemIndex = 3;  // a highlighted row among them
+            vcl::TListBox* list = f->ListBox1;
+            EXPECT_GE(list->ItemRect(1).Top - list->ItemRect(0).Top, list->Canvas->TextHeight("漢") + 2);
+            const QImage image = list->ClientWidget()->grab().toImage();
+            const int rows = std::min(list->Items->Count(), list->RowsPerColumn());
+            ASSERT_GT(rows, 10);
+            int previousLast = -1;
+            for (int i = 0; i < rows; ++i) {
+                SCOPED_TRACE(i);
+                const vcl::TRect r = list->ItemRect(i);
+                // a scanline of the row holds ink when it is not all of the row's background
+                const auto inked = [&](int y) {
+                    const QRgb back = image.pixel(r.Right - 3, y);
+                    for (int x = r.Left + 1; x < r.Right - 3; ++x)
+                        if (image.pixel(x, y) != back) return true;
+                    return false;
+                };
+                int first = -1, last = -1;
+                for (int y = r.Top; y < r.Bottom; ++y)
+                    if (inked(y)) {
+                        if (first < 0) first = y;
+                        last = y;
+                    }
+                ASSERT_GE(first, 0) << "the name is drawn";
+                EXPECT_GT(first, r.Top) << "the name is cut at the top of its row";
+                if (previousLast >= 0) {
+                    EXPECT_LT(previousLast + 1, first) << "touches the name above";
+                }
+                previousLast = last;
+                ++checked;
+            }
+            if (dataView) f->Button4->Click();  // the switch lives as long as the process
+        }
+        f->Button2->Click();
+    });
+    (void)TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_GT(checked, 20);
 }
 
 TEST_F(CoisNatPoData, DataViewRowsAndEnterOnAPlace)

@@ -358,6 +358,56 @@ TEST_F(WheelTest, EquatorialAndDialViews)
     EXPECT_TRUE(InkNear(*dial, cxint - tick * std::cos(theta), cyint + tick * std::sin(theta)));
 }
 
+// The hour labels of the equatorial view stay between the picture's left edge and the side
+// tables, which start 29 units from it, whatever the Ascendant's right ascension: the natal hour
+// steps round a whole day, so every label passes the left and right ends of the wheel.
+TEST_F(WheelTest, EquatorialHourLabelsStayBetweenTheEdgeAndTheSideTables)
+{
+    ASSERT_TRUE(fontLoaded_);
+    ZahyoMode = 2;
+    ChartColor.Sign = 0xB000B0;  // magenta: the labels are the only ink of this colour
+    const auto labelInk = [](vcl::TBitmap& b, int x, int y) {
+        const QRgb c = b.Image().pixel(x, y);
+        return qRed(c) > 100 && qBlue(c) > 100 && qGreen(c) < 80;
+    };
+    for (const int view : {0, 5}) {
+        for (int hour = 0; hour < 24; ++hour) {
+            SCOPED_TRACE("view " + std::to_string(view) + ", natal hour " + std::to_string(hour));
+            ChartV[0].NData1[0].Dhms = hour * 10000;
+            ASSERT_EQ(CulculatePoint(0, 1), 0);
+            auto b = Draw(view);
+            if (hour == 0 && view == 0) Save(*b, "chart_triple_wheel_equatorial_labels.png");
+            const int w = b->Image().width(), h = b->Image().height();
+            const int sideTables = Tr(29 * MFS);
+            int left = w, right = -1, top = h, bottom = -1;
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    if (labelInk(*b, x, y)) {
+                        left = std::min(left, x);
+                        right = std::max(right, x);
+                        top = std::min(top, y);
+                        bottom = std::max(bottom, y);
+                    }
+            ASSERT_GE(right, 0) << "no label drawn";
+            EXPECT_GT(left, 0) << "a label is cut at the left edge";
+            EXPECT_LT(right, sideTables) << "a label reaches the side tables";
+            EXPECT_GT(top, 0);
+            EXPECT_LT(bottom, h - 1);
+            // every label is drawn beside its own hour line, just outside the wheel's rim
+            const double ascRA = Zahyodata(NPTPoints[10][0][1], 2);
+            for (int i = 0; i < 12; ++i) {
+                const double g = (30 * i - ascRA) / ChartRad + 0.1;
+                const TChartXY at = ChartPolar(cxint, cyint, RH[23] + 0.5 * MFS, g);
+                bool found = false;
+                for (int y = Tr(at.Y - MFS); y <= Tr(at.Y + MFS) && !found; ++y)
+                    for (int x = Tr(at.X - MFS); x <= Tr(at.X + MFS) && !found; ++x)
+                        found = x >= 0 && y >= 0 && x < w && y < h && labelInk(*b, x, y);
+                EXPECT_TRUE(found) << "label " << 2 * i << "h";
+            }
+        }
+    }
+}
+
 }  // namespace
 
 namespace {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <array>
 #include <cmath>
 #include <filesystem>
 #include <memory>
@@ -449,6 +450,33 @@ TEST_F(PaneRenderTest, PrintingTheDividedModesFillsEachPartOfThePage)
     EXPECT_EQ(Ink(paper->Image(), 2040 - PrintMargin, 0, PrintMargin, 1140), 0);
     EXPECT_EQ(Ink(paper->Image(), 0, 0, 2040, PrintMargin), 0);
     PrintingNow = 0;
+}
+
+// While a printout runs the panes keep the charts they show (the window stays readable behind
+// the printer's dialogs and the message that names the PDF file), and the page gets the chart.
+TEST_F(PaneRenderTest, PrintingLeavesThePanesAsTheyAre)
+{
+    ASSERT_TRUE(fontLoaded_);
+    ChartTabCount = 4;
+    GamenBunkatu = 1;
+    ChartWritePanes();
+    std::array<QImage, 5> shown;
+    for (int p = 1; p <= 4; ++p) {
+        shown[static_cast<std::size_t>(p)] = Pixels(p).copy();
+        EXPECT_GT(Ink(shown[static_cast<std::size_t>(p)], 0, 0, 1000, 560), 1000) << p;
+    }
+    auto paper = std::make_unique<vcl::TBitmap>();
+    paper->SetSize(2040, 1140);
+    paper->Canvas->Brush->Color = White;
+    paper->Canvas->FillRect(vcl::Rect(0, 0, 2040, 1140));
+    ChartPrinterCanvas = paper->Canvas;
+    ChartPrinterPageWidth = 2040;
+    ChartPrinterPageHeight = 1140;
+    PrintingNow = 1;
+    ChartWritePanes();
+    PrintingNow = 0;
+    EXPECT_GT(Ink(paper->Image(), 0, 0, 2040, 1140), 4000);
+    for (int p = 1; p <= 4; ++p) EXPECT_TRUE(Pixels(p) == shown[static_cast<std::size_t>(p)]) << "pane " << p << " changed";
 }
 
 TEST(PrintedPaneRegion, PartsOfThePage)

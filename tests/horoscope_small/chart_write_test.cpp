@@ -216,6 +216,50 @@ TEST_F(SmallChartDrawing, ScreenChartPlacesGlyphsApartOnTheWheel)
     EXPECT_GT(InkIn(*image_, Tr(w.Cx - w.R2 - MFS * 1.3) - 2, w.Cy - 3, 5, 7), 0);
 }
 
+// A long place name ends before the point table's heading to its right, in every coordinate
+// mode and at both precisions (the heading moves right with the wider numbers); a short one is
+// written at full size. The name's ink is what differs from the same chart without a name.
+TEST_F(SmallChartDrawing, LongPlaceNameStopsShortOfTheTableHeading)
+{
+    Tokyo1990();
+    struct TCase { int Mode; int Precision; };
+    for (const TCase c : {TCase{0, 0}, TCase{2, 0}, TCase{4, 0}, TCase{0, 1}}) {
+        SCOPED_TRACE("mode " + std::to_string(c.Mode) + ", precision " + std::to_string(c.Precision));
+        CoordMode = c.Mode;
+        DOV = c.Precision;
+        const auto drawn = [&](const std::string& place) {
+            ChartData.Dnat = place;
+            ChartWrite(1600, 1000);
+            return image_->Image().copy();
+        };
+        const QImage none = drawn("");
+        const QImage longName = drawn("大阪府大阪市北区");
+        if (c.Mode == 0 && c.Precision == 0) image_->SaveToFile(Screenshot("small_chart_long_place.png"));
+        const QImage shortName = drawn("東京");
+        const int heading = Tr(MFS * 29 + DOV * MFS * 1.8);
+        const auto inkedColumns = [&](const QImage& with, int& first, int& last) {
+            first = with.width();
+            last = -1;
+            for (int y = 0; y < Tr(MFS * 2); ++y)
+                for (int x = 0; x < with.width(); ++x)
+                    if (with.pixel(x, y) != none.pixel(x, y)) {
+                        first = std::min(first, x);
+                        last = std::max(last, x);
+                    }
+        };
+        int first = 0, last = 0;
+        inkedColumns(longName, first, last);
+        ASSERT_GE(last, 0) << "the name is drawn";
+        EXPECT_GE(first, Tr(MFS * 22));
+        // the heading's box hides what runs under it, so the name must end with a gap before it
+        EXPECT_LT(last, heading - MFS / 4) << "the name runs into the heading";
+        EXPECT_GT(last, Tr(MFS * 26)) << "the name is kept, not cut short";
+        // the short name keeps its full size: two characters of one unit each
+        inkedColumns(shortName, first, last);
+        EXPECT_GT(last - first, Tr(MFS * 1.5));
+    }
+}
+
 TEST_F(SmallChartDrawing, HouseNumbersBySystemAndMode)
 {
     struct Case {

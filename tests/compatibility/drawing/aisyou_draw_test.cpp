@@ -623,12 +623,14 @@ TEST_F(AisyouDrawing, HeadingNameKeepsToItsColumn)
                 EXPECT_LE(box.bottom(), m + Cell);  // a descender may touch the next line
                 EXPECT_GE(box.height(), Tr(Cell * tab.Size * 0.5)) << "too small to read";
                 if (n.FullSize) {
-                    // drawn exactly as a plain text of the tab's size (the glyphs of the line below
-                    // reach one pixel above it)
+                    // drawn exactly as a plain text of the heading's size and place (the glyphs of
+                    // the line below reach one pixel above it); the score tab's heading has lines of
+                    // its own
                     const QRect column(nameX, m, dateX - nameX, Cell - 1);
                     ASSERT_EQ(Ink(without, column), 0);
                     TReference ref(page.W, page.H);
-                    ref.Text(nameX - m, 0, tab.Size, n.Name, AisyouSettings.LineColor);
+                    ref.Text(nameX - m, tab.Letter ? 0 : HeadingLineTop(0, tab.Size),
+                             tab.Letter ? tab.Size : HeadingLineSize(tab.Size), n.Name, AisyouSettings.LineColor);
                     EXPECT_EQ(Differences(bmp->Image(), ref.Image(), column), 0);
                 }
             }
@@ -658,6 +660,42 @@ TEST_F(AisyouDrawing, HeadingDateLineEndsOnThePicture)
             EXPECT_LT(ink.right(), page.W - m - 1) << "the date line runs off the picture";
             // the place is drawn to its end: ink reaches well past the middle of the free width
             EXPECT_GT(ink.right(), dateX + (page.W - m - dateX) * 3 / 4);
+        }
+    }
+}
+
+TEST_F(AisyouDrawing, HeadingLinesKeepApartAndOnThePicture)
+{
+    // The persons' lines and the line under them (the progression moment on the half-sum tab, the
+    // grid titles on the others) each keep a clear pixel row from the next, and the first line's
+    // glyphs are not cut by the top of the picture: three separate runs of inked rows over the
+    // first three cells, the first starting below the top row (below the margin on paper).
+    PersonA.Dnat = "東京都千代田区丸の内";
+    PersonB.Dnat = "大阪府大阪市北区梅田";
+    AisyouKeisan();
+    for (const TPage& page : Pages) {
+        Printing = page.Print;
+        for (const THeadingTab& tab : HeadingTabs) {
+            if (tab.Letter) continue;  // the score tab lays its heading out on its own
+            SCOPED_TRACE(std::string(page.Name) + ", " + tab.Name);
+            auto bmp = Surface(page.W, page.H);
+            tab.Draw(bmp->Canvas, page.W, page.H);
+            const QImage& img = bmp->Image();
+            const int32_t m = Printing ? PrintMargin : 0;
+            std::vector<std::pair<int, int>> runs;
+            bool in = false;
+            // (the grid tabs' column heads on the fourth line may reach a pixel above it)
+            for (int y = m; y < m + 3 * Cell - 1; ++y) {
+                const bool inked = Ink(img, QRect(0, y, page.W, 1)) > 0;
+                if (inked && !in) runs.push_back({y, y});
+                if (inked) runs.back().second = y;
+                in = inked;
+            }
+            std::string seen;
+            for (const auto& r : runs) seen += " " + std::to_string(r.first - m) + "-" + std::to_string(r.second - m);
+            EXPECT_EQ(runs.size(), 3u) << "inked rows" << seen << " with cells of " << Cell;
+            if (runs.size() != 3) continue;
+            EXPECT_GT(runs[0].first, m) << "the first line is cut at the top";
         }
     }
 }

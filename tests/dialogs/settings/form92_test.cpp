@@ -157,7 +157,9 @@ TEST_F(Form92Test, OpensOnTheInstallationWithItsTexts)
         EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
         EXPECT_EQ(f.ComboBox3->Text(), "+09:00");
         EXPECT_EQ(f.Edit5->Text(), "JST");
-        EXPECT_EQ(f.StaticText114->Caption(), "地方時採用地方");  // the box's title until the zone changes
+        // the regions of the chosen zone from the start, not the box's title
+        EXPECT_EQ(f.StaticText114->Caption(), TEV64vmqxcommA1::TimeZoneDataS[28]);
+        EXPECT_NE(f.StaticText114->Caption(), "");
         EXPECT_EQ(f.ComboBox1->ItemIndex(), 2);
         EXPECT_EQ(f.ComboBox2->Items->Count(), 1);
         EXPECT_EQ(f.ComboBox2->Text(), "日本語");
@@ -202,6 +204,8 @@ TEST_F(Form92Test, EverySettingEditedSavesAndReadsBack)
         f.Button3->Click();
         EXPECT_EQ(f.StaticText104->Caption(), "18000101～18000121");
         f.Button15->Click();
+        // saving applies the texts again; the regions of the new zone stay
+        EXPECT_EQ(f.StaticText114->Caption(), TEV64vmqxcommA1::TimeZoneDataS[29]);
         f.Button11->Click();
     });
     const UvmqxBaseSettei s = Saved();

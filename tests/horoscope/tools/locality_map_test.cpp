@@ -163,9 +163,9 @@ TEST(LocalityMap, MeridianLinesAndTheirLabels)
             EXPECT_EQ(s->Y1, 1);
             EXPECT_EQ(s->Y2, 398);
         }
-        EXPECT_EQ(ic.Colour, MapIcColour);
+        EXPECT_EQ(ic.Colour, MapIcLineColour);
         EXPECT_EQ(ic.Pen, TMapPen::Dot);
-        EXPECT_EQ(mc.Colour, MapMcColour);
+        EXPECT_EQ(mc.Colour, MapMcLineColour);
         EXPECT_EQ(mc.Pen, TMapPen::Dash);
 
         ASSERT_EQ(out.Labels.size(), 2u);

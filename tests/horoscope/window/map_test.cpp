@@ -2,8 +2,10 @@
 // computed (1990-01-01 12:00 JST, Tokyo) over the installation's world page 000: the Sun's MC and
 // horizon lines where Swiss Ephemeris puts them, and pages that cannot be read whole.
 #include <gtest/gtest.h>
+#include <QImage>
 #include <swephexp.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <filesystem>
@@ -95,6 +97,53 @@ bool InkNear(vcl::TCanvas* c, int x, int y, int d, vcl::TColor colour)
     return false;
 }
 
+// Contrast ratio of two colours by their relative luminance (WCAG 2.x): 1 for equal colours, 21
+// for black on white.
+double Contrast(QRgb a, QRgb b)
+{
+    const auto channel = [](int v) {
+        const double c = v / 255.0;
+        return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    const auto luminance = [&](QRgb c) {
+        return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+TEST_F(LocalityMapWindow, MeridianLinesStandOutFromTheMap)
+{
+    // The Sun's and the Moon's MC and IC lines over world page 000: along each line the line's
+    // colour has a contrast ratio of at least 3 to the page's own pixel in nine rows of ten (the
+    // rest cross coastlines, borders and the graticule).
+    QImage page(QString::fromStdString(Pages + "VMSM000.BMP"));
+    ASSERT_FALSE(page.isNull());
+    mp::mPbyte[0] = 1;
+    mp::mPbyte[1] = 1;
+    mp::MapKindPreset(1, mp::mAbyte);
+    Open([&](TForm506* f) {
+        f->Button7->Click();
+        int lines = 0;
+        for (const mp::TMapSegment& s : f->DrawnLines().Segments) {
+            ++lines;
+            const auto colour = static_cast<vcl::TColor>(s.Colour);
+            const QRgb rgb = qRgb(colour & 0xFF, (colour >> 8) & 0xFF, (colour >> 16) & 0xFF);
+            const int x = static_cast<int>(s.X1);
+            ASSERT_TRUE(x >= 0 && x < page.width());
+            int rows = 0, clear = 0;
+            for (int y = static_cast<int>(s.Y1); y <= static_cast<int>(s.Y2) && y < page.height(); ++y) {
+                ++rows;
+                clear += Contrast(rgb, page.pixel(x, y)) >= 3;
+            }
+            EXPECT_GE(clear, rows * 9 / 10) << "a " << (s.Pen == mp::TMapPen::Dot ? "IC" : "MC") << " line at column " << x;
+        }
+        EXPECT_EQ(lines, 4);
+        EXPECT_TRUE(vcltest::Grab(f, Shots() + "/horoKZ_form506_map_meridians.png"));
+        f->Button3->Click();
+    });
+}
+
 TEST_F(LocalityMapWindow, SunLinesWhereSwissEphemerisPutsThem)
 {
     // The Sun's right ascension and declination and the sidereal time at 1990-01-01 03:00 UT.
@@ -132,12 +181,12 @@ TEST_F(LocalityMapWindow, SunLinesWhereSwissEphemerisPutsThem)
         vcl::TCanvas* c = f->Image1->Picture->Bitmap->Canvas;
         const int h = f->Image1->Picture->Height();
 
-        // the MC line: white dashes down the column of RA - sidereal time
+        // the MC line: dashes in its colour down the column of RA - sidereal time
         const int mcX = static_cast<int>(column(sun[0] - gst));
-        int white = 0;
+        int dashes = 0;
         for (int y = 1; y < h - 1; ++y)
-            for (int dx = -1; dx <= 1; ++dx) white += c->GetPixel(mcX + dx, y) == vcl::clWhite;
-        EXPECT_GT(white, h / 4) << "MC column " << mcX;
+            for (int dx = -1; dx <= 1; ++dx) dashes += c->GetPixel(mcX + dx, y) == mp::MapMcLineColour;
+        EXPECT_GT(dashes, h / 4) << "MC column " << mcX;
         // the horizon: where Swiss Ephemeris puts the Sun at altitude 0, found by bisection in latitude
         for (double lon = -165; lon < 180; lon += 15) {
             double lo = -89.9, hi = 89.9;
@@ -192,7 +241,7 @@ TEST_F(LocalityMapWindow, RingOfTheViewAndItsMoment)
             f->Button7->Click();
             int mc = 0;
             for (const mp::TMapSegment& s : f->DrawnLines().Segments) {
-                if (s.Colour != mp::MapMcColour) continue;
+                if (s.Colour != mp::MapMcLineColour) continue;
                 ++mc;
                 EXPECT_NEAR(s.X1, want, 0.1);
             }

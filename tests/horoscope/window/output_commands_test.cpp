@@ -318,6 +318,33 @@ TEST_F(OutputCommands, FourPanesGoOnOnePageAndTheScreenModeStays)
     EXPECT_GT(PdfInk(pdf), oneWheel * 2) << "four wheels on the page";
 }
 
+TEST_F(OutputCommands, TheChartStaysInTheWindowWhileTheMessageOfThePrintoutIsUp)
+{
+    // The message that names the PDF file comes while the printout is still running; the window
+    // behind it must go on showing the chart (it was cleared until the message was answered).
+    const QImage before = Form->Image1->Picture->Bitmap->ToImage();
+    const auto ink = [](const QImage& img) {
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) n += img.pixel(x, y) != back;
+        return n;
+    };
+    ASSERT_GT(ink(before), 1000) << "a chart is shown before printing";
+    int inkBehindMessage = -1;
+    Dialogs->ThenAnswer(vcl::mrOk);  // print dialog
+    Dialogs->Then([&](const vcl::TDialogRequest&) {
+        inkBehindMessage = ink(Form->Image1->Picture->Bitmap->ToImage());
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrOk;
+        return a;
+    });
+    Form->Item("N601")->Click();
+    ASSERT_EQ(Dialogs->Requests.size(), 2u);
+    EXPECT_EQ(Dialogs->Requests[1].Kind, vcl::dkMessage);
+    EXPECT_GT(inkBehindMessage, ink(before) / 2) << "the chart is gone while the message is up";
+}
+
 TEST_F(OutputCommands, CancelledPrintPrintsNothingAndRedraws)
 {
     Dialogs->ThenAnswer(vcl::mrCancel);
