@@ -16,4 +16,5 @@
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/timescale.h"
+#include "core/typed_input.h"
 #include "core/unit_state.h"

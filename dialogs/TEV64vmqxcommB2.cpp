@@ -135,10 +135,10 @@ vcl::TButton* TForm93::StepButtonNamed(int32_t number) const
 
 void TForm93::Button1Click(vcl::TObject*)
 {
-    // The moment returned is the text of the two edits; a text that is no number is refused here
-    // rather than failing in the caller.
-    double date = 0, time = 0;
-    if (!ReadEditStrict(Edit1->Text, date) || !ReadEditStrict(Edit2->Text, time)) {
+    // The moment returned is the one the two edits name; a text that is no packed date or time is
+    // refused here rather than failing in the caller.
+    TPackedMoment typed;
+    if (!ReadTypedMoment(Edit1->Text, Edit2->Text, EPT, typed)) {
         vcl::MessageDlg(LanguageDataStr[164], vcl::mtWarning, vcl::mbOK);
         return;
     }
@@ -262,12 +262,14 @@ bool DyDtDataIn(double date, double time, double zone, int32_t calendarFlag, boo
     form->StaticText9->Caption = t.EraText;
 
     form->ShowModal();
-    // Whatever closed the dialog, the edits hold the moment; OK has made sure they are numbers, and
-    // after cancel a text that is no number leaves the opening moment.
-    double typedDate = 0, typedTime = 0;
-    if (ReadEditStrict(form->Edit1->Text, typedDate) && ReadEditStrict(form->Edit2->Text, typedTime)) {
-        dateOut = typedDate;
-        timeOut = typedTime;
+    // Whatever closed the dialog, the edits name the moment, handed back as the real moment the
+    // texts have shown (30 February is 1 March), so that what the caller stores and shows is what
+    // it computes; OK has made sure they are a date and a time, and after cancel a text that is
+    // none leaves the opening moment.
+    TPackedMoment typed;
+    if (ReadTypedMoment(form->Edit1->Text, form->Edit2->Text, calendarFlag, typed)) {
+        dateOut = typed.Date;
+        timeOut = typed.Time;
     }
     tickedOut = form->CheckBox1->Checked;
     return functionresalt;

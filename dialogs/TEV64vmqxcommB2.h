@@ -89,8 +89,10 @@ public:
 
 /// Runs the dialog for a local date and time (packed; 0 and 0 open at the clock's moment). zone is
 /// ignored (the base settings' zone is used); calendarFlag selects the calendar of the texts shown
-/// at opening. Date out and time out receive the moment the edits hold when the dialog closes (the
-/// opening moment when an edit holds no number). Day number out receives the opening moment's day number (UT).
+/// at opening and of the moment handed back. Date out and time out receive the real moment the
+/// edits name when the dialog closes, an impossible day or hour carried into the next unit
+/// (20240230 comes back as 20240301; the opening moment when an edit holds no packed date or
+/// time). Day number out receives the opening moment's day number (UT).
 /// @return true when the user accepted with OK
 bool DyDtDataIn(double date, double time, double zone, int32_t calendarFlag, bool showCheck,
                 const std::string& checkCaption, double& dateOut, double& timeOut, double& dayNumberOut,

@@ -166,9 +166,8 @@ void TForm96::ShowMoment(TDayNumberForm form)
 
 void TForm96::Button1Click(vcl::TObject*)
 {
-    double date = 0, time = 0;
-    if (!ReadEditStrict(Edit1->Text, date) || !ReadEditStrict(Edit2->Text, time) ||
-        !TEV64vmqxcommA1::IsPackedMomentSize(date, time)) {
+    TEV64vmqxcommA1::TPackedMoment typed;
+    if (!TEV64vmqxcommA1::ReadTypedMoment(Edit1->Text, Edit2->Text, 0, typed)) {
         vcl::MessageDlg(D1::LanguageDataStr[164], vcl::mtWarning, vcl::mbOK);
         return;
     }
@@ -181,7 +180,7 @@ void TForm96::Button1Click(vcl::TObject*)
     }
     // The moment stored is the one the edits hold now (also when it was pasted without a key),
     // in normalised calendar form.
-    C1::Jd = DYDTtoJuliandays(date, time, vmqxBaseSettei.ddu, 0);
+    C1::Jd = DYDTtoJuliandays(typed.Date, typed.Time, vmqxBaseSettei.ddu, 0);
     JuliandaystoDYDT(C1::Jd, vmqxBaseSettei.ddu, C1::EPT, C1::YY, C1::MM, C1::DD, C1::HH, C1::MS, C1::SC, C1::DY, C1::DT);
     C1::BornDataK.Dymd = C1::DY;
     C1::BornDataK.Dhms = C1::DT;

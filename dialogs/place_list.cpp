@@ -40,11 +40,6 @@ std::string_view TakeField(std::string_view text, size_t& pos) noexcept
     return text.substr(start, end - start);
 }
 
-bool IsDigitByte(char c) noexcept
-{
-    return (c >= '0' && c <= '9') || c == '.';
-}
-
 std::string RightAligned(int64_t value, size_t width)
 {
     std::string text = std::to_string(value);
@@ -131,30 +126,53 @@ int32_t PlaceLevelUp(TPlaceLevels& levels)
 
 bool chachstr60(const std::string& text, double& Value)
 {
-    const std::string bytes = rtl::ToAnsi(text);
+    // The whole text must be the coordinate: "3x.5" is a typing slip, not 3 degrees and half a
+    // minute, and "35.5kg" no latitude at all.
+    std::string_view t = rtl::TrimView(text);
     double sign = 1;
-    size_t start = 0;
-    if (!bytes.empty()) {
-        const char first = bytes[0];
-        if (first == 'N' || first == 'n' || first == 'E' || first == 'e' || first == '+') start = 1;
-        if (first == 'S' || first == 's' || first == 'W' || first == 'w' || first == '-') {
-            sign = -1;
-            start = 1;
-        }
+    if (!t.empty() && std::string_view("NnEe+").find(t[0]) != std::string_view::npos) {
+        t.remove_prefix(1);
+    } else if (!t.empty() && std::string_view("SsWw-").find(t[0]) != std::string_view::npos) {
+        sign = -1;
+        t.remove_prefix(1);
     }
-    size_t end = start;
-    while (end < bytes.size() && IsDigitByte(bytes[end])) ++end;
-    const std::string degreesText = bytes.substr(start, end - start);
-    if (degreesText.find_first_of("0123456789") == std::string::npos) return false;
-    double degrees = 0;
-    if (!rtl::TryStrToFloat(degreesText, degrees)) return false;  // "1.2.3"
+    // A run of digits with at most one "." among them, at least one digit; pos moves past it.
+    const auto numberRun = [t](size_t& pos, bool& hasPoint) {
+        const size_t begin = pos;
+        size_t digits = 0;
+        hasPoint = false;
+        for (; pos < t.size(); ++pos) {
+            if (t[pos] >= '0' && t[pos] <= '9') ++digits;
+            else if (t[pos] == '.' && !hasPoint) hasPoint = true;
+            else break;
+        }
+        double v = 0;
+        return digits > 0 && rtl::TryStrToFloat(t.substr(begin, pos - begin), v) ? v : -1.0;
+    };
+    size_t pos = 0;
+    bool degreesHavePoint = false;
+    const double degrees = numberRun(pos, degreesHavePoint);
+    if (degrees < 0) return false;
     double minutes = 0;
-    // The byte that ended the degrees is skipped; the next one starts the minutes whatever it is.
-    const size_t minutesStart = end + 1;
-    if (minutesStart < bytes.size()) {
-        size_t minutesEnd = minutesStart + 1;
-        while (minutesEnd < bytes.size() && IsDigitByte(bytes[minutesEnd])) ++minutesEnd;
-        if (minutesEnd - minutesStart >= 2) minutes = StringToFloatN(bytes.substr(minutesStart, minutesEnd - minutesStart));
+    if (pos < t.size()) {
+        // Degrees and minutes: whole degrees, the degree mark or blanks, minutes below 60 and an
+        // optional minute mark, as the degrees-and-minutes view writes them ("35ﾟ30'", "S35 30").
+        if (degreesHavePoint) return false;
+        constexpr std::string_view DegreeMark = "ﾟ";
+        if (t.substr(pos, DegreeMark.size()) == DegreeMark) {
+            pos += DegreeMark.size();
+        } else if (t[pos] == ' ') {
+            while (pos < t.size() && t[pos] == ' ') ++pos;
+        } else {
+            return false;
+        }
+        if (pos < t.size()) {
+            bool minutesHavePoint = false;
+            minutes = numberRun(pos, minutesHavePoint);
+            if (!(minutes >= 0 && minutes < 60)) return false;
+            if (pos < t.size() && t[pos] == '\'') ++pos;
+            if (pos != t.size()) return false;
+        }
     }
     Value = sign * (degrees + minutes / 60.0);
     return true;

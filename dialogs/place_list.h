@@ -58,10 +58,11 @@ void PlaceLevelsReset(TPlaceLevels& levels);
 /// One level up (the top stays the top). @return the row remembered for the new level
 int32_t PlaceLevelUp(TPlaceLevels& levels);
 
-/// Reads a latitude or longitude text: an optional N/E/+ or S/W/- first, degrees (digits and
-/// "."), then optionally one separator and minutes ("35ﾟ30'", "S35 30", "W135.25"). Bytes are
-/// counted in the ANSI code page. Zero is a valid value.
-/// @return false (value unchanged) when no digit starts the degrees
+/// Reads a latitude or longitude text, the whole trimmed text: an optional N/E/+ or S/W/- first,
+/// then decimal degrees ("35.5", "W135.25") or whole degrees, the degree mark "ﾟ" or blanks and
+/// minutes below 60 with an optional "'" ("35ﾟ30'", "S35 30", "35 5" is 35ﾟ05'). Zero is a valid
+/// value; the range of the field is the caller's to check.
+/// @return false (value unchanged) for any other text
 [[nodiscard]] bool chachstr60(const std::string& text, double& Value);
 
 /// A coordinate as the edit fields show it: the decimal text (never in E notation), or in degrees and minutes

@@ -7,18 +7,15 @@
 
 #include "core/angles.h"
 #include "core/text.h"
+#include "core/typed_input.h"
 
 namespace TEV64nptKZ001chartnpt {
 
 using TEV64vmqxcommA1::DC360;
-using TEV64vmqxcommA1::StringToFloatN;
 
-int32_t AspectLineWidthFromAnswer(const std::string& answer) noexcept
+bool AspectLineWidthFromAnswer(const std::string& answer, int32_t& width) noexcept
 {
-    const double v = StringToFloatN(answer);
-    if (!std::isfinite(v) || v < 1) return 1;
-    if (v >= MaxAspectLineWidth) return MaxAspectLineWidth;
-    return static_cast<int32_t>(std::trunc(v));
+    return TEV64vmqxcommA1::ReadTypedWhole(answer, 1, MaxAspectLineWidth, width);
 }
 
 const std::array<TSabianOffset, 14> SabianOffsets = {{

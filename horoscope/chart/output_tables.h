@@ -10,9 +10,11 @@ namespace TEV64nptKZ001chartnpt {
 
 /// Widest aspect line accepted.
 inline constexpr int32_t MaxAspectLineWidth = 50;
-/// The aspect line width of an answer to the width question: the whole part of the number,
-/// kept in 1..MaxAspectLineWidth (empty, 0, negative or no number give 1).
-[[nodiscard]] int32_t AspectLineWidthFromAnswer(const std::string& answer) noexcept;
+/// Shown when the answer to the width question is no width.
+inline constexpr const char* BadAspectLineWidthText = "座相線の幅は 1～50 の整数で入力してください";
+/// Reads the answer to the width question: the whole trimmed text a whole number in
+/// 1..MaxAspectLineWidth. @return false for any other answer (width unchanged)
+[[nodiscard]] bool AspectLineWidthFromAnswer(const std::string& answer, int32_t& width) noexcept;
 
 /// The fourteen angles of the Sabian table, in table order, with their six-character labels.
 struct TSabianOffset {

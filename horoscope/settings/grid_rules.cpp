@@ -1,6 +1,7 @@
 #include "horoscope/settings/grid_rules.h"
 
 #include "core/text.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/settings/slot_files.h"
@@ -204,7 +205,8 @@ std::optional<TGridCell> OrbGridCellAt(int32_t X, int32_t Y) noexcept
 void OrbGridSetEditText(int32_t col, int32_t row, const std::string& value) noexcept
 {
     if (col < 1 || col > 10 || row < 0 || row > 5) return;
-    cs::Korb[row][col - 1] = TEV64vmqxcommA1::StringToFloatN(value);
+    double orb = 0;
+    if (TEV64vmqxcommA1::ReadTypedNumber(value, 0, MaxOrbCell, orb)) cs::Korb[row][col - 1] = orb;
 }
 
 void OrbButton(int32_t button) noexcept

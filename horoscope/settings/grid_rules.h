@@ -113,8 +113,11 @@ void AspectKindButton(int32_t button) noexcept;
 /// The cell under (X, Y): pitch 38 across, 18 down; a point on a grid line counts as the cell
 /// before it. Empty outside the 11 x 6 cells.
 [[nodiscard]] std::optional<TGridCell> OrbGridCellAt(int32_t X, int32_t Y) noexcept;
-/// The editor of cell (col, row) changed its text: Korb[row][col - 1] := the number (blank or
-/// unreadable text, a decimal comma included, gives 0). Columns 1..10, rows 0..5 only.
+/// The largest orb the settings dialog takes, in degrees: no two points lie further apart.
+inline constexpr double MaxOrbCell = 180.0;
+/// The editor of cell (col, row) changed its text: Korb[row][col - 1] := the number when the
+/// whole text is one from 0 to MaxOrbCell; other text (blank, half typed, a decimal comma) keeps
+/// the orb, and the dialog refuses it when it applies the settings. Columns 1..10, rows 0..5 only.
 void OrbGridSetEditText(int32_t col, int32_t row, const std::string& value) noexcept;
 /// Orb presets of sets 0..5 by button number: 19 接近 (separating orbs 0), 20 離反 (applying
 /// orbs 0), 24 tight１ﾟ (wide orbs at least 1, tight limits 1), 25 Wide1.5ﾟ (wide orbs 1.5),

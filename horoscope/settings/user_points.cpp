@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/text.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/chart_state.h"
 #include "platform/rtl/numbers.h"
 
@@ -33,8 +34,11 @@ TUserPointRow UserPointRowOf(int32_t k)
 void UserPointTake(int32_t k, int32_t sign, const std::string& degreeText, const std::string& latitudeText) noexcept
 {
     if (k < 0 || k > 4) return;
-    cs::KUserPoint[k] = TEV64vmqxcommA1::StringToFloatN(degreeText) + 30.0 * sign;
-    cs::KUserPointB[k] = TEV64vmqxcommA1::StringToFloatN(latitudeText);
+    const auto kk = static_cast<size_t>(k);
+    double degree = 0, latitude = 0;
+    if (TEV64vmqxcommA1::ReadTypedNumber(degreeText, 0, std::nextafter(30.0, 0.0), degree))
+        cs::KUserPoint[kk] = degree + 30.0 * sign;
+    if (TEV64vmqxcommA1::ReadTypedNumber(latitudeText, -90, 90, latitude)) cs::KUserPointB[kk] = latitude;
 }
 
 std::string RaDcFormat(double ra, double dc, int32_t dg)

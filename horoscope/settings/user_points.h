@@ -17,8 +17,13 @@ struct TUserPointRow {
     bool InputsEnabled = false;  // sign list, degree field, scroll bar, latitude field, RA/DC text
 };
 
+/// The kind of a user point entered as a longitude and latitude (Ｕ).
+inline constexpr int32_t UserPointEntered = 1;
+/// The labels of the rows k = 0..4.
+inline constexpr const char* UserPointRowLabel[5] = {"N1", "N2", "P1", "P2", "Ｔ"};
+
 /// The inputs of a row are enabled exactly for type 1 (Ｕ).
-[[nodiscard]] constexpr bool UserPointInputsEnabled(int32_t type) noexcept { return type == 1; }
+[[nodiscard]] constexpr bool UserPointInputsEnabled(int32_t type) noexcept { return type == UserPointEntered; }
 
 /// The controls of row k loaded from the working copies. The longitude is first reduced into
 /// [0, 360), so a sign is always selected; the degree and latitude fields keep their fractions
@@ -27,8 +32,10 @@ struct TUserPointRow {
 [[nodiscard]] TUserPointRow UserPointRowOf(int32_t k);
 
 /// Takes row k's controls into the working copies: KUserPoint[k] := degree field + 30 x sign
-/// (sign -1, a list without selection, counts as -30), KUserPointB[k] := latitude field; blank or
-/// unreadable text counts as 0. The type is not touched (the type choice sets it at once).
+/// (sign -1, a list without selection, counts as -30), KUserPointB[k] := latitude field. A field
+/// whose text is no number in its range (degrees from 0 up to 30, latitude -90..90), as while it is
+/// being typed, keeps its value (a bad degree field keeps the whole longitude); the dialog refuses such text when it applies the settings
+/// (DialogValuesProblem). The type is not touched (the type choice sets it at once).
 void UserPointTake(int32_t k, int32_t sign, const std::string& degreeText, const std::string& latitudeText) noexcept;
 
 /// The text of a right ascension ra (0 <= ra < 360) and a declination dc, in degrees:

@@ -1,10 +1,14 @@
 #include "horoscope/settings/working_copies.h"
 
+#include <cmath>
 #include <cstdlib>
 
 #include "core/text.h"
 #include "core/timescale.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/settings/grid_rules.h"
+#include "horoscope/settings/user_points.h"
 #include "horoscope/settings/slot_files.h"
 #include "platform/rtl/numbers.h"
 
@@ -89,6 +93,32 @@ void BaseSetteiRestore(const TSetteiDialogValues& dialog)
     cs::TpkOrbT = rtl::Int(StringToFloatN(dialog.Edit11) + 1);
     FillOrbSet(cs::orb[6], cs::TokOrbW, cs::TokOrbT);
     FillOrbSet(cs::orb[7], cs::TpkOrbW, cs::TpkOrbT);
+}
+
+std::string DialogValuesProblem(const TSetteiDialogValues& dialog)
+{
+    using TEV64vmqxcommA1::ReadTypedNumber;
+    double v = 0;
+    const auto quoted = [](const std::string& text) { return " '" + text + "'"; };
+    for (const std::string* field : {&dialog.Edit8, &dialog.Edit9})
+        if (!ReadTypedNumber(*field, 0, MaxOrbCell, v)) return "特殊オーブは 0～180 の数値で入力してください:" + quoted(*field);
+    for (const std::string* field : {&dialog.Edit10, &dialog.Edit11})
+        if (!ReadTypedNumber(*field, 0, MaxOrbCell - 1, v))
+            return "特殊オーブは 0～179 の数値で入力してください:" + quoted(*field);
+    for (size_t row = 0; row < dialog.OrbCells.size(); ++row)
+        for (const std::string& cell : dialog.OrbCells[row])
+            if (!ReadTypedNumber(cell, 0, MaxOrbCell, v))
+                return "オーブは 0～180 の数値で入力してください: " + RingPairLabel[row] + quoted(cell);
+    for (size_t k = 0; k < dialog.UserKind.size(); ++k) {
+        if (dialog.UserKind[k] != UserPointEntered) continue;  // the other kinds do not read the fields
+        if (!ReadTypedNumber(dialog.UserDegree[k], 0, std::nextafter(30.0, 0.0), v))
+            return "ユーザーポイントの度数は 0 以上 30 未満の数値で入力してください: " + std::string(UserPointRowLabel[k]) +
+                   quoted(dialog.UserDegree[k]);
+        if (!ReadTypedNumber(dialog.UserLatitude[k], -90, 90, v))
+            return "ユーザーポイントの緯度は -90～90 の数値で入力してください: " + std::string(UserPointRowLabel[k]) +
+                   quoted(dialog.UserLatitude[k]);
+    }
+    return {};
 }
 
 }  // namespace TEV64nptKZ701settei

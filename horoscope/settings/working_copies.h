@@ -1,6 +1,7 @@
 #pragma once
 // The settings dialog edits working copies of the chart settings (the K-prefixed variables of the
 // chart unit) and copies them back in one step.
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -16,7 +17,18 @@ struct TSetteiDialogValues {
     std::string Edit9;        // TokOrbT
     std::string Edit10;       // TpkOrbW - 1
     std::string Edit11;       // TpkOrbT - 1
+    // Checked before they are taken (DialogValuesProblem); the dialog takes them as they are typed.
+    std::array<std::array<std::string, 10>, 6> OrbCells{};  // the orb grid's cells, rows N-N .. T-T
+    std::array<int32_t, 5> UserKind{};                       // the user points' kinds, rows N1 .. Ｔ
+    std::array<std::string, 5> UserDegree{};                 // degree fields (0 up to 30)
+    std::array<std::string, 5> UserLatitude{};               // latitude fields (-90..90)
 };
+
+/// Why the dialog's typed numbers cannot be taken, for the user: the message for the first field
+/// that is no number in its range (special orbs 0..180, the two shown less one 0..179; orb cells
+/// 0..180; for a user point of the entered kind, degrees from 0 up to 30 and latitude -90..90);
+/// empty when every one can.
+[[nodiscard]] std::string DialogValuesProblem(const TSetteiDialogValues& dialog);
 
 /// Copies the live settings into their working copies (the house, progression and transit method
 /// of the current tab only), and SyunbuntenTime into KSyunbuntenTime.

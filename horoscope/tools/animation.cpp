@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/data_changes.h"
 #include "horoscope/chart/drawing_geometry.h"
@@ -135,20 +136,10 @@ namespace TEV64nptKZ201guruguru {
 TStartMoment ReadStartMoment(const std::string& date, const std::string& time, int32_t calendarFlag) noexcept
 {
     TStartMoment m;
-    int64_t d = 0, t = 0;
-    if (!rtl::TryStrToInt64(date, d) || !rtl::TryStrToInt64(time, t)) return m;
-    const int64_t a = d < 0 ? -d : d;
-    if (a >= 100000000 || t < 0 || t >= 1000000) return m;
-    const int64_t year = (a / 10000) * (d < 0 ? -1 : 1);
-    const int64_t month = a / 100 % 100;
-    const int64_t day = a % 100;
-    if (month < 1 || month > 12 || day < 1) return m;
-    const auto leap = static_cast<std::size_t>(TEV64vmqxcommA1::Uruu(static_cast<double>(year), calendarFlag));
-    if (static_cast<double>(day) > TEV64vmqxcommA1::tn2[static_cast<std::size_t>(month)][leap]) return m;
-    // second 60 stands for an inserted leap second
-    if (t / 10000 > 23 || t / 100 % 100 > 59 || t % 100 > 60) return m;
-    m.Dymd = static_cast<double>(d);
-    m.Dhms = static_cast<double>(t);
+    TEV64vmqxcommA1::TPackedMoment typed;
+    if (!TEV64vmqxcommA1::ReadTypedMoment(date, time, calendarFlag, typed)) return m;
+    m.Dymd = typed.Date;
+    m.Dhms = typed.Time;
     m.Ok = true;
     return m;
 }

@@ -100,14 +100,14 @@ inline constexpr std::array<TViewItem, 9> ViewItems{{
 }};
 
 /// The start fields read: a calendar date yyyymmdd (a leading "-" a negative year) and a time
-/// hhmmss (second 60 an inserted leap second).
+/// hhmmss, as the real moment they name (30 February is 1 March, 25:70 is 01:10 of the next day).
 struct TStartMoment {
     double Dymd = 0;
     double Dhms = 0;
     bool Ok = false;
 };
-/// Reads the start fields strictly; a text that is no whole number or no valid date or time of
-/// the calendar flag (0 Gregorian, 1 Julian) gives Ok false.
+/// Reads the start fields strictly and carries them into the real moment in the calendar of the
+/// flag (0 Gregorian, 1 Julian); a text that is no packed date or time gives Ok false.
 [[nodiscard]] TStartMoment ReadStartMoment(const std::string& date, const std::string& time, int32_t calendarFlag) noexcept;
 
 /// The stop orb above which a run or a step is refused.

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "core/angles.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/chart/window_routines.h"
@@ -34,10 +35,12 @@ double DialReduce(double v, double hn) noexcept
     return v - rtl::Int(v / d) * d;
 }
 
-double HarmonicOfAnswer(const std::string& answer) noexcept
+bool HarmonicOfAnswer(const std::string& answer, double& hn) noexcept
 {
-    const double hn = TEV64nptKZ001chartnpt::StringToFloatN(answer);
-    return hn > 0 && std::isfinite(hn) ? hn : DefaultHarmonic;
+    double read = 0;
+    if (!TEV64vmqxcommA1::ReadTypedNumber(answer, 0, MaxDialHarmonic, read) || read == 0) return false;
+    hn = read;
+    return true;
 }
 
 std::vector<THalfSumEntry> HalfSumEntries(const std::array<double, 24>& lon, int32_t mode, double hn,

@@ -22,9 +22,13 @@ inline constexpr double DefaultHarmonic = 8;
 /// A value reduced to the dial of harmonic hn: v - Int(v / d) x d with d = 360 / hn. A number
 /// hn that is not above 0 counts as the default.
 [[nodiscard]] double DialReduce(double v, double hn) noexcept;
-/// The harmonic number of an answer of the input box: StringToFloatN, and the default when that
-/// is not above 0.
-[[nodiscard]] double HarmonicOfAnswer(const std::string& answer) noexcept;
+/// The largest harmonic number the half-sum dial takes (a dial of one degree).
+inline constexpr double MaxDialHarmonic = 360;
+/// Shown when the answer of the input box is no harmonic number.
+inline constexpr const char* BadDialHarmonicText = "調波数は 0 より大きく 360 以下の数値で入力してください";
+/// Reads the harmonic number of an answer of the input box: the whole trimmed text a number above
+/// 0 and at most MaxDialHarmonic. @return false for any other answer (hn unchanged)
+[[nodiscard]] bool HarmonicOfAnswer(const std::string& answer, double& hn) noexcept;
 
 /// One table entry: a name, a glyph text (40-axis table only) and the dial position in degrees.
 struct THalfSumEntry {

@@ -98,7 +98,8 @@ void TForm001::N603Click(vcl::TObject*)
 {
     const std::string answer = vcl::InputBox(TextOr(154, "座相線幅設定"), TextOr(155, "座相線の幅を入力してください"),
                                              std::to_string(AspectLineWidth));
-    AspectLineWidth = AspectLineWidthFromAnswer(answer);
+    // A cancelled box gives back the width shown, which keeps it.
+    if (!AspectLineWidthFromAnswer(answer, AspectLineWidth)) vcl::ShowMessage(BadAspectLineWidthText);
 }
 
 void TForm001::N604Click(vcl::TObject*)

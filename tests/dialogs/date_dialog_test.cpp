@@ -61,7 +61,7 @@ TEST_F(DyDtDataIn, StepsAcrossMonthYearAndDayEndsAndReturnsTheEdits)
     EXPECT_TRUE(Dialogs->Messages.empty());  // the lunar month table was read
 }
 
-TEST_F(DyDtDataIn, TypedDateIsReturnedAndANonNumberIsRefusedWithAMessage)
+TEST_F(DyDtDataIn, TypedDateIsReturnedCarriedAndANonNumberIsRefusedWithAMessage)
 {
     int stage = 0;
     WhenOpen<TForm93>([&](TForm93* f) {
@@ -78,7 +78,7 @@ TEST_F(DyDtDataIn, TypedDateIsReturnedAndANonNumberIsRefusedWithAMessage)
     EXPECT_EQ(stage, 1);
     ASSERT_EQ(Dialogs->Messages.size(), 1u);
     EXPECT_EQ(Dialogs->Messages[0], "日付と時刻は数字で入力してください");
-    EXPECT_EQ(date, 20240230);  // what was typed, even an impossible date
+    EXPECT_EQ(date, 20240301);  // the real date of what was typed: 30 February is 1 March
     EXPECT_EQ(time, 93000);
 }
 

@@ -55,10 +55,15 @@ TEST(chachstr60, ReadsDecimalAndDegreeMinuteTexts)
         {"35.5", 35.5, true},        {"N35.5", 35.5, true},      {"W135.25", -135.25, true},
         {"S35 30", -35.5, true},     {"35ﾟ30'", 35.5, true},     {"-135ﾟ07'", -(135 + 7 / 60.0), true},
         {"5", 5, true},              {"N5", 5, true},            {"5ﾟ30'", 5.5, true},
-        {"35 5", 35, true},          {"+139.75", 139.75, true},  {"e0", 0, true},
+        {"35 5", 35 + 5 / 60.0, true},  {"+139.75", 139.75, true},  {"e0", 0, true},
         {"0", 0, true},              {"-0.0", 0, true},  // zero can be typed
         {"N", 0, false},             {"x35", 0, false},          {"３５", 0, false},
         {"", 0, false},              {"N.", 0, false},           {"1.2.3", 0, false},
+        // The whole text is the coordinate: a slip inside or after it is refused, not read in part.
+        {"3x.5", 0, false},          {"13x.5", 0, false},        {"35.5N", 0, false},
+        {"35ﾟ30'x", 0, false},       {"35.5ﾟ30'", 0, false},     {"35ﾟ60'", 0, false},
+        {"1E-6", 0, false},          {"N 35", 0, false},         {"35ﾟ30'30\"", 0, false},
+        {" S35ﾟ30' ", -35.5, true},  {"35ﾟ", 35, true},          {"35ﾟ7.5'", 35.125, true},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text);

@@ -38,10 +38,16 @@ TEST(OutputTables, SabianLinesAndWidths)
 
 TEST(OutputTables, LineWidthOfAnAnswer)
 {
-    struct Row { const char* Answer; int32_t Width; };
-    const Row rows[] = {{"", 1}, {"0", 1}, {"1", 1}, {" 7 ", 7}, {"7.99", 7}, {"-3", 1}, {"x", 1}, {"50", 50}, {"51", 50},
-                        {"1e300", 50}};
-    for (const Row& r : rows) EXPECT_EQ(AspectLineWidthFromAnswer(r.Answer), r.Width) << r.Answer;
+    // A width is the whole answer, a whole number 1..50; anything else keeps the width in force (4).
+    struct Row { const char* Answer; bool Ok; int32_t Width; };
+    const Row rows[] = {{"", false, 4},   {"0", false, 4},    {"1", true, 1},      {" 7 ", true, 7},
+                        {"7.99", false, 4}, {"-3", false, 4}, {"x", false, 4},     {"3x", false, 4},
+                        {"50", true, 50}, {"51", false, 4},   {"1e300", false, 4}};
+    for (const Row& r : rows) {
+        int32_t width = 4;
+        EXPECT_EQ(AspectLineWidthFromAnswer(r.Answer, width), r.Ok) << r.Answer;
+        EXPECT_EQ(width, r.Width) << r.Answer;
+    }
 }
 
 TEST(OutputTables, SabianFileNamesTakeTheFirstFreeNumber)

@@ -858,18 +858,38 @@ TSetteiDialogValues TForm701::DialogValues() const
     v.Edit9 = Edit9->Text;
     v.Edit10 = Edit10->Text;
     v.Edit11 = Edit11->Text;
+    for (int row = 0; row < 6; ++row)
+        for (int col = 1; col <= 10; ++col)
+            v.OrbCells[static_cast<size_t>(row)][static_cast<size_t>(col - 1)] = StringGrid5->Cells[col][row]();
+    for (int k = 0; k < 5; ++k) {
+        v.UserKind[static_cast<size_t>(k)] = UserType(k)->ItemIndex;
+        v.UserDegree[static_cast<size_t>(k)] = UserDegree(k)->Text;
+        v.UserLatitude[static_cast<size_t>(k)] = UserLatitude(k)->Text;
+    }
     return v;
+}
+
+bool TForm701::DialogValuesTaken()
+{
+    const TSetteiDialogValues values = DialogValues();
+    const std::string problem = DialogValuesProblem(values);
+    if (!problem.empty()) {
+        vcl::ShowMessage(problem);
+        return false;
+    }
+    BaseSetteiRestore(values);
+    return true;
 }
 
 void TForm701::Button38Click(vcl::TObject*)
 {
-    BaseSetteiRestore(DialogValues());
+    if (!DialogValuesTaken()) return;
     ModalResult = 1;
 }
 
 void TForm701::Button14Click(vcl::TObject* Sender)
 {
-    BaseSetteiRestore(DialogValues());
+    if (!DialogValuesTaken()) return;
     if (Form701ChartApply) Form701ChartApply(Sender);
 }
 
@@ -910,7 +930,7 @@ void TForm701::Button41Click(vcl::TObject*)
     const std::string msg = LanguageDataStr[450] + "\n" + LanguageDataStr[451] + t + "\n" + LanguageDataStr[452] + file +
                             "\n" + LanguageDataStr[453];
     if (vcl::MessageDlg(msg, vcl::mtConfirmation, vcl::mbYesNo) != vcl::mrYes) return;
-    BaseSetteiRestore(DialogValues());
+    if (!DialogValuesTaken()) return;
     nptInsCaption[static_cast<size_t>(n)] = t;
     ListBox13->Items->Strings[n] = t;
     (void)Dhoro3nptInsWrite(n);

@@ -237,6 +237,9 @@ public:
 private:
     void ApplyPreset(const std::string& fileName);
     [[nodiscard]] struct TSetteiDialogValues DialogValues() const;
+    /// Checks the dialog's typed numbers; shows the message of the first that is refused and
+    /// returns false, else takes every value back into the live settings (BaseSetteiRestore).
+    [[nodiscard]] bool DialogValuesTaken();
 };
 
 /// Fills every control of Form701 from the working copies; no change handler runs and no

@@ -6,6 +6,7 @@
 #include <initializer_list>
 
 #include "core/timescale.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/chart/window_routines.h"
 #include "horoscope/tools/animation_rates.h"
@@ -331,6 +332,13 @@ void TForm201::SetTimer(bool enabled)
 
 bool TForm201::OrbAccepted()
 {
+    // The orb field is read as a whole; a text that is no number keeps the orb it had.
+    double orb = 0;
+    if (!TEV64vmqxcommA1::ReadTypedNumber(Edit3->Text, 0, HUGE_VAL, orb)) {
+        vcl::ShowMessage(BadStopOrbText);
+        return false;
+    }
+    guruguruStopOrb = orb;
     if (guruguruStopOrb <= MaxStopOrb) return true;
     vcl::ShowMessage(Text(223, "停止オーブは８度以下にしてください"));
     return false;
@@ -348,14 +356,28 @@ bool TForm201::TakeStartFields()
     NatalDataRecord& r = guruguruTarget == 1 ? tab.TData : tab.NData1[0];
     r.Dymd = m.Dymd;
     r.Dhms = m.Dhms;
+    ShowMoment(m.Dymd, m.Dhms);  // the fields show the real moment the chart starts from
     const int64_t et = TEV64vmqxcommA1::DYDTtoEphmerisTime(m.Dymd, m.Dhms, BaseSettei.ddu, EPT);
     (guruguruTarget == 1 ? Ettrans : Etnatal) = et;
     return true;
 }
 
+bool TForm201::TakePlaceStep()
+{
+    double step = 0;
+    if (!TEV64vmqxcommA1::ReadTypedNumber(Edit4->Text, -MaxPlaceStep, MaxPlaceStep, step)) {
+        // Only a place animation moves by the step: a date animation runs whatever the field holds.
+        if (guruguruKind == 0) return true;
+        vcl::ShowMessage(BadPlaceStepText);
+        return false;
+    }
+    guruguruT2Step = static_cast<int32_t>(rtl::Round(step));
+    return true;
+}
+
 void TForm201::Button1Click(vcl::TObject*)
 {
-    guruguruT2Step = static_cast<int32_t>(rtl::Round(StringToFloatN(Edit4->Text)));
+    if (!TakePlaceStep()) return;
     Button5->Enabled = false;
     if (!OrbAccepted()) return;
     ChartOrb.fill(guruguruStopOrb);
@@ -366,7 +388,7 @@ void TForm201::Button1Click(vcl::TObject*)
 void TForm201::Button2Click(vcl::TObject*)
 {
     SetTimer(false);
-    guruguruT2Step = static_cast<int32_t>(rtl::Round(StringToFloatN(Edit4->Text)));
+    if (!TakePlaceStep()) return;
     if (!OrbAccepted()) return;
     Button5->Enabled = true;
     if (guruguruKind == 0 && !TakeStartFields()) return;
@@ -466,7 +488,10 @@ void TForm201::Edit3KeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)
         Close();
         return;
     }
-    guruguruStopOrb = StringToFloatN(Edit3->Text);
+    // A text that is no number (yet) keeps the orb; a run or a step refuses it with a message.
+    double orb = 0;
+    if (!TEV64vmqxcommA1::ReadTypedNumber(Edit3->Text, 0, HUGE_VAL, orb)) return;
+    guruguruStopOrb = orb;
     // A typed orb above the bar's range stays as typed; within it the bar follows, and a bar
     // that moves writes its own reading back.
     if (guruguruStopOrb <= 6.4) ScrollBar1->Position = static_cast<int>(rtl::Trunc(guruguruStopOrb * 10));
@@ -474,7 +499,10 @@ void TForm201::Edit3KeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)
 
 void TForm201::Edit4Change(vcl::TObject*)
 {
-    guruguruT2Step = static_cast<int32_t>(rtl::Round(StringToFloatN(Edit4->Text)));
+    // While the text is no step (half typed) the step stays; a run or a step refuses it.
+    double step = 0;
+    if (TEV64vmqxcommA1::ReadTypedNumber(Edit4->Text, -MaxPlaceStep, MaxPlaceStep, step))
+        guruguruT2Step = static_cast<int32_t>(rtl::Round(step));
 }
 
 void TForm201::ComboBoxChange(vcl::TObject* Sender)

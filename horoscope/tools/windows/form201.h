@@ -14,6 +14,13 @@ namespace TEV64nptKZ201guruguru {
 /// Shown when a start field is no date yyyymmdd or no time hhmmss.
 inline constexpr const char* BadStartMomentText = "開始日時が正しくありません（日付は yyyymmdd、時刻は hhmmss）";
 
+/// Shown when the stop orb field is no number from 0 up.
+inline constexpr const char* BadStopOrbText = "停止オーブは数値で入力してください";
+/// Shown when the latitude and longitude step field is no number of degrees from -180 to 180.
+inline constexpr const char* BadPlaceStepText = "緯度経度のステップは -180～180 の数値で入力してください";
+/// The largest latitude or longitude step, in degrees.
+inline constexpr double MaxPlaceStep = 180.0;
+
 /// The animation window. While it exists it is the chart window's TAnimationControls.
 class TForm201 : public vcl::TForm, public TEV64nptKZ001chartnpt::TAnimationControls {
 public:
@@ -127,6 +134,9 @@ private:
     [[nodiscard]] bool OrbAccepted();
     /// The start fields into the target record; false (after the message) when they are bad.
     [[nodiscard]] bool TakeStartFields();
+    /// Reads the latitude and longitude step field into guruguruT2Step; false (with its message)
+    /// when a place animation is chosen and the field is no step.
+    [[nodiscard]] bool TakePlaceStep();
     int anchorRight_ = -1, anchorBottom_ = -1;  // the corner PlaceBottomRight keeps
     bool programBars_ = false;  // the interval bars are being moved by the program, not the user
 };

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "core/timescale.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/tools/windows/chart_link.h"
@@ -148,16 +150,25 @@ void TForm502::PointListChange(int32_t k)
 
 bool TForm502::ReadFields()
 {
-    // A field that holds no number is refused: its last value stays and is shown again.
+    // A field that holds no number is refused: its last value stays and is shown again. The start
+    // fields are the real moment they name (30 February is 1 March), and show it.
+    bool refused = false;
+    TEV64vmqxcommA1::TPackedMoment start;
+    if (TEV64vmqxcommA1::ReadTypedMoment(Edit1->Text, Edit2->Text, chart::EPT, start)) {
+        chart::FDataYYMMDD = start.Date;
+        chart::FDataHHMMSS = start.Time;
+    } else {
+        refused = true;
+    }
+    for (auto [edit, value] : {std::pair{Edit1, chart::FDataYYMMDD}, std::pair{Edit2, chart::FDataHHMMSS}}) {
+        double typed = 0;
+        if (!ReadNumberField(edit->Text, typed) || typed != value) edit->Text = rtl::FloatToStr(value);
+    }
     struct TField {
         vcl::TEdit* Edit;
         double* Value;
     };
-    const TField fields[] = {{Edit1, &chart::FDataYYMMDD},
-                             {Edit2, &chart::FDataHHMMSS},
-                             {Edit3, &chart::TenmonDays},
-                             {Edit4, &chart::TenmonHMS}};
-    bool refused = false;
+    const TField fields[] = {{Edit3, &chart::TenmonDays}, {Edit4, &chart::TenmonHMS}};
     for (const TField& f : fields) {
         if (!ReadNumberField(f.Edit->Text, *f.Value)) {
             refused = true;

@@ -7,6 +7,7 @@
 
 #include "core/angles.h"
 #include "core/timescale.h"
+#include "core/typed_input.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
@@ -350,6 +351,20 @@ void TForm503::WriteTable(int32_t sample)
     }
 }
 
+bool TForm503::TakeTypedMoment(const std::string& dateText, const std::string& timeText)
+{
+    using namespace TEV64nptKZ001chartnpt;
+    // The moment is the real one the texts name (30 February is 1 March); text that is no date or
+    // no time is refused and the diagram keeps its moment.
+    TEV64vmqxcommA1::TPackedMoment typed;
+    if (!TEV64vmqxcommA1::ReadTypedMoment(dateText, timeText, EPT, typed)) {
+        vcl::ShowMessage(LanguageDataStr2[164].empty() ? std::string(TypedMomentText) : LanguageDataStr2[164]);
+        return false;
+    }
+    F70FET = TEV64vmqxcommA1::DYDTtoEphmerisTime(typed.Date, typed.Time, BaseSettei.ddu, EPT);
+    return true;
+}
+
 void TForm503::N1Click(vcl::TObject*)
 {
     using namespace TEV64nptKZ001chartnpt;
@@ -357,7 +372,7 @@ void TForm503::N1Click(vcl::TObject*)
     LocalDateTime(F70FET, date, time);
     const std::string answer =
         vcl::InputBox(LanguageDataStr[291], LanguageDataStr[298], rtl::FormatFloat("00000000", date));
-    F70FET = TEV64vmqxcommA1::DYDTtoEphmerisTime(StringToFloatN(answer), time, BaseSettei.ddu, EPT);
+    if (!TakeTypedMoment(answer, rtl::FloatToStr(time))) return;
     Recompute();
     MoveWrite();
 }
@@ -369,7 +384,7 @@ void TForm503::N2Click(vcl::TObject*)
     LocalDateTime(F70FET, date, time);
     const std::string answer =
         vcl::InputBox(LanguageDataStr[292], LanguageDataStr[299], rtl::FormatFloat("000000", time));
-    F70FET = TEV64vmqxcommA1::DYDTtoEphmerisTime(date, StringToFloatN(answer), BaseSettei.ddu, EPT);
+    if (!TakeTypedMoment(rtl::FloatToStr(date), answer)) return;
     Recompute();
     MoveWrite();
 }

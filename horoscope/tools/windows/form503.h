@@ -14,6 +14,8 @@
 namespace TEV64nptKZ503kanjutenedou {
 
 /// Face of the window's texts; the glyphs come from the symbol font behind it.
+/// Shown when a typed date or time is none (when the common texts hold no such message).
+inline constexpr const char* TypedMomentText = "日付と時刻は数字で入力してください";
 inline constexpr const char* MoveFontName = "ＭＳ ゴシック";
 
 /// Puts the check mark on interval item k (0..8) and takes it off the others.
@@ -43,6 +45,9 @@ public:
     /// set. Also the resize handler.
     void MoveWrite();
     void N1Click(vcl::TObject* Sender);
+    /// Takes a typed date and time as the diagram's moment F70FET, carried into the real moment;
+    /// false, with a message, when they are no packed date and time.
+    [[nodiscard]] bool TakeTypedMoment(const std::string& dateText, const std::string& timeText);
     void N2Click(vcl::TObject* Sender);
     /// Interval item k: the step, recompute, check mark, redraw.
     void KankakuClick(int32_t k);

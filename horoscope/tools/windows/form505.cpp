@@ -148,7 +148,10 @@ void TForm505::N6Click(vcl::TObject*)
     // A cancelled box gives back the default text, which keeps the number.
     const std::string answer = vcl::InputBox(chart::LanguageDataStr[314], chart::LanguageDataStr[315],
                                              rtl::FloatToStr(chart::HarfSumHarmonic));
-    chart::HarfSumHarmonic = HarmonicOfAnswer(answer);
+    if (!HarmonicOfAnswer(answer, chart::HarfSumHarmonic)) {
+        vcl::ShowMessage(BadDialHarmonicText);
+        return;
+    }
     Redraw();
 }
 

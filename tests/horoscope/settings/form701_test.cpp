@@ -402,9 +402,20 @@ TEST_F(SettingsDialog, GridClicksAndButtonsEditTheWorkingCopies)
     EXPECT_EQ(Form->ModalResult(), 0) << "Esc in the editor does not close the dialog";
     vcltest::ClickAt(Form->StringGrid5, orbCell.Left + 5, orbCell.Top + 5);
     vcltest::TypeText(Form->OrbEditor, "x");
-    EXPECT_DOUBLE_EQ(cs::Korb[1][2], 0) << "unreadable text counts as 0";
+    EXPECT_DOUBLE_EQ(cs::Korb[1][2], 2.5) << "text that is no orb keeps the orb";
     // None of it is live before 決定.
     EXPECT_DOUBLE_EQ(cs::orb[0][0], 6);
+    // 決定 and 適用 refuse a cell that is no orb, with the message, and take nothing.
+    vcltest::PressKey(Form->OrbEditor, vcl::VK_ESCAPE);
+    ASSERT_EQ(Form->StringGrid5->Cells[3][1](), "x");
+    vcltest::TDialogScript dialogs;
+    const auto liveOrbs = cs::orb;
+    vcltest::Click(Form->Button14);
+    vcltest::Click(Form->Button38);
+    EXPECT_EQ(Form->ModalResult(), 0) << "the dialog stays open";
+    ASSERT_EQ(dialogs->Requests.size(), 2u);
+    for (const auto& r : dialogs->Requests) EXPECT_EQ(r.Text, "オーブは 0～180 の数値で入力してください: N-P 'x'");
+    EXPECT_EQ(cs::orb, liveOrbs);
 }
 
 TEST_F(SettingsDialog, ColoursByDialogAndByDragging)

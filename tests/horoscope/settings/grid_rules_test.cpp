@@ -251,7 +251,9 @@ TEST_F(GridRules, OrbGridTextsEditsAndPixels)
     const struct {
         std::string Text;
         double Want;
-    } edits[] = {{"2.5", 2.5}, {"2,5", 0}, {"", 0}, {"abc", 0}, {" 7 ", 7}, {"-0.5", -0.5}};
+    } edits[] = {// a cell takes only a whole text that is an orb 0..180; anything else keeps the orb (99)
+                 {"2.5", 2.5}, {"2,5", 99}, {"", 99},  {"abc", 99}, {" 7 ", 7},    {"-0.5", 99},
+                 {"3x", 99},   {"1x5", 99}, {"0", 0},  {"180", 180}, {"180.5", 99}, {"nan", 99}};
     for (const auto& e : edits) {
         cs::Korb[3][9] = 99;
         st::OrbGridSetEditText(10, 3, e.Text);

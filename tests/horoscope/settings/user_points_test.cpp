@@ -74,18 +74,23 @@ TEST_F(UserPoints, OpeningAndApplyingKeepFractions)
     EXPECT_EQ(cs::UserPointT, (std::array<uint8_t, 5>{1, 0, 1, 1, 1}));
 }
 
-TEST_F(UserPoints, TakingFieldsAsTyped)
+TEST_F(UserPoints, TakingFieldsThatAreNumbersInTheirRange)
 {
+    // Rows run one after the other on row 4: a field that is no number in its range (degrees 0 up
+    // to 30, latitude -90..90), as while it is typed, keeps what the row had.
     const struct {
         int32_t Sign;
         std::string Degree, Latitude;
         double Lon, Lat;
     } cases[] = {
         {3, "5", "-2", 95, -2},
-        {3, "12.5", "", 102.5, 0},    // fractions stay; empty latitude is 0
-        {0, "abc", "x", 0, 0},        // unreadable text counts as 0
-        {1, "45", "1", 75, 1},        // degrees beyond 29 stay as typed
-        {-1, "10", "0", -20, 0},      // a list without selection counts as -30
+        {3, "12.5", "", 102.5, -2},     // fractions stay; an empty latitude keeps its value
+        {0, "abc", "x", 102.5, -2},     // unreadable text keeps both
+        {0, "3x", "1x", 102.5, -2},     // so does a slip inside a number
+        {1, "45", "1", 102.5, 1},       // degrees beyond the sign are refused
+        {-1, "10", "0", -20, 0},        // a list without selection counts as -30
+        {2, "29.5", "90", 89.5, 90},    // the ends of the ranges
+        {2, "30", "-90.5", 89.5, 90},
     };
     for (const auto& c : cases) {
         st::UserPointTake(4, c.Sign, c.Degree, c.Latitude);

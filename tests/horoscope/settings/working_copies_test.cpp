@@ -121,3 +121,58 @@ TEST_F(WorkingCopies, RestoreCopiesBackAndDerivesEpochAndSpecialOrbs)
 }
 
 }  // namespace
+
+namespace {
+
+namespace st2 = TEV64nptKZ701settei;
+
+// Every typed number of the settings dialog is checked before anything is taken: rows name the
+// field, the typed text and whether (and with which message) the dialog refuses it.
+TEST(DialogValuesProblem, EveryTypedNumberIsWholeAndInItsRange)
+{
+    const auto good = [] {
+        st2::TSetteiDialogValues v;
+        v.Edit8 = "3";
+        v.Edit9 = "1";
+        v.Edit10 = "2";
+        v.Edit11 = "0";
+        for (auto& row : v.OrbCells) row.fill("1.5");
+        v.UserKind = {1, 0, 0, 0, 1};
+        v.UserDegree = {"5", "", "", "", "29.5"};
+        v.UserLatitude = {"-2", "x", "", "", "0"};  // rows of other kinds are not read
+        return v;
+    };
+    enum class TField { SpecialWide, SpecialTightLessOne, OrbCellPT, UserDegreeT, UserLatitudeN1, UserDegreeN2 };
+    struct Row { const char* Name; TField Field; const char* Text; const char* Message; };
+    const Row rows[] = {
+        {"special orb", TField::SpecialWide, "3.5", ""},
+        {"special orb with a slip", TField::SpecialWide, "3x", "特殊オーブは 0～180 の数値で入力してください: '3x'"},
+        {"special orb empty", TField::SpecialWide, "", "特殊オーブは 0～180 の数値で入力してください: ''"},
+        {"special orb negative", TField::SpecialWide, "-1", "特殊オーブは 0～180 の数値で入力してください: '-1'"},
+        {"orb less one", TField::SpecialTightLessOne, "179", ""},
+        {"orb less one past 179", TField::SpecialTightLessOne, "180", "特殊オーブは 0～179 の数値で入力してください: '180'"},
+        {"orb cell", TField::OrbCellPT, "180", ""},
+        {"orb cell with a comma", TField::OrbCellPT, "2,5", "オーブは 0～180 の数値で入力してください: P-T '2,5'"},
+        {"orb cell past 180", TField::OrbCellPT, "181", "オーブは 0～180 の数値で入力してください: P-T '181'"},
+        {"user degree at 30", TField::UserDegreeT, "30",
+         "ユーザーポイントの度数は 0 以上 30 未満の数値で入力してください: Ｔ '30'"},
+        {"user latitude with a slip", TField::UserLatitudeN1, "3x.5",
+         "ユーザーポイントの緯度は -90～90 の数値で入力してください: N1 '3x.5'"},
+        {"a row of another kind is not read", TField::UserDegreeN2, "abc", ""},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        st2::TSetteiDialogValues v = good();
+        switch (r.Field) {
+        case TField::SpecialWide: v.Edit8 = r.Text; break;
+        case TField::SpecialTightLessOne: v.Edit11 = r.Text; break;
+        case TField::OrbCellPT: v.OrbCells[4][7] = r.Text; break;
+        case TField::UserDegreeT: v.UserDegree[4] = r.Text; break;
+        case TField::UserLatitudeN1: v.UserLatitude[0] = r.Text; break;
+        case TField::UserDegreeN2: v.UserDegree[1] = r.Text; break;
+        }
+        EXPECT_EQ(st2::DialogValuesProblem(v), r.Message);
+    }
+}
+
+}  // namespace

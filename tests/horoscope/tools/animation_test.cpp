@@ -215,32 +215,35 @@ TEST(StopAspectMatches, ChoicesOfTheStopList)
     for (const Row& r : rows) EXPECT_EQ(StopAspectMatches(r.A, r.Choice), r.Want) << r.Name;
 }
 
-TEST(ReadStartMoment, DatesAndTimesOfTheStartFields)
+TEST(ReadStartMoment, StartFieldsAreTheRealMomentTheyName)
 {
-    struct Row { const char* Name; const char* Date; const char* Time; int32_t Flag; bool Ok; };
+    // An impossible day, month, hour or minute is carried into the next unit, as the date dialogs
+    // carry it, so that the chart is drawn for the moment the fields show after the step.
+    struct Row { const char* Name; const char* Date; const char* Time; int32_t Flag; bool Ok; double WantDate, WantTime; };
     const Row rows[] = {
-        {"leap day", "20240229", "120000", 0, true},
-        {"no leap day in 2023", "20230229", "120000", 0, false},
-        {"1900 is leap in the Julian calendar", "19000229", "0", 1, true},
-        {"but not in the Gregorian", "19000229", "0", 0, false},
-        {"month 13", "20241301", "0", 0, false},
-        {"day 0", "20240100", "0", 0, false},
-        {"year -500", "-5000101", "0", 0, true},
-        {"hour 24", "20240101", "240000", 0, false},
-        {"minute 60", "20240101", "126000", 0, false},
-        {"a leap second", "20161231", "235960", 0, true},
-        {"letters", "2024O101", "0", 0, false},
-        {"empty date", "", "0", 0, false},
-        {"empty time", "20240101", "", 0, false},
-        {"fraction", "20240101.5", "0", 0, false},
-        {"negative time", "20240101", "-100", 0, false},
+        {"leap day", "20240229", "120000", 0, true, 20240229, 120000},
+        {"no leap day in 2023", "20230229", "120000", 0, true, 20230301, 120000},
+        {"1900 is leap in the Julian calendar", "19000229", "0", 1, true, 19000229, 0},
+        {"but not in the Gregorian", "19000229", "0", 0, true, 19000301, 0},
+        {"month 13", "20241301", "0", 0, true, 20250101, 0},
+        {"day 0", "20240100", "0", 0, true, 20231231, 0},
+        {"year -500", "-5000101", "0", 0, true, -5000101, 0},
+        {"hour 24", "20240101", "240000", 0, true, 20240102, 0},
+        {"minute 60", "20240101", "126000", 0, true, 20240101, 130000},
+        {"a leap second", "20161231", "235960", 0, true, 20161231, 235960},
+        {"letters", "2024O101", "0", 0, false, 0, 0},
+        {"empty date", "", "0", 0, false, 0, 0},
+        {"empty time", "20240101", "", 0, false, 0, 0},
+        {"fraction", "20240101.5", "0", 0, false, 0, 0},
+        {"negative time", "20240101", "-100", 0, false, 0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
         const auto m = ReadStartMoment(r.Date, r.Time, r.Flag);
         EXPECT_EQ(m.Ok, r.Ok);
         if (m.Ok) {
-            EXPECT_EQ(m.Dymd, std::stod(r.Date));
+            EXPECT_EQ(m.Dymd, r.WantDate);
+            EXPECT_EQ(m.Dhms, r.WantTime);
         }
     }
 }

@@ -39,9 +39,17 @@ TEST(HalfSums, ShorterArcAndDial)
 
 TEST(HalfSums, HarmonicAnswers)
 {
-    struct Row { const char* Answer; double Want; };
-    const Row rows[] = {{"", 8}, {"abc", 8}, {"0", 8}, {"-3", 8}, {"2.5", 2.5}, {"12", 12}, {" 7 ", 7}};
-    for (const Row& r : rows) EXPECT_DOUBLE_EQ(HarmonicOfAnswer(r.Answer), r.Want) << "'" << r.Answer << "'";
+    // A harmonic number is the whole answer, above 0 and at most 360; anything else keeps the one
+    // in force (5 here).
+    struct Row { const char* Answer; bool Ok; double Want; };
+    const Row rows[] = {{"", false, 5},    {"abc", false, 5},  {"0", false, 5},    {"-3", false, 5},
+                        {"2.5", true, 2.5}, {"12", true, 12},   {" 7 ", true, 7},   {"7x", false, 5},
+                        {"1x2", false, 5},  {"360", true, 360}, {"361", false, 5},  {"nan", false, 5}};
+    for (const Row& r : rows) {
+        double hn = 5;
+        EXPECT_EQ(HarmonicOfAnswer(r.Answer, hn), r.Ok) << "'" << r.Answer << "'";
+        EXPECT_DOUBLE_EQ(hn, r.Want) << "'" << r.Answer << "'";
+    }
 }
 
 class HalfSumTables : public ::testing::Test {

@@ -222,7 +222,7 @@ TEST_F(Animation, NatalStepsRefusalsAndPlaceSteps)
         EXPECT_EQ(f->Edit1->Text(), "19900101");
 
         // a start date that is no date is refused and nothing moves
-        f->Edit1->Text = "19900229";
+        f->Edit1->Text = "1990O101";
         vcltest::Click(f->Button2);  // ｽﾃｯﾌﾟ
         ASSERT_EQ(Dialogs->Requests.size(), 1u);
         EXPECT_EQ(Dialogs->Requests[0].Text, TEV64nptKZ201guruguru::BadStartMomentText);
@@ -230,7 +230,17 @@ TEST_F(Animation, NatalStepsRefusalsAndPlaceSteps)
         EXPECT_FALSE(Form->Timer1->Enabled());
         EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
 
+        // an impossible date starts from the real moment it names: 29 February 1990 is 1 March
+        f->Edit1->Text = "19900229";
+        f->Edit2->Text = "120000";
+        vcltest::Click(f->Button2);
+        EXPECT_EQ(Dialogs->Requests.size(), 2u);
+        EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900302);
+        EXPECT_EQ(ChartV[0].NData1[0].Dhms, 133000);
+        EXPECT_EQ(f->Edit1->Text(), "19900302");
+
         f->Edit1->Text = "19900101";
+        f->Edit2->Text = "120000";
         vcltest::Click(f->Button2);
         EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900102);
         EXPECT_EQ(ChartV[0].NData1[0].Dhms, 133000);
@@ -268,6 +278,14 @@ TEST_F(Animation, NatalStepsRefusalsAndPlaceSteps)
         EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
         f->ScrollBar1->Position = 0;
         EXPECT_EQ(guruguruStopOrb, 0);
+        // an orb that is no number is refused with its own message; the orb stays
+        f->Edit3->Text = "3x";
+        vcltest::Click(f->Button2);
+        ASSERT_EQ(Dialogs->Requests.size(), 4u);
+        EXPECT_EQ(Dialogs->Requests[3].Text, TEV64nptKZ201guruguru::BadStopOrbText);
+        EXPECT_EQ(guruguruStopOrb, 0);
+        EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
+        f->Edit3->Text = "0";
 
         // latitude: the initial step 0.4 rounds to 0, halves go to even, the bound refuses
         f->CheckBox2->Checked = true;
@@ -276,11 +294,20 @@ TEST_F(Animation, NatalStepsRefusalsAndPlaceSteps)
         EXPECT_EQ(ChartV[0].NData1[0].Dlat, 35.6895) << "step 0.1 moves nothing";
         f->Edit4->Text = "2.5";
         EXPECT_EQ(guruguruT2Step, 2);
+        // a step that is no number of degrees is refused; nothing moves
+        for (const char* bad : {"1x", "", "181"}) {
+            f->Edit4->Text = bad;
+            EXPECT_EQ(guruguruT2Step, 2) << bad;
+            vcltest::Click(f->Button2);
+            EXPECT_EQ(Dialogs->Requests.back().Text, TEV64nptKZ201guruguru::BadPlaceStepText) << bad;
+            EXPECT_EQ(ChartV[0].NData1[0].Dlat, 35.6895) << bad;
+        }
+        ASSERT_EQ(Dialogs->Requests.size(), 7u);
         f->Edit4->Text = "1";
         ChartV[0].NData1[0].Dlat = 65;
         vcltest::Click(f->Button2);
-        ASSERT_EQ(Dialogs->Requests.size(), 4u);
-        EXPECT_EQ(Dialogs->Requests[3].Text, LanguageDataStr[224]);
+        ASSERT_EQ(Dialogs->Requests.size(), 8u);
+        EXPECT_EQ(Dialogs->Requests[7].Text, LanguageDataStr[224]);
         EXPECT_EQ(ChartV[0].NData1[0].Dlat, 65);
         EXPECT_EQ(guruguruT2Step, 0);
 

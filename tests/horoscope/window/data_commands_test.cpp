@@ -210,6 +210,36 @@ TEST_F(DataCommands, TypedDatesAndTheAllTransitsBoxSkipsProtectedTabs)
     EXPECT_EQ(ChartV[2].TData.Dymd, 20240229);
 }
 
+// Whatever date the dialog takes, the record (and with it every header, tab-set file and chart)
+// holds the real moment: the one the chart is computed for.
+TEST_F(DataCommands, TypedImpossibleDatesAreStoredAsTheRealMoment)
+{
+    enum class TTarget { Natal, Second, Transit };
+    struct Row { const char* Name; const char* Item; TTarget Target; const char* Date; const char* Time; double WantDate, WantTime; };
+    const Row rows[] = {
+        {"natal: 30 February", "N204", TTarget::Natal, "20240230", "93000", 20240301, 93000},
+        {"natal: 25:70", "N204", TTarget::Natal, "20241231", "257000", 20250101, 21000},
+        {"second person: month 13", "N254", TTarget::Second, "19991305", "0", 20000105, 0},
+        {"transit: 29 February 2023", "N304", TTarget::Transit, "20230229", "120000", 20230301, 120000},
+        {"transit: day 0", "N304", TTarget::Transit, "20240100", "0", 20231231, 0},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        MakeTabs(2);
+        Dialogs->Requests.clear();
+        TypeInDateDialog(r.Item, r.Date, r.Time, r.Target == TTarget::Transit);
+        const ChartVal& t = ChartV[0];
+        const NatalDataRecord& got = r.Target == TTarget::Natal ? t.NData1[0] : r.Target == TTarget::Second ? t.NData2[0] : t.TData;
+        EXPECT_EQ(got.Dymd, r.WantDate);
+        EXPECT_EQ(got.Dhms, r.WantTime);
+        if (r.Target == TTarget::Transit) {
+            EXPECT_EQ(ChartV[1].TData.Dymd, r.WantDate) << "the other tabs get the same real moment";
+            EXPECT_EQ(ChartV[1].TData.Dhms, r.WantTime);
+        }
+        for (const auto& q : Dialogs->Requests) EXPECT_NE(q.Text, "日付と時刻は数字で入力してください");
+    }
+}
+
 TEST_F(DataCommands, PlacesFromThePlaceList)
 {
     ChartV[0].NData1[0].Dnat = "old";

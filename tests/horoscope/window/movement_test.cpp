@@ -293,6 +293,33 @@ TEST_F(Movement, InputBoxesSetTheStartDateAndTime)
         f->N1->Click();
         EXPECT_EQ(F70FET, kept);
         EXPECT_EQ(f->Drawings(), drawn + 1);
+        // A typed date is the real moment it names; text that is no date is refused with the
+        // message and keeps the moment and the picture.
+        struct Row { const char* Item; const char* Answer; bool Ok; double WantDate, WantTime; };
+        const Row rows[] = {
+            {"N1", "19950230", true, 19950302, 63000},  // 30 February is 2 March in 1995
+            {"N2", "247000", true, 19950303, 11000},   // 24:70 is 01:10 of the next day
+            {"N1", "1995x315", false, 0, 0},
+            {"N2", "6:30", false, 0, 0},
+            {"N1", "19950101.5", false, 0, 0},
+        };
+        for (const Row& r : rows) {
+            SCOPED_TRACE(r.Answer);
+            dialogs->Requests.clear();
+            const int64_t before = F70FET;
+            const int drawings = f->Drawings();
+            dialogs->ThenAnswer(vcl::mrOk, r.Answer);
+            (std::string(r.Item) == "N1" ? f->N1 : f->N2)->Click();
+            if (r.Ok) {
+                EXPECT_EQ(F70FET, TEV64vmqxcommA1::DYDTtoEphmerisTime(r.WantDate, r.WantTime, BaseSettei.ddu, EPT));
+                EXPECT_EQ(dialogs->Requests.size(), 1u);
+            } else {
+                EXPECT_EQ(F70FET, before);
+                EXPECT_EQ(f->Drawings(), drawings);
+                ASSERT_EQ(dialogs->Requests.size(), 2u);
+                EXPECT_EQ(dialogs->Requests[1].Text, "日付と時刻は数字で入力してください");
+            }
+        }
     });
 }
 

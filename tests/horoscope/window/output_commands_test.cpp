@@ -15,6 +15,7 @@
 
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/output_tables.h"
 #include "horoscope/tools/windows/form998.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "horoscope/window/form001.h"
@@ -224,14 +225,18 @@ TEST_F(OutputCommands, SabianTableWriteFailureIsReported)
 
 TEST_F(OutputCommands, AspectLineWidthAnswers)
 {
-    struct Row { bool Ok; const char* Answer; int32_t Width; };
+    // A width is the whole answer, a whole number 1..50; anything else is refused with a message
+    // and the width stays.
+    struct Row { bool Ok; const char* Answer; int32_t Width; bool Refused; };
     const Row rows[] = {
-        {true, "3", 3}, {true, "", 1}, {true, "0", 1}, {true, "2.9", 2}, {true, "-4", 1},
-        {true, "abc", 1}, {true, "51", 50}, {true, "1e9", 50}, {false, "7", 5},
+        {true, "3", 3, false},     {true, "", 5, true},     {true, "0", 5, true},   {true, "2.9", 5, true},
+        {true, "-4", 5, true},     {true, "abc", 5, true},  {true, "3x", 5, true},  {true, "51", 5, true},
+        {true, "1e9", 5, true},    {true, " 50 ", 50, false}, {false, "7", 5, false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Answer);
         AspectLineWidth = 5;
+        Dialogs->Requests.clear();
         Dialogs->Then([&r](const vcl::TDialogRequest&) {
             vcl::TDialogAnswer a;
             a.Result = r.Ok ? vcl::mrOk : vcl::mrCancel;
@@ -240,8 +245,12 @@ TEST_F(OutputCommands, AspectLineWidthAnswers)
         });
         Form->Item("N603")->Click();
         EXPECT_EQ(AspectLineWidth, r.Width);
-        EXPECT_EQ(Dialogs->Requests.back().Kind, vcl::dkInput);
-        EXPECT_EQ(Dialogs->Requests.back().Value, "5") << "the box shows the current width";
+        ASSERT_EQ(Dialogs->Requests.size(), r.Refused ? 2u : 1u);
+        EXPECT_EQ(Dialogs->Requests[0].Kind, vcl::dkInput);
+        EXPECT_EQ(Dialogs->Requests[0].Value, "5") << "the box shows the current width";
+        if (r.Refused) {
+            EXPECT_EQ(Dialogs->Requests[1].Text, TEV64nptKZ001chartnpt::BadAspectLineWidthText);
+        }
     }
 }
 

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "core/timescale.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/tools/windows/form502.h"
 #include "horoscope/tools/windows/form505.h"
@@ -175,6 +176,21 @@ TEST_F(TableWindows, AFieldThatIsNoNumberIsRefusedWithAMessage)
         vcltest::Click(f->Button1);
         EXPECT_EQ(Dialogs->Requests.size(), asked) << "good fields draw without a message";
         EXPECT_EQ(er::LastTable.DELTA, 7 * 86400);
+        // An impossible start is the real moment it names, and the fields show it.
+        f->Edit1->Text = "19900230";
+        f->Edit2->Text = "257000";
+        vcltest::Click(f->Button1);
+        EXPECT_EQ(Dialogs->Requests.size(), asked);
+        EXPECT_EQ(f->Edit1->Text(), "19900303");
+        EXPECT_EQ(f->Edit2->Text(), "21000");
+        EXPECT_EQ(FDataYYMMDD, 19900303);
+        EXPECT_EQ(FDataHHMMSS, 21000);
+        EXPECT_EQ(er::LastTable.FET, TEV64vmqxcommA1::DYDTtoEphmerisTime(19900303, 21000, BaseSettei.ddu, EPT));
+        // A fraction of a second is no packed time.
+        f->Edit2->Text = "0.5";
+        vcltest::Click(f->Button1);
+        EXPECT_EQ(Dialogs->Requests.size(), asked + 1);
+        EXPECT_EQ(f->Edit2->Text(), "21000");
     });
     EXPECT_EQ(TenmonDays, 7) << "the interval is offered again next time";
 }
@@ -276,10 +292,14 @@ TEST_F(HalfSumWindow, DrawsWhenShownThenFollowsItsMenu)
         EXPECT_TRUE(found);
         f->N5->Click();
 
-        struct Row { bool Ok; const char* Answer; double Hn; };
-        const Row rows[] = {{true, "2.5", 2.5}, {true, "abc", 8}, {true, "0", 8}, {false, "", 8}, {true, "12", 12}};
+        // A harmonic number is the whole answer, above 0 and at most 360; anything else is refused
+        // with a message and the number in force stays.
+        struct Row { bool Ok; const char* Answer; double Hn; bool Refused; };
+        const Row rows[] = {{true, "2.5", 2.5, false}, {true, "abc", 2.5, true}, {true, "0", 2.5, true},
+                            {true, "1x2", 2.5, true},  {false, "", 2.5, false},   {true, "12", 12, false}};
         for (const Row& r : rows) {
             SCOPED_TRACE(r.Answer);
+            Dialogs->Requests.clear();
             Dialogs->Then([&r](const vcl::TDialogRequest& q) {
                 vcl::TDialogAnswer a;
                 a.Result = r.Ok ? vcl::mrOk : vcl::mrCancel;
@@ -287,8 +307,12 @@ TEST_F(HalfSumWindow, DrawsWhenShownThenFollowsItsMenu)
                 return a;
             });
             f->N6->Click();
-            EXPECT_EQ(Dialogs->Requests.back().Kind, vcl::dkInput);
-            EXPECT_EQ(Dialogs->Requests.back().Caption, LanguageDataStr[314]);
+            ASSERT_EQ(Dialogs->Requests.size(), r.Refused ? 2u : 1u);
+            EXPECT_EQ(Dialogs->Requests[0].Kind, vcl::dkInput);
+            EXPECT_EQ(Dialogs->Requests[0].Caption, LanguageDataStr[314]);
+            if (r.Refused) {
+                EXPECT_EQ(Dialogs->Requests[1].Text, hs::BadDialHarmonicText);
+            }
             EXPECT_DOUBLE_EQ(HarfSumHarmonic, r.Hn);
             for (const auto& e : f->DrawnEntries()) EXPECT_LT(e.Value, 360 / r.Hn);
         }
