@@ -96,7 +96,8 @@ TEST(TypedMoment, ImpossibleDatesAndTimesCarryIntoTheNextUnit)
         {"day 0 is the month's last day before", 20240300, 0, 20240229, 0},
         {"24:00 is the next day", 20231231, 240000, 20240101, 0},
         {"minute 60, second 75", 20240101, 106075, 20240101, 110115},
-        {"23:59:60 runs into the next day", 20161231, 235960, 20170101, 0},
+        {"23:59:60 of a real minute is a leap second and stays", 20161231, 235960, 20161231, 235960},
+        {"second 60 of a carried date stays", 20230229, 235960, 20230301, 235960},
         {"a negative year", -5000230, 0, -5000302, 0},
         {"year -4 is a leap year", -40230, 0, -40301, 0},
     };
@@ -119,6 +120,7 @@ TEST(TypedMoment, CarryAgreesWithAPlainDayCount)
     std::uniform_int_distribution<int> year(-9000, 9000), months(0, 14), field(0, 99);
     for (int i = 0; i < 20000; ++i) {
         const int64_t y = year(rng), m = months(rng), d = field(rng), h = field(rng), mi = field(rng), s = field(rng);
+        if (s == 60 && mi <= 59 && h <= 23) continue;  // a leap second stays (the table above)
         const double packed = static_cast<double>((y < 0 ? -y : y) * 10000 + m * 100 + d);
         double date = y < 0 ? -packed : packed;
         double time = static_cast<double>(h * 10000 + mi * 100 + s);
