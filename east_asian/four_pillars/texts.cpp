@@ -3,6 +3,7 @@
 #include "core/TEV64vmqxcommA1.h"
 #include "east_asian/four_pillars/names.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/textfile.h"
 
 namespace TEV64sichu1 {
@@ -56,7 +57,8 @@ TSichuTexts SichuTextRead(const std::string& path)
     rtl::TTextFile f(path);
     f.Reset();
     auto next = [&f, &path]() {
-        if (f.Eof()) throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, "Read beyond end of file: " + path);
+        if (f.Eof())
+            throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, rtl::IoErrorMessage(rtl::ioerr::ReadBeyondEnd, path));
         return f.ReadLn();
     };
     TSichuTexts t;

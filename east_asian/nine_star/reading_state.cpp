@@ -9,6 +9,7 @@
 #include "core/hand_over_line.h"
 #include "east_asian/nine_star/texts.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -24,7 +25,8 @@ double NumberLine(const std::string& line, const std::string& path)
     const std::string_view t = rtl::TrimView(line);
     if (t.empty()) return 0;
     double v = 0;
-    if (!rtl::TryStrToFloat(t, v)) throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format: " + path);
+    if (!rtl::TryStrToFloat(t, v))
+        throw rtl::EInOutError(rtl::ioerr::InvalidNumber, rtl::IoErrorMessage(rtl::ioerr::InvalidNumber, path));
     return v;
 }
 
@@ -33,7 +35,8 @@ int32_t IntegerLine(const std::string& line, const std::string& path)
     const std::string_view t = rtl::TrimView(line);
     if (t.empty()) return 0;
     int32_t v = 0;
-    if (!rtl::TryStrToInt(t, v)) throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format: " + path);
+    if (!rtl::TryStrToInt(t, v))
+        throw rtl::EInOutError(rtl::ioerr::InvalidNumber, rtl::IoErrorMessage(rtl::ioerr::InvalidNumber, path));
     return v;
 }
 
@@ -107,7 +110,7 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
     s.Longitude = NumberLine(lines[0], path);
     // A longitude off the Earth is refused as a line that is no number.
     if (!A1::IsLongitude(s.Longitude))
-        throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format: " + path);
+        throw rtl::EInOutError(rtl::ioerr::InvalidNumber, rtl::IoErrorMessage(rtl::ioerr::InvalidNumber, path));
     s.ColorScheme = IntegerLine(lines[1], path);
     s.PlaceName = lines[2];
     s.DayStarMode = IntegerLine(lines[3], path);

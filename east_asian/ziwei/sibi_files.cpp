@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
 
@@ -36,12 +37,13 @@ std::vector<std::string> Tokens(const std::string& path)
 
 [[noreturn]] void TooShort(const std::string& path)
 {
-    throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, "Read beyond end of file: " + path);
+    throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, rtl::IoErrorMessage(rtl::ioerr::ReadBeyondEnd, path));
 }
 
 [[noreturn]] void NoNumber(const std::string& path, const std::string& token)
 {
-    throw rtl::EInOutError(rtl::ioerr::InvalidNumber, "Invalid numeric format \"" + token + "\": " + path);
+    throw rtl::EInOutError(rtl::ioerr::InvalidNumber,
+                           rtl::IoErrorMessage(rtl::ioerr::InvalidNumber, path) + "\n読めない値：「" + token + "」");
 }
 
 }  // namespace

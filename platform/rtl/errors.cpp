@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "platform/rtl/io_messages.h"
+
 namespace rtl {
 namespace {
 thread_local int32_t InOutRes = 0;
@@ -10,20 +12,46 @@ thread_local int32_t InOutRes = 0;
 const char* IoErrorText(int32_t errorCode) noexcept
 {
     switch (errorCode) {
-    case ioerr::FileNotFound: return "File not found";
-    case ioerr::PathNotFound: return "Path not found";
-    case ioerr::TooManyOpenFiles: return "Too many open files";
-    case ioerr::AccessDenied: return "File access denied";
-    case ioerr::WriteFault: return "Write fault";
-    case ioerr::ReadFault: return "Read fault";
-    case ioerr::ReadBeyondEnd: return "Read beyond end of file";
-    case ioerr::DiskWriteError: return "Disk write error";
-    case ioerr::FileNotOpen: return "File not open";
-    case ioerr::NotOpenForInput: return "File not open for input";
-    case ioerr::NotOpenForOutput: return "File not open for output";
-    case ioerr::InvalidNumber: return "Invalid numeric input";
-    default: return "I/O error";
+    case ioerr::FileNotFound: return "ファイルが見つかりません";
+    case ioerr::PathNotFound: return "フォルダが見つかりません";
+    case ioerr::TooManyOpenFiles: return "開いているファイルが多すぎます";
+    case ioerr::AccessDenied: return "ファイルを使う権限がありません";
+    case ioerr::WriteFault: return "書き込みに失敗しました";
+    case ioerr::ReadFault: return "読み込みに失敗しました";
+    case ioerr::ReadBeyondEnd: return "ファイルが途中で終わっています";
+    case ioerr::DiskWriteError: return "ディスクに書き込めません";
+    case ioerr::FileNotOpen: return "ファイルが開かれていません";
+    case ioerr::NotOpenForInput: return "ファイルが読み込み用に開かれていません";
+    case ioerr::NotOpenForOutput: return "ファイルが書き込み用に開かれていません";
+    case ioerr::InvalidNumber: return "数値として読めない値があります";
+    default: return "入出力エラーです";
     }
+}
+
+const char* IoErrorAdvice(int32_t errorCode) noexcept
+{
+    switch (errorCode) {
+    case ioerr::FileNotFound:
+    case ioerr::PathNotFound: return "ファイルやフォルダの場所と名前を確かめてください。";
+    case ioerr::TooManyOpenFiles: return "ほかのプログラムを閉じてからやり直してください。";
+    case ioerr::AccessDenied: return "ファイルやフォルダの読み書きの権限を確かめてください。";
+    case ioerr::WriteFault:
+    case ioerr::DiskWriteError: return "ディスクの空き容量と書き込みの権限を確かめてください。";
+    case ioerr::ReadFault:
+    case ioerr::ReadBeyondEnd:
+    case ioerr::InvalidNumber: return "ファイルが壊れていないか確かめてください。";
+    default: return "ファイルを確かめてからやり直してください。";
+    }
+}
+
+std::string IoErrorMessage(int32_t errorCode, const std::string& path)
+{
+    std::string message = "入出力エラー " + std::to_string(errorCode) + "：" + IoErrorText(errorCode) + "。";
+    if (!path.empty())
+        message += "\n" + path;
+    message += "\n";
+    message += IoErrorAdvice(errorCode);
+    return message;
 }
 
 int32_t IOResult() noexcept
@@ -41,10 +69,7 @@ bool IoErrorPending() noexcept
 void RaiseIoError(TIoMode mode, int32_t errorCode, const std::string& path)
 {
     if (mode == TIoMode::Checked) {
-        std::string message = "I/O error " + std::to_string(errorCode) + ": " + IoErrorText(errorCode);
-        if (!path.empty())
-            message += " (" + path + ")";
-        throw EInOutError(errorCode, message);
+        throw EInOutError(errorCode, IoErrorMessage(errorCode, path));
     }
     if (InOutRes == 0)
         InOutRes = errorCode;

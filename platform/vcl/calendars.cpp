@@ -21,8 +21,8 @@ const QDate LastDate(LastCalendarYear, 12, 31);
 void CheckDate(const TDateParts& d)
 {
     if (!IsCalendarDate(d.Year, d.Month, d.Day))
-        throw EConvertError("'" + std::to_string(d.Year) + "/" + std::to_string(d.Month) + "/" + std::to_string(d.Day) +
-                            "' is not a valid date");
+        throw EConvertError("「" + std::to_string(d.Year) + "/" + std::to_string(d.Month) + "/" + std::to_string(d.Day) +
+                            "」は正しい日付ではありません。\n日付を確かめてください。");
 }
 
 // The desktop's language decides neither the values nor their order: the pages are laid out as
@@ -95,8 +95,8 @@ TDateTimePicker::TDateTimePicker(TComponent* owner)
            },
            [this](const TTimeParts& t) {
                if (!IsClockTime(t.Hour, t.Minute, t.Second))
-                   throw EConvertError("'" + std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" +
-                                       std::to_string(t.Second) + "' is not a valid time");
+                   throw EConvertError("「" + std::to_string(t.Hour) + ":" + std::to_string(t.Minute) + ":" +
+                                       std::to_string(t.Second) + "」は正しい時刻ではありません。\n時刻を確かめてください。");
                Editor()->setTime(QTime(t.Hour, t.Minute, t.Second));
            })
 {

@@ -582,7 +582,7 @@ void TApplication::HandleException(std::exception_ptr ep)
     } catch (const std::exception& e) {
         ShowException(e);
     } catch (...) {
-        ShowException(std::runtime_error("Unknown exception"));
+        ShowException(std::runtime_error("原因のわからないエラーが起きました。\n操作をやり直してください。"));
     }
 }
 

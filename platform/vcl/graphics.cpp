@@ -751,7 +751,8 @@ void TBitmap::LoadFromFile(const std::string& fileName)
     reader.setDecideFormatFromContent(true);
     QImage img = reader.read();
     if (img.isNull()) {
-        throw rtl::EInOutError(2, "Cannot read the picture " + fileName + ": " + S(reader.errorString()));
+        throw rtl::EInOutError(rtl::ioerr::FileNotFound, "画像ファイルを読めませんでした。\n" + fileName +
+                                                             "\nファイルがあるか、BMP・JPEG・PNG の画像か確かめてください。");
     }
     SetImage(img);
 }
@@ -764,7 +765,8 @@ void TBitmap::SaveToFile(const std::string& fileName) const
     if (ext == "png") format = "PNG";
     else if (ext == "jpg" || ext == "jpeg") format = "JPG";
     if (!ToImage().save(name, format)) {
-        throw rtl::EInOutError(101, "Cannot write the picture " + fileName);
+        throw rtl::EInOutError(rtl::ioerr::DiskWriteError, "画像ファイルを書き込めませんでした。\n" + fileName +
+                                                               "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。");
     }
 }
 
@@ -788,7 +790,10 @@ QImage TJPEGImage::ToImage() const { return *image_; }
 void TJPEGImage::LoadFromFile(const std::string& fileName)
 {
     QImage img(Q(fileName), "JPG");
-    if (img.isNull()) throw rtl::EInOutError(2, "Cannot read the JPEG file " + fileName);
+    if (img.isNull()) {
+        throw rtl::EInOutError(rtl::ioerr::FileNotFound, "JPEG ファイルを読めませんでした。\n" + fileName +
+                                                             "\nファイルがあるか、JPEG の画像か確かめてください。");
+    }
     *image_ = img;
 }
 
@@ -804,7 +809,8 @@ std::vector<uint8_t> TJPEGImage::SaveToBytes() const
 void TJPEGImage::SaveToFile(const std::string& fileName) const
 {
     if (!image_->save(Q(fileName), "JPG", quality_)) {
-        throw rtl::EInOutError(101, "Cannot write the JPEG file " + fileName);
+        throw rtl::EInOutError(rtl::ioerr::DiskWriteError, "JPEG ファイルを書き込めませんでした。\n" + fileName +
+                                                               "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。");
     }
 }
 

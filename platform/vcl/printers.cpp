@@ -84,7 +84,7 @@ bool TPrinter::UsePdf() const { return !OutputFileName.empty() || index_ < 0; }
 
 void TPrinter::BeginDoc()
 {
-    if (printing_) throw std::runtime_error("Printing in progress");
+    if (printing_) throw std::runtime_error("印刷中です。今の印刷が終わってからやり直してください。");
     lastFile_.clear();
     printer_->setDocName(Q(Title));
     if (UsePdf()) {
@@ -109,7 +109,10 @@ void TPrinter::BeginDoc()
         painter_.reset();
         const std::string where = lastFile_;
         lastFile_.clear();
-        throw rtl::EInOutError(101, where.empty() ? "Cannot start printing" : "Cannot write " + where);
+        throw rtl::EInOutError(rtl::ioerr::DiskWriteError,
+                               where.empty() ? "印刷を始められませんでした。\nプリンタの電源と設定を確かめてください。"
+                                             : "PDF ファイルを書き込めませんでした。\n" + where +
+                                                   "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。");
     }
     Canvas->AttachPainter(painter_.get(), {0, 0, PageWidth, PageHeight});
     printing_ = true;
@@ -119,14 +122,14 @@ void TPrinter::BeginDoc()
 
 void TPrinter::NewPage()
 {
-    if (!printing_) throw std::runtime_error("Printer is not printing");
+    if (!printing_) throw std::runtime_error("印刷が始まっていません。印刷をはじめからやり直してください。");
     printer_->newPage();
     ++page_;
 }
 
 void TPrinter::EndDoc()
 {
-    if (!printing_) throw std::runtime_error("Printer is not printing");
+    if (!printing_) throw std::runtime_error("印刷が始まっていません。印刷をはじめからやり直してください。");
     Canvas->DetachPainter();
     painter_->end();
     painter_.reset();

@@ -14,11 +14,11 @@ bool StartProgram(const std::string& file, const std::vector<std::string>& args,
 {
     const QFileInfo fi(Q(file));
     if (!fi.exists()) {
-        if (error) *error = "File not found: " + file;
+        if (error) *error = "ファイルが見つかりません: " + file;
         return false;
     }
     if (!fi.isFile() || !fi.isExecutable()) {
-        if (error) *error = "Not an executable file: " + file;
+        if (error) *error = "実行できるファイルではありません: " + file;
         return false;
     }
     QStringList list;
@@ -29,7 +29,7 @@ bool StartProgram(const std::string& file, const std::vector<std::string>& args,
     process.setArguments(list);
     if (!workingDir.empty()) process.setWorkingDirectory(Q(workingDir));
     if (!process.startDetached(&pid)) {
-        if (error) *error = "Cannot start " + file + ": " + S(process.errorString());
+        if (error) *error = "起動できませんでした: " + file;
         return false;
     }
     return true;

@@ -40,7 +40,7 @@ void TStrings::CheckIndex(int index, bool insert) const
 {
     const int limit = insert ? GetCount() : GetCount() - 1;
     if (index < 0 || index > limit) {
-        throw std::out_of_range("List index out of bounds (" + std::to_string(index) + ")");
+        throw std::out_of_range("一覧の " + std::to_string(index) + " 番目はありません。\n操作をやり直してください。");
     }
 }
 

@@ -59,11 +59,11 @@ TEST(StartProgram, ReportsWhatCannotStart)
     const std::string dir = vcltest::TempDir("shell_fail");
     std::string error;
     EXPECT_FALSE(StartProgram(dir + "missing", {}, "", &error));
-    EXPECT_NE(error.find("not found"), std::string::npos);
+    EXPECT_NE(error.find("見つかりません"), std::string::npos) << error;
     std::ofstream(dir + "plain.txt") << "text\n";
     error.clear();
     EXPECT_FALSE(StartProgram(dir + "plain.txt", {}, "", &error));
-    EXPECT_NE(error.find("Not an executable"), std::string::npos);
+    EXPECT_NE(error.find("実行できるファイルではありません"), std::string::npos) << error;
     EXPECT_FALSE(StartProgram(dir, {}, "", &error));  // a folder
 }
 

@@ -11,6 +11,7 @@
 #include "east_asian/ziwei/TEV64sibi1.h"
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
+#include "tests/english_words.h"
 #include "vcl/harness.h"
 
 namespace {
@@ -89,6 +90,7 @@ TEST(SibiWindow, MissingTableStopsStartUpWithTheIoMessage)
     std::filesystem::current_path(previous);
     EXPECT_FALSE(form->Started);
     EXPECT_NE(shown.find("sichuJD.dat"), std::string::npos) << shown;
+    EXPECT_TRUE(testtext::EnglishWords(testtext::WithoutPaths(shown)).empty()) << shown;
     vcltest::Click(form->Button5);  // nothing to compute, and nothing breaks
     form->Release();
     vcltest::ProcessEvents();

@@ -7,6 +7,7 @@
 #include "east_asian/nine_star/program/TEV64sangen1.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "tests/english_words.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -260,6 +261,7 @@ TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
     vcl::Application->OnException = saved;
 
     EXPECT_NE(shown.find("TEV64Sangen.ivm"), std::string::npos) << shown;
+    EXPECT_TRUE(testtext::EnglishWords(testtext::WithoutPaths(shown)).empty()) << shown;
     ASSERT_EQ(dialogs->Requests.size(), 1u);
     EXPECT_EQ(dialogs->Requests[0].Text, HandOverBadSexMessage);
     // The defaults, the person of the file (natal star 七赤 of 1984) and a chart on black.
