@@ -36,7 +36,7 @@ TPackedMoment CarryPackedMoment(double date, double time, int32_t flag) noexcept
     return carried;
 }
 
-bool ReadTypedMoment(std::string_view dateText, std::string_view timeText, int32_t flag,
+bool ReadTypedMoment(const std::string& dateText, const std::string& timeText, int32_t flag,
                      TPackedMoment& moment) noexcept
 {
     double date = 0, time = 0;
@@ -50,7 +50,7 @@ bool ReadTypedMoment(std::string_view dateText, std::string_view timeText, int32
     return true;
 }
 
-bool ReadTypedNumber(std::string_view text, double low, double high, double& value) noexcept
+bool ReadTypedNumber(const std::string& text, double low, double high, double& value) noexcept
 {
     double read = 0;
     if (!rtl::TryStrToFloat(rtl::TrimView(text), read) || !std::isfinite(read)) return false;
@@ -59,7 +59,7 @@ bool ReadTypedNumber(std::string_view text, double low, double high, double& val
     return true;
 }
 
-bool ReadTypedWhole(std::string_view text, int32_t low, int32_t high, int32_t& value) noexcept
+bool ReadTypedWhole(const std::string& text, int32_t low, int32_t high, int32_t& value) noexcept
 {
     int32_t read = 0;
     if (!rtl::TryStrToInt(rtl::TrimView(text), read) || read < low || read > high) return false;

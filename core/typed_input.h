@@ -5,7 +5,7 @@
 // calendar moment they name, with an impossible day, month, hour, minute or second carried into
 // the next unit. The windows show their own message when a reading fails and change nothing.
 #include <cstdint>
-#include <string_view>
+#include <string>
 
 namespace TEV64vmqxcommA1 {
 
@@ -28,16 +28,16 @@ struct TPackedMoment {
 /// on the date only), of at most eight and six digits, carried into the real moment
 /// (CarryPackedMoment), which must also fit the packed fields.
 /// @return false for anything else (moment unchanged)
-[[nodiscard]] bool ReadTypedMoment(std::string_view dateText, std::string_view timeText, int32_t flag,
+[[nodiscard]] bool ReadTypedMoment(const std::string& dateText, const std::string& timeText, int32_t flag,
                                    TPackedMoment& moment) noexcept;
 
 /// Reads a typed number: the whole trimmed text a finite decimal number ("." as the point,
 /// optional sign and exponent) within [low, high].
 /// @return false for empty or malformed text or a number out of range (value unchanged)
-[[nodiscard]] bool ReadTypedNumber(std::string_view text, double low, double high, double& value) noexcept;
+[[nodiscard]] bool ReadTypedNumber(const std::string& text, double low, double high, double& value) noexcept;
 
 /// Reads a typed whole number: the whole trimmed text an optional sign and decimal digits, within
 /// [low, high]. @return false otherwise (value unchanged)
-[[nodiscard]] bool ReadTypedWhole(std::string_view text, int32_t low, int32_t high, int32_t& value) noexcept;
+[[nodiscard]] bool ReadTypedWhole(const std::string& text, int32_t low, int32_t high, int32_t& value) noexcept;
 
 }  // namespace TEV64vmqxcommA1

@@ -5,6 +5,7 @@
 // date and time are carried into the real moment they name, so the moment shown and stored
 // afterwards is the moment the chart is computed for. Used by the East Asian charts, the smaller
 // horoscope, the aspect time table and the compatibility program.
+#include <string>
 #include <string_view>
 
 #include "core/typed_input.h"
@@ -16,7 +17,7 @@ namespace TypedInput {
 ///         (value unchanged)
 [[nodiscard]] inline bool ReadNumber(std::string_view text, double lo, double hi, double& value) noexcept
 {
-    return TEV64vmqxcommA1::ReadTypedNumber(text, lo, hi, value);
+    return TEV64vmqxcommA1::ReadTypedNumber(std::string(text), lo, hi, value);
 }
 
 /// Carries a typed local date and time (packed yyyymmdd, negative for years before 0, and
