@@ -10,6 +10,7 @@
 #include "core/calendar.h"
 #include "core/coordinates.h"
 #include "core/hand_over_line.h"
+#include "core/home_place.h"
 #include "dialogs/date_entry.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -171,6 +172,7 @@ int32_t NatDTempRead(const std::string& path, double zone, double today, double 
     NatalDataRecord fresh;
     fresh.Dymd = today;
     fresh.Dhms = now;
+    TEV64vmqxcommA1::TakeHomePlace(fresh);
     std::string line;
     if (rtl::FileExists(path)) {
         const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);

@@ -48,7 +48,8 @@ enum : int32_t { PersonFileRead = 0, PersonFileNoLine = 1, PersonFileBadValue = 
 /// Reads the first line of a person file (date yyyymmdd, time hhmmss in universal time, east
 /// longitude, north latitude, then "place","name","remark",sex) into person, date and time local
 /// at zone (days). A missing file, an empty first line or numbers that are no date, time or place
-/// on the Earth give a fresh record: today (yyyymmdd) and now (hhmmss), empty texts, 0/0, sex 0.
+/// on the Earth give a fresh record: today (yyyymmdd) and now (hhmmss) at the home place of the
+/// installation, no name, sex 0.
 /// A line without the quoted texts leaves them empty; a sex that is no 0, 1 or 2 reads as 0.
 /// @return PersonFileRead, PersonFileNoLine or PersonFileBadValue
 int32_t NatDTempRead(const std::string& path, double zone, double today, double now,

@@ -1,11 +1,13 @@
 #pragma once
 // The shared astronomy and calendar core: settings and language readers, calendars and time
-// scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation.
+// scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation,
+// the home place of the installation.
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/chart_angles.h"
 #include "core/ephemeris.h"
 #include "core/era.h"
+#include "core/home_place.h"
 #include "core/language.h"
 #include "core/light_time.h"
 #include "core/lunar_series.h"

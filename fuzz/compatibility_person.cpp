@@ -10,6 +10,7 @@
 #include "compatibility/aisyou_files.h"
 #include "compatibility/aisyou_keisan.h"
 #include "core/coordinates.h"
+#include "core/home_place.h"
 #include "fuzz/fuzz_support.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -28,7 +29,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(A1::IsPackedMomentSize(person.Dymd, person.Dhms));
     FUZZ_CHECK(person.Dsex >= 0 && person.Dsex <= 2);
     if (rc != PersonFileRead) {
-        FUZZ_CHECK(person.Dymd == today && person.Dhms == now && person.Dnam.empty() && person.Dlon == 0);
+        FUZZ_CHECK(person.Dymd == today && person.Dhms == now && person.Dnam.empty() &&
+                   person.Dlon == A1::HomePlaceLongitude && person.Dlat == A1::HomePlaceLatitude);
         return 0;
     }
     FUZZ_CHECK(A1::IsPackedCalendarMoment(person.Dymd, person.Dhms));

@@ -64,6 +64,14 @@ void PresentMoment(double& packedDate, double& packedTime)
     packedTime = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
 }
 
+NatalDataRecord PresentPerson()
+{
+    NatalDataRecord person;
+    PresentMoment(person.Dymd, person.Dhms);
+    TakeHomePlace(person);
+    return person;
+}
+
 int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& person)
 {
     std::string line;
@@ -77,15 +85,13 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
         read = false;
     }
     if (!read) {
-        person = NatalDataRecord{};
-        PresentMoment(person.Dymd, person.Dhms);
+        person = PresentPerson();
         return HandOverNone;
     }
     bool sexOk = false;
     NatalDataRecord r = ParseHandOverLine(line, sexOk);
     if (!IsPackedCalendarMoment(r.Dymd, r.Dhms) || !IsLongitude(r.Dlon) || !IsLatitude(r.Dlat)) {
-        person = NatalDataRecord{};
-        PresentMoment(person.Dymd, person.Dhms);
+        person = PresentPerson();
         return HandOverBadValue;
     }
     // Universal time in the file, local time at the zone in memory.
@@ -94,8 +100,7 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
     JuliandaystoDYDT(dayNumber, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
     // The last hours of 9999 UT are already the year 10000 east of Greenwich.
     if (!IsPackedMomentSize(r.Dymd, r.Dhms)) {
-        person = NatalDataRecord{};
-        PresentMoment(person.Dymd, person.Dhms);
+        person = PresentPerson();
         return HandOverBadValue;
     }
     person = r;

@@ -16,14 +16,14 @@ namespace TEV64sichu1 {
 /// Results of NatDTempRead.
 enum : int32_t {
     HandOverRead = 0,     // the first line was read
-    HandOverNone = 1,     // no file or no line: the present moment, empty texts
+    HandOverNone = 1,     // no file or no line: the present person
     HandOverBadSex = 2,   // the first line was read, but its sex was not 0, 1 or 2: sex 0 taken
     HandOverBadValue = 3, // the first line's date, time or place is impossible: as HandOverNone
 };
 
 /// Reads the first record of "NatDTemp.tmp" in folder into person, with date and time turned
-/// into local time at zone (days). A missing or empty file gives the present moment from the
-/// system clock and empty texts, and so does a line whose date or time is no moment of the
+/// into local time at zone (days). A missing or empty file gives the present person (below),
+/// and so does a line whose date or time is no moment of the
 /// calendars (IsPackedCalendarMoment, also after the move to local time) or whose longitude or
 /// latitude lies off the Earth (HandOverBadValue).
 /// @return HandOverRead, HandOverNone, HandOverBadSex or HandOverBadValue
@@ -40,5 +40,9 @@ inline constexpr const char* HandOverBadValueMessage =
 
 /// The system clock's local date and time as yyyymmdd and hhnnss.
 void PresentMoment(double& packedDate, double& packedTime);
+
+/// A person of the present moment: the system clock's local date and time at the home place of
+/// the installation, no name, sex 0.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentPerson();
 
 }  // namespace TEV64sichu1

@@ -11,10 +11,12 @@ namespace TEV64sangen1 {
 inline constexpr const char* SangenSetteiFileName = "TEV64Sangen.ivm";
 
 /// The program's settings. Colour schemes: 0 black, 1 white, 2 navy background.
+/// Without a settings file the reading stands at the home place of the installation, as every
+/// other program's chart of the present moment does.
 struct TSangenSettei {
-    double Longitude = 135;  // degrees east, for the day and hour counts
+    double Longitude = TEV64vmqxcommA1::HomePlaceLongitude;  // degrees east, for the day and hour counts
     int32_t ColorScheme = 0;
-    std::string PlaceName;
+    std::string PlaceName = TEV64vmqxcommA1::HomePlaceName;
     int32_t DayStarMode = 0;  // 0..3
     int32_t YearRule = 0;     // 0 or 1 (年真伝)
     std::string FontName = "ＭＳ ゴシック";

@@ -137,6 +137,7 @@ TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow()
     TEV64vmqxcommA1::NatalDataRecord person;
     person.Dymd = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
     person.Dhms = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
+    TEV64vmqxcommA1::TakeHomePlace(person);
     return person;
 }
 

@@ -52,10 +52,10 @@ inline constexpr const char* SyukuBadSexMessage =
 ///         with sex 0)
 [[nodiscard]] int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRecord& rec);
 /// The person of the hand-over file at path in local time of zone (days): its first record; when
-/// the file is missing, unreadable or empty, today and now (local time of the computer) with empty
-/// texts and coordinates 0. @return as SyukuHandOverLine
+/// the file is missing, unreadable or empty, the person of the present moment (SyukuPersonNow).
+/// @return as SyukuHandOverLine
 [[nodiscard]] int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
-/// Today and now (local time of the computer) with empty texts and coordinates 0.
+/// Today and now (local time of the computer) at the home place of the installation, no name.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow();
 
 }  // namespace TEV64syuku1

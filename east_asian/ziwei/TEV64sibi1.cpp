@@ -132,11 +132,7 @@ void TForm1::FormCreate(vcl::TObject*)
     // A sex field that cannot be read must not stop the start-up: say so and go on with sex 0.
     if (handOver == SubjectBadSex && !remembered) vcl::ShowMessage(SubjectBadSexMessage);
     if (handOver == SubjectBadValue && !remembered) vcl::ShowMessage(SubjectBadValueMessage);
-    if (remembered) {
-        Subject = NatalDataRecord{};
-        Subject.Dymd = nowDate;
-        Subject.Dhms = nowTime;
-    }
+    if (remembered) Subject = PresentSubject(nowDate, nowTime);
 
     const std::string sys = vmqxBaseSettei.SYSTEMDAT;
     try {

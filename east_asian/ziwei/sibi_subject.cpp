@@ -63,12 +63,19 @@ int32_t HandOverLineRead(const std::string& line, double ddu, TEV64vmqxcommA1::N
     return code;
 }
 
-int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, double nowPackedTime,
-                    TEV64vmqxcommA1::NatalDataRecord& rec)
+TEV64vmqxcommA1::NatalDataRecord PresentSubject(double nowPackedDate, double nowPackedTime)
 {
     TEV64vmqxcommA1::NatalDataRecord r;
     r.Dymd = nowPackedDate;
     r.Dhms = nowPackedTime;
+    TEV64vmqxcommA1::TakeHomePlace(r);
+    return r;
+}
+
+int32_t SubjectRead(const std::string& path, double ddu, double nowPackedDate, double nowPackedTime,
+                    TEV64vmqxcommA1::NatalDataRecord& rec)
+{
+    TEV64vmqxcommA1::NatalDataRecord r = PresentSubject(nowPackedDate, nowPackedTime);
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     (void)rtl::IOResult();  // errors are ignored: the record stays at the present moment
     int32_t code = SubjectNone;

@@ -26,9 +26,13 @@ inline constexpr const char* SubjectBadSexMessage =
 inline constexpr const char* SubjectBadValueMessage =
     "引き継ぎファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外です。現在の日時で始めます。";
 
+/// A subject of the present moment nowPackedDate / nowPackedTime (local): the home place of the
+/// installation, no name, sex 0.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentSubject(double nowPackedDate, double nowPackedTime);
+
 /// Reads the subject of the chart from the hand-over file at path into rec, or, when the file is
-/// missing or holds no line, makes it a record of the moment nowPackedDate / nowPackedTime
-/// (local) with empty texts, zero coordinates and sex 0. File errors are ignored.
+/// missing or holds no line, makes it the present subject (PresentSubject). File errors are
+/// ignored.
 /// @return SubjectFromFile; SubjectNone (file missing or empty); SubjectBadSex (the first line was
 ///         read, its sex was no valid digit and is 0); SubjectBadValue (a date or time that is
 ///         no moment of the calendars, or a longitude or latitude off the Earth: as SubjectNone)

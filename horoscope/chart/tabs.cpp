@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/home_place.h"
 #include "horoscope/chart/window_routines.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -40,10 +41,13 @@ bool AddTabState()
     }
     ChartVal& tab = ChartV[n];
     if (ChartTabNumber < 0) {
-        // No tab under the mouse: a chart of the present moment; the rest of the element stays.
+        // No tab under the mouse: a chart of the present moment at the home place; the rest of
+        // the element stays.
         ClockMoment(tab.NData1[0].Dymd, tab.NData1[0].Dhms);
+        TEV64vmqxcommA1::TakeHomePlace(tab.NData1[0]);
         tab.TData.Dymd = tab.NData1[0].Dymd;
         tab.TData.Dhms = tab.NData1[0].Dhms;
+        TEV64vmqxcommA1::TakeHomePlace(tab.TData);
         tab.HMNT = 0;
         tab.HMN = 1;
         tab.dhp = 24;

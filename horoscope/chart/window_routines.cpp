@@ -6,6 +6,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/home_place.h"
 #include "core/text.h"
 #include "horoscope/chart/chart_tables.h"
 #include "platform/rtl/errors.h"
@@ -251,6 +252,7 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
     }
     if (n == 0) {
         ClockMoment(records[0].Dymd, records[0].Dhms);
+        TEV64vmqxcommA1::TakeHomePlace(records[0]);
         return 0;
     }
     return n - 1;

@@ -134,12 +134,12 @@ void TForm001::FormCreate(vcl::TObject*)
         NatalDataRecord& r = ChartV[0].NData1[0];
         PresentLocal(r.Dymd, r.Dhms);
         r.Dnam.clear();
-        r.Dnat.clear();
         r.Dnay.clear();
-        r.Dlon = 0;
-        r.Dlat = 0;
+        TEV64vmqxcommA1::TakeHomePlace(r);
     }
+    // The transit of the first tab: the present moment at the home place of the installation.
     PresentLocal(ChartV[0].TData.Dymd, ChartV[0].TData.Dhms);
+    TEV64vmqxcommA1::TakeHomePlace(ChartV[0].TData);
 
 #ifdef CHART_WINDOW_HAS_SETTINGS
     (void)TEV64nptKZ701settei::Dhoro3nptInsRead(Dhoro3nptInsNumber);
@@ -151,6 +151,7 @@ void TForm001::FormCreate(vcl::TObject*)
     if (ChartV[0].NData1[0].Dymd == 0) {
         NatalDataRecord& r = ChartV[0].NData1[0];
         PresentLocal(r.Dymd, r.Dhms);
+        TEV64vmqxcommA1::TakeHomePlace(r);
     }
 
     TabSet();

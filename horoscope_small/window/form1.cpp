@@ -173,6 +173,9 @@ void TForm1::FormCreate(vcl::TObject*)
     ChartData.Dymd = today;
     ChartData.Dhms = now;
     ChartData.Dnam.clear();
+    // The home place, until the place file of the program folder names another.
+    TEV64vmqxcommA1::TakeHomePlace(ChartData);
+    ChartData.Dnay.clear();
 
     // Until the settings are read the window keeps its design size.
     HoronSettei.CWX = 640;

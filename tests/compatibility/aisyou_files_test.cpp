@@ -428,10 +428,10 @@ TEST_F(AisyouFiles, PersonFileWithoutALineGivesAFreshRecordNotThePreviousPerson)
         EXPECT_EQ(p.Dymd, 20261214);
         EXPECT_EQ(p.Dhms, 173000);
         EXPECT_EQ(p.Dnam, "");
-        EXPECT_EQ(p.Dnat, "");
+        EXPECT_EQ(p.Dnat, "東京") << "the home place of the installation";
         EXPECT_EQ(p.Dnay, "");
-        EXPECT_EQ(p.Dlon, 0);
-        EXPECT_EQ(p.Dlat, 0);
+        EXPECT_DOUBLE_EQ(p.Dlon, 139.0 + 41.0 / 60.0);
+        EXPECT_DOUBLE_EQ(p.Dlat, 35.0 + 41.0 / 60.0);
         EXPECT_EQ(p.Dsex, 0);
     }
 }
@@ -463,7 +463,7 @@ TEST_F(AisyouFiles, MissingPersonFileFallsBackToTheFirstLineOfTheHandOverFile)
     WriteLines(Path("NatDTemp1.tmp"), {"20000101 000000 135 95 \"p\",\"n\",\"r\",1"});
     const NatalDataRecord fresh = NatDTempRead(PersonAFile);
     EXPECT_EQ(fresh.Dnam, "");
-    EXPECT_EQ(fresh.Dlat, 0);
+    EXPECT_DOUBLE_EQ(fresh.Dlat, 35.0 + 41.0 / 60.0);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_NE(Messages[0].find(Path("NatDTemp1.tmp")), std::string::npos);
 }

@@ -87,6 +87,8 @@ TEST_F(TabsTest, AddWithoutCurrentTabMakesAChartOfThePresentMoment)
     EXPECT_EQ(ChartV[2].HMN, 1);
     EXPECT_EQ(ChartV[2].dhp, 24);
     EXPECT_EQ(ChartV[2].HMNT, 0);
+    EXPECT_DOUBLE_EQ(ChartV[2].NData1[0].Dlon, 139.0 + 41.0 / 60.0) << "at the home place, Tokyo";
+    EXPECT_DOUBLE_EQ(ChartV[2].TData.Dlat, 35.0 + 41.0 / 60.0);
     EXPECT_EQ(ChartV[2].chartnumber, 77);
 }
 

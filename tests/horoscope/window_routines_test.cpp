@@ -112,6 +112,8 @@ TEST_F(HandOverTest, MissingOrEmptyFileGivesThePresentMoment)
         EXPECT_GE(r[0].Dhms, 0);
         EXPECT_LT(r[0].Dhms, 240000);
         EXPECT_EQ(r[0].Dnam, "kept");
+        EXPECT_DOUBLE_EQ(r[0].Dlon, 139.0 + 41.0 / 60.0) << "the home place, Tokyo";
+        EXPECT_DOUBLE_EQ(r[0].Dlat, 35.0 + 41.0 / 60.0);
     }
 }
 

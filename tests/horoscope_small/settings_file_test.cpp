@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/coordinates.h"
+#include "core/home_place.h"
 #include "core/timescale.h"
 #include "tests/file_size_limit.h"
 #include "horoscope_small/chart_calc.h"
@@ -338,6 +339,21 @@ TEST_F(HoronFiles, ClosingReportsAFailedWriteWithItsPath)
     EXPECT_TRUE(Messages.empty());
     EXPECT_TRUE(fs::exists(Dir / "TEV64horon.ivm"));
     EXPECT_TRUE(fs::exists(Dir / "NatHTemp.tmp"));
+}
+
+// The installation ships the place file the program writes for the home place, so that a first
+// start stands in Tokyo; it reads back to that place exactly.
+TEST_F(HoronFiles, ShippedPlaceFileIsTheHomePlace)
+{
+    NatalDataRecord home;
+    TEV64vmqxcommA1::TakeHomePlace(home);
+    ASSERT_EQ(NatHTempWrite(Path("home.tmp"), home), 0);
+    EXPECT_EQ(ReadBytes(SUITE_SOURCE_DIR "/data/NatHTemp.tmp"), ReadBytes(Path("home.tmp")));
+    NatalDataRecord back;
+    ASSERT_TRUE(NatHTempRead(SUITE_SOURCE_DIR "/data/NatHTemp.tmp", back));
+    EXPECT_EQ(back.Dlon, 139.0 + 41.0 / 60.0);
+    EXPECT_EQ(back.Dlat, 35.0 + 41.0 / 60.0);
+    EXPECT_EQ(back.Dnat, "東京");
 }
 
 TEST_F(HoronFiles, PlaceFileReadsBackExactly)

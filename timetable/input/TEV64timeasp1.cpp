@@ -405,19 +405,15 @@ void TForm1::TimeAspSetteiRead()
 
     ReadTempNData();
     if (rtl::Trunc(A1::StringToFloatN(vmqxBaseSettei.NATALMEMR)) == 1) {
-        NatalDataRecord r;
-        r.Dymd = now.Dymd;
-        r.Dhms = now.Dhms;
-        GroupData.assign(1, r);
+        GroupData.assign(1, PresentPerson(now));
         GroupCount = -1;
     }
     Person = GroupData.front();
     if (Person.Dymd == 0 && Person.Dhms == 0) {
+        // A record without a moment stands for the present moment at the home place.
         Person.Dymd = now.Dymd;
         Person.Dhms = now.Dhms;
-        Person.Dlon = 139.77;
-        Person.Dlat = 35.7;
-        Person.Dnat = "東京";
+        A1::TakeHomePlace(Person);
         GroupData.front() = Person;
     }
     ShowPerson();
@@ -428,13 +424,7 @@ void TForm1::ReadTempNData()
 {
     const THandOver handOver = ReadHandOver(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu);
     GroupData = handOver.Persons;
-    if (GroupData.empty()) {
-        const TLocalMoment now = Now();
-        NatalDataRecord r;
-        r.Dymd = now.Dymd;
-        r.Dhms = now.Dhms;
-        GroupData.push_back(r);
-    }
+    if (GroupData.empty()) GroupData.push_back(PresentPerson(Now()));
     GroupCount = GroupData.size() == 1 ? -1 : static_cast<int32_t>(GroupData.size());
     if (handOver.LinesIgnored > 0) vcl::ShowMessage(HandOverTooLong);
     (void)NatPTempRead(CurrentDirP + NatPTempFileName, TransitPlace);

@@ -8,6 +8,7 @@
 #include "core/access_code.h"
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/home_place.h"
 #include "core/text.h"
 #include "dialogs/date_entry.h"
 #include "east_asian/typed_input.h"
@@ -87,6 +88,15 @@ TLocalMoment PresentMoment()
     TLocalMoment m;
     TEV64vmqxcommB2::ClockMoment(m.Dymd, m.Dhms);
     return m;
+}
+
+A1::NatalDataRecord PresentPerson(const TLocalMoment& now)
+{
+    A1::NatalDataRecord r;
+    r.Dymd = now.Dymd;
+    r.Dhms = now.Dhms;
+    A1::TakeHomePlace(r);
+    return r;
 }
 
 std::string PeriodEndText(int32_t periodMode, const std::string& startText, int32_t preset, double zone)

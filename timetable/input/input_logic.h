@@ -36,6 +36,8 @@ struct TLocalMoment {
 };
 /// The computer's present local moment.
 [[nodiscard]] TLocalMoment PresentMoment();
+/// A person of the present moment now: at the home place of the installation, no name, sex 0.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentPerson(const TLocalMoment& now);
 /// yyyymmdd text of a packed date, "-" in front of a negative year.
 [[nodiscard]] std::string DateText(double dymd);
 /// The date text of a packed date plus whole days (through the day number).

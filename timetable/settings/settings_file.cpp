@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/home_place.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -206,7 +207,11 @@ int32_t TimeAspSetteiWriteFile(const std::string& path, const TTimeAspSettei& se
 bool NatPTempRead(const std::string& path, TTransitPlace& place)
 {
     place = TTransitPlace{};
-    if (!rtl::FileExists(path)) return false;
+    if (!rtl::FileExists(path)) {
+        const TEV64vmqxcommA1::NatPoDataRecord home = TEV64vmqxcommA1::HomePlace();
+        place = TTransitPlace{home.Dlon, home.Dlat, home.Dnat, home.Dnay};
+        return false;
+    }
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     const bool readError = rtl::IOResult() != 0;
     double v = 0;

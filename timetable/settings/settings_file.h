@@ -75,7 +75,7 @@ struct TTransitPlace {
     std::string Dnay;
 };
 
-/// Reads the transit place file. A missing file gives longitude 0, latitude 0 and empty texts;
+/// Reads the transit place file. A missing file gives the home place of the installation;
 /// a file cut short keeps what was read and leaves the rest 0 or empty. Longitudes outside
 /// -180..180 and latitudes outside -90..90 read as 0.
 /// @return true when the file was there and complete

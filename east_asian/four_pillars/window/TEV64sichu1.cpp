@@ -95,8 +95,7 @@ void TForm1::FormCreate()
     const int32_t handOver = NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
     if (std::trunc(StringToFloatN(SichuSettei.NATALMEMR)) == 1) {
         const int32_t sex = SichuPerson.Dsex;
-        SichuPerson = NatalDataRecord{};
-        PresentMoment(SichuPerson.Dymd, SichuPerson.Dhms);
+        SichuPerson = PresentPerson();
         SichuPerson.Dsex = sex;
     }
     ColorNameRead();

@@ -138,7 +138,10 @@ void TForm1::StartUp(const std::string& programFolder)
     CurrentDirP = rtl::IncludeTrailingSlash(programFolder);
     Natal = {};
     const int32_t handOver = NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal);
-    if (handOver == HandOverNone || handOver == HandOverBadValue) Now(Natal.Dymd, Natal.Dhms);
+    if (handOver == HandOverNone || handOver == HandOverBadValue) {
+        Now(Natal.Dymd, Natal.Dhms);
+        A1::TakeHomePlace(Natal);
+    }
     // The person is read all the same; only the sex takes its default, and the user is told.
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
     if (handOver == HandOverBadValue) vcl::ShowMessage(HandOverBadValueMessage);
@@ -147,8 +150,9 @@ void TForm1::StartUp(const std::string& programFolder)
         Natal = {};
         Natal.Dsex = sex;
         Now(Natal.Dymd, Natal.Dhms);
+        A1::TakeHomePlace(Natal);
     }
-    NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, 135, 0, 0) : 1;
+    NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, TSangenSettei{}.Longitude, 0, 0) : 1;
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
     if (rtl::FileExists(setteiPath)) {

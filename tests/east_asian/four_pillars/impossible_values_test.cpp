@@ -61,7 +61,7 @@ TEST(ImpossibleValues, StartAgeOfAnArcThatIsNoNumber)
 }
 
 // A hand-over line whose date, time or place is impossible is not taken: the program starts at
-// the present moment with empty texts, as without a file, and says why.
+// the present moment at the home place with empty texts, as without a file, and says why.
 TEST(ImpossibleValues, HandOverFileGivesTheDefaultsAndItsMessage)
 {
     // A folder of this process's own: other builds of the suite may run the same test at once.
@@ -82,7 +82,7 @@ TEST(ImpossibleValues, HandOverFileGivesTheDefaultsAndItsMessage)
         r.Dnam = "before";
         EXPECT_EQ(NatDTempRead(folder, 0.375, r), HandOverBadValue);
         EXPECT_EQ(r.Dnam, "");
-        EXPECT_EQ(r.Dlon, 0);
+        EXPECT_DOUBLE_EQ(r.Dlon, TEV64vmqxcommA1::HomePlaceLongitude) << "the home place";
         EXPECT_GT(r.Dymd, 20000000) << "the present moment";
     }
     // Words and hexadecimal floats are no numbers: they read as 0, like any other text there,

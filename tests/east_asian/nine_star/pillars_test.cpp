@@ -3,6 +3,7 @@
 #include <array>
 
 #include "east_asian/nine_star/pillars.h"
+#include "east_asian/nine_star/reading_state.h"
 #include "east_asian/sexagenary.h"
 
 namespace {
@@ -220,6 +221,22 @@ TEST_F(Pillars, DayStarHoldsForTheWholeLocalDayInEveryMode)
             }
         }
     }
+}
+
+// Without a settings file the reading stands at the home place (Tokyo, 139°41' E), where local
+// mean time runs 18m44s ahead of the zone clock: at 22:50 JST the hour 子 and the next day have
+// begun there (23:09 local mean time), while at 135° E, the zone's meridian, it is still 亥.
+TEST_F(Pillars, ReadingWithoutSettingsTakesTheHourOfTheHomePlace)
+{
+    const double a = A1::DYDTtoJuliandays(20240515, 225000, 0.375, 0);
+    const TSangenPillars home = SichuPillars(a, TSangenSettei{}.Longitude, 0, 0);
+    const TSangenPillars zone = SichuPillars(a, 135, 0, 0);
+    EXPECT_EQ(home.Branch[3], 0);   // 子
+    EXPECT_EQ(zone.Branch[3], 11);  // 亥
+    EXPECT_EQ(home.Number[2], (zone.Number[2] + 1) % 60) << "the day has turned";
+    const TSangenPillars before = SichuPillars(A1::DYDTtoJuliandays(20240515, 223500, 0.375, 0),
+                                               TSangenSettei{}.Longitude, 0, 0);
+    EXPECT_EQ(before.Branch[3], 11) << "22:35 JST is 22:54 in Tokyo";
 }
 
 }  // namespace

@@ -62,7 +62,7 @@ TEST_F(SangenSettei, WritesSixFixedWidthLinesAndReadsThemBack)
 
 TEST_F(SangenSettei, DefaultLongitudeLineAndBadNumbers)
 {
-    EXPECT_EQ(SangenSetteiLine(0, TSangenSettei{}), "135.000000");
+    EXPECT_EQ(SangenSetteiLine(0, TSangenSettei{}), "139.683333") << "the home place, Tokyo";
     TSangenSettei west;
     west.Longitude = -5.25;
     EXPECT_EQ(SangenSetteiLine(0, west), "-5.250000");
@@ -226,9 +226,9 @@ namespace {
 TEST(SangenHeaderText, MomentModeRulePlaceAndLongitude)
 {
     TEV64sangen1::TSangenSettei s;
-    // Without a settings file: no place, longitude 135 after two blanks.
+    // Without a settings file: the home place, Tokyo, and its longitude after two blanks.
     EXPECT_EQ(TEV64sangen1::SangenHeaderText(20240101, 3005, s),
-              "2024年01月01日00時30分05秒  暦即切替  　　　  経度0135.00 ");
+              "2024年01月01日00時30分05秒  暦即切替  　　　東京  経度0139.68 ");
     s.DayStarMode = 1;
     s.YearRule = 1;
     s.PlaceName = "東京";

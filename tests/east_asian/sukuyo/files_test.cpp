@@ -152,13 +152,15 @@ TEST_F(SyukuFiles, HandOverPersonInLocalTime)
     EXPECT_EQ(r.Dymd, 19840306);
     EXPECT_EQ(r.Dhms, 0);
     EXPECT_EQ(r.Dnam, "甲");
-    // No file: today with empty texts.
+    // No file: today at the home place (Tokyo) with no name.
     TEV64vmqxcommA1::NatalDataRecord n;
     n.Dnam = "old";
     EXPECT_EQ(SyukuHandOverRead((Dir / "none.tmp").string(), 0.375, n), SyukuHandOverNone);
     EXPECT_GT(n.Dymd, 20240000);
     EXPECT_EQ(n.Dnam, "");
-    EXPECT_EQ(n.Dlon, 0);
+    EXPECT_DOUBLE_EQ(n.Dlon, 139.0 + 41.0 / 60.0);
+    EXPECT_DOUBLE_EQ(n.Dlat, 35.0 + 41.0 / 60.0);
+    EXPECT_EQ(n.Dnat, "東京");
 }
 
 }  // namespace

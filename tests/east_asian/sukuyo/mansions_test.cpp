@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "east_asian/sukuyo/files.h"
 #include "east_asian/sukuyo/mansions.h"
 
 namespace {
@@ -205,6 +206,21 @@ TEST_F(SyukuKeisanTest, OldCalendarDayBeginsAt23LocalMeanTime)
     SyukuKeisan(MomentOfTableDay(1, 17, 30));
     EXPECT_EQ(SyukuKyu.Day, 2);
     SyukuKeisan(MomentOfTableDay(1, 16, 30));
+    EXPECT_EQ(SyukuKyu.Day, 1);
+}
+
+// A subject of the present moment stands at the home place (Tokyo, 139°41' E): at 22:50 JST
+// (13:50 UT) its local mean time is 23:09, so the old-calendar day has already turned; at
+// Greenwich (14:50 with the hour ahead) it would not have.
+TEST_F(SyukuKeisanTest, PresentSubjectTurnsTheDayAtTokyoTime)
+{
+    const TEV64vmqxcommA1::NatalDataRecord now = SyukuPersonNow();
+    SyukuLon = now.Dlon;
+    SyukuLat = now.Dlat;
+    SyukuKeisan(MomentOfTableDay(1, 13, 50));
+    EXPECT_EQ(SyukuKyu.Day, 2);
+    EXPECT_EQ(SyukuNo, 26);
+    SyukuKeisan(MomentOfTableDay(1, 13, 35));  // 22:35 JST: 22:54 in Tokyo, still day 1
     EXPECT_EQ(SyukuKyu.Day, 1);
 }
 

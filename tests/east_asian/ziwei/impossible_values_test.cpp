@@ -10,6 +10,7 @@
 #include <memory>
 #include <string>
 
+#include "core/home_place.h"
 #include "east_asian/ziwei/sibi_keisan.h"
 #include "east_asian/ziwei/sibi_subject.h"
 
@@ -81,7 +82,7 @@ TEST(ImpossibleValues, HandOverFileRefusesWhatNoChartCanTake)
         EXPECT_EQ(r.Dymd, 20261214);
         EXPECT_EQ(r.Dhms, 101500);
         EXPECT_EQ(r.Dnam, "");
-        EXPECT_EQ(r.Dlon, 0);
+        EXPECT_DOUBLE_EQ(r.Dlon, TEV64vmqxcommA1::HomePlaceLongitude) << "the home place";
     }
     const std::string words[] = {"inf", "-inf", "nan", "0x1p7", "0x10", std::string(400, '9')};
     for (const std::string& word : words) {

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 #include <fstream>
+#include <memory>
 
+#include "core/TEV64vmqxcommA1.h"
+#include "east_asian/ziwei/sibi_keisan.h"
 #include "east_asian/ziwei/sibi_subject.h"
 
 namespace {
@@ -62,8 +65,28 @@ TEST(SubjectRead, MissingFileGivesThePresentMoment)
     EXPECT_EQ(r.Dymd, 20261214);
     EXPECT_EQ(r.Dhms, 101500);
     EXPECT_EQ(r.Dnam, "");
-    EXPECT_EQ(r.Dlon, 0);
+    EXPECT_DOUBLE_EQ(r.Dlon, 139.0 + 41.0 / 60.0) << "the home place, Tokyo";
+    EXPECT_DOUBLE_EQ(r.Dlat, 35.0 + 41.0 / 60.0);
+    EXPECT_EQ(r.Dnat, "東京");
     EXPECT_EQ(r.Dsex, 0);
+}
+
+// A chart of the present moment stands at the home place: at 22:23 JST (13:23 UT) Tokyo's local
+// mean time is 22:42, the hour 亥 (12); at Greenwich it would be 未 (8). Both ways to a subject
+// of the present moment, no hand-over file and a forgotten person, agree.
+TEST(SubjectRead, PresentSubjectTakesTheHourOfTheHomePlace)
+{
+    auto table = std::make_unique<TMonthTable>();
+    table->fill(30);
+    const double nowDate = 20240515, nowTime = 222300;
+    TEV64vmqxcommA1::NatalDataRecord missing;
+    ASSERT_EQ(SubjectRead((std::filesystem::temp_directory_path() / "no_such_NatDTemp.tmp").string(), 0.375, nowDate,
+                          nowTime, missing),
+              SubjectNone);
+    for (const TEV64vmqxcommA1::NatalDataRecord& r : {missing, PresentSubject(nowDate, nowTime)}) {
+        const double t = TEV64vmqxcommA1::DYDTtoJuliandays(r.Dymd, r.Dhms, 0.375, 0);
+        EXPECT_EQ(SibiCompute(t, r.Dlon, 0, 2024, *table).H, 12);
+    }
 }
 
 TEST(SubjectRead, ABadSexIsReportedAndTheRestOfTheFirstLineKept)

@@ -17,12 +17,14 @@
 #include "core/TEV64vmqxcommA1.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/chart/tab_files.h"
+#include "horoscope/chart/tabs.h"
 #include "horoscope/drawing/aspect_export.h"
 #include "horoscope/drawing/chart_canvas.h"
 #include "horoscope/settings/TEV64nptKZ701settei.h"
 #include "horoscope/window/form001.h"
 #include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -154,6 +156,34 @@ protected:
 };
 
 // ---- Start-up ----
+
+// A chart of the present moment stands at the home place of the installation (Tokyo): the
+// transit of the first tab, the natal chart of the present moment when the base settings forget
+// the person, and a tab added where no tab was.
+TEST_F(ChartWindow, PresentMomentChartsStandAtTheHomePlace)
+{
+    const double lon = 139.0 + 41.0 / 60.0, lat = 35.0 + 41.0 / 60.0;
+    Start();
+    EXPECT_DOUBLE_EQ(ChartV[0].TData.Dlon, lon);
+    EXPECT_DOUBLE_EQ(ChartV[0].TData.Dlat, lat);
+    EXPECT_EQ(ChartV[0].TData.Dnat, "東京");
+    EXPECT_DOUBLE_EQ(ChartV[0].NData1[0].Dlon, lon) << "no start-up file: the natal chart is the present moment";
+
+    ChartTabNumber = -1;
+    ASSERT_TRUE(AddTabState());
+    EXPECT_DOUBLE_EQ(ChartV[1].NData1[0].Dlon, lon);
+    EXPECT_DOUBLE_EQ(ChartV[1].TData.Dlat, lat);
+
+    Fresh();
+    std::vector<std::string> base = rtl::ReadAllLines(Dir + "VmqxTEV64.dat");
+    for (std::string& line : base)
+        if (line == "MEM=0") line = "MEM=1";  // forget the person
+    rtl::WriteAllLinesAtomic(Dir + "VmqxTEV64.dat", base);
+    Start();
+    EXPECT_DOUBLE_EQ(ChartV[0].NData1[0].Dlon, lon);
+    EXPECT_DOUBLE_EQ(ChartV[0].NData1[0].Dlat, lat);
+    EXPECT_DOUBLE_EQ(ChartV[0].TData.Dlon, lon);
+}
 
 TEST_F(ChartWindow, StartsWithoutParameters)
 {

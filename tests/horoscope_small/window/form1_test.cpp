@@ -109,15 +109,16 @@ TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
 {
     const std::string settings = Dir + "sysTEV64/" + SettingsFileName;
     const std::string place = Dir + PlaceFileName;
+    fs::remove(place);  // the installation ships one; here it was never written
     ASSERT_FALSE(fs::exists(settings));
-    ASSERT_FALSE(fs::exists(place));
     Open();
     EXPECT_EQ(Dialogs->Requests.size(), 0u) << "a first start asks nothing";
     EXPECT_EQ(static_cast<int>(Form->Width), 800);
     EXPECT_EQ(static_cast<int>(Form->Height), 500);
-    EXPECT_EQ(ChartData.Dlon, 0);
-    EXPECT_EQ(ChartData.Dlat, 0);
-    EXPECT_EQ(ChartData.Dnat, "");
+    // Without a place file the chart stands at the home place of the installation, Tokyo.
+    EXPECT_DOUBLE_EQ(ChartData.Dlon, 139.0 + 41.0 / 60.0);
+    EXPECT_DOUBLE_EQ(ChartData.Dlat, 35.0 + 41.0 / 60.0);
+    EXPECT_EQ(ChartData.Dnat, "東京");
     EXPECT_EQ(ChartData.Dymd, 20240621);
     EXPECT_EQ(ChartData.Dhms, 120000);
     EXPECT_TRUE(ChartPointsValid);
@@ -170,6 +171,26 @@ TEST_F(FirstStart, WithoutSettingsTheWindowOpensAtTheLargestPageUpSizeThatFits)
     Open();
     EXPECT_EQ(static_cast<int>(Form->Width), 900);
     EXPECT_EQ(static_cast<int>(Form->Height), 600);
+}
+
+// The installation ships the place file with the home place; a user's own place file is read
+// as it stands.
+TEST_F(SmallWindow, ShippedPlaceFileHoldsTheHomePlaceAndAUsersOwnIsKept)
+{
+    Open();
+    EXPECT_NEAR(ChartData.Dlon, 139.0 + 41.0 / 60.0, 1e-9);
+    EXPECT_NEAR(ChartData.Dlat, 35.0 + 41.0 / 60.0, 1e-9);
+    EXPECT_EQ(ChartData.Dnat, "東京");
+    delete Form;
+    Form = nullptr;
+    NatalDataRecord osaka;
+    osaka.Dlon = 135.5;
+    osaka.Dlat = 34.25;
+    osaka.Dnat = "大阪";
+    ASSERT_EQ(NatHTempWrite(Dir + PlaceFileName, osaka), 0);
+    Open();
+    EXPECT_EQ(ChartData.Dlon, 135.5);
+    EXPECT_EQ(ChartData.Dnat, "大阪");
 }
 
 TEST_F(SmallWindow, MaximisedWindowIsRememberedAndMinimisingMinimises)

@@ -673,6 +673,30 @@ TEST_F(InputWindow, SettingsAreSavedLoadedAndWrittenOnClose)
     EXPECT_EQ(back.Method, 9);
 }
 
+// Without a hand-over file and a transit place file, both the person of the present moment and
+// the transit place are the home place of the installation (Tokyo), and so is a person forgotten
+// by the base settings.
+TEST_F(InputWindow, WithoutFilesEverythingStandsAtTheHomePlace)
+{
+    const double lon = 139.0 + 41.0 / 60.0, lat = 35.0 + 41.0 / 60.0;
+    EXPECT_DOUBLE_EQ(TransitPlace.Dlon, lon);
+    EXPECT_DOUBLE_EQ(TransitPlace.Dlat, lat);
+    EXPECT_EQ(Form->StaticText13->Caption(), "東京 35.683N 139.683E");
+    EXPECT_EQ(Person.Dymd, 20240110);
+    EXPECT_DOUBLE_EQ(Person.Dlon, lon);
+    EXPECT_DOUBLE_EQ(Person.Dlat, lat);
+    EXPECT_EQ(Person.Dnat, "東京");
+
+    WriteBytes(Dir + "NatDTemp.tmp", "19800505 033000 135.5 34.7 \"大阪\",\"甲\",\"\",0\r\n");
+    const std::string settings = ReadBytes(Dir + "VmqxTEV64.dat");
+    WriteBytes(Dir + "VmqxTEV64.dat", settings.substr(0, settings.find("MEM=0")) + "MEM=1" +
+                                          settings.substr(settings.find("MEM=0") + 5));
+    Form->StartUp(Dir);
+    EXPECT_EQ(Person.Dymd, 20240110) << "the person is forgotten";
+    EXPECT_DOUBLE_EQ(Person.Dlon, lon);
+    EXPECT_DOUBLE_EQ(Person.Dlat, lat);
+}
+
 TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
 {
     CoisNatPoDataHook = [](const std::string& title) {

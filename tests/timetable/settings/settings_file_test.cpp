@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/home_place.h"
 #include "timetable/settings/settings_file.h"
 #include "tests/file_size_limit.h"
 
@@ -309,7 +310,7 @@ TEST_F(SettingsFiles, TransitPlaceFile)
         bool Complete;
     } cases[] = {
         {"complete", "139.770\r\n35.700\r\n\x93\x8c\x8b\x9e\r\n\x94\xf5\x8d\x6c\r\n", {139.77, 35.7, "東京", "備考"}, true},
-        {"missing file", nullptr, {0, 0, "", ""}, false},
+        {"missing file: the home place, Tokyo", nullptr, {139.0 + 41.0 / 60.0, 35.0 + 41.0 / 60.0, "東京", ""}, false},
         {"two lines only", "-75.125\r\n-1.5\r\n", {-75.125, -1.5, "", ""}, false},
         {"longitude out of range", "500\r\n35.7\r\nA\r\nB\r\n", {0, 35.7, "A", "B"}, true},
         {"latitude not a number", "10\r\nabc\r\nA\r\nB\r\n", {10, 0, "A", "B"}, true},
@@ -325,6 +326,20 @@ TEST_F(SettingsFiles, TransitPlaceFile)
         EXPECT_EQ(place.Dnat, c.Expected.Dnat) << c.Name;
         EXPECT_EQ(place.Dnay, c.Expected.Dnay) << c.Name;
     }
+}
+
+// The installation ships the transit place file the program writes for the home place (Tokyo,
+// to the file's three decimals).
+TEST_F(SettingsFiles, ShippedTransitPlaceFileIsTheHomePlace)
+{
+    const TEV64vmqxcommA1::NatPoDataRecord home = TEV64vmqxcommA1::HomePlace();
+    ASSERT_EQ(NatPTempWrite(Path("home.tmp"), TTransitPlace{home.Dlon, home.Dlat, home.Dnat, home.Dnay}), 0);
+    EXPECT_EQ(ReadBytes(SUITE_SOURCE_DIR "/data/NatPTemp.tmp"), ReadBytes(Path("home.tmp")));
+    TTransitPlace back;
+    ASSERT_TRUE(NatPTempRead(SUITE_SOURCE_DIR "/data/NatPTemp.tmp", back));
+    EXPECT_NEAR(back.Dlon, 139.0 + 41.0 / 60.0, 0.0005);
+    EXPECT_NEAR(back.Dlat, 35.0 + 41.0 / 60.0, 0.0005);
+    EXPECT_EQ(back.Dnat, "東京");
 }
 
 }  // namespace

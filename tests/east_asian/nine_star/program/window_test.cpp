@@ -264,8 +264,8 @@ TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
     EXPECT_TRUE(testtext::EnglishWords(testtext::WithoutPaths(shown)).empty()) << shown;
     ASSERT_EQ(dialogs->Requests.size(), 1u);
     EXPECT_EQ(dialogs->Requests[0].Text, HandOverBadSexMessage);
-    // The defaults, the person of the file (natal star 七赤 of 1984) and a chart on black.
-    EXPECT_DOUBLE_EQ(Settei.Longitude, 135);
+    // The defaults (the home place), the person of the file (natal star 七赤 of 1984) and a chart on black.
+    EXPECT_DOUBLE_EQ(Settei.Longitude, TEV64vmqxcommA1::HomePlaceLongitude);
     EXPECT_EQ(Settei.ColorScheme, 0);
     EXPECT_EQ(Natal.Dnam, "山田花子");
     EXPECT_EQ(Natal.Dsex, 0);
