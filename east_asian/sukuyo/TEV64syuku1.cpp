@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "east_asian/sukuyo/readings.h"
-#include "east_asian/table_file_message.h"
 #include "east_asian/sukuyo/texts.h"
+#include "east_asian/table_file_message.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
