@@ -167,6 +167,11 @@ const TBlock& CachedBlock(int64_t k)
     // The blocks just used by this window carry the newest stamps and are never the oldest.
     c.Index[slot] = -1;  // stays empty if the read throws
     ReadCachedFileBlock(k, c.Data[slot]);
+    // Each block names its own first day: one that does not stand where that day belongs (a file
+    // of zeros, blocks out of order or overwritten) would give positions of another time. The
+    // day numbers are int32 fields, so the sum is taken as the field would hold it.
+    const uint32_t day = static_cast<uint32_t>(c.First) + 10u * static_cast<uint32_t>(k);
+    if (static_cast<uint32_t>(c.Data[slot][255]) != day) rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadFault, c.Resolved);
     c.Index[slot] = k;
     c.Used[slot] = ++c.Clock;
     return c.Data[slot];

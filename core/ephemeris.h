@@ -11,7 +11,8 @@
 //            apogee, points 17-23; slots 12-17 unused
 //   252-253  unused
 //   254      first day of the block as the decimal number yyyymmdd
-//   255      TT day number (MJD) of the block's first day
+//   255      TT day number (MJD) of the block's first day, F + 10k: a block holding any other
+//            day number is a damaged file (a read failure)
 // A sample is two integers, ecliptic longitude then declination, in units of 1/11,900,000 degree:
 // geometric geocentric positions referred to the mean equinox of date. Consecutive longitudes may
 // jump by 360 degrees (the interpolation takes differences modulo 360).
@@ -53,7 +54,8 @@ extern const PlanetPoints Plants;
 /// @return 0 filled; 1 the file does not exist; 2 an input/output error was left pending (not
 /// produced by this implementation, whose file steps throw); 3 the moment is outside the file.
 /// With any result but 0 the array is left as it was.
-/// @throws rtl::EInOutError when the file cannot be opened or read (an empty or damaged file).
+/// @throws rtl::EInOutError when the file cannot be opened or read (an empty or damaged file; a
+/// block whose day number is not F + 10k throws with ioerr::ReadFault).
 [[nodiscard]] int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
                                           uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points);
 

@@ -34,12 +34,11 @@ void SetEquinox(const std::string& text, UvmqxBaseSettei& s)
     s.BUNTEN = static_cast<uint8_t>(mode);
 }
 
-}  // namespace
-
-void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& s)
+// Applies one line; false when it starts with no key of the file.
+bool ApplyKeyLine(const std::string& line, UvmqxBaseSettei& s)
 {
     if (line.size() < 4)
-        return;
+        return false;
     const std::string_view key(line.data(), 4);
     const auto bytesValue = [&] { return copys(line, 5, MaxValue); };
     const auto charsValue = [&] { return CopyChars(line, 5, MaxValue); };
@@ -96,7 +95,17 @@ void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& s)
         s.SEXCOLORc = colourValue();
     } else if (key == "STC=") {
         s.SEXCOLORct = colourValue();
+    } else {
+        return false;
     }
+    return true;
+}
+
+}  // namespace
+
+void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& s)
+{
+    (void)ApplyKeyLine(line, s);
 }
 
 int32_t VMQXsettei(UvmqxBaseSettei& Settei)
@@ -107,12 +116,16 @@ int32_t VMQXsettei(UvmqxBaseSettei& Settei)
         rtl::TTextFile f(BaseSettingsFileName);
         f.Reset();
         std::string line;
+        bool anySetting = false;
         while (!f.Eof()) {
             f.ReadLn(line);
-            ApplySetteiLine(line, Settei);
+            anySetting = ApplyKeyLine(line, Settei) || anySetting;
         }
         f.CloseFile();
-        return 0;
+        // An empty file, or one of no key lines at all (garbage, another file under this name),
+        // holds no settings: it is as good as missing, and the callers' first-start path
+        // (the basic settings dialog) applies rather than folders and a language of nothing.
+        return anySetting ? 0 : 1;
     } catch (const rtl::EInOutError&) {
         return 1;  // the callers offer the basic settings dialog on 1; nothing more to say here
     }

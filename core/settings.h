@@ -35,7 +35,8 @@ inline constexpr const char* BaseSettingsFileName = "VmqxTEV64.dat";
 
 /// Fills the record in place from "VmqxTEV64.dat" in the current folder; a key the file lacks
 /// leaves its field as it was, the last line of a key wins.
-/// @return 0 the file was read; 1 it is missing or a read failed (fields read before stay set)
+/// @return 0 the file was read; 1 it is missing, a read failed (fields read before stay set) or
+///         it holds no line of a key (an empty or garbage file: the record stays as it was)
 [[nodiscard]] int32_t VMQXsettei(UvmqxBaseSettei& Settei);
 /// Applies one line of the base settings file to the record (ignored unless it starts with a key).
 void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& Settei);

@@ -10,7 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput(TEV64vmqxcommA1::BaseSettingsFileName, data, size);
     std::filesystem::current_path(fuzz::ScratchFolder());
     TEV64vmqxcommA1::UvmqxBaseSettei settei;
-    FUZZ_CHECK(TEV64vmqxcommA1::VMQXsettei(settei) == 0);
+    settei.SYSTEMDAT = "untouched/";
+    const int32_t result = TEV64vmqxcommA1::VMQXsettei(settei);
+    FUZZ_CHECK(result == 0 || result == 1);
+    // A file of no setting counts as missing and leaves the record as it was.
+    if (result == 1) {
+        FUZZ_CHECK(settei.SYSTEMDAT == "untouched/" && settei.LANGUAGES.empty() && settei.ddu == 0);
+        return 0;
+    }
     // Every date the programs show is moved by this offset: finite, and no more than the two
     // digits of hours and of minutes can give (99:99).
     FUZZ_CHECK(std::isfinite(settei.ddu));
@@ -18,6 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(settei.BUNTEN <= 5);
     // A second reading of the same file gives the same record.
     TEV64vmqxcommA1::UvmqxBaseSettei again;
+    again.SYSTEMDAT = "untouched/";
     FUZZ_CHECK(TEV64vmqxcommA1::VMQXsettei(again) == 0);
     FUZZ_CHECK(again.SYSTEMDAT == settei.SYSTEMDAT && again.NATALDATA == settei.NATALDATA);
     FUZZ_CHECK(again.ddu == settei.ddu && again.BUNTEN == settei.BUNTEN);

@@ -8,6 +8,7 @@
 #include "fuzz/fuzz_support.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/value_ranges.h"
 #include "horoscope/settings/slot_files.h"
 
 namespace {
@@ -45,6 +46,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(std::isfinite(s.UserPoint[i]) && std::isfinite(s.UserPointB[i]));
         FUZZ_CHECK(std::isfinite(s.TokOrbW) && std::isfinite(s.TokOrbT));
         FUZZ_CHECK(std::isfinite(s.TpkOrbW) && std::isfinite(s.TpkOrbT));
+        // Sizes and options the window and the drawing count with stay within their ranges.
+        FUZZ_CHECK(s.ChartWindoeX >= 0 && s.ChartWindoeX <= MaxChartWindowWidth);
+        FUZZ_CHECK(s.ChartWindoeY >= 0 && s.ChartWindoeY <= MaxChartWindowHeight);
+        FUZZ_CHECK(s.DATAoutview == 0 || s.DATAoutview == 1);
+        FUZZ_CHECK(s.TIHOUSE <= 10 && s.TIPROG <= 9 && s.TITRAN <= 9);
+        FUZZ_CHECK(cs::InOptionRange(s.GamenBunkatu, cs::GamenBunkatuMax) && s.nodemode <= cs::nodemodeMax);
         // What the writer makes of the slot reads back to the same lines.
         const std::vector<std::string> lines = SlotLines(s);
         TSlotSettings back = start;

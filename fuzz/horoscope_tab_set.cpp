@@ -10,6 +10,7 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/tab_files.h"
+#include "horoscope/chart/value_ranges.h"
 
 namespace {
 
@@ -30,7 +31,7 @@ void CheckTabs() {
         for (int32_t k = 0; k <= v.Gousei; ++k) CheckRecord(v.NData1[static_cast<size_t>(k)]);
         for (int32_t k = 0; k <= v.Gousei2; ++k) CheckRecord(v.NData2[static_cast<size_t>(k)]);
         CheckRecord(v.TData);
-        FUZZ_CHECK(std::isfinite(v.HMN) && std::isfinite(v.hnt));
+        FUZZ_CHECK(cs::IsHarmonicNumber(v.HMN) && cs::IsHarmonicNumber(v.hnt));
     }
 }
 

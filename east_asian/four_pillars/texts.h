@@ -26,7 +26,8 @@ extern TSichuTexts SichuTexts;
 /// The name of the text table in the system-data folder.
 inline constexpr const char* SichuTextFileName = "四柱.dat";
 
-/// The start-up message when the text table cannot be read (the file's error follows it).
+/// The start-up message when the text table cannot be read (its path, what is wrong with it and
+/// what to do follow it).
 inline constexpr const char* TextTableMissingMessage =
     "説明文のファイル「四柱.dat」を読み込めませんでした。命式は表示しますが、説明の文は空になります。";
 

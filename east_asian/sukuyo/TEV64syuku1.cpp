@@ -8,6 +8,7 @@
 
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
+#include "east_asian/table_file_message.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -138,17 +139,30 @@ void TForm1::StartUp(const std::string& programFolder)
     SyukuLat = Subject.Dlat;
 
     const std::string sys = rtl::IncludeTrailingSlash(Settei.SYSTEMDAT);
+    std::vector<std::string> problems;
+    // A damaged settings file costs only the settings: the defaults stand in, as for a missing one.
+    const std::string setteiPath = sys + SyukuSetteiFileName;
     try {
-        if (rtl::FileExists(sys + SyukuSetteiFileName))
-            Colours = SyukuSetteiRead(sys + SyukuSetteiFileName);
-        SyukuCount = Colours.Count;
-        SyukuMethod = Colours.Method;
-        if (rtl::FileExists(sys + SyukuMonthTableFileName))
-            SyukuMonthTableRead(sys + SyukuMonthTableFileName, LunarMonths);
+        if (rtl::FileExists(setteiPath))
+            Colours = SyukuSetteiRead(setteiPath);
     } catch (const rtl::EInOutError& e) {
-        vcl::Application->ShowException(e);
-        return;
+        Colours = TSyukuSettei{};
+        problems.push_back(EastAsian::TableFileMessage(SyukuSetteiFileName, setteiPath, e.ErrorCode,
+                                                       SyukuSetteiDefaultsText));
     }
+    SyukuCount = Colours.Count;
+    SyukuMethod = Colours.Method;
+    // Without the month table the mansions of the Moon's position can still be drawn; only the
+    // old-calendar method has nothing to count with. A table that is not there is not read.
+    const std::string tablePath = sys + SyukuMonthTableFileName;
+    try {
+        if (rtl::FileExists(tablePath)) SyukuMonthTableRead(tablePath, LunarMonths);
+    } catch (const rtl::EInOutError& e) {
+        LunarMonths = {};
+        problems.push_back(EastAsian::TableFileMessage(SyukuMonthTableFileName, tablePath, e.ErrorCode,
+                                                       SyukuNoMonthTableText));
+    }
+    for (const std::string& m : problems) vcl::ShowMessage(m);
     CalStart = Today();
     ViewMode = 0;
     started_ = true;

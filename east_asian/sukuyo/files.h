@@ -32,6 +32,12 @@ struct TSyukuSettei {
 /// Rewrites the settings file. @throws rtl::EInOutError on a write failure
 void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s);
 
+/// What the program does when its settings file or its month table cannot be read (the start-up
+/// message names the file and what is wrong with it before these).
+inline constexpr const char* SyukuSetteiDefaultsText = "色と宿の数、求め方は初めの設定で始めます。";
+inline constexpr const char* SyukuNoMonthTableText =
+    "旧暦による宿（「表」）は求められません。月の位置による「宿度」「等分」は使えます。";
+
 /// Reads the first 6,686 integers of the lunar month table file into table: month lengths 29 or
 /// 30, each 0 (a leap marker) followed by a length.
 /// @throws rtl::EInOutError when the file cannot be read, is short, holds a text that is no number

@@ -6,6 +6,7 @@
 
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
+#include "east_asian/table_file_message.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64sibi1 {
@@ -135,14 +136,17 @@ void TForm1::FormCreate(vcl::TObject*)
     if (remembered) Subject = PresentSubject(nowDate, nowTime);
 
     const std::string sys = vmqxBaseSettei.SYSTEMDAT;
+    // Both tables are needed for any chart: without one the chart stays empty, and the message
+    // names the table and says what is wrong with it.
+    const char* table = SolarTermFileName;
     try {
         static auto terms = std::make_unique<TSolarTermTable>();
         SolarTermTableRead(sys + SolarTermFileName, *terms);
         SolarTerms = terms.get();
+        table = MonthTableFileName;
         MonthTableRead(sys + MonthTableFileName, SibiMonthTable);
     } catch (const rtl::EInOutError& e) {
-        // As the platform reports a failed checked read; the chart stays empty.
-        vcl::Application->ShowException(e);
+        vcl::ShowMessage(EastAsian::TableFileMessage(table, sys + table, e.ErrorCode, NoChartText));
         return;
     }
     Colours = ColourFileRead(sys + ColourFileName);

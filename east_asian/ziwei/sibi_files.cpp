@@ -55,6 +55,14 @@ void MonthTableRead(const std::string& path, TMonthTable& table)
     auto read = std::make_unique<TMonthTable>();
     for (size_t i = 0; i < read->size(); ++i)
         if (!rtl::TryStrToInt(tokens[i], (*read)[i])) NoNumber(path, tokens[i]);
+    // Month lengths are 29 or 30 days, and a 0 (leap marker) stands before a length: any other
+    // value is a damaged table, whose dates would be wrong without a sign of it.
+    const TMonthTable& t = *read;
+    for (size_t i = 0; i < t.size(); ++i) {
+        const bool length = t[i] == 29 || t[i] == 30;
+        const bool marker = t[i] == 0 && i + 1 < t.size() && (t[i + 1] == 29 || t[i + 1] == 30);
+        if (!length && !marker) NoNumber(path, tokens[i]);
+    }
     table = *read;
 }
 

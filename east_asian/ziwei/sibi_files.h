@@ -23,8 +23,13 @@ inline constexpr int32_t SolarTermYears = 552;
 /// Solar-term moments as modified Julian days (UT), 12 per year.
 using TSolarTermTable = std::array<std::array<double, 12>, SolarTermYears>;
 
+/// What the program does without one of its two tables (the start-up message names the table
+/// and what is wrong with it before this).
+inline constexpr const char* NoChartText = "この表がないと命盤を作れません。";
+
 /// Reads the month table; checked file steps: throws rtl::EInOutError when the file is missing,
-/// ends early (100) or holds a value that is no number (106). table is changed only on success.
+/// ends early (100) or holds a value that is no number or no value of the table (106: a length
+/// other than 29 or 30, a 0 not followed by a length). table is changed only on success.
 void MonthTableRead(const std::string& path, TMonthTable& table);
 
 /// Reads the solar-term table, each Julian day minus 2400000.5; throws as MonthTableRead.

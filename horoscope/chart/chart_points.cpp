@@ -11,6 +11,7 @@
 #include "horoscope/chart/houses.h"
 #include "horoscope/chart/progressions.h"
 #include "horoscope/chart/returns.h"
+#include "horoscope/chart/value_ranges.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -230,6 +231,7 @@ void HarmonicRing(int32_t tab, int32_t ring, int32_t pane, int32_t first, int32_
 {
     const int32_t kind = ChartV[tab].HMNT;
     if (kind != 0 && kind != 1) return;
+    if (!IsHarmonicNumber(h)) return;  // the readers and the dialog keep such numbers out of the tabs
     for (int32_t k = first; k <= last; ++k) {
         double* c = nullptr;
         double* p = nullptr;
@@ -241,7 +243,7 @@ void HarmonicRing(int32_t tab, int32_t ring, int32_t pane, int32_t first, int32_
             const double D = DC360(*c);
             const double E = 30.0 / h;
             const double F = std::trunc(D / E);
-            const double G = std::trunc((F - static_cast<double>(static_cast<int64_t>(F) % 12)) / 12.0);
+            const double G = std::trunc((F - std::fmod(F, 12.0)) / 12.0);
             *c = DC360(30.0 * F + G * E + (D - F * E));
         }
         *p = 100;

@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/value_ranges.h"
 #include "platform/rtl/numbers.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -36,7 +37,9 @@ int32_t TabOfPane(int32_t pane) noexcept
 
 double DialNumber(double hmn) noexcept
 {
-    return hmn > 0 && std::isfinite(hmn) ? hmn : 1.0;
+    // Below 1 a dial would need more than 360 divisions (without bound as HMN nears 0).
+    if (!(hmn >= 1)) return 1.0;
+    return std::min(hmn, HarmonicNumberMax);
 }
 
 std::string GlyphText(char32_t c)

@@ -30,8 +30,9 @@ extern TRangeArray<int32_t, 1, 4> ChartPaneTab;
 inline constexpr int32_t NoPaneTab = -2;
 /// The tab shown in pane (ChartPaneTab), or the current tab when the pane has none recorded.
 [[nodiscard]] int32_t TabOfPane(int32_t pane) noexcept;
-/// Harmonic number of a dial or harmonic view that is safe to divide by: HMN when it is above 0
-/// (and finite), else 1 (a whole-circle dial).
+/// Harmonic number of a dial or harmonic view that is safe to divide by: HMN within
+/// 1..HarmonicNumberMax, 1 (a whole-circle dial of 360 divisions) below that or for no number,
+/// HarmonicNumberMax above it.
 [[nodiscard]] double DialNumber(double hmn) noexcept;
 
 // ---- Glyph tables ----

@@ -14,6 +14,7 @@
 #include "core/coordinates.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/tabs.h"
+#include "horoscope/chart/value_ranges.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -234,6 +235,8 @@ void KeepInTables(ChartVal& v)
     if (v.TIPROG > 9) v.TIPROG = 0;
     if (v.TITRAN > 9) v.TITRAN = 0;
     if (v.dhp < 0 || v.dhp > 24) v.dhp = 24;
+    if (!IsHarmonicNumber(v.HMN)) v.HMN = 1;
+    if (!IsHarmonicNumber(v.hnt)) v.hnt = 0;
 }
 
 bool TakeTab(TLineCursor& in, const TReadRules& rules, ChartVal& v)
@@ -347,23 +350,28 @@ int32_t ReadTabs(const std::string& path, bool startup)
     std::array<std::optional<std::string>, 12> options;
     for (auto& option : options)
         if (in.More()) option = in.Next();
-    const auto intOption = [&](size_t k, auto& target) {
-        if (options[k]) target = static_cast<std::remove_reference_t<decltype(target)>>(StringToIntN(*options[k]));
+    // A value outside the option's range is taken as an unreadable line: 0 (a value of every range).
+    const auto intOption = [&](size_t k, auto& target, auto inRange) {
+        if (!options[k]) return;
+        using T = std::remove_reference_t<decltype(target)>;
+        const T v = static_cast<T>(StringToIntN(*options[k]));
+        target = inRange(v) ? v : T{0};
     };
+    const auto upTo = [](int64_t max) { return [max](int64_t v) { return InOptionRange(v, max); }; };
     for (auto& tab : tabs) tab->Hogo = in.Int() != 0;
 
     for (int32_t i = 0; i < count; ++i) {
         ChartV[i] = std::move(*tabs[static_cast<size_t>(i)]);
         FillEmptyTabName(ChartV[i]);
     }
-    intOption(0, ZasouSenMode);
-    intOption(1, DreamSpellView);
-    intOption(2, ZahyoMode);
-    intOption(3, dg);
-    intOption(4, sisa);  // the low byte, as the option is stored
-    intOption(5, nodemode);
-    if (startup) intOption(6, GouseiSettei);
-    intOption(7, BaseSettei.BUNTEN);
+    intOption(0, ZasouSenMode, upTo(ZasouSenModeMax));
+    intOption(1, DreamSpellView, upTo(DreamSpellViewMax));
+    intOption(2, ZahyoMode, IsZahyoMode);
+    intOption(3, dg, upTo(dgMax));
+    intOption(4, sisa, upTo(sisaMax));  // the low byte, as the option is stored
+    intOption(5, nodemode, upTo(nodemodeMax));
+    if (startup) intOption(6, GouseiSettei, upTo(GouseiSetteiMax));
+    intOption(7, BaseSettei.BUNTEN, upTo(BuntenMax));
     // A file without an epoch (an emptied start-up file, a short file) keeps the present one.
     // An epoch no calendar date stands for is read as an unreadable line: none.
     const double epochValue = options[8] ? StringToFloatN(*options[8]) : 0;
@@ -372,10 +380,10 @@ int32_t ReadTabs(const std::string& path, bool startup)
                               : 0;
     SyunbuntenTimeStored = epoch != 0;
     if (SyunbuntenTimeStored) SyunbuntenTime = epoch;
-    intOption(9, GamenBunkatu);
+    intOption(9, GamenBunkatu, upTo(GamenBunkatuMax));
     int32_t fastChart = FastChartType;
-    intOption(10, fastChart);
-    intOption(11, DosuHikaku);
+    intOption(10, fastChart, [](int64_t) { return true; });  // clamped to the loaded tabs below
+    intOption(11, DosuHikaku, upTo(DosuHikakuMax));
 
     ChartTabCount = count == 0 ? 1 : count;
     FastChartType = std::clamp(fastChart, 0, ChartTabCount - 1);

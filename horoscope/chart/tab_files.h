@@ -16,7 +16,8 @@
 //   Person record, 8 lines: Dymd, Dhms, Dlon, Dlat, Dnam, Dnat, Dnay, Dsex.
 // A missing or unreadable number line reads as 0, and so does a value no calendar or map holds:
 // a zone of a day or more, a date or time that is no moment of the calendars (date and time 0),
-// a longitude or latitude off the Earth, an epoch outside the calendars' years. A first line without "." is an old file
+// a longitude or latitude off the Earth, an epoch outside the calendars' years, an option outside
+// the values its menu sets (chart_state.h). A first line without "." is an old file
 // without a zone line: its moments count as written at the present zone, and the tab-set reader
 // takes that line as the count.
 #include <cstdint>
@@ -55,8 +56,8 @@ int32_t WriteTabSetFile(const std::string& path);
 /// (tab 0 as it was). On TabFileBadCount nothing changes; FastChartType is clamped to the loaded
 /// tabs and ChartTabNumber := FastChartType. A missing file gives TabFileIoError and changes
 /// nothing (the open command may create it with the single line "0" first). Views, house
-/// systems, progression and transit kinds and dhp outside their tables read as the values of a
-/// fresh tab.
+/// systems, progression and transit kinds, dhp and harmonic numbers outside their ranges
+/// (IsHarmonicNumber) read as the values of a fresh tab (HMN 1, hnt 0).
 int32_t ReadTabSetFile(const std::string& path);
 /// The start-up file SYSTEMDAT + StartupFileName.
 [[nodiscard]] std::string StartupFilePath();

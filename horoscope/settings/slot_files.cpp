@@ -1,5 +1,6 @@
 #include "horoscope/settings/slot_files.h"
 
+#include <cmath>
 #include <ctime>
 #include <functional>
 #include <string_view>
@@ -8,6 +9,7 @@
 #include "core/timescale.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/value_ranges.h"
 #include "horoscope/settings/color_presets.h"
 #include "horoscope/settings/keyed_lines.h"
 #include "horoscope/settings/working_copies.h"
@@ -332,6 +334,56 @@ bool ReadSlotKey(TKeyedReader& r, const std::string& key, TSlotSettings& s, bool
     return true;
 }
 
+// The factory orbs of sets 0..5 (setOrb): set 0 (natal-natal) is wider for the major aspects.
+constexpr ORBs FactoryOrbSet{1.5, 1.5, 1, 1, 1.5, 1.5, 1, 1, 0, 0};
+constexpr ORBs FactoryNatalOrbSet{6, 6, 1, 1, 3, 3, 1, 1, 0, 0};
+
+bool IsOrb(double degrees) noexcept { return degrees >= 0 && degrees <= MaxOrb; }
+
+// What lies outside its range takes the factory value (InsFastSet), or the initial value where
+// the factory defaults leave the option alone.
+template <typename T, typename U>
+void KeepIn(T& value, bool inRange, U fallback)
+{
+    if (!inRange) value = static_cast<T>(fallback);
+}
+
+void KeepSlotInRanges(TSlotSettings& s)
+{
+    using namespace TEV64nptKZ001chartnpt;
+    for (size_t set = 0; set < 6; ++set) {
+        for (size_t e = 0; e < s.Orb[set].size(); ++e)
+            KeepIn(s.Orb[set][e], IsOrb(s.Orb[set][e]), (set == 0 ? FactoryNatalOrbSet : FactoryOrbSet)[e]);
+    }
+    for (size_t i = 0; i < s.UserPointT.size(); ++i) {
+        KeepIn(s.UserPointT[i], s.UserPointT[i] <= UserPointModeMax, 0);
+        KeepIn(s.UserPoint[i], std::fabs(s.UserPoint[i]) <= 360, 0);  // NaN fails too
+        KeepIn(s.UserPointB[i], std::fabs(s.UserPointB[i]) <= 90, 0);
+    }
+    KeepIn(s.TIHOUSE, s.TIHOUSE <= 10, 0);
+    KeepIn(s.TIPROG, s.TIPROG <= 9, 0);
+    KeepIn(s.TITRAN, s.TITRAN <= 9, 0);
+    KeepIn(s.BUNTEN, s.BUNTEN <= BuntenMax, 2);
+    KeepIn(s.nodemode, s.nodemode <= nodemodeMax, 1);
+    KeepIn(s.dg, InOptionRange(s.dg, dgMax), 0);
+    KeepIn(s.sisa, s.sisa <= sisaMax, 0);
+    KeepIn(s.GouseiSettei, InOptionRange(s.GouseiSettei, GouseiSetteiMax), 0);
+    KeepIn(s.FastChartType, InOptionRange(s.FastChartType, FastChartTypeMax), 0);
+    // 0 is the maximised window; a size is never wider or taller than the largest screens.
+    KeepIn(s.ChartWindoeX, InOptionRange(s.ChartWindoeX, MaxChartWindowWidth), 640);
+    KeepIn(s.ChartWindoeY, InOptionRange(s.ChartWindoeY, MaxChartWindowHeight), 480);
+    KeepIn(s.DATAoutview, InOptionRange(s.DATAoutview, DATAoutviewMax), 0);
+    KeepIn(s.DATAdiscover, InOptionRange(s.DATAdiscover, DATAdiscoverMax), 0);
+    KeepIn(s.GamenBunkatu, InOptionRange(s.GamenBunkatu, GamenBunkatuMax), 0);
+    KeepIn(s.TokOrbW, IsOrb(s.TokOrbW), 3);
+    KeepIn(s.TokOrbT, IsOrb(s.TokOrbT), 1);
+    KeepIn(s.TpkOrbW, IsOrb(s.TpkOrbW), 3);
+    KeepIn(s.TpkOrbT, IsOrb(s.TpkOrbT), 1);
+    KeepIn(s.TabNameAuto, InOptionRange(s.TabNameAuto, TabNameAutoMax), 0);
+    FillOrbSet(s.Orb[6], s.TokOrbW, s.TokOrbT);
+    FillOrbSet(s.Orb[7], s.TpkOrbW, s.TpkOrbT);
+}
+
 }  // namespace
 
 int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
@@ -349,6 +401,7 @@ int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
         FillOrbSet(s.Orb[7], s.TpkOrbW, s.TpkOrbT);
         r.SkipLine();
     }
+    if (r.Error == 0) KeepSlotInRanges(s);
     return r.Error;
 }
 
@@ -440,9 +493,7 @@ int32_t Dhoro3nptInsCaptionWrite()
 
 void setOrb()
 {
-    for (size_t set = 0; set < 6; ++set) cs::Korb[set] = {1.5, 1.5, 1, 1, 1.5, 1.5, 1, 1, 0, 0};
-    cs::Korb[0][0] = cs::Korb[0][1] = 6;
-    cs::Korb[0][4] = cs::Korb[0][5] = 3;
+    for (size_t set = 0; set < 6; ++set) cs::Korb[set] = set == 0 ? FactoryNatalOrbSet : FactoryOrbSet;
     cs::TokOrbW = 3;
     cs::TokOrbT = 1;
     cs::TpkOrbW = 3;

@@ -73,6 +73,15 @@ struct TSlotSettings {
     int32_t TabNameAuto = 0;
 };
 
+/// Largest orb in degrees a slot holds (orb sets and the special orbs): half the circle.
+inline constexpr double MaxOrb = 180;
+/// Largest chart window a slot holds (CWX, CWY), the size of the largest screens in use; 0 is
+/// the maximised window.
+inline constexpr int32_t MaxChartWindowWidth = 7680;
+inline constexpr int32_t MaxChartWindowHeight = 4320;
+/// Highest user-point mode: 0 off, 1 given position, 2..4 opposite the Ascendant, node, Vertex.
+inline constexpr uint8_t UserPointModeMax = 4;
+
 /// The slot settings as the live chart state holds them now.
 [[nodiscard]] TSlotSettings CaptureSlot();
 /// Puts slot settings into the live chart state (the current tab for THO, TPR, TTR).
@@ -82,7 +91,11 @@ void ApplySlot(const TSlotSettings& s);
 [[nodiscard]] std::vector<std::string> SlotLines(const TSlotSettings& s);
 /// Reads the keyed lines of a slot file's bytes into s; lines may come in any order. After every
 /// line a TpkOrbW or TpkOrbT of exactly 0 becomes 3 or 1 and orb sets 6 and 7 are filled from the
-/// special orbs.
+/// special orbs. A file read to its end has every value put within its range: a value outside
+/// (a house system past 10, an orb not in 0..MaxOrb, a window past MaxChartWindowWidth or
+/// MaxChartWindowHeight, a precision flag not 0 or 1, a user point off the circle or the poles,
+/// ...) takes its factory value (InsFastSet, or the option's initial value where the factory
+/// defaults leave it alone). Colours take any value.
 /// @return 0 read to the end; else the input/output code of the first failure (s then holds a
 ///         part of the file and is not to be used)
 [[nodiscard]] int32_t ParseSlot(const std::string& bytes, TSlotSettings& s);

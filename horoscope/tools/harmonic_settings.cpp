@@ -6,6 +6,7 @@
 
 #include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/value_ranges.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/numbers.h"
 
@@ -42,29 +43,33 @@ TNatalPreset NatalPreset(int32_t tab)
 THarmonicFields ReadHarmonicFields(const std::string& natal, const std::string& progressed,
                                    const std::string& transit)
 {
+    using TEV64nptKZ001chartnpt::IsHarmonicNumber;
     THarmonicFields f;
+    const auto refuse = [&f](TStoreOutcome outcome, const std::string& text) {
+        f.Outcome = outcome;
+        f.BadText = text;
+        return f;
+    };
     const std::string n = rtl::Trim(natal);
-    if (n.empty() || !rtl::TryStrToFloat(n, f.HMN) || f.HMN == 0) {
-        f.Outcome = TStoreOutcome::NatalRefused;
-        return f;
-    }
+    if (n.empty() || !rtl::TryStrToFloat(n, f.HMN) || f.HMN == 0) return refuse(TStoreOutcome::NatalRefused, n);
     f.Negative = f.HMN < 0;
+    if (!IsHarmonicNumber(f.HMN)) return refuse(TStoreOutcome::OutOfRange, n);
     const std::string p = rtl::Trim(progressed);
-    if (!rtl::TryStrToFloat(p, f.hnp)) {
-        f.Outcome = TStoreOutcome::NotANumber;
-        f.BadText = p;
-        return f;
-    }
+    if (!rtl::TryStrToFloat(p, f.hnp)) return refuse(TStoreOutcome::NotANumber, p);
+    if (!IsHarmonicNumber(f.hnp)) return refuse(TStoreOutcome::OutOfRange, p);
     const std::string t = rtl::Trim(transit);
-    if (!rtl::TryStrToFloat(t, f.hnt)) {
-        f.Outcome = TStoreOutcome::NotANumber;
-        f.BadText = t;
-        return f;
-    }
+    if (!rtl::TryStrToFloat(t, f.hnt)) return refuse(TStoreOutcome::NotANumber, t);
+    if (!IsHarmonicNumber(f.hnt)) return refuse(TStoreOutcome::OutOfRange, t);
     return f;
 }
 
 std::string NotANumberMessage(const std::string& text) { return "'" + text + "' は数値ではありません"; }
+
+std::string OutOfRangeMessage(const std::string& text)
+{
+    const std::string max = rtl::FloatToStr(TEV64nptKZ001chartnpt::HarmonicNumberMax);
+    return "'" + text + "' は調波数になりません。-" + max + " から " + max + " までの数を入力してください";
+}
 
 void StoreHarmonics(int32_t tab, const THarmonicFields& fields)
 {

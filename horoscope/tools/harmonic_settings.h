@@ -41,22 +41,27 @@ enum class TStoreOutcome : uint8_t {
     Stored,          // the three numbers are good: store them
     NatalRefused,    // the natal field is empty, 0 or no number: text 242, nothing stored
     NotANumber,      // the progressed or transit field is empty or no number: nothing stored
+    OutOfRange,      // a field holds a number beyond HarmonicNumberMax either way: nothing stored
 };
 struct THarmonicFields {
     TStoreOutcome Outcome = TStoreOutcome::Stored;
     bool Negative = false;   // the natal number is negative (text 243, stored all the same)
-    std::string BadText;     // the progressed or transit text that is no number
+    std::string BadText;     // the progressed or transit text that is no number, or the text
+                             // of a number out of range
     double HMN = 0;
     double hnp = 0;
     double hnt = 0;
 };
 /// Reads the natal, progressed and transit fields (trimmed). A natal harmonic of 0 would
 /// collapse every position onto 0 degrees, so an empty, zero or malformed natal text is
-/// refused rather than stored.
+/// refused rather than stored. A number of any field beyond the range of IsHarmonicNumber is
+/// refused as well (checked after the natal text and each field's number test, in field order).
 [[nodiscard]] THarmonicFields ReadHarmonicFields(const std::string& natal, const std::string& progressed,
                                                  const std::string& transit);
 /// The message of a field that is no number.
 [[nodiscard]] std::string NotANumberMessage(const std::string& text);
+/// The message of a field whose number lies beyond the harmonic numbers a tab takes.
+[[nodiscard]] std::string OutOfRangeMessage(const std::string& text);
 /// Stores HMN, hnp and hnt of good fields into ChartV[tab] and KChartV[tab].
 void StoreHarmonics(int32_t tab, const THarmonicFields& fields);
 /// 調波解除: KChartV[tab] gets HMN 1, hnp 0, hnt 0, dhp 24.

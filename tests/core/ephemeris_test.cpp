@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -350,6 +351,45 @@ TEST_F(EphemerisFile, MissingEmptyAndDamagedFiles)
         WriteInts(cut, bad);
         for (double day : {15.0, -1e9, 1e9}) EXPECT_NE(PlanetPointDataRead(MomentAt(day), 0, 0, cut, 2, 1, 1, 0, p), 1);
     }
+}
+
+TEST_F(EphemerisFile, BlockOutOfItsPlaceIsAReadFailure)
+{
+    // A file of zeros had been read as valid: F = 0 and every body at the same longitude.
+    const std::string zeros = (Dir / "zeros.dat").string();
+    WriteInts(zeros, std::vector<int32_t>(4 * 256, 0));
+    const int64_t inZeros = std::llround(15 * 86400.0);  // day 15 of F = 0: blocks 0 to 2
+    PlanetPoints p = Sentinel();
+    try {
+        (void)PlanetPointDataRead(inZeros, 0, 0, zeros, 1, 0, 0, 0, p);
+        ADD_FAILURE() << "a file of zeros was read";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_EQ(e.ErrorCode, rtl::ioerr::ReadFault);
+        EXPECT_NE(std::string(e.what()).find(zeros), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(p[0].LP, 123.0);
+    int32_t status = 0;
+    EXPECT_THROW((void)PlanetPointDataRead2(inZeros, 0, 0, zeros, 1, 0, 0, 0, 1, status), rtl::EInOutError);
+    PlanetPointData one{};
+    EXPECT_THROW((void)PlanetPointDataReadOne(inZeros, 0, 0, zeros, 1, 0, 0, 0, 2, one), rtl::EInOutError);
+
+    // Two blocks swapped: the moments that need either of them fail, earlier ones read.
+    const std::string swapped = (Dir / "swapped.dat").string();
+    std::vector<int32_t> ints = MakeBlocks(6, LinearTrack);
+    std::swap_ranges(ints.begin() + 4 * 256, ints.begin() + 5 * 256, ints.begin() + 5 * 256);
+    WriteInts(swapped, ints);
+    EphemerisCacheClear();
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(15), 0, 0, swapped, 1, 0, 0, 0, p), 0);  // blocks 0 to 2
+    EXPECT_THROW((void)PlanetPointDataRead(MomentAt(35), 0, 0, swapped, 1, 0, 0, 0, p), rtl::EInOutError);
+    EXPECT_THROW((void)PlanetPointDataRead(MomentAt(45), 0, 0, swapped, 1, 0, 0, 0, p), rtl::EInOutError);
+
+    // One block's day number overwritten, the rest in place.
+    ints = MakeBlocks(6, LinearTrack);
+    ints[2 * 256 + 255] += 1;
+    WriteInts(swapped, ints);
+    EphemerisCacheClear();
+    EXPECT_THROW((void)PlanetPointDataRead(MomentAt(15), 0, 0, swapped, 1, 0, 0, 0, p), rtl::EInOutError);
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(45), 0, 0, swapped, 1, 0, 0, 0, p), 0);  // blocks 3 to 5
 }
 
 TEST_F(EphemerisFile, StoredPathsWithBackslashOrOtherCase)

@@ -32,6 +32,36 @@ TEST_F(SetteiTest, MissingFileLeavesTheRecordAlone)
     EXPECT_EQ(s.SYSTEMDAT, "keep/");
 }
 
+TEST_F(SetteiTest, EmptyOrGarbageFileCountsAsMissing)
+{
+    // Such a file had been taken as read: the programs then looked for their texts and tables
+    // in folders of nothing and wrote their files into the program folder.
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"blank lines", "\r\n\r\n  \r\n"},
+        {"binary garbage", std::string("\x00\xFF\x7F\x80SYS\x01=\r\n\x93\xFA", 13)},
+        {"lines of no key", "sys=lower case\r\n SYS=indented\r\n[settings]\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSettings(c.Bytes);
+        UvmqxBaseSettei s;
+        s.SYSTEMDAT = "keep/";
+        s.LANGUAGES = "jpn";
+        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 1);
+        EXPECT_EQ(s.SYSTEMDAT, "keep/");
+        EXPECT_EQ(s.LANGUAGES, "jpn");
+    }
+    // One setting among garbage is a file of settings.
+    WriteSettings("garbage\r\nLAG=eng\r\n\x01\x02\r\n");
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
+    EXPECT_EQ(s.LANGUAGES, "eng");
+}
+
 TEST_F(SetteiTest, OnlyTheKeysInTheFileChange)
 {
     WriteSettings("SYS=sysTEV64\r\n");

@@ -151,6 +151,30 @@ TEST_F(EngineTest, KHarmonicMapsSectorsToSigns)
     }
 }
 
+TEST_F(EngineTest, HarmonicsBeyondTheRangeLeaveTheRing)
+{
+    // From 7.7e17 on, the K harmonic's sector count overflowed a 64-bit integer. A number beyond
+    // the range of tab harmonics never reaches a ring, of either kind; 360 still does.
+    for (const int32_t kind : {0, 1}) {
+        Tab().HMNT = kind;
+        for (const double h : {7.7e17, 1e300, 360.5}) {
+            SCOPED_TRACE(h);
+            NPTPoints[5][0][2].LP = 123.456;
+            NPTPoints[5][0][2].DC = 12;
+            HarmonicRing(0, 0, 2, 5, 5, h);
+            EXPECT_EQ(NPTPoints[5][0][2].LP, 123.456);
+            EXPECT_EQ(NPTPoints[5][0][2].DC, 12);
+        }
+        NPTPoints[5][0][2].LP = 123.456;
+        HarmonicRing(0, 0, 2, 5, 5, 360);
+        EXPECT_EQ(NPTPoints[5][0][2].DC, 100);
+    }
+    Tab().HMNT = 1;
+    NPTPoints[5][0][2].LP = 0.5;
+    HarmonicRing(0, 0, 2, 5, 5, 360);
+    EXPECT_NEAR(NPTPoints[5][0][2].LP, 180, 1e-9);
+}
+
 TEST_F(EngineTest, DividedHarmonicPoint)
 {
     ASSERT_EQ(CulculatePoint(0, 1), 0);

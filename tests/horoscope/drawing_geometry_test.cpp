@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "core/angles.h"
@@ -334,6 +335,21 @@ TEST_F(DrawingGeometryTest, DialLabels)
     EXPECT_TRUE(DialLabelled(44, 8));
     EXPECT_TRUE(DialLabelled(5, 4));
     EXPECT_FALSE(DialLabelled(6, 4));
+}
+
+TEST_F(DrawingGeometryTest, DialNumberKeepsTheDivisionCountDrawable)
+{
+    // 360 / DialNumber is the dial's division count: a tab file's HMN of 1e-300 had asked for
+    // 3.6e302 divisions (an integer overflow, then a loop without end).
+    const struct {
+        double Hmn, Want;
+    } cases[] = {{4, 4}, {7.2, 7.2}, {1, 1}, {360, 360}, {0.5, 1}, {1e-300, 1}, {0, 1}, {-4, 1},
+                 {361, 360}, {1e300, 360}, {std::numeric_limits<double>::quiet_NaN(), 1},
+                 {std::numeric_limits<double>::infinity(), 360}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Hmn);
+        EXPECT_EQ(DialNumber(c.Hmn), c.Want);
+    }
 }
 
 TEST_F(DrawingGeometryTest, HouseNumberStandsInTheMiddleOfItsHouse)

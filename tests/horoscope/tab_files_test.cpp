@@ -410,6 +410,73 @@ TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero
     EXPECT_EQ(ReadTabSetFile(Path("missing.hD")), TabFileIoError);
 }
 
+// One tab whose harmonic lines (HMN, hnt) are given, the rest as the writer makes them.
+TLines HarmonicTab(const std::string& hmn, const std::string& hnt)
+{
+    return TLines{"+0.0000000 ", "1", "H", "0", "0"} + RecordLines("20000101", "120000", "n") +
+           RecordLines("0", "0", "") + RecordLines("20240101", "0", "t") + TLines{"0", "0", "0", "24", hmn, hnt, "0"};
+}
+
+TEST_F(TabFilesTest, HarmonicNumbersOutsideTheirRangeReadAsAFreshTabs)
+{
+    // A harmonic of 7.7e17 and above had overflowed the K harmonic's sector count when the chart
+    // was computed; every harmonic beyond 360 either way reads as none.
+    const struct {
+        const char* Name;
+        const char* Hmn;
+        const char* Hnt;
+        double WantHmn, WantHnt;
+    } cases[] = {
+        {"ordinary harmonics", "7", "5.5", 7, 5.5},
+        {"the largest harmonic", "360", "-360", 360, -360},
+        {"the overflowing harmonic", "7.7E17", "0", 1, 0},
+        {"just above 360", "360.5", "361", 1, 0},
+        {"far below -360", "-1E300", "-1E300", 1, 0},
+        {"near the largest double", "1.7976931348623E308", "-1.7976931348623E308", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetToZone0();
+        Write("h.hD", HarmonicTab(c.Hmn, c.Hnt));
+        ASSERT_EQ(ReadTabSetFile(Path("h.hD")), TabFileOk);
+        EXPECT_EQ(ChartV[0].HMN, c.WantHmn);
+        EXPECT_EQ(ChartV[0].hnt, c.WantHnt);
+    }
+}
+
+TEST_F(TabFilesTest, OptionsOutsideTheirRangesReadAsUnreadableLines)
+{
+    // The twelve option lines; each one out of range reads as 0, as a line of no number does.
+    const TLines damaged = {"3", "2", "3", "2", "2", "3", "2", "6", "0", "4", "0", "2"};
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("o.hD")), TabFileOk);
+    TLines lines = Read("o.hD");
+    // Options end with the two protection lines after them.
+    const size_t first = lines.size() - 2 - 12;
+    for (size_t k = 0; k < damaged.size(); ++k) {
+        if (k == 8 || k == 10) continue;  // the epoch and the current tab have rules of their own
+        TLines one = lines;
+        one[first + k] = damaged[k];
+        ResetToZone0();
+        ZasouSenMode = DreamSpellView = ZahyoMode = dg = GamenBunkatu = DosuHikaku = GouseiSettei = 1;
+        sisa = nodemode = BaseSettei.BUNTEN = 1;
+        // The start-up reader, which also takes the composite method (option 6).
+        rtl::WriteAllLinesAtomic(StartupFilePath(), one);
+        ASSERT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+        SCOPED_TRACE("option " + std::to_string(k) + " = " + damaged[k]);
+        const int64_t got[] = {ZasouSenMode, DreamSpellView, ZahyoMode, dg, sisa, nodemode, GouseiSettei,
+                               BaseSettei.BUNTEN, 0, GamenBunkatu, 0, DosuHikaku};
+        EXPECT_EQ(got[k], 0);
+    }
+    // In range they are taken.
+    ResetToZone0();
+    Write("o.hD", lines);
+    ASSERT_EQ(ReadTabSetFile(Path("o.hD")), TabFileOk);
+    EXPECT_EQ(ZahyoMode, 4);
+    EXPECT_EQ(BaseSettei.BUNTEN, 4);
+    EXPECT_EQ(GamenBunkatu, 3);
+}
+
 TEST_F(TabFilesTest, StoredCurrentTabIsClampedToTheLoadedTabs)
 {
     MakeState();

@@ -7,6 +7,7 @@
 #include "east_asian/four_pillars/handover.h"
 #include "east_asian/four_pillars/names.h"
 #include "east_asian/sexagenary.h"
+#include "east_asian/table_file_message.h"
 #include "east_asian/four_pillars/texts.h"
 #include "east_asian/four_pillars/window/TEV64siccolor.h"
 #include "east_asian/four_pillars/window/TEV64sicsetu.h"
@@ -105,11 +106,13 @@ void TForm1::FormCreate()
     // Without the text table the chart is still drawn (and the explanation list shows the
     // chart's own lines); only the table's texts are missing, so say so and go on.
     std::string tableProblem;
+    const std::string tablePath = SichuSettei.SYSTEMDAT + SichuTextFileName;
     try {
-        SichuTexts = SichuTextRead(SichuSettei.SYSTEMDAT + SichuTextFileName);
+        SichuTexts = SichuTextRead(tablePath);
     } catch (const rtl::EInOutError& e) {
         SichuTexts = TSichuTexts{};
-        tableProblem = std::string(TextTableMissingMessage) + "\r" + e.what();
+        tableProblem = std::string(TextTableMissingMessage) + "\r" + tablePath + "\r" +
+                       EastAsian::TableFileProblem(e.ErrorCode) + "\r" + EastAsian::TableFileRemedy(e.ErrorCode);
     }
     double d = 0, t = 0;
     PresentMoment(d, t);

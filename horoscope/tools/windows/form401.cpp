@@ -109,6 +109,10 @@ void TForm401::Button1Click(vcl::TObject*)
         vcl::ShowMessage(Text(LanguageDataStr, NotANumberText, "調波数は数字で入力してください"));
         return;
     }
+    if (f.Outcome == TStoreOutcome::OutOfRange) {
+        vcl::ShowMessage(OutOfRangeMessage(f.BadText));
+        return;
+    }
     if (f.Negative) vcl::ShowMessage(Text(LanguageDataStr, NegativeText, "調波数が負の値です"));
     if (f.Outcome == TStoreOutcome::NotANumber) {
         vcl::ShowMessage(NotANumberMessage(f.BadText));

@@ -59,6 +59,23 @@ TEST_F(StartUpTest, MissingSettingsOpenTheDialogAndReadWhatItSaved)
     EXPECT_EQ(Messages, std::vector<std::string>{"基本設定の必要があります"});
 }
 
+// An empty or garbage base settings file is no settings: the first start's dialog opens, as for
+// a missing file, instead of the program running on folders and a language of nothing.
+TEST_F(StartUpTest, EmptyOrGarbageSettingsTakeTheFirstStartPath)
+{
+    for (const std::string& bytes : {std::string(), std::string("\x00\x01garbage\r\n\xFF\xFE", 13)}) {
+        SCOPED_TRACE(bytes.size());
+        DialogRuns = 0;
+        Messages.clear();
+        Dir.WriteBytes("VmqxTEV64.dat", bytes);
+        UvmqxBaseSettei s;
+        EXPECT_EQ(B1::StartUpSettei(s, &DialogThatSaves), 0);
+        EXPECT_EQ(DialogRuns, 1);
+        EXPECT_EQ(s.SYSTEMDAT, "saved/");
+        EXPECT_EQ(Messages, std::vector<std::string>{"基本設定の必要があります"});
+    }
+}
+
 TEST_F(StartUpTest, StillMissingAfterTheDialogSaysSoAndCarriesOn)
 {
     UvmqxBaseSettei s;

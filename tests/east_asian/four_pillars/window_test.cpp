@@ -377,6 +377,11 @@ TEST_F(SichuStartUp, MissingTextTableIsReportedAndTheRestRuns)
     ASSERT_EQ(dialogs->Requests.size(), 1u);
     EXPECT_EQ(dialogs->Requests[0].Text.rfind(TextTableMissingMessage, 0), 0u);
     EXPECT_NE(dialogs->Requests[0].Text.find("四柱.dat"), std::string::npos);
+    // In words, with the folder it was looked for in and what to do; not the runtime's code.
+    EXPECT_NE(dialogs->Requests[0].Text.find(dir + "四柱.dat"), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_NE(dialogs->Requests[0].Text.find("ファイルがありません"), std::string::npos);
+    EXPECT_NE(dialogs->Requests[0].Text.find("入れ直して"), std::string::npos);
+    EXPECT_EQ(dialogs->Requests[0].Text.find("I/O error"), std::string::npos) << dialogs->Requests[0].Text;
     EXPECT_EQ(FlowYear, CurrentYear());
     EXPECT_EQ(Chart.FirstFlowYear, CurrentYear() - 5);
     EXPECT_TRUE(form->SetItems[0]->Checked);
@@ -389,6 +394,25 @@ TEST_F(SichuStartUp, MissingTextTableIsReportedAndTheRestRuns)
     form->N4->Click();
     EXPECT_GE(count, static_cast<int>(ExplanationLines(Chart, SichuTexts).size()));
     EXPECT_GT(count, 20);
+}
+
+// A text table cut short (a damaged copy) is named the same way, and what is wrong with it said.
+TEST_F(SichuStartUp, ShortTextTableIsNamedInWords)
+{
+    SichuSettei.SYSTEMDAT = dir;
+    rtl::WriteAllLinesAtomic(dir + "四柱.dat", {"甲子", "乙丑"});
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    form = new TForm1(vcl::Application);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    const std::string& text = dialogs->Requests[0].Text;
+    EXPECT_EQ(text.rfind(TextTableMissingMessage, 0), 0u);
+    EXPECT_NE(text.find(dir + "四柱.dat"), std::string::npos) << text;
+    EXPECT_NE(text.find("途中で終わって"), std::string::npos) << text;
+    EXPECT_EQ(text.find("I/O error"), std::string::npos) << text;
+    EXPECT_EQ(text.find("Read beyond"), std::string::npos) << text;
+    EXPECT_TRUE(SichuTexts.Stem[0].empty());  // nothing of a short table is used
+    EXPECT_GT(Inked(form, 0, 0, 42, 27), 1000);
 }
 
 }  // namespace

@@ -242,4 +242,63 @@ TEST(SyukuStartUp, BadSexIsReportedAndTheStartUpGoesOn)
     SyukuCount = 27;
 }
 
+// Damaged files of the installation: the program names the file and says what is wrong and what
+// to do (never the runtime's "I/O error 106"), and starts with what it has.
+TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
+{
+    const struct {
+        const char* Name;
+        const char* Table;    // contents of the month table, "": the installation's
+        const char* Settei;   // contents of the settings file, nullptr: none
+        const char* File;     // the file the message names
+        const char* Problem;  // the words of the problem
+    } cases[] = {
+        {"month table with a word", "30 29 x 30", nullptr, "VMSQ%b.dat", "数値でない値"},
+        {"month table cut short", "30 29 30", nullptr, "VMSQ%b.dat", "途中で終わって"},
+        {"settings file with a word", "", "     8421504\r\nabc\r\n 28\r\n 0\r\n", "TEV64Syuku.ivm", "数値でない値"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = vcltest::TempDir("syuku_damaged");
+        std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                              << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        if (*c.Table == 0)
+            std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat");
+        else
+            std::ofstream(dir + "/VMSQ%b.dat") << c.Table;
+        if (c.Settei != nullptr) std::ofstream(dir + "/TEV64Syuku.ivm") << c.Settei;
+        rtl::WriteAllLinesAtomic(dir + "/NatDTemp.tmp", {"19840306 013000 139.7667 35.6833 \"東京\",\"山田 花子\",\"\",1"});
+
+        const std::filesystem::path previous = std::filesystem::current_path();
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(nullptr);
+        vcltest::ShowForm(form);
+        const size_t before = dialogs->Requests.size();
+        form->StartUp(dir);
+        std::filesystem::current_path(previous);
+
+        ASSERT_EQ(dialogs->Requests.size(), before + 1);
+        const std::string& text = dialogs->Requests.back().Text;
+        EXPECT_NE(text.find(std::string("「") + c.File + "」"), std::string::npos) << text;
+        EXPECT_NE(text.find(dir), std::string::npos) << text;  // the folder it was looked for in
+        EXPECT_NE(text.find(c.Problem), std::string::npos) << text;
+        EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
+        EXPECT_EQ(text.find("I/O error"), std::string::npos) << text;
+        // The start-up went on: the person is there and the wheel is drawn.
+        EXPECT_EQ(form->Subject.Dnam, "山田 花子");
+        EXPECT_EQ(form->Image1->Canvas->GetPixel(2, 2), form->Colours.BackColor);
+        if (c.Settei != nullptr) {
+            EXPECT_EQ(form->Colours.BackColor, TSyukuSettei{}.BackColor);  // the defaults, not half a file
+            EXPECT_EQ(SyukuCount, 27);
+            EXPECT_NE(LunarMonths[0], 0);
+        } else {
+            EXPECT_EQ(LunarMonths[0], 0);  // no part of a damaged table is used
+        }
+        delete form;
+        SyukuCount = 27;
+        SyukuMethod = 0;
+    }
+}
+
 }  // namespace

@@ -69,6 +69,27 @@ TEST(TableFiles, MissingOrShortFilesThrowAndLeaveTheTable)
         for (int i = 0; i < MonthTableSize; ++i) f << (i == 100 ? "x" : "30") << ' ';
     }
     EXPECT_THROW(MonthTableRead((dir / "bad.dat").string(), *table), rtl::EInOutError);
+    // Numbers no month table holds: a 31-day month, a negative length, two leap markers in a
+    // row, a marker at the very end. Each had been read as a table.
+    const struct {
+        const char* Name;
+        int Index;
+        const char* Value;
+    } damaged[] = {{"31 days", 10, "31"}, {"negative", 0, "-30"}, {"huge", 5000, "2147483647"},
+                   {"two markers", 20, "0 0"}, {"marker at the end", MonthTableSize - 1, "0"}};
+    for (const auto& d : damaged) {
+        SCOPED_TRACE(d.Name);
+        {
+            std::ofstream f(dir / "odd.dat");
+            for (int i = 0; i < MonthTableSize; ++i) f << (i == d.Index ? d.Value : "30") << ' ';
+        }
+        try {
+            MonthTableRead((dir / "odd.dat").string(), *table);
+            ADD_FAILURE() << "read as a table";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, rtl::ioerr::InvalidNumber);
+        }
+    }
     EXPECT_EQ((*table)[0], 7);
     EXPECT_EQ((*table)[MonthTableSize - 1], 7);
     auto terms = std::make_unique<TSolarTermTable>();

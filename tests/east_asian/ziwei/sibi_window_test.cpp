@@ -76,19 +76,19 @@ TEST(SibiWindow, ColourFileIsWrittenByTheMemoryButton)
     vcltest::ProcessEvents();
 }
 
-TEST(SibiWindow, MissingTableStopsStartUpWithTheIoMessage)
+TEST(SibiWindow, MissingTableStopsStartUpWithAMessageNamingIt)
 {
     const std::string dir = vcltest::TempDir("sibi_missing");
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
     std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=sysTEV64/\r\nZNE=+09:00\r\nZNN=JST\r\n";
-    std::string shown;
-    auto saved = vcl::Application->OnException;
-    vcl::Application->OnException = [&](vcl::TObject*, const std::exception& e) { shown = e.what(); };
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
     auto* form = new TForm1(vcl::Application);
-    vcl::Application->OnException = saved;
     std::filesystem::current_path(previous);
     EXPECT_FALSE(form->Started);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    const std::string& shown = dialogs->Requests[0].Text;
     EXPECT_NE(shown.find("sichuJD.dat"), std::string::npos) << shown;
     EXPECT_TRUE(testtext::EnglishWords(testtext::WithoutPaths(shown)).empty()) << shown;
     vcltest::Click(form->Button5);  // nothing to compute, and nothing breaks
@@ -217,6 +217,56 @@ TEST(SibiWindow, ABadSexInTheHandOverFileIsToldAndStartUpGoesOn)
     EXPECT_EQ(dialogs->Unexpected, 0);
     form->Release();
     vcltest::ProcessEvents();
+}
+
+// A missing or damaged table is named, with what is wrong with it and what to do; the runtime's
+// "I/O error 100" had stood there. The chart then stays empty.
+TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
+{
+    std::string withWord;  // a whole table with one word in it
+    for (int i = 0; i < MonthTableSize; ++i) withWord += i == 100 ? "x " : "30 ";
+    const struct {
+        const char* Name;
+        const char* Terms;   // solar-term table contents, nullptr: the installation's
+        const char* Months;  // month table contents, nullptr: the installation's, "": none
+        const char* File;
+        const char* Problem;
+    } cases[] = {
+        {"month table cut short", nullptr, "30 29 30", "VMSsmq%b.dat", "途中で終わって"},
+        {"month table with a word", nullptr, withWord.c_str(), "VMSsmq%b.dat", "数値でない値"},
+        {"no month table", nullptr, "", "VMSsmq%b.dat", "ファイルがありません"},
+        {"solar-term table cut short", "2305448.1 2305478.5", nullptr, "sichuJD.dat", "途中で終わって"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = vcltest::TempDir("sibi_tables");
+        std::ofstream(dir + "VmqxTEV64.dat") << "SYS=" << dir << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        if (c.Terms == nullptr)
+            std::filesystem::copy_file(vcltest::SuiteDir() + "/sysTEV64/sichuJD.dat", dir + "sichuJD.dat");
+        else
+            std::ofstream(dir + "sichuJD.dat") << c.Terms;
+        if (c.Months == nullptr)
+            std::filesystem::copy_file(vcltest::SuiteDir() + "/sysTEV64/VMSsmq%b.dat", dir + "VMSsmq%b.dat");
+        else if (*c.Months != 0)
+            std::ofstream(dir + "VMSsmq%b.dat") << c.Months;
+        const std::filesystem::path previous = std::filesystem::current_path();
+        std::filesystem::current_path(dir);
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(vcl::Application);
+        std::filesystem::current_path(previous);
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        const std::string& text = dialogs->Requests[0].Text;
+        EXPECT_NE(text.find(std::string("「") + c.File + "」"), std::string::npos) << text;
+        EXPECT_NE(text.find(dir + c.File), std::string::npos) << text;
+        EXPECT_NE(text.find(c.Problem), std::string::npos) << text;
+        EXPECT_NE(text.find(NoChartText), std::string::npos) << text;
+        EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
+        EXPECT_EQ(text.find("I/O error"), std::string::npos) << text;
+        EXPECT_FALSE(form->Started);
+        form->Release();
+        vcltest::ProcessEvents();
+    }
 }
 
 TEST(SibiWindow, SystemCommandsAndKeyReleases)

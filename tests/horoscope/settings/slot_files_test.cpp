@@ -174,10 +174,11 @@ TEST_F(SettingsFolder, ReaderRules)
          "CBA:= 1\r\nCBA:= 2\r\n",
          [] { EXPECT_EQ(cs::ChartColor.Back, 2); }},
         {"a Byte keeps the low 8 bits",
-         "NOD:= 300\r\nSIS:= -1\r\n",
+         "PLN:= 300 -1\r\nNOD:= 258\r\n",
          [] {
-             EXPECT_EQ(cs::nodemode, 44);
-             EXPECT_EQ(cs::sisa, 255);
+             EXPECT_EQ(cs::Vbyte[0][0], 44);
+             EXPECT_EQ(cs::Vbyte[1][0], 255);
+             EXPECT_EQ(cs::nodemode, 2);  // 258 keeps 2, a node mode
          }},
         {"special orbs of 0 become 3 and 1, others stay",
          "TOW:= 0\r\nTOT:= 0.5\r\nTPW:= 5\r\nTPT:= 0\r\n",
@@ -192,7 +193,7 @@ TEST_F(SettingsFolder, ReaderRules)
              EXPECT_EQ(cs::orb[7][2], 1);
          }},
         {"a short line keeps its missing values; the next line keeps its own key",
-         "UPT:= 1 10.5\r\nCBA:= 5\r\nCPS:= 1 2\t3 \r\nNOD:= 7\r\n",
+         "UPT:= 1 10.5\r\nCBA:= 5\r\nCPS:= 1 2\t3 \r\nNOD:= 0\r\n",
          [] {
              EXPECT_EQ(cs::UserPointT[4], 1);
              EXPECT_EQ(cs::UserPoint[4], 10.5);
@@ -202,7 +203,7 @@ TEST_F(SettingsFolder, ReaderRules)
              EXPECT_EQ(cs::ChartColor.Plans[2][0], 3);
              EXPECT_EQ(cs::ChartColor.Plans[3][0], 0x333333);  // kept
              EXPECT_EQ(cs::ChartColor.Plans[23][2], 0x333333);
-             EXPECT_EQ(cs::nodemode, 7);
+             EXPECT_EQ(cs::nodemode, 0);
          }},
         {"the file ends inside a line of values",
          "CBA:= 255\r\nCPS:= 4",
@@ -244,6 +245,65 @@ TEST_F(SettingsFolder, ReaderRules)
         EXPECT_EQ(st::Dhoro3nptInsRead(2), st::SlotRead);
         EXPECT_TRUE(Messages.empty());
         c.Check();
+    }
+}
+
+TEST_F(SettingsFolder, ValuesOutsideTheirRangesTakeTheFactoryValues)
+{
+    // One damaged value at a time, as a slot saved by hand or by a damaged disk may hold it. Each
+    // row: the line, then the value it must give. Values at the ends of the ranges stay.
+    struct TCase {
+        const char* Name;
+        const char* Line;
+        double (*Got)();
+        double Want;
+    };
+    const TCase cases[] = {
+        // A window of 2^31 - 1 pixels had made the chart allocate a picture of 30 GB.
+        {"window width of 2^31-1", "CWX:= 2147483647", [] { return double(cs::ChartWindoeX); }, 640},
+        {"window height of 2^31-1", "CWY:= 2147483647", [] { return double(cs::ChartWindoeY); }, 480},
+        {"negative window width", "CWX:= -5", [] { return double(cs::ChartWindoeX); }, 640},
+        {"window width of the widest screens", "CWX:= 7680", [] { return double(cs::ChartWindoeX); }, 7680},
+        {"window height of the tallest screens", "CWY:= 4320", [] { return double(cs::ChartWindoeY); }, 4320},
+        {"window just wider", "CWX:= 7681", [] { return double(cs::ChartWindoeX); }, 640},
+        {"maximised window", "CWX:= 0", [] { return double(cs::ChartWindoeX); }, 0},
+        // 2^31 - 1 had overflowed the caption layout's column arithmetic.
+        {"precision flag of 2^31-1", "DOV:= 2147483647", [] { return double(cs::DATAoutview); }, 0},
+        {"precision flag -1", "DOV:= -1", [] { return double(cs::DATAoutview); }, 0},
+        {"fine precision", "DOV:= 1", [] { return double(cs::DATAoutview); }, 1},
+        {"house system past the table", "THO:= 11", [] { return double(cs::ChartV[0].TIHOUSE); }, 0},
+        {"last house system", "THO:= 10", [] { return double(cs::ChartV[0].TIHOUSE); }, 10},
+        {"progression past the table", "TPR:= 10", [] { return double(cs::ChartV[0].TIPROG); }, 0},
+        {"transit kind past the table", "TTR:= 200", [] { return double(cs::ChartV[0].TITRAN); }, 0},
+        {"equinox mode 6", "TBU:= 6", [] { return double(cs::BaseSettei.BUNTEN); }, 2},
+        {"node mode 3", "NOD:= 3", [] { return double(cs::nodemode); }, 1},
+        {"degree display 2", "DGT:= 2", [] { return double(cs::dg); }, 0},
+        {"parallax 2", "SIS:= 2", [] { return double(cs::sisa); }, 0},
+        {"composite method -1", "GOU:= -1", [] { return double(cs::GouseiSettei); }, 0},
+        {"start screen 8", "FCT:= 8", [] { return double(cs::FastChartType); }, 0},
+        {"discovery flag 2", "DDC:= 2", [] { return double(cs::DATAdiscover); }, 0},
+        {"screen mode 4", "GAB:= 4", [] { return double(cs::GamenBunkatu); }, 0},
+        {"tab naming 2", "TBA:= 2", [] { return double(cs::TabNameAuto); }, 0},
+        {"negative orb", "ONN:= -1 6 1 1 3 3 1 1 0 0", [] { return cs::orb[0][0]; }, 6},
+        {"huge orb", "ONP:= 1e300 1.5 1 1 1.5 1.5 1 1 0 0", [] { return cs::orb[1][0]; }, 1.5},
+        {"half-circle orb", "OTT:= 180 1.5 1 1 1.5 1.5 1 1 0 0", [] { return cs::orb[5][0]; }, 180},
+        {"wide special orb beyond the circle", "TOW:= 1000", [] { return cs::orb[6][0]; }, 3},
+        {"negative whole-degree orb", "TPT:= -2", [] { return cs::TpkOrbT; }, 1},
+        {"user point mode 5", "UPN:= 5 10 20", [] { return double(cs::UserPointT[0]); }, 0},
+        {"user point longitude off the circle", "UPN:= 1 1e300 20", [] { return cs::UserPoint[0]; }, 0},
+        {"user point latitude past the pole", "UPT:= 1 10 91", [] { return cs::UserPointB[4]; }, 0},
+        {"user point at the pole", "UPT:= 1 10 -90", [] { return cs::UserPointB[4]; }, -90},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        cs::ChartStateReset();
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        cs::ChartTabNumber = 0;
+        Messages.clear();
+        settings_test::WriteBytes(Path("TEV64horoKZ03.ivm"), std::string(c.Line) + "\r\n");
+        EXPECT_EQ(st::Dhoro3nptInsRead(3), st::SlotRead);
+        EXPECT_TRUE(Messages.empty());
+        EXPECT_EQ(c.Got(), c.Want);
     }
 }
 

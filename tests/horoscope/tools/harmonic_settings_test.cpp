@@ -141,6 +141,16 @@ TEST_F(HarmonicSettings, ReadingTheThreeFields)
         {"empty progressed", "5", "", "0", O::NotANumber, false, "", 5, 0, 0},
         {"malformed transit", "5", "1", " x1 ", O::NotANumber, false, "x1", 5, 1, 0},
         {"negative natal, then a bad progressed", "-2", "?", "0", O::NotANumber, true, "?", -2, 0, 0},
+        // A sane harmonic stops at 360 either way; 7.7e17 had overflowed the K harmonic's sector count.
+        {"natal 360 is the largest", "360", "0", "0", O::Stored, false, "", 360, 0, 0},
+        {"natal -360 with its message", "-360", "0", "0", O::Stored, true, "", -360, 0, 0},
+        {"natal just above 360", "360.001", "0", "0", O::OutOfRange, false, "360.001", 360.001, 0, 0},
+        {"natal of the overflow", " 7.7e17 ", "0", "0", O::OutOfRange, false, "7.7e17", 7.7e17, 0, 0},
+        {"natal far below -360", "-1e300", "0", "0", O::OutOfRange, true, "-1e300", -1e300, 0, 0},
+        {"progressed beyond 360", "5", "1000", "0", O::OutOfRange, false, "1000", 5, 0, 0},
+        {"transit beyond 360", "5", "2", "1e18", O::OutOfRange, false, "1e18", 5, 0, 0},
+        {"bad progressed reported before a transit out of range", "5", "x", "1e18", O::NotANumber, false, "x", 5,
+         0, 0},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -156,11 +166,20 @@ TEST_F(HarmonicSettings, ReadingTheThreeFields)
     }
 }
 
+TEST_F(HarmonicSettings, OutOfRangeMessageNamesTextAndRange)
+{
+    const std::string m = hn::OutOfRangeMessage("1e18");
+    EXPECT_NE(m.find("'1e18'"), std::string::npos) << m;
+    EXPECT_NE(m.find("-360 から 360"), std::string::npos) << m;
+}
+
 TEST_F(HarmonicSettings, StoringWritesTheTabAndItsCopyOnlyWhenGood)
 {
     SetTab(5, 1, 24, 6, 7);
     hn::StoreHarmonics(TabNo, hn::ReadHarmonicFields("", "0", "0"));
     hn::StoreHarmonics(TabNo, hn::ReadHarmonicFields("9", "x", "0"));
+    hn::StoreHarmonics(TabNo, hn::ReadHarmonicFields("1e18", "0", "0"));
+    hn::StoreHarmonics(TabNo, hn::ReadHarmonicFields("9", "0", "361"));
     EXPECT_EQ(ChartV[TabNo].HMN, 5);
     EXPECT_EQ(ChartV[TabNo].hnp, 6);
     EXPECT_EQ(KChartV[TabNo].HMN, -99);

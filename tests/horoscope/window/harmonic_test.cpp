@@ -169,7 +169,7 @@ TEST_F(HarmonicCommands, HarmonicNumberWindow)
 
 // An empty, zero or non-number natal harmonic is refused with text 242 and the window stays
 // open; a bad progressed field is refused with the conversion message; a negative one is
-// stored with text 243.
+// stored with text 243; a number beyond the harmonic range is refused with its own message.
 TEST_F(HarmonicCommands, RefusedFieldsKeepTheWindowOpen)
 {
     struct Row { const char* Natal; const char* Progressed; std::string Message; bool Stored; };
@@ -179,6 +179,10 @@ TEST_F(HarmonicCommands, RefusedFieldsKeepTheWindowOpen)
         {"x", "0", LanguageDataStr[242], false},
         {"5", "", hn::NotANumberMessage(""), false},
         {"-4", "0", LanguageDataStr[243], true},
+        // Beyond 360 either way no harmonic is stored: 7.7e17 had overflowed the K harmonic.
+        {"7.7e17", "0", hn::OutOfRangeMessage("7.7e17"), false},
+        {"-1000", "0", hn::OutOfRangeMessage("-1000"), false},
+        {"5", "361", hn::OutOfRangeMessage("361"), false},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(std::string("natal '") + r.Natal + "' progressed '" + r.Progressed + "'");
