@@ -61,6 +61,13 @@ std::string Utf8Of(char16_t c)
     return out;
 }
 
+// Whether the ephemeris file can be read at all: without one every board says so already, and
+// a birth outside it is worth a message only when there is a file to be outside of.
+bool FileCoversSomething()
+{
+    return !A1::EphemerisSpanText(vmqxBaseSettei.EPHEMERIS).empty();
+}
+
 // A birth whose year star the ephemeris file cannot give: the natal star is left to the menu.
 std::string NatalOutsideMessage()
 {
@@ -156,7 +163,7 @@ void TForm1::StartUp(const std::string& programFolder)
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, 135, 0, 0) : 1;
     if (NatalStar == 0) {
         NatalStar = 1;
-        vcl::ShowMessage(NatalOutsideMessage());
+        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage());
     }
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
@@ -390,8 +397,9 @@ void TForm1::N1Click(vcl::TObject*)
     if (!chosen.Dcan) return;
     Natal = chosen;
     const int32_t star = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
-    if (star == 0)
-        vcl::ShowMessage(NatalOutsideMessage());  // the natal star stays as it was
+    if (star == 0) {
+        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage());  // the natal star stays as it was
+    }
     else
         NatalStar = star;
     TickItems();
