@@ -1,6 +1,7 @@
 #include "core/calendar.h"
 
 #include <cmath>
+#include <cstdio>
 
 namespace TEV64vmqxcommA1 {
 namespace {
@@ -253,6 +254,18 @@ void ChangeChihouji(double offset, int32_t flag, double& year, double& month, do
         month = 1;
         year += 1;
     }
+}
+
+std::string DayRangeText(double firstDayNumber, double lastDayNumber)
+{
+    const auto date = [](double dayNumber) {
+        double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
+        (void)JuliandaystoDYDT(std::floor(dayNumber), 0, 0, y, mo, d, h, mi, s, pd, pt);
+        char text[48];
+        std::snprintf(text, sizeof text, "%.0f年%02.0f月%02.0f日", y, mo, d);
+        return std::string(text);
+    };
+    return date(firstDayNumber) + "～" + date(lastDayNumber);
 }
 
 }  // namespace TEV64vmqxcommA1

@@ -10,6 +10,7 @@
 // Calendar flag: 0 Gregorian, 1 Julian, for every date whatever its year (no switch in 1582).
 #include <array>
 #include <cstdint>
+#include <string>
 
 namespace TEV64vmqxcommA1 {
 
@@ -68,5 +69,9 @@ void AddToCivilFields(double years, double months, double days, double hours, do
 /// The second is not touched.
 void ChangeChihouji(double offset, int32_t flag, double& year, double& month, double& day,
                     double& hour, double& minute, double& second) noexcept;
+
+/// The Gregorian dates of two day numbers as "1800年01月11日～2399年12月26日": the first and the
+/// last day of a range that a table or file covers (each day number's own date, no zone).
+[[nodiscard]] std::string DayRangeText(double firstDayNumber, double lastDayNumber);
 
 }  // namespace TEV64vmqxcommA1

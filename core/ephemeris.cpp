@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/angles.h"
+#include "core/calendar.h"
 #include "core/chart_angles.h"
 #include "core/light_time.h"
 #include "core/lunar_series.h"
@@ -383,6 +384,33 @@ void EphemerisCacheClear() noexcept
     Cache.Checked = false;
     Cache.File.reset();
     Cache.Index.fill(-1);
+}
+
+int32_t EphemerisSpan(const std::string& path, int64_t& first, int64_t& end)
+{
+    if (Refresh(path) == TOpen::Missing) return 1;
+    // The reader takes the three blocks from the one before the moment's: the first and the
+    // last block only ever serve as neighbours.
+    first = (static_cast<int64_t>(Cache.First) + 10) * 86400;
+    end = (static_cast<int64_t>(Cache.First) + 10 * (Cache.Blocks - 1)) * 86400;
+    return 0;
+}
+
+std::string EphemerisSpanText(const std::string& path)
+{
+    int64_t first = 0, end = 0;
+    try {
+        if (EphemerisSpan(path, first, end) != 0 || end <= first) return {};
+    } catch (const rtl::EInOutError&) {
+        return {};  // the reader reports the damaged file itself
+    }
+    return DayRangeText(static_cast<double>(first) / 86400.0, static_cast<double>(end - 1) / 86400.0);
+}
+
+std::string EphemerisRangeMessage(const std::string& path)
+{
+    const std::string span = EphemerisSpanText(path);
+    return span.empty() ? std::string("天文暦の範囲外です") : "天文暦の範囲外です（" + span + "）";
 }
 
 TEphemerisBatch::TEphemerisBatch() noexcept

@@ -80,6 +80,22 @@ extern const PlanetPoints Plants;
                                                    uint8_t mode, uint8_t nodeSource, uint8_t parallax, int64_t epoch,
                                                    int32_t point, int32_t& status);
 
+/// The moments (ephemeris time, seconds TT) the file at path gives positions for: first up to, not
+/// including, end; that is the day numbers F + 10 to F + 10 (N - 1) of a file of N whole blocks
+/// whose block 0 begins on day F.
+/// @return 0 the span is set; 1 the file does not exist (first and end left as they were)
+/// @throws rtl::EInOutError when the file cannot be opened or read, as the reader does.
+[[nodiscard]] int32_t EphemerisSpan(const std::string& path, int64_t& first, int64_t& end);
+
+/// The dates of the first and the last day the ephemeris file at path gives positions for,
+/// "1800年01月11日～2399年12月26日"; empty when the file is missing or cannot be read.
+[[nodiscard]] std::string EphemerisSpanText(const std::string& path);
+
+/// The text that says a moment lies outside the ephemeris file at path and names the dates the
+/// file covers: "天文暦の範囲外です（1800年01月11日～2399年12月26日）". Without a readable file it
+/// says only that: "天文暦の範囲外です".
+[[nodiscard]] std::string EphemerisRangeMessage(const std::string& path);
+
 /// Newton forward-difference cubic through four longitudes v0..v3 spaced h days apart, at x days
 /// after v0; adds the nutation PP4(dayNumber) in modes 0 and 2. Gives the longitude in [0, 360),
 /// the direction (2 when the motion per interval is below 0.0001 degree, 1 retrograde, 0 direct)

@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(o.Month >= 1 && o.Month <= 12);
     }
     for (const double T : {-94530.0, -94500.0, 60000.25}) {
+        // A moment the table does not reach gives no chart at all; any other a whole one.
         const TSibiResult r = SibiCompute(T, 135.0, 1, 2026, table);
-        FUZZ_CHECK(r.H >= 1 && r.H <= 12);
+        FUZZ_CHECK(r.InTable == MonthTableCovers(table, T, 135.0));
+        FUZZ_CHECK(r.InTable ? (r.H >= 1 && r.H <= 12 && r.B >= 1 && r.B <= 12) : (r.H == 0 && r.Z == 0));
     }
     return 0;
 }

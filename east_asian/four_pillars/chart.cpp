@@ -122,6 +122,7 @@ TSichuChart SichuChart(int64_t moment, const TSichuInput& in)
 {
     TSichuChart c;
     c.FirstFlowYear = in.FlowYear - 5;
+    SunReadFailures = 0;
 
     const TPillars p = SichuPillars(moment, in.Lon, 0);
     for (int i = 0; i < 4; ++i) {
@@ -194,6 +195,9 @@ TSichuChart SichuChart(int64_t moment, const TSichuInput& in)
         ++c.GodCount[c.HiddenGod[i]];
     }
     c.GodColour = GodColours(c.HiddenGod[1], c.GodCount, in.Good, in.Bad, in.Line);
+    // Every step above that read the Sun (立春, the 節, the solstice of the day star, the hidden
+    // stems and the luck pillars' start) needs a position the file holds.
+    c.InEphemeris = SunReadFailures == 0;
     return c;
 }
 

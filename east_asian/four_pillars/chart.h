@@ -29,6 +29,7 @@ struct TStarList {
 
 /// The whole chart. Columns 0 year, 1 month, 2 day, 3 hour, 4 life palace (命).
 struct TSichuChart {
+    bool InEphemeris = false;  // every Sun position was read; else the pillars below mean nothing
     std::array<int32_t, 4> Number{};  // pillar numbers, 0..59 after the chart is complete
     std::array<int32_t, 4> Stem{};
     std::array<int32_t, 5> Branch{};  // [4] the life palace; its stem is not computed

@@ -30,15 +30,19 @@ int64_t Whole(double x) noexcept
 }
 }  // namespace
 
+int32_t SunReadFailures = 0;
+
 double SunLongitude(int64_t moment)
 {
     int32_t status = 0;
     try {
         const PlanetPointData sun = PlanetPointDataRead2(moment, SichuPerson.Dlon, SichuPerson.Dlat,
                                                          SichuSettei.EPHEMERIS, SichuSettei.BUNTEN, 0, 0, 0, 0, status);
+        if (status != 0) ++SunReadFailures;
         return sun.LP;
     } catch (const rtl::EInOutError&) {
-        return 0;  // the chart is drawn from whatever the reader gives; no message here
+        ++SunReadFailures;  // counted like a moment outside the file: the chart is not drawn
+        return 0;
     }
 }
 
@@ -67,6 +71,23 @@ int64_t LastIngress(int64_t moment, double targetDeg)
     const double arc = DC360(SunLongitude(moment) - targetDeg);
     const int64_t start = moment - Whole(std::round(arc * SecondsPerDegree));
     return SunIngress(start, targetDeg);
+}
+
+int32_t SichuSpan(int64_t& first, int64_t& end)
+{
+    int64_t fileFirst = 0, fileEnd = 0;
+    try {
+        if (EphemerisSpan(SichuSettei.EPHEMERIS, fileFirst, fileEnd) != 0 || fileEnd <= fileFirst) return 1;
+    } catch (const rtl::EInOutError&) {
+        return 1;
+    }
+    // The first crossing of 285 degrees after the file's first day: step forward over the arc at
+    // the mean motion, then search from there (as LastIngress does backwards).
+    const double arc = DC360(285 - SunLongitude(fileFirst));
+    const int64_t crossing = SunIngress(fileFirst + Whole(std::round(arc * SecondsPerDegree)), 285);
+    first = crossing < fileFirst ? crossing + TropicalYearSeconds : crossing;
+    end = fileEnd;
+    return 0;
 }
 
 namespace {

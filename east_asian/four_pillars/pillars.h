@@ -14,8 +14,18 @@ extern TEV64vmqxcommA1::UvmqxBaseSettei SichuSettei;
 extern TEV64vmqxcommA1::NatalDataRecord SichuPerson;
 
 /// The Sun's apparent longitude in degrees at an ephemeris time (seconds, TT), from the settings'
-/// ephemeris file and equinox mode; 0 when the file cannot be read (the chart goes on regardless).
+/// ephemeris file and equinox mode; 0 when the file cannot be read or does not hold the moment,
+/// which counts one in SunReadFailures.
 [[nodiscard]] double SunLongitude(int64_t moment);
+
+/// Reads of the Sun that failed since the count was last set to 0 (SichuChart sets it).
+extern int32_t SunReadFailures;
+
+/// The moments (ephemeris seconds) whose pillars the ephemeris file gives: from the first 小寒
+/// (285°) the file holds, since the months and the year are counted from the last 小寒 and 立春
+/// before a moment, up to the file's end (not included).
+/// @return 0 the span is set; 1 the file is missing or cannot be read (first and end unchanged)
+int32_t SichuSpan(int64_t& first, int64_t& end);
 
 /// The moment (ephemeris seconds) nearest to moment at which the Sun's longitude equals
 /// targetDeg; a target of exactly 360 or 0 met at the start jumps one tropical year ahead or back.

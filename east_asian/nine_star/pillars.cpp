@@ -107,15 +107,19 @@ int64_t MomentOfDay(double dayNumber) noexcept
     return seconds + A1::JulianDaysToAtomicdaysDeltaTime(dayNumber);
 }
 
+int32_t SunReadFailures = 0;
+
 double SunLongitude(int64_t moment, double lonDeg, double latDeg)
 {
     int32_t status = 0;
     try {
-        return A1::PlanetPointDataRead2(moment, lonDeg, latDeg, vmqxBaseSettei.EPHEMERIS, vmqxBaseSettei.BUNTEN, 0, 0, 0,
-                                        0, status)
-            .LP;
+        const double lon = A1::PlanetPointDataRead2(moment, lonDeg, latDeg, vmqxBaseSettei.EPHEMERIS,
+                                                    vmqxBaseSettei.BUNTEN, 0, 0, 0, 0, status)
+                               .LP;
+        if (status != 0) ++SunReadFailures;
+        return lon;
     } catch (const rtl::EInOutError&) {
-        // The chart is drawn from whatever the reader gives; a missing file gives an empty record.
+        ++SunReadFailures;  // as a moment outside the file: no board is drawn from it
         return 0;
     }
 }
@@ -138,6 +142,7 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
     const double a = dayNumber;
     const double u = DayShift(lonDeg);
     const int64_t moment = MomentOfDay(a);
+    SunReadFailures = 0;
     const double lambda = SunLongitude(moment, lonDeg, 0);
     const TCivil civil = CivilOf(a);
     const double year = civil.Year;
@@ -218,6 +223,7 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
         p.Stem[i] = Mod10(p.Number[i]);
         p.Branch[i] = Mod12(p.Number[i]);
     }
+    p.InEphemeris = SunReadFailures == 0;
     return p;
 }
 
@@ -229,7 +235,8 @@ void SangenKeisan(double dayNumber)
 int32_t NatalStarOf(double packedDate, double packedTime, double lonDeg, int32_t mode, int32_t yearRule)
 {
     const double a = A1::DYDTtoJuliandays(packedDate, packedTime, vmqxBaseSettei.ddu, 0);
-    return SichuPillars(a, lonDeg, mode, yearRule).Star[0];
+    const TSangenPillars p = SichuPillars(a, lonDeg, mode, yearRule);
+    return p.InEphemeris ? p.Star[0] : 0;
 }
 
 }  // namespace TEV64sangen1

@@ -28,14 +28,18 @@ struct TSangenPillars {
     std::array<int32_t, 4> Branch{};  // 0..11
     std::array<int32_t, 4> Star{};    // nine-star number 1..9 (the centre star of the board)
     int32_t Descending = 0;           // 1 while the day and hour stars count downwards (陰遁)
+    bool InEphemeris = false;         // every Sun position was read; else the stars mean nothing
 };
 
 /// Ephemeris time (whole seconds, TT) of a UT day number: round(a * 86400) + Delta T.
 [[nodiscard]] int64_t MomentOfDay(double dayNumber) noexcept;
 
 /// The Sun's longitude in degrees at an ephemeris time, from the ephemeris file and equinox mode
-/// of vmqxBaseSettei. The reader's result is not examined: an unreadable file gives 0.
+/// of vmqxBaseSettei. A moment the file does not hold, or a file that cannot be read, gives 0 and
+/// counts one in SunReadFailures.
 [[nodiscard]] double SunLongitude(int64_t moment, double lonDeg, double latDeg);
+/// Reads of the Sun that failed since the count was last set to 0 (SichuPillars sets it).
+extern int32_t SunReadFailures;
 
 /// The UT day number at which the Sun's longitude equals targetDeg, searched from the ephemeris
 /// time startMoment (the crossing within half a year of it); lonDeg and latDeg are the place the
@@ -67,7 +71,7 @@ extern int32_t SangenYearRule;
 void SangenKeisan(double dayNumber);
 
 /// The natal star: the year star of a local birth moment (packed date and time at ddu) for the
-/// given settings.
+/// given settings; 0 when the ephemeris file does not give the Sun positions it needs.
 [[nodiscard]] int32_t NatalStarOf(double packedDate, double packedTime, double lonDeg, int32_t mode, int32_t yearRule);
 
 }  // namespace TEV64sangen1

@@ -269,6 +269,7 @@ void TForm1::WheelOut(int32_t count)
     const double moonLon = SyukuMoonLon;
     const TKyuDate kyu = SyukuKyu;
     const int32_t method = SyukuMethod;
+    const TSyukuRangeLines outside = m < 1 ? SyukuRangeLines() : TSyukuRangeLines{};
 
     int32_t W = 0, H = 0;
     Surface(W, H);
@@ -292,7 +293,7 @@ void TForm1::WheelOut(int32_t count)
     const int32_t column = 22 * U - U / 2;
     const bool moonLine = method == 1 || method == 2;
     FormWriteFit(2 * U, 1 * U, moonLine ? 12 * U - U / 2 : column, Subject.Dnam, fg);
-    if (moonLine)
+    if (moonLine && m >= 1)  // no Moon to show when the ephemeris gave none
         FormWriteFit(12 * U, 1 * U, column, SyukuMoonText(moonLon), fg);
     FormWriteFit(2 * U, 2 * U, column,
                  SyukuBirthText(static_cast<int32_t>(y), static_cast<int32_t>(mo), static_cast<int32_t>(d),
@@ -315,7 +316,9 @@ void TForm1::WheelOut(int32_t count)
     }
 
     if (m < 1) {
-        FormWrite(22 * U, U / 2, 1, "月の表の範囲外です", fg);
+        // No mansion: say which table does not cover the moment and the dates it does cover.
+        FormWriteFit(22 * U, U / 2, right, outside.Head, fg);
+        FormWriteFit(22 * U, 2 * U, right, outside.Dates, fg);
         FormWrite(21 * U, static_cast<int32_t>(26.7 * U), 1, SyukuVersionLabel, fg);
         return;
     }

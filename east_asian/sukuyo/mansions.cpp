@@ -3,6 +3,7 @@
 #include <cmath>
 #include <iterator>
 
+#include "east_asian/month_table_range.h"
 #include "east_asian/sexagenary.h"
 #include "platform/rtl/checked.h"
 #include "platform/rtl/errors.h"
@@ -47,6 +48,7 @@ TLunarMonthTable LunarMonths{};
 int32_t SyukuNo = 0;
 double SyukuMoonLon = 0;
 TKyuDate SyukuKyu;
+int32_t SyukuOutside = 0;
 
 namespace {
 
@@ -181,16 +183,23 @@ void SyukuKeisan(int64_t T)
 {
     const int32_t count = SyukuCount == 28 ? 28 : 27;
     if (SyukuMethod == 1 || SyukuMethod == 2) {
-        // The ephemeris status is not examined: a moment outside the file gives longitude 0,
-        // and a missing file is treated the same way rather than stopping the drawing.
+        // A moment the file does not hold, or a file that cannot be read, gives no Moon and so no
+        // mansion: the drawing says so instead of placing the Moon at 0 degrees.
         int32_t status = 0;
         TEV64vmqxcommA1::PlanetPointData moon;
         try {
             moon = TEV64vmqxcommA1::PlanetPointDataRead2(T, SyukuLon, SyukuLat, SyukuSettei.EPHEMERIS,
                                                          SyukuSettei.BUNTEN, 0, 0, T, 1, status);
         } catch (const rtl::EInOutError&) {
-            moon = {};
+            status = 1;
         }
+        if (status != 0) {
+            SyukuMoonLon = 0;
+            SyukuNo = 0;
+            SyukuOutside = 2;
+            return;
+        }
+        SyukuOutside = 0;
         SyukuMoonLon = moon.LP;
         SyukuNo = SyukuMethod == 1 ? SyukuOfEqualDivision(SyukuMoonLon, count) : SyukuOfWidths(SyukuMoonLon, count);
         return;
@@ -201,10 +210,19 @@ void SyukuKeisan(int64_t T)
     if (KyuDateOfDayCount(d, LunarMonths, date) != 0) {
         SyukuKyu = TKyuDate{};
         SyukuNo = 0;
+        SyukuOutside = 1;
         return;
     }
+    SyukuOutside = 0;
     SyukuKyu = date;
     SyukuNo = SyukuOfKyuDate(date, count);
+}
+
+TSyukuRangeLines SyukuRangeLines()
+{
+    if (SyukuOutside == 2) return {"天文暦の範囲外です", TEV64vmqxcommA1::EphemerisSpanText(SyukuSettei.EPHEMERIS)};
+    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(LunarMonths));
+    return {m.Head, m.Dates};
 }
 
 }  // namespace TEV64syuku1

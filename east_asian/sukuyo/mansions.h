@@ -5,6 +5,7 @@
 // mansion widths.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "core/TEV64vmqxcommA1.h"
 
@@ -67,6 +68,17 @@ extern TLunarMonthTable LunarMonths;             // all 0 until a table is loade
 extern int32_t SyukuNo;                          // result: mansion 1..count, 0 outside the month table
 extern double SyukuMoonLon;                      // result of methods 1 and 2: Moon longitude
 extern TKyuDate SyukuKyu;                        // result of method 0
+/// Result: why SyukuNo is 0. 0 it is not; 1 the date lies outside the month table (method 0);
+/// 2 the moment lies outside the ephemeris file or the file cannot be read (methods 1 and 2).
+extern int32_t SyukuOutside;
+
+/// The two lines that say why the last SyukuKeisan gave no mansion: "月の表の範囲外です" or
+/// "天文暦の範囲外です", then the dates the table or the file covers (empty when unknown).
+struct TSyukuRangeLines {
+    std::string Head;
+    std::string Dates;
+};
+[[nodiscard]] TSyukuRangeLines SyukuRangeLines();
 
 /// Sets SyukuNo (and SyukuMoonLon or SyukuKyu by method) for moment T in seconds since day 0 of
 /// the modified Julian day count. Method 0 counts days in local mean time of SyukuLon, a day

@@ -4,6 +4,7 @@
 #include <ctime>
 #include <memory>
 
+#include "east_asian/month_table_range.h"
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
 #include "east_asian/table_file_message.h"
@@ -241,6 +242,10 @@ void TForm1::CRTOutM(vcl::TObject*)
     c->Brush->Style = vcl::bsSolid;
     c->FillRect(vcl::TRect{PrintMargin, PrintMargin, W + PrintMargin, H + PrintMargin});
     if (!Started) return;
+    if (!Sibi.InTable) {
+        OutsideDraw();
+        return;
+    }
 
     // Boxes clockwise from 巳 at the top left; the inner 2 x 2 cells hold the centre panel.
     constexpr int32_t Col[12] = {0, 1, 2, 3, 3, 3, 3, 2, 1, 0, 0, 0};
@@ -260,6 +265,20 @@ void TForm1::CRTOutM(vcl::TObject*)
     PanelWrite(19 * U, 18 * U, t.Coordinates);
     PanelWrite(15 * U, 20 * U, t.YearLine);
     PanelWrite(20 * U, 26.2 * U, t.Version, true);
+}
+
+void TForm1::OutsideDraw()
+{
+    // The person and the moment, and why there is no chart: the month table gives no old
+    // calendar date for it, so no palace or star can be placed.
+    const TCentreTexts t = CentreTexts(Sibi, Subject, T, ddu, vmqxBaseSettei.DTIMENAME);
+    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(SibiMonthTable));
+    formWrite(2 * U, 2 * U, t.Name);
+    formWrite(2 * U, 4 * U, t.Moment);
+    formWrite(2 * U, 5 * U, t.Place + "  " + t.Coordinates);
+    formWrite(2 * U, 8 * U, m.Head);
+    formWrite(2 * U, 9 * U, m.Dates);
+    formWrite(2 * U, 26.2 * U, t.Version);
 }
 
 void TForm1::PalaceDraw(int32_t b, int32_t x, int32_t y)

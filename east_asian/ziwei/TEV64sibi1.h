@@ -46,6 +46,8 @@ public:
     void CRTOutM(vcl::TObject* Sender);
     void SibiOut();
     void PalaceDraw(int32_t b, int32_t x, int32_t y);
+    /// Draws, for a birth outside the month table, the person and the range of the table.
+    void OutsideDraw();
     void Button1Click(vcl::TObject* Sender);
     void Button2Click(vcl::TObject* Sender);
     void Button3Click(vcl::TObject* Sender);

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstddef>
 
+#include "east_asian/month_table_range.h"
 #include "east_asian/sexagenary.h"
 #include "platform/rtl/checked.h"
 
@@ -154,9 +155,19 @@ TOldDate MonthTableWalk(const TMonthTable& table, double d) noexcept
     return r;
 }
 
+bool MonthTableCovers(const TMonthTable& table, double T, double lonDeg) noexcept
+{
+    const double d = T + lonDeg / 360.0 + HourShiftDays + MonthTableEpoch;
+    // Day count 1 is the table's first day; the last is the sum of its month lengths.
+    return d >= 1.0 && d < static_cast<double>(EastAsian::MonthTableDays(table)) + 1.0;
+}
+
 TSibiResult SibiCompute(double T, double lonDeg, int32_t sex, int32_t flowYear, const TMonthTable& table)
 {
     TSibiResult r;
+    // Without an old-calendar date there is no month, day or year to place a star by.
+    if (!MonthTableCovers(table, T, lonDeg)) return r;
+    r.InTable = true;
     for (size_t s = 1; s < r.StarName.size(); ++s) r.StarName[s] = StarPlainName[s];
 
     // Old-calendar date and hour branch in local mean time.

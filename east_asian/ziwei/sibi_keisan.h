@@ -37,6 +37,7 @@ struct TOldDate {
 
 /// Everything one chart computation gives.
 struct TSibiResult {
+    bool InTable = false;                    // the birth lies within the month table; else nothing below is set
     int32_t Yl = 0, M = 0, D = 0, Leap = 0;  // old-calendar date of the birth
     int32_t H = 0;                           // hour branch 1..12
     int32_t V = 0, S = 0, Yb = 0;            // year cycle number 1..60, its stem and branch
@@ -59,8 +60,13 @@ struct TSibiResult {
     int32_t Doukun = 0;                        // flow-month palace (斗君) branch
 };
 
+/// Whether day number T (MJD, UT) at longitude lonDeg falls on a day of the month table (the day
+/// counted in local mean time from 23:00, as the chart counts it).
+[[nodiscard]] bool MonthTableCovers(const TMonthTable& table, double T, double lonDeg) noexcept;
+
 /// The chart of day number T (MJD, UT) at longitude lonDeg (east positive) for sex (0 male,
-/// 1 female, 2 neither) and flow year flowYear, with the month table given.
+/// 1 female, 2 neither) and flow year flowYear, with the month table given. A moment outside the
+/// table gives no chart: InTable false and every other field as a default result.
 [[nodiscard]] TSibiResult SibiCompute(double T, double lonDeg, int32_t sex, int32_t flowYear,
                                       const TMonthTable& table);
 

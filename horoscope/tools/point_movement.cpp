@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "core/angles.h"
 #include "core/timescale.h"
@@ -61,7 +62,7 @@ int64_t MoveStepLimit(int32_t point) noexcept
     if (point == 1) return 60480;
     if (point == 0 || (point >= 2 && point <= 4)) return 3153600;
     if (point >= 10 && point <= 14) return 2160;
-    return 15768000;  // Jupiter to Pluto and points 15..23
+    return std::numeric_limits<int64_t>::max();  // Jupiter to Pluto and points 15..23
 }
 
 bool PointShown(int32_t point, int32_t mode, int64_t step, uint8_t progressedFlag, uint8_t transitFlag) noexcept
@@ -91,6 +92,13 @@ int32_t NextRing(int32_t line, int32_t step) noexcept
 {
     const int32_t l = ((line % MoveRingCount) + MoveRingCount) % MoveRingCount;
     return (l + (step < 0 ? MoveRingCount - 1 : 1)) % MoveRingCount;
+}
+
+int32_t LastReadSample() noexcept
+{
+    for (int32_t i = MoveSampleCount - 1; i >= 0; --i)
+        if (MoveSampleRead[static_cast<std::size_t>(i)]) return i;
+    return -1;
 }
 
 int32_t CulculateMovePoint()

@@ -64,8 +64,9 @@ inline constexpr int32_t TransitMode = 0;
 inline constexpr int32_t ProgressedMode = 1;
 
 /// The step (seconds) from which a point is hidden in transit mode: the trail would wind round
-/// the disc too often to be read. Sun, Mercury, Venus, Mars 1y; Moon 7d; Jupiter to Pluto and
-/// points 15..23 5y; the angles and the lot of Fortune (10..14) 6h.
+/// the disc too often to be read. Sun, Mercury, Venus, Mars 1y; Moon 7d; the angles and the lot
+/// of Fortune (10..14) 6h. Jupiter to Pluto and points 15..23 move slowly enough for every item
+/// up to 10y: their limit lies beyond all steps.
 [[nodiscard]] int64_t MoveStepLimit(int32_t point) noexcept;
 /// Whether a point is drawn and listed: progressed mode by its progressed-ring flag alone;
 /// transit mode by its transit-ring flag and a step strictly below its limit (flags 0 = shown).
@@ -79,6 +80,10 @@ inline constexpr int32_t ProgressedMode = 1;
 [[nodiscard]] int64_t MoveKeySeconds(char16_t key) noexcept;
 /// The ring after ← (step -1) or → (step +1), wrapping between 0 and 10.
 [[nodiscard]] int32_t NextRing(int32_t line, int32_t step) noexcept;
+
+/// The last sample that was read (the outer end of the trails as far as the file reaches), or -1
+/// when none was.
+[[nodiscard]] int32_t LastReadSample() noexcept;
 
 /// Samples every moment F70FET + i F70DET (i = 0..100) of the current tab into MovePoint: the
 /// transit positions at the transit record's place, or the progressed ring (Ettrans set to each

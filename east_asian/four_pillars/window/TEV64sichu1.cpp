@@ -323,6 +323,16 @@ void TForm1::MeishikiDraw()
     const double nameUnits = rtl::AnsiLength(SichuPerson.Dnam) / 2.0;
     formWrite(2 * U, r(0), nameUnits > 7.5 ? 7.5 / nameUnits : 1.0, SichuPerson.Dnam, line);
     formWrite(10 * U, r(0), 1, Fixed("00000000", SichuPerson.Dymd) + " " + Fixed("000000", SichuPerson.Dhms), line);
+    if (!c.InEphemeris) {
+        // No pillar without the Sun's positions: say so, with the dates the file gives pillars for.
+        int64_t first = 0, end = 0;
+        formWrite(2 * U, r(1) + U, 1, "天文暦の範囲外です", line);
+        if (SichuSpan(first, end) == 0 && end > first)
+            formWrite(2 * U, r(2) + U, 1,
+                      DayRangeText(static_cast<double>(first) / 86400.0, static_cast<double>(end - 1) / 86400.0),
+                      line);
+        return;
+    }
     formWrite(25 * U, r(0), 1,
               Palace(c.Tilt) + "宮" + "傾斜  " + Palace(c.Body) + "宮" + "身  " + F12str[Mod12(c.Void)] +
                   F12str[Mod12(c.Void + 1)] + "空亡",
@@ -372,6 +382,7 @@ void TForm1::MeishikiDraw()
 void TForm1::TaiunDraw(double offset)
 {
     const TSichuChart& c = Chart;
+    if (!c.InEphemeris) return;  // no luck pillars without the chart
     const int32_t line = ColorSet.Line;
     auto isVoid = [&c](int32_t b) { return b == Mod12(c.Void) || b == Mod12(c.Void + 1); };
     for (int i = 0; i < 12; ++i) {

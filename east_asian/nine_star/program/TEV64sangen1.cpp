@@ -62,6 +62,19 @@ std::string Utf8Of(char16_t c)
     return out;
 }
 
+// Whether the ephemeris file can be read at all: without one every board says so already, and
+// a birth outside it is worth a message only when there is a file to be outside of.
+bool FileCoversSomething()
+{
+    return !A1::EphemerisSpanText(vmqxBaseSettei.EPHEMERIS).empty();
+}
+
+// A birth whose year star the ephemeris file cannot give: the natal star is left to the menu.
+std::string NatalOutsideMessage()
+{
+    return "出生日時が" + A1::EphemerisRangeMessage(vmqxBaseSettei.EPHEMERIS) + "。本命星はメニューで選んでください";
+}
+
 const char* const StarItemCaption[9] = {"一白", "二黒", "三碧", "四緑", "五黄", "六白", "七赤", "八白", "九紫"};
 
 }  // namespace
@@ -153,6 +166,10 @@ void TForm1::StartUp(const std::string& programFolder)
         A1::TakeHomePlace(Natal);
     }
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, TSangenSettei{}.Longitude, 0, 0) : 1;
+    if (NatalStar == 0) {
+        NatalStar = 1;
+        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage());
+    }
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
     if (rtl::FileExists(setteiPath)) {
@@ -272,6 +289,13 @@ void TForm1::SangenDraw()
         headerHeight = std::max(1.0, std::floor(headerHeight * (pictureWidth - 2 * U) / headerWidth));
     }
     SangenText(u, 0, headerHeight, header, Colors.Text, Colors.Background);
+    if (!Sangen.InEphemeris) {
+        // No board without the Sun's positions: say so, with the dates the file holds.
+        SangenText(u, 3 * u, u, "天文暦の範囲外です", Colors.Text, Colors.Background);
+        SangenText(u, 4.5 * u, u, A1::EphemerisSpanText(vmqxBaseSettei.EPHEMERIS), Colors.Text, Colors.Background);
+        if (!Printing) Image1->Invalidate();
+        return;
+    }
     const std::array<int32_t, 4> centres = Sangen.Star;
     for (int32_t r = 0; r < 4; ++r) {
         const auto ri = static_cast<size_t>(r);
@@ -379,7 +403,12 @@ void TForm1::N1Click(vcl::TObject*)
     const A1::NatalDataRecord chosen = CoisNatalDataHook(true);
     if (!chosen.Dcan) return;
     Natal = chosen;
-    NatalStar = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
+    const int32_t star = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
+    if (star == 0) {
+        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage());  // the natal star stays as it was
+    }
+    else
+        NatalStar = star;
     TickItems();
     CRTOut();
 }

@@ -269,9 +269,10 @@ void TForm503::MoveWrite()
         trail70(TrailSegments(l, j), ChartColor.Plan);
     }
 
-    // Glyphs at the end of the trails, spread apart where they crowd.
-    const std::size_t last = MoveSampleCount - 1;
-    if (MoveSampleRead[last]) {
+    // Glyphs at the end of the trails, spread apart where they crowd; where the ephemeris file
+    // ends before the last sample, at the last sample it still gives.
+    if (const int32_t lastRead = LastReadSample(); lastRead >= 0) {
+        const auto last = static_cast<std::size_t>(lastRead);
         int32_t n = 0;
         for (int32_t j = 0; j < MovePointCount; ++j) {
             if (!shown_[static_cast<std::size_t>(j)]) continue;

@@ -82,4 +82,45 @@ TEST(SunIngressReference, PillarsTurnAtTheSectionalTerms)
     swe_close();
 }
 
+// The pillars need the Sun at the last 小寒 and 立春 before a moment, so the chart can be drawn
+// from the first 小寒 the ephemeris file holds (Swiss Ephemeris: 1801-01-05) to the file's end
+// (2399-12-26). Before and after, no pillar is drawn: the sample person of 660 BC, 1599, 1799
+// and 2400, and also 1800, whose last 小寒 lies before the file's first day.
+TEST(SichuChartRange, NoChartWhereTheFileLacksASunPositionItNeeds)
+{
+    sichu_test::UseJapan();
+    swe_set_ephe_path(const_cast<char*>("/usr/share/libswe/ephe"));
+    // The first crossing of 285 degrees after the file's first readable day (1800-01-11).
+    const int64_t firstKanshou = SweCrossing(285, 2378506.5, SEFLG_SWIEPH);
+    swe_close();
+    struct TCase { const char* Name; int64_t Moment; bool Drawn; };
+    const TCase cases[] = {
+        {"the sample person, -660-02-11 12:00", sichu_test::Jst(-660, 2, 11, 12, 0, 0), false},
+        {"1599-06-01", sichu_test::Jst(1599, 6, 1, 12, 0, 0), false},
+        {"1799-06-01", sichu_test::Jst(1799, 6, 1, 12, 0, 0), false},
+        {"1800-06-01, its 小寒 before the file", sichu_test::Jst(1800, 6, 1, 12, 0, 0), false},
+        {"an hour before the first 小寒", firstKanshou - 3600, false},
+        {"an hour after it", firstKanshou + 3600, true},
+        {"1984-02-04", sichu_test::Jst(1984, 2, 4, 12, 0, 0), true},
+        {"2399-12-25", sichu_test::Jst(2399, 12, 25, 12, 0, 0), true},
+        {"2400-01-01", sichu_test::Jst(2400, 1, 1, 12, 0, 0), false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TSichuChart chart = SichuChart(c.Moment, TSichuInput{135});
+        EXPECT_EQ(chart.InEphemeris, c.Drawn);
+    }
+    int64_t first = 0, end = 0;
+    ASSERT_EQ(SichuSpan(first, end), 0);
+    // Apparent longitude without aberration (mode 0) crosses a few minutes before Swiss
+    // Ephemeris' apparent one.
+    EXPECT_LT(std::llabs(first - firstKanshou), 1800);
+    EXPECT_EQ(TEV64vmqxcommA1::DayRangeText(static_cast<double>(first) / 86400, static_cast<double>(end - 1) / 86400),
+              "1801年01月05日～2399年12月26日");
+    // Without a file there is no span to name and no chart.
+    SichuSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
+    EXPECT_EQ(SichuSpan(first, end), 1);
+    EXPECT_FALSE(SichuChart(sichu_test::Jst(1984, 2, 4, 12, 0, 0), TSichuInput{135}).InEphemeris);
+}
+
 }  // namespace

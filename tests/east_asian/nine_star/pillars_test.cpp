@@ -86,6 +86,34 @@ TEST_F(Pillars, YearRuleOneMovesTheYearStarThreeOnAndLeavesTheMonth)
     EXPECT_EQ(NatalStarOf(19840210, 120000, 135, 0, 0), 7);
 }
 
+// The boards and the natal star need the Sun from the ephemeris file (1800-01-11 to 2399-12-26)
+// back to the last 立春 and 節: outside, no star is given.
+TEST_F(Pillars, OutsideTheEphemerisFileNoStarIsGiven)
+{
+    struct TCase { const char* Name; double Date; bool Given; };
+    constexpr TCase cases[] = {
+        {"the sample person of 660 BC", -6600211, false},
+        {"1599-06-01", 15990601, false},
+        {"1799-06-01", 17990601, false},
+        {"1984-02-10", 19840210, true},
+        {"2399-06-01", 23990601, true},
+        {"2399-12-25, the day star's next solstice past the file", 23991225, false},
+        {"2400-01-01", 24000101, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(At(c.Date, 120000).InEphemeris, c.Given);
+        const int32_t star = NatalStarOf(c.Date, 120000, 135, 0, 0);
+        if (c.Given) {
+            EXPECT_GE(star, 1);
+            EXPECT_LE(star, 9);
+        } else {
+            EXPECT_EQ(star, 0);
+        }
+    }
+    EXPECT_EQ(A1::EphemerisSpanText(NINE_STAR_EPHEMERIS), "1800年01月11日～2399年12月26日");
+}
+
 // At 135° east local mean time is the zone time: the day and the hour 子 begin at 23:00.
 TEST_F(Pillars, DayAndHourChangeAt23Hours)
 {

@@ -30,6 +30,42 @@ protected:
     }
 };
 
+// Which table bounds each method: the month table (from the first day of lunar year 1600,
+// 1600-02-15, NAOJ via kyuM.txt, to the last day of the values the program reads) for the old
+// calendar; the ephemeris file (1800-01-11 to 2399-12-26) for the Moon's longitude. Outside, no
+// mansion, and the lines that say why name the dates.
+TEST_F(SyukuReference, EachMethodSaysWhichRangeAMomentLiesOutside)
+{
+    struct TCase { const char* Name; double Ymd; bool TableHas; bool FileHas; };
+    constexpr TCase cases[] = {
+        {"the sample person of 660 BC", -6600211, false, false},
+        {"1599-12-31", 15991231, false, false},
+        {"1600-02-14", 16000214, false, false},
+        {"1600-02-15", 16000215, true, false},
+        {"1799-12-31", 17991231, true, false},
+        {"1800-01-12", 18000112, true, true},
+        {"2124-12-31", 21241231, true, true},
+        {"2200-01-01", 22000101, false, true},
+        {"2399-12-25", 23991225, false, true},
+        {"2400-01-01", 24000101, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (int32_t method : {0, 1, 2}) {
+            SCOPED_TRACE(method);
+            SyukuMethod = method;
+            SyukuKeisan(Jst(c.Ymd, 120000));
+            const bool has = method == 0 ? c.TableHas : c.FileHas;
+            EXPECT_EQ(SyukuNo != 0, has);
+            EXPECT_EQ(SyukuOutside, has ? 0 : method == 0 ? 1 : 2);
+            if (has) continue;
+            const TSyukuRangeLines lines = SyukuRangeLines();
+            EXPECT_EQ(lines.Head, method == 0 ? "月の表の範囲外です" : "天文暦の範囲外です");
+            EXPECT_EQ(lines.Dates, method == 0 ? "1600年02月15日～2125年02月02日" : "1800年01月11日～2399年12月26日");
+        }
+    }
+}
+
 // Old-calendar dates as published in the National Astronomical Observatory of Japan's 暦要項
 // (旧暦 new years and leap months).
 TEST_F(SyukuReference, OldCalendarDatesMatchPublishedCalendars)

@@ -234,16 +234,23 @@ TEST_F(SyukuKeisanTest, OutsideTheTableGivesNoMansion)
     EXPECT_EQ(SyukuNo, 0);
 }
 
-TEST_F(SyukuKeisanTest, LongitudeMethodsSurviveAMissingEphemeris)
+TEST_F(SyukuKeisanTest, LongitudeMethodsGiveNoMansionWithoutTheMoon)
 {
     SyukuSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
-    SyukuMethod = 2;
-    SyukuMoonLon = 123;
-    SyukuKyu = TKyuDate{1999, 5, 5, 0, 5.5};
-    SyukuKeisan(MomentOfTableDay(200000, 0, 0));
-    EXPECT_EQ(SyukuMoonLon, 0.0);
-    EXPECT_EQ(SyukuNo, 1);
-    EXPECT_EQ(SyukuKyu.Year, 1999);  // only method 0 sets the old-calendar date
+    for (int32_t method : {1, 2}) {
+        SCOPED_TRACE(method);
+        SyukuMethod = method;
+        SyukuMoonLon = 123;
+        SyukuKyu = TKyuDate{1999, 5, 5, 0, 5.5};
+        SyukuKeisan(MomentOfTableDay(200000, 0, 0));
+        EXPECT_EQ(SyukuMoonLon, 0.0);
+        EXPECT_EQ(SyukuNo, 0) << "no mansion from a Moon that could not be read";
+        EXPECT_EQ(SyukuOutside, 2);
+        EXPECT_EQ(SyukuKyu.Year, 1999);  // only method 0 sets the old-calendar date
+        const TSyukuRangeLines lines = SyukuRangeLines();
+        EXPECT_EQ(lines.Head, "天文暦の範囲外です");
+        EXPECT_EQ(lines.Dates, "") << "a missing file has no dates to name";
+    }
 }
 
 }  // namespace

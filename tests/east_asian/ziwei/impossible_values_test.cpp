@@ -46,17 +46,16 @@ TEST(ImpossibleValues, ChartOfALongitudeOffTheEarthHasNoZiweiStar)
 {
     for (const double lon : {1e22, -1e22, Inf, -Inf, NaN}) {
         SCOPED_TRACE(lon);
+        // Such a longitude puts the local day outside every table: no chart at all.
         const TSibiResult r = SibiCompute(51544.5, lon, 0, 2024, ThirtyDayMonths());
+        EXPECT_FALSE(r.InTable);
         EXPECT_EQ(r.D, 0);
         EXPECT_EQ(r.Z, 0);
-        EXPECT_GE(r.H, 1);
-        EXPECT_LE(r.H, 12);
-        EXPECT_GE(r.M, 1);
-        EXPECT_LE(r.M, 12);
-        EXPECT_GE(r.B, 1);
-        EXPECT_LE(r.B, 12);
+        EXPECT_EQ(r.B, 0);
+        for (int32_t b = 1; b <= 12; ++b) EXPECT_EQ(r.StarLineCount[static_cast<std::size_t>(b)], 0) << b;
     }
     const TSibiResult sane = SibiCompute(51544.5, 135, 0, 2024, ThirtyDayMonths());
+    EXPECT_TRUE(sane.InTable);
     EXPECT_GE(sane.D, 1);
     EXPECT_NE(sane.Z, 0);
 }

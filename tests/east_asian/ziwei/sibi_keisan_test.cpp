@@ -260,14 +260,38 @@ TEST(SibiCompute, FlowYearRingsAndMonths)
     EXPECT_EQ(later.StarBranch, r.StarBranch);
 }
 
-TEST(SibiCompute, DayOutsideTheMonthPutsZiweiNowhere)
+TEST(SibiCompute, AMomentOutsideTheTableGivesNoChart)
 {
-    // A walk past the table's end gives a day beyond 30.
-    const TSibiResult r = SibiCompute(1e6, 0.0, 0, 2024, EvenTable());
-    EXPECT_GT(r.D, 30);
-    EXPECT_EQ(r.Z, 0);
-    for (int32_t s = 1; s <= 14; ++s) EXPECT_EQ(r.StarBranch[s], 0) << s;
-    EXPECT_NE(r.StarBranch[15], 0);
+    // The fixture's 6,686 months of 30 days cover day counts 1 to 200,580; the day count is the
+    // day number plus 94,509 plus an hour at longitude 0.
+    const double lastDay = 200580.0 - 94509.0 - 0.041667;
+    struct TCase { const char* Name; double T; bool InTable; };
+    const TCase cases[] = {
+        {"the first day", MomentFor(1600, 1, 1, 1), true},
+        {"the day before", MomentFor(1600, 1, 1, 1) - 1, false},
+        {"far before", -300000, false},
+        {"the last day's last minute", lastDay + 0.9993, true},
+        {"the day after", lastDay + 1.0, false},
+        {"far after", 1e6, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(MonthTableCovers(EvenTable(), c.T, 0.0), c.InTable);
+        const TSibiResult r = SibiCompute(c.T, 0.0, 0, 2024, EvenTable());
+        EXPECT_EQ(r.InTable, c.InTable);
+        if (c.InTable) {
+            EXPECT_GE(r.D, 1);
+            EXPECT_LE(r.D, 30);
+            EXPECT_NE(r.Z, 0);
+            continue;
+        }
+        // Nothing placed from a date the table does not give: no palace, no star, no period.
+        EXPECT_EQ(r.Yl, 0);
+        EXPECT_EQ(r.D, 0);
+        EXPECT_EQ(r.B, 0);
+        for (int32_t s = 1; s <= 68; ++s) EXPECT_EQ(r.StarBranch[static_cast<std::size_t>(s)], 0) << s;
+        for (int32_t b = 1; b <= 12; ++b) EXPECT_EQ(r.StarLineCount[static_cast<std::size_t>(b)], 0) << b;
+    }
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "east_asian/month_table_range.h"
 #include "east_asian/ziwei/sibi_files.h"
 #include "platform/rtl/errors.h"
 
@@ -40,6 +41,51 @@ TEST(MonthTableRead, InstallationTableGivesPublishedNewYears)
         EXPECT_EQ(r.Leap, c.Leap);
         EXPECT_EQ(r.H, 7);  // noon is the hour of 午
     }
+}
+
+// The dates the installation's table covers: from the first day of lunar year 1600 (慶長5年
+// 1月1日, 1600-02-15 in the Gregorian calendar: NAOJ calendar database, as in kyuM.txt) to the
+// last day of the 6,686 values the program reads (their sum, counted here from the file's own
+// numbers). The sample person of 660 BC and the years 1599 and 2400 lie outside; 1799 inside.
+TEST(MonthTableRead, InstallationTableCoversItsDatesAndNamesThem)
+{
+    auto table = std::make_unique<TMonthTable>();
+    MonthTableRead(SysDir + MonthTableFileName, *table);
+    std::ifstream file(SysDir + MonthTableFileName);
+    int64_t days = 0;
+    int32_t v = 0;
+    for (int32_t i = 0; i < MonthTableSize && file >> v; ++i) days += v;
+    ASSERT_GT(days, 190000);
+    const double lastDay = EastAsian::MonthTableFirstDay + static_cast<double>(days) - 1;
+    const auto noonJst = [](double ymd) { return TEV64vmqxcommA1::DYDTtoJuliandays(ymd, 120000, 9.0 / 24.0, 0); };
+    double y, mo, d, h, mi, sec, lastYmd, pt;
+    TEV64vmqxcommA1::JuliandaystoDYDT(lastDay, 0, 0, y, mo, d, h, mi, sec, lastYmd, pt);
+    double afterYmd;
+    TEV64vmqxcommA1::JuliandaystoDYDT(lastDay + 1, 0, 0, y, mo, d, h, mi, sec, afterYmd, pt);
+    struct TCase { const char* Name; double T; double Lon; bool InTable; int32_t Year; };
+    const TCase cases[] = {
+        {"the sample person, -660-02-11 12:00 at Kashihara", noonJst(-6600211), 135.792, false, 0},
+        {"1599-12-31", noonJst(15991231), 135, false, 0},
+        {"1600-02-14, the last day of lunar 1599", noonJst(16000214), 135, false, 0},
+        {"1600-02-15, lunar New Year 1600", noonJst(16000215), 135, true, 1600},
+        {"1799-06-01", noonJst(17990601), 135, true, 1799},
+        {"the table's last day", noonJst(lastYmd), 135, true, 2124},
+        {"the day after it", noonJst(afterYmd), 135, false, 0},
+        {"2400-01-01", noonJst(24000101), 135, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TSibiResult r = SibiCompute(c.T, c.Lon, 2, 2024, *table);
+        EXPECT_EQ(r.InTable, c.InTable);
+        EXPECT_EQ(r.Yl, c.Year);
+        if (!c.InTable) {
+            EXPECT_EQ(r.StarLineCount[1] + r.StarLineCount[7], 0);
+        }
+    }
+    EXPECT_EQ(lastYmd, 21250202) << "the date the README gives";
+    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(*table));
+    EXPECT_EQ(m.Head, "月の表の範囲外です");
+    EXPECT_EQ(m.Dates, "1600年02月15日～2125年02月02日");
 }
 
 TEST(SolarTermTableRead, InstallationTableHoldsPublishedTerms)

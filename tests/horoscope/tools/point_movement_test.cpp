@@ -45,7 +45,7 @@ TEST(MoveIntervals, TenStepsMakeOneCaptionAndTheItemsGrow)
     }
     EXPECT_STREQ(MoveIntervals[OpeningInterval].Caption, "1d");
     // The step limits of the points fall exactly on items: a point disappears at that item.
-    for (int32_t p : {0, 1, 10, 5})
+    for (int32_t p : {0, 1, 10})
         EXPECT_TRUE(std::any_of(MoveIntervals.begin(), MoveIntervals.end(),
                                 [&](const TMoveInterval& i) { return i.Seconds == MoveStepLimit(p); }))
             << "point " << p;
@@ -66,8 +66,8 @@ TEST(PointShown, StepLimitsInTransitModeFlagsInProgressedMode)
         {"1d", 3, {0, 1, 2, 3, 4, 5, 9, 15, 23}, {10, 14}},
         {"7d hides the Moon", 4, {0, 2, 5}, {1, 10}},
         {"1y hides Sun to Mars", 6, {5, 6, 7, 8, 9, 15, 23}, {0, 1, 2, 3, 4, 10}},
-        {"5y hides every point", 7, {}, {0, 1, 4, 5, 9, 10, 15, 16, 23}},
-        {"10y hides every point", 8, {}, {0, 5, 9, 23}},
+        {"5y shows Jupiter to Pluto and the points from 15", 7, {5, 6, 7, 8, 9, 15, 16, 17, 23}, {0, 1, 4, 10, 14}},
+        {"10y shows Jupiter to Pluto and the points from 15", 8, {5, 9, 15, 16, 22, 23}, {0, 1, 2, 3, 4, 10}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -269,6 +269,33 @@ TEST_F(MoveFile, SamplesPastTheFileAreMarkedTheRestRead)
         EXPECT_EQ(MovePoint[static_cast<std::size_t>(i)][0].LP, 0) << i;
     }
     EXPECT_NE(MovePoint[0][0].LP, 0);
+    EXPECT_EQ(LastReadSample(), firstFailed - 1) << "the trails end at the last sample the file gives";
+}
+
+TEST_F(MoveFile, TheLongItemsShowTheSlowPointsAsFarAsTheFileReaches)
+{
+    chart::ChartMessage = [](const std::string&) {};
+    // The 10y item from 2350: a year a step, so the samples after 2399 cannot be read; the slow
+    // points are shown all the same, their trails ending at the last year the file holds.
+    chart::F70FET = TEV64vmqxcommA1::DYDTtoEphmerisTime(23500101, 0, 0.375, 0);
+    chart::F70DET = MoveIntervals[8].Seconds;
+    const int32_t failed = CulculateMovePoint();
+    EXPECT_GT(failed, 0);
+    EXPECT_LT(failed, 60);
+    const int32_t last = LastReadSample();
+    ASSERT_GE(last, 40);
+    EXPECT_LT(last, 51);
+    for (int32_t j : {5, 6, 7, 8, 9}) {
+        EXPECT_TRUE(planetuse(j)) << j;
+        EXPECT_NE(MovePoint[static_cast<std::size_t>(last)][static_cast<std::size_t>(j)].LP, 0) << j;
+    }
+    // Saturn moves about 12 degrees a year: its trail is drawn up to the last read sample.
+    const TMoveLayout l = MoveLayout(840, 700, 0, false);
+    const std::vector<TMoveSegment> saturn = TrailSegments(l, 6);
+    EXPECT_GT(saturn.size(), 30u);
+    EXPECT_LE(saturn.size(), static_cast<std::size_t>(last));
+    MoveSampleRead.fill(false);
+    EXPECT_EQ(LastReadSample(), -1);
 }
 
 TEST_F(MoveFile, ProgressedSamplingLeavesTheChartAsItWas)

@@ -183,7 +183,8 @@ TEST_F(Movement, IntervalItemsHideThePointsTheirStepIsTooCoarseFor)
         {6, {5, 6, 9, 15}, {0, 1, 2, 3, 4}},    // 1y: Sun to Mars hidden
         {2, {0, 1, 9}, {10, 11, 12, 13, 14}},   // 6h: the angles hidden
         {1, {0, 1, 10, 11, 12, 13, 14}, {}},    // 1h: the angles shown
-        {8, {}, {0, 1, 5, 9, 15, 23}},          // 10y: nothing in transit mode
+        {7, {5, 6, 9, 15}, {0, 1, 4, 10}},     // 5y: Jupiter to Pluto and the lunar node
+        {8, {5, 6, 9, 15}, {0, 1, 4, 10}},     // 10y: the same
     };
     for (std::size_t k = 10; k <= 14; ++k) Vbyte[k][2] = 0;  // the angles in the transit ring
     Open([&](TForm503* f) {
