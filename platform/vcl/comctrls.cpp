@@ -99,6 +99,13 @@ TPageControl::TPageControl(TComponent* owner)
     });
 }
 
+TPageControl::~TPageControl()
+{
+    // sheets it owns are destroyed after this list is gone, and sheets owned elsewhere outlive it
+    for (TTabSheet* p : pages_) p->pageControl_ = nullptr;
+    pages_.clear();
+}
+
 QTabWidget* TPageControl::Tabs() const { return static_cast<QTabWidget*>(Widget()); }
 
 void TPageControl::AddPage(TTabSheet* p)

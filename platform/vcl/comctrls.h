@@ -50,6 +50,7 @@ private:
 class TPageControl : public TWinControl {
 public:
     explicit TPageControl(TComponent* Owner);
+    ~TPageControl() override;
     TProperty<TTabSheet*> ActivePage;
     TProperty<int> ActivePageIndex;
     TReadOnly<int> PageCount;

@@ -177,18 +177,18 @@ TControl::TControl(TComponent* owner, QWidget* widget)
 
 TControl::~TControl()
 {
-    // owned controls go first, each with its own widget, while this one is still whole
+    // owned controls go first, each with its own widget, while this control's widget and lists
+    // are still whole (derived parts may be gone already)
     DestroyComponents();
     EndDrag(false);
     if (s_->parent) {
         auto& list = s_->parent->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
     }
-    // children placed here but owned elsewhere lose their parent before the widget goes
-    if (auto* wc = dynamic_cast<TWinControl*>(this)) {
-        for (TControl* c : wc->children_) c->s_->parent = nullptr;
-        wc->children_.clear();
-    }
+    // children placed here but owned elsewhere lose their parent before the widget goes (the
+    // derived parts are gone by now: no cast to the windowed control here)
+    for (TControl* c : children_) c->s_->parent = nullptr;
+    children_.clear();
     if (s_->widget) {
         if (auto* b = dynamic_cast<IBridge*>(s_->widget.data())) b->Control = nullptr;
         // widgets of controls owned elsewhere go down with this one: silence them first

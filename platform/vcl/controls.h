@@ -28,7 +28,8 @@ public:
 };
 
 /// A component owns the components created with it as owner and destroys them with itself,
-/// the last created first.
+/// the last created first. Every link between two components (owner, parent, page control) is
+/// cut at both ends by whichever of them goes first, so they may be destroyed in any order.
 class TComponent : public TObject {
 public:
     explicit TComponent(TComponent* Owner);
@@ -154,6 +155,10 @@ private:
     struct TState;
     std::unique_ptr<TState> s_;
     bool settingParentFont_ = false;
+    // The controls placed on this one (only a windowed control has any). The list belongs to the
+    // base part, so it stays whole until the last destructor has run: controls owned by a derived
+    // windowed control are destroyed after its own parts are gone and still take themselves off it.
+    std::vector<TControl*> children_;
 };
 
 /// A control that holds other controls and takes the keyboard focus.
@@ -193,7 +198,6 @@ protected:
 private:
     friend class TControl;
     void ChainTabOrder();
-    std::vector<TControl*> children_;
     int tabOrder_ = 0;
 };
 
