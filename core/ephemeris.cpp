@@ -413,6 +413,17 @@ std::string EphemerisRangeMessage(const std::string& path)
     return span.empty() ? std::string("天文暦の範囲外です") : "天文暦の範囲外です（" + span + "）";
 }
 
+bool EphemerisMomentOutside(const std::string& path, int64_t et)
+{
+    int64_t first = 0, end = 0;
+    try {
+        if (EphemerisSpan(path, first, end) != 0 || end <= first) return false;
+    } catch (const rtl::EInOutError&) {
+        return false;
+    }
+    return et < first || et >= end;
+}
+
 TEphemerisBatch::TEphemerisBatch() noexcept
 {
     if (BatchDepth++ == 0) Cache.Checked = false;

@@ -96,6 +96,10 @@ extern const PlanetPoints Plants;
 /// says only that: "天文暦の範囲外です".
 [[nodiscard]] std::string EphemerisRangeMessage(const std::string& path);
 
+/// Whether the moment et (ephemeris time, seconds TT) lies outside the span of the readable file at
+/// path. false when the file is missing or cannot be read: that fault is not the moment's.
+[[nodiscard]] bool EphemerisMomentOutside(const std::string& path, int64_t et);
+
 /// Newton forward-difference cubic through four longitudes v0..v3 spaced h days apart, at x days
 /// after v0; adds the nutation PP4(dayNumber) in modes 0 and 2. Gives the longitude in [0, 360),
 /// the direction (2 when the motion per interval is below 0.0001 degree, 1 retrograde, 0 direct)

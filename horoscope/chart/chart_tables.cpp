@@ -33,13 +33,17 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-void ReportFailure()
+// A moment outside the file names the dates the file covers; a missing or damaged file keeps the
+// program's own text.
+void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
     if (ChartStopTimer != nullptr) ChartStopTimer();
     if (!ChartFailureShown) {
         ChartFailureShown = true;
-        if (ChartMessage != nullptr) ChartMessage(LanguageDataStr[164]);
+        if (ChartMessage != nullptr)
+            ChartMessage(EphemerisMomentOutside(ephemerisFile, et) ? EphemerisRangeMessage(ephemerisFile)
+                                                                   : LanguageDataStr[164]);
     }
 }
 
@@ -125,7 +129,7 @@ int32_t ReadingPlanetPoint(int64_t et, double lon, double lat, const std::string
     }
     if (r != 0) {
         points = ppk;
-        ReportFailure();
+        ReportFailure(et, ephemerisFile);
     }
     return r;
 }
@@ -147,7 +151,7 @@ int32_t ReadChartPoint(int64_t et, double lon, double lat, int32_t point, Planet
     }
     if (r != 0) {
         p = point >= 0 && point <= 47 ? ppk[static_cast<std::size_t>(point)] : PlanetPointData{};
-        ReportFailure();
+        ReportFailure(et, BaseSettei.EPHEMERIS);
     }
     return r;
 }
@@ -166,7 +170,7 @@ PlanetPointData ReadingPlanetPoint2(int64_t et, double lon, double lat, int32_t 
         p.LP = 0;
         p.DC = 0;
         p.DR = 0;
-        ReportFailure();
+        ReportFailure(et, BaseSettei.EPHEMERIS);
     }
     return p;
 }

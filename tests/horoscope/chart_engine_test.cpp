@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 
 #include "core/angles.h"
 #include "core/ephemeris.h"
@@ -15,8 +16,13 @@ using TEV64vmqxcommA1::DC180;
 using TEV64vmqxcommA1::DC360;
 
 int Messages = 0;
+std::string LastMessage;
 int TimerStops = 0;
-void CountMessage(const std::string&) { ++Messages; }
+void CountMessage(const std::string& text)
+{
+    ++Messages;
+    LastMessage = text;
+}
 void CountStop() { ++TimerStops; }
 
 int64_t MomentOf(const NatalDataRecord& r)
@@ -46,6 +52,7 @@ protected:
         BaseSettei.BUNTEN = 0;
         LanguageDataStr[164] = "ephemeris";
         Messages = 0;
+        LastMessage.clear();
         ChartMessage = CountMessage;
         TimerStops = 0;
         ChartStopTimer = CountStop;
@@ -449,6 +456,33 @@ TEST_F(EngineTest, FailedReadsAreReportedOnceAndMarkThePane)
     EXPECT_EQ(CulculatePoint(0, 3), 0);
     EXPECT_TRUE(ChartPaneValid[3]);
     EXPECT_EQ(Messages, 2);
+}
+
+TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
+{
+    const struct {
+        const char* name;
+        double ymd;
+        const char* path;
+        const char* text;
+    } cases[] = {
+        {"660 BC", -6600211, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"1799", 17991231, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"2400", 24000101, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"inside the years, no file", 19900515, "/nonexistent/TEV64eph.dat", "ephemeris"},
+        {"outside the years, no file", 17991231, "/nonexistent/TEV64eph.dat", "ephemeris"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        BaseSettei.EPHEMERIS = c.path;
+        Messages = 0;
+        LastMessage.clear();
+        SetPerson(Tab().NData1[0], c.ymd, 120000, 135.0, 35.0);
+        EXPECT_EQ(CulculatePoint(0, 1), 1);
+        EXPECT_FALSE(ChartPaneValid[1]);
+        EXPECT_EQ(Messages, 1);
+        EXPECT_EQ(LastMessage, c.text);
+    }
 }
 
 TEST_F(EngineTest, LunationSearches)
