@@ -28,13 +28,19 @@ constexpr double SynodicMonthShort = 2551392.0;
 int32_t CommandDepth = 0;
 bool MessageShown = false;
 
-void ReportReadFailure()
+// A moment outside the file names the dates the file covers; a missing or damaged file keeps the
+// old text.
+void ReportReadFailure(int64_t et, const std::string& fileName)
 {
     ++ChartReadFailures;
     // Outside a command every failing read is its own command.
     if (CommandDepth > 0 && MessageShown) return;
     MessageShown = true;
-    if (ShowChartMessage != nullptr) ShowChartMessage(EphemerisMissingMessage);
+    if (ShowChartMessage == nullptr) return;
+    if (EphemerisMomentOutside(fileName, et))
+        ShowChartMessage(EphemerisRangeMessage(fileName));
+    else
+        ShowChartMessage(EphemerisMissingMessage);
 }
 
 double round6(double x) noexcept { return Marume(x, Micro); }
@@ -93,7 +99,7 @@ int32_t ReadingPlanetPoint(int64_t et, double lon, double lat, const std::string
     } catch (const std::exception&) {
         r = 2;  // a damaged or unreadable file
     }
-    if (r != 0) ReportReadFailure();
+    if (r != 0) ReportReadFailure(et, fileName);
     return r;
 }
 
@@ -108,7 +114,7 @@ PlanetPointData ReadingPlanetPoint2(int64_t et, double lon, double lat, int32_t 
         status = 2;
     }
     if (status != 0) {
-        ReportReadFailure();
+        ReportReadFailure(et, BaseSettei.EPHEMERIS);
         p.LP = 0;
         p.DC = 0;
         p.DR = 0;

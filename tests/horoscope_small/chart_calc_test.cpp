@@ -326,10 +326,13 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
         const char* what;
         std::string file;
         double date;
+        const char* text;
     };
     const Case cases[] = {
-        {"missing file", "/nonexistent/TEV64eph.dat", 20240315},
-        {"moment before the file", SMALL_EPHEMERIS, 17000101},
+        {"missing file", "/nonexistent/TEV64eph.dat", 20240315, "天文暦が無いか範囲外です。"},
+        {"missing file, moment outside the years", "/nonexistent/TEV64eph.dat", 17000101,
+         "天文暦が無いか範囲外です。"},
+        {"moment before the file", SMALL_EPHEMERIS, 17000101, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
     };
     for (const Case& c : cases) {
         Messages.clear();
@@ -338,7 +341,7 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
         ChartCalc();
         EXPECT_FALSE(ChartPointsValid) << c.what;
         ASSERT_EQ(Messages.size(), 1u) << c.what;
-        EXPECT_EQ(Messages[0], "天文暦が無いか範囲外です。");
+        EXPECT_EQ(Messages[0], c.text) << c.what;
 
         for (TJump jump : {TJump::Spring, TJump::NewMoon, TJump::NextNewMoon, TJump::Winter}) {
             Messages.clear();
@@ -363,6 +366,21 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
     ChartCalc();
     EXPECT_TRUE(ChartPointsValid);
     for (std::size_t k = 0; k < 24; ++k) EXPECT_EQ(ChartPoints[k].LP, good[k].LP);
+}
+
+TEST_F(SmallChart, AMomentOutsideTheFileNamesItsDates)
+{
+    ChartData.Dhms = 120000;
+    ChartData.Dlon = 135.0;
+    ChartData.Dlat = 35.0;
+    for (double date : {-6600211.0, 17991231.0, 24000101.0}) {
+        Messages.clear();
+        ChartData.Dymd = date;
+        ChartCalc();
+        EXPECT_FALSE(ChartPointsValid) << date;
+        ASSERT_EQ(Messages.size(), 1u) << date;
+        EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月11日～2399年12月26日）") << date;
+    }
 }
 
 TEST_F(SmallChart, JumpsSetTitlesAndTheEclipseTestFollowsThem)
