@@ -39,12 +39,12 @@ constexpr double TwoPi = 2.0 * 3.14159265358979323846;
 int32_t RedrawDepth = 0;
 bool MessageShown = false;
 
-void ReportReadFailure()
+void ReportReadFailure(int64_t et)
 {
     ++AisyouReadFailures;
     if (RedrawDepth > 0 && MessageShown) return;
     MessageShown = true;
-    if (ShowAisyouMessage != nullptr) ShowAisyouMessage(EphemerisRangeMessage);
+    if (ShowAisyouMessage != nullptr) ShowAisyouMessage(AisyouReadFailureText(et));
 }
 
 const NatalDataRecord& Person(int32_t p) { return p == 0 ? PersonA : PersonB; }
@@ -95,6 +95,13 @@ double AisyouObliquity(double day) noexcept
     return (23.43928 - (day - 51545.5) * 0.01301 / 36525.0) / Rad;
 }
 
+std::string AisyouReadFailureText(int64_t et)
+{
+    if (TEV64vmqxcommA1::EphemerisMomentOutside(BaseSettei.EPHEMERIS, et))
+        return TEV64vmqxcommA1::EphemerisRangeMessage(BaseSettei.EPHEMERIS);
+    return EphemerisRangeMessage;
+}
+
 int32_t AisyouPositions(int64_t et, double lon, double lat)
 {
     PlanetPoints points{};
@@ -110,7 +117,7 @@ int32_t AisyouPositions(int64_t et, double lon, double lat)
         WorkDC = {};
         WorkDR = {};
         WorkValid = false;
-        ReportReadFailure();
+        ReportReadFailure(et);
         return r;
     }
     for (int32_t i = 0; i < AisyouPointCount; ++i) {

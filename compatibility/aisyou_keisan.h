@@ -23,7 +23,7 @@ enum : int32_t { SetNatalA = 0, SetNatalB = 1, SetProgressA = 2, SetProgressB = 
 inline constexpr int32_t NoAspect = 15;
 /// Epoch of the equinox mode 4 reads (seconds of ephemeris time).
 inline constexpr int64_t AisyouEpoch = 6912000000;
-/// The message of a failed ephemeris read.
+/// The message of a failed ephemeris read when the file is missing or cannot be read.
 inline constexpr const char* EphemerisRangeMessage = "天文暦の範囲外です。";
 
 /// Base settings in force (EPHEMERIS and BUNTEN are read here).
@@ -67,6 +67,9 @@ extern bool AisyouHouseEqualFallback;
 /// Receives the failure message; at most once per AisyouKeisan (or per TAisyouRedraw).
 using TAisyouMessage = void (*)(const std::string& text);
 extern TAisyouMessage ShowAisyouMessage;
+/// The message of a failed read of the moment et: for a moment outside the ephemeris file of the
+/// base settings it names the dates the file covers, otherwise it is EphemerisRangeMessage.
+[[nodiscard]] std::string AisyouReadFailureText(int64_t et);
 /// Failed ephemeris reads since the current redraw began.
 extern int32_t AisyouReadFailures;
 

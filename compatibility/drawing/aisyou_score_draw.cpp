@@ -42,7 +42,7 @@ TScoreChart ScoreChart(const NatalDataRecord& r)
     }
     if (read != 0) {
         // The grids' reads of the same moment have said so already in this redraw; say it once.
-        if (AisyouReadFailures++ == 0 && ShowAisyouMessage != nullptr) ShowAisyouMessage(EphemerisRangeMessage);
+        if (AisyouReadFailures++ == 0 && ShowAisyouMessage != nullptr) ShowAisyouMessage(AisyouReadFailureText(et));
         return c;
     }
     c.Valid = true;

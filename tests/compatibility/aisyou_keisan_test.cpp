@@ -102,9 +102,12 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
         std::string file;
         double dymd;
         std::vector<bool> valid;  // sets 0..4
+        const char* text;
     } cases[] = {
-        {"missing file", "/nonexistent/TEV64eph.dat", 19700315, {false, false, false, false, false}},
-        {"A before the file's first day", COMPAT_EPHEMERIS, -30000101, {false, true, false, true, true}},
+        {"missing file", "/nonexistent/TEV64eph.dat", 19700315, {false, false, false, false, false},
+         "天文暦の範囲外です。"},
+        {"A before the file's first day", COMPAT_EPHEMERIS, -30000101, {false, true, false, true, true},
+         "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
     };
     for (const Case& c : cases) {
         BaseSettei.EPHEMERIS = c.file;
@@ -112,7 +115,7 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
         Messages.clear();
         AisyouKeisan();
         ASSERT_EQ(Messages.size(), 1u) << c.what;
-        EXPECT_EQ(Messages[0], "天文暦の範囲外です。");
+        EXPECT_EQ(Messages[0], c.text) << c.what;
         for (int32_t s = 0; s < AisyouSetCount; ++s) {
             EXPECT_EQ(AisyouSetValid[static_cast<std::size_t>(s)], c.valid[static_cast<std::size_t>(s)])
                 << c.what << " set " << s;
@@ -120,6 +123,29 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
             for (std::size_t i = 0; i < AisyouPointCount; ++i)
                 EXPECT_EQ(AisyouPoints[i][static_cast<std::size_t>(s)], 0.0) << c.what << " set " << s;
         }
+    }
+}
+
+TEST_F(AisyouKeisanTest, AMomentOutsideTheFileNamesItsDates)
+{
+    // Inside the file's years but without the file the old text stays.
+    BaseSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
+    PersonA.Dymd = 19700315;
+    Messages.clear();
+    AisyouKeisan();
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], "天文暦の範囲外です。");
+
+    BaseSettei.EPHEMERIS = COMPAT_EPHEMERIS;
+    for (double dymd : {-6600211.0, 17991231.0, 24000101.0}) {
+        PersonA.Dymd = dymd;
+        Messages.clear();
+        AisyouKeisan();
+        ASSERT_EQ(Messages.size(), 1u) << dymd;
+        EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月11日～2399年12月26日）") << dymd;
+        EXPECT_FALSE(AisyouSetValid[SetNatalA]) << dymd;
+        EXPECT_TRUE(AisyouSetValid[SetNatalB]) << dymd;
+        for (std::size_t i = 0; i < AisyouPointCount; ++i) EXPECT_EQ(AisyouPoints[i][SetNatalA], 0.0) << dymd;
     }
 }
 
