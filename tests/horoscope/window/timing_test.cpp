@@ -354,11 +354,11 @@ TEST_F(Timing, ExportRefusesBadYearsAndStopsOnAFailure)
         if (r.Message.empty()) {
             EXPECT_TRUE(m.empty());
         } else {
-            // beyond the ephemeris the chart reports its failed read first
+            // beyond the ephemeris the chart reports its failed read first, naming the file's dates
             const bool read = r.First == std::string("9000");
             ASSERT_EQ(m.size(), read ? 2u : 1u);
             if (read) {
-                EXPECT_EQ(m[0], LanguageDataStr[164]);
+                EXPECT_EQ(m[0], "天文暦の範囲外です（1800年01月11日～2399年12月26日）");
             }
             EXPECT_NE(m.back().find(r.Message), std::string::npos) << m.back();
             EXPECT_NE(m.back().find(r.Year), std::string::npos) << "names the year: " << m.back();
