@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include "timetable/engine/time_positions.h"
@@ -92,6 +93,9 @@ public:
     virtual bool Natal(TCurrentChart& chart, int64_t& birth) = 0;
     /// The chart of row P, T, RP or RT for the sample moment t (RP and RT reflected by the caller).
     virtual bool Row(int32_t row, int64_t t, TCurrentChart& chart) = 0;
+    /// After a failure: the message naming the dates the source covers when the moment lay
+    /// outside them; empty for any other failure.
+    [[nodiscard]] virtual std::string OutsideText() const { return {}; }
 };
 
 /// The program's chart source: the routines of TTimeAspCharts at the transit place.
@@ -101,6 +105,7 @@ public:
         : Charts_(charts), Lon_(transitLon), Lat_(transitLat) {}
     bool Natal(TCurrentChart& chart, int64_t& birth) override;
     bool Row(int32_t row, int64_t t, TCurrentChart& chart) override;
+    [[nodiscard]] std::string OutsideText() const override { return Charts_.OutsideText; }
 
 private:
     TTimeAspCharts& Charts_;

@@ -62,6 +62,12 @@ int32_t TTimeAspCharts::MemberCount() const noexcept
     return static_cast<int32_t>(std::min<size_t>(Persons.size(), MaxGroupMembers));
 }
 
+void TTimeAspCharts::NoteFailure(int64_t t)
+{
+    OutsideText = EphemerisMomentOutside(Settings.Ephemeris, t) ? EphemerisRangeMessage(Settings.Ephemeris)
+                                                                : std::string{};
+}
+
 bool TTimeAspCharts::TimeAspPositions(int64_t t, double lon, double lat)
 {
     PlanetPoints points{};
@@ -74,6 +80,7 @@ bool TTimeAspCharts::TimeAspPositions(int64_t t, double lon, double lat)
     }
     if (r != 0) {
         Zero(Chart);
+        NoteFailure(t);
         if (OnReadFailure) OnReadFailure(0);
         return false;
     }
@@ -99,6 +106,7 @@ PlanetPointData TTimeAspCharts::ReadingPlanetPoint2(int64_t t, double lon, doubl
         d.LP = 0;
         d.DC = 0;
         d.DR = 0;
+        NoteFailure(t);
         if (OnReadFailure) OnReadFailure(112);
     }
     if (ok) *ok = status == 0;

@@ -64,6 +64,9 @@ public:
     /// Called with 0 when TimeAspPositions fails ("天文暦の範囲外です。") and with 112 when
     /// ReadingPlanetPoint2 fails; the failing routine yields zeros.
     std::function<void(int32_t text)> OnReadFailure;
+    /// After a failed read: the message naming the ephemeris file's dates when the moment lay
+    /// outside the file; empty when the file itself is missing or damaged.
+    std::string OutsideText;
 
     TCurrentChart Chart;  // the current chart every routine leaves its result in
     int64_t Birth = 0;    // B of the first person
@@ -90,6 +93,7 @@ private:
     bool NatalOf(int32_t member, TCurrentChart& natal);
     bool ProgressMember(int32_t member, int64_t t, TCurrentChart& out);
     void MeanInto(const std::vector<TCurrentChart>& members);
+    void NoteFailure(int64_t t);
 
     // Natal charts of the members, computed once per set of inputs.
     std::vector<TCurrentChart> NatalCache_;

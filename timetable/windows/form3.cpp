@@ -265,7 +265,9 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
         sink.ListFull = [&] { vcl::MessageDlg(listFullText_, vcl::mtInformation, vcl::mbOK); };
         sink.Failure = [&](int32_t) {
             ok = false;
-            vcl::MessageDlg(ephemerisErrorText_, vcl::mtError, vcl::mbOK);
+            // A moment outside the ephemeris file names the file's dates.
+            const std::string outside = source.OutsideText();
+            vcl::MessageDlg(outside.empty() ? ephemerisErrorText_ : outside, vcl::mtError, vcl::mbOK);
         };
         sink.WindowDone = [&](int64_t windowStart, int32_t lines) {
             const bool written = WriteOutput(fileBytes);

@@ -305,6 +305,42 @@ TEST(TimeAspCharts, FailedReadsGiveZerosAndAreReported)
     EXPECT_FALSE(c.CulculatePointProgress(c.Birth + 1000));
 }
 
+TEST(TimeAspCharts, AFailedReadOutsideTheFileNamesItsDates)
+{
+    TTimeAspCharts c = Charts({Tokyo}, 1);
+    const std::string file = c.Settings.Ephemeris;
+    const struct {
+        int32_t year, month, day;
+        const char* text;
+    } cases[] = {
+        {-660, 2, 11, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {1799, 12, 31, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {2400, 1, 1, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {2000, 1, 1, ""},  // read: nothing to say
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.year);
+        const int64_t t = TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(k.year, k.month, k.day, 12, 0, 0, 0, 0);
+        c.OutsideText = "stale";
+        const bool read = c.TimeAspPositions(t, 139.7, 35.7);
+        EXPECT_EQ(read, *k.text == 0);
+        if (!read) {
+            EXPECT_EQ(c.OutsideText, k.text);
+        }
+        bool ok = true;
+        (void)c.ReadingPlanetPoint2(t, 0, 0, 0, &ok);
+        EXPECT_EQ(ok, *k.text == 0);
+        if (!ok) {
+            EXPECT_EQ(c.OutsideText, k.text);
+        }
+    }
+    // Inside the years without the file: no dates to name.
+    c.Settings.Ephemeris = "/nonexistent/TEV64eph.dat";
+    EXPECT_FALSE(c.TimeAspPositions(TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(2000, 1, 1, 12, 0, 0, 0, 0), 0, 0));
+    EXPECT_EQ(c.OutsideText, "");
+    c.Settings.Ephemeris = file;
+}
+
 }  // namespace
 
 namespace {

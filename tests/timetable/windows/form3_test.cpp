@@ -250,6 +250,43 @@ TEST_F(ResultWindow, FailuresEndTheSearchWithOneMessageAndAClosableWindow)
     }
 }
 
+TEST_F(ResultWindow, ABirthOutsideTheEphemerisFileNamesItsDates)
+{
+    struct TCase {
+        const char* Name;
+        std::string File;
+        double Born;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {"660 BC", TIMETABLE_EPHEMERIS, -6600211, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"1799", TIMETABLE_EPHEMERIS, 17991231, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"2400", TIMETABLE_EPHEMERIS, 24000101, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"no file", Dir + "none.dat", 19800505, "天文暦を読めませんでした。検索を終えます。"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm3 form(nullptr);
+        form.FreeOnClose = false;
+        asp::TListingInputs in = NatalTransitInputs();
+        in.Person.Dymd = c.Born;
+        asp::TTimeAspCharts charts;
+        charts.Settings.Ephemeris = c.File;
+        charts.Settings.Zone = in.Zone;
+        charts.Persons = {in.Person};
+        asp::TEphemerisChartSource source(charts, 139.7, 35.7);
+        TTableSetup setup;
+        setup.Options.ZoneDays = in.Zone;
+        setup.Subject.Person = in.Person;
+        vcltest::TDialogScript dialogs;
+        EXPECT_FALSE(form.RunSearch(in, source, setup));
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_EQ(dialogs->Requests[0].Text, c.Text);
+        EXPECT_EQ(form.ListBox1->Items->Count, 2);  // the two heading lines, no event
+        EXPECT_FALSE(form.Searching());
+    }
+}
+
 // A file that opens but takes no bytes (a full disk): the search ends after the window whose
 // lines could not be written, the path is shown once, and the window can be closed.
 TEST_F(ResultWindow, AFailedWriteEndsTheSearchWithOneMessage)
