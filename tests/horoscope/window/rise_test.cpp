@@ -184,4 +184,20 @@ TEST_F(RiseWindow, UnreadableEphemerisShowsMarksAndTellsOnce)
     EXPECT_EQ(Dialogs->Requests[0].Text, LanguageDataStr[164]);
 }
 
+TEST_F(RiseWindow, AChartOutsideTheEphemerisFileNamesItsDates)
+{
+    for (double date : {-6600211.0, 17991231.0, 24000101.0}) {
+        SCOPED_TRACE(date);
+        ChartV[ChartTabNumber].NData1[0].Dymd = date;
+        Form->ChartWrite(Form);
+        EXPECT_FALSE(ChartPaneValid[1]);
+        Dialogs->Requests.clear();
+        Open([&](rs::TForm509* f) {
+            for (int r = 0; r < 17; ++r) EXPECT_EQ(f->StringGrid1->Cells[2][r](), rs::NoDateText) << r;
+        });
+        ASSERT_EQ(Dialogs->Requests.size(), 1u);
+        EXPECT_EQ(Dialogs->Requests[0].Text, "天文暦の範囲外です（1800年01月11日～2399年12月26日）");
+    }
+}
+
 }  // namespace
