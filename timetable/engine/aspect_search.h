@@ -93,7 +93,7 @@ public:
     virtual bool Natal(TCurrentChart& chart, int64_t& birth) = 0;
     /// The chart of row P, T, RP or RT for the sample moment t (RP and RT reflected by the caller).
     virtual bool Row(int32_t row, int64_t t, TCurrentChart& chart) = 0;
-    /// After a failure: the message naming the dates the source covers when the moment lay
+    /// After a failed read: the message naming the ephemeris file's dates when the moment lay
     /// outside them; empty for any other failure.
     [[nodiscard]] virtual std::string OutsideText() const { return {}; }
 };
