@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and runs every test: first the full build,
-# then the computation layers once more under AddressSanitizer and UBSan.
+# Installs what is missing, builds the suite and runs every test: first the full build, then the
+# whole suite once more under AddressSanitizer and UBSan (the class library and the windows of
+# every program included), which takes the generated data files from the first build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -9,10 +10,35 @@ export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
 export QT_QPA_PLATFORM=offscreen
 jobs=$(nproc)
 
+# Seconds each phase took, printed as it ends, with the processor time of the programs it ran
+# (where the time of a run goes on a small machine, also when the machine is shared).
+times_file=$(mktemp)
+trap 'rm -f "$times_file"' EXIT
+cpu_seconds() {
+  # the second line of `times` (run in this shell, not a subshell): user and system time of the
+  # finished child processes
+  times > "$times_file"
+  tail -n 1 "$times_file" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }'
+}
+start=$SECONDS
+cpu_start=$(cpu_seconds)
+phase() {
+  local cpu
+  cpu=$(cpu_seconds)
+  echo "== $1: $((SECONDS - start)) s (processor time $((cpu - cpu_start)) s)"
+  start=$SECONDS
+  cpu_start=$cpu
+}
+
 cmake --preset default
+phase "configure"
 cmake --build --preset default -j "$jobs"
+phase "build"
 ctest --preset default -j "$jobs" --timeout 600
+phase "tests"
 
 cmake --preset asan
+phase "configure under the sanitizers"
 cmake --build --preset asan -j "$jobs"
-ctest --preset asan -j "$jobs" --timeout 600
+phase "build under the sanitizers"
+ctest --preset asan -j "$jobs" --timeout 900
