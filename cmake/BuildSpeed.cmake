@@ -1,5 +1,5 @@
-# Build time on a small machine: every C++ target of the tree shares one of a few precompiled
-# headers (the standard library, Qt's widget headers, Google Test), and the test programs are
+# Build time on a small machine: every C++ target that uses Qt's widgets or Google Test shares one
+# of three precompiled headers (Qt, Google Test, both), and the test programs are
 # compiled as unity builds, several test files to a compilation. Applied once to every target
 # after the whole tree is configured, so a new library or test program gets it without a line of
 # its own.
@@ -129,6 +129,11 @@ function(suite_speed_up_build)
     endif()
     if(usesGTest)
       string(APPEND kind _gtest)
+    endif()
+    if(kind STREQUAL "std")
+      # The standard library alone saves little, and GCC 12 loses track of the system headers it
+      # loads from a precompiled header: their false array-bounds warnings would show.
+      continue()
     endif()
     # one target per kind compiles the header; the others of that kind reuse it
     if(NOT TARGET suite_pch_${kind})

@@ -90,12 +90,8 @@ std::string SymbolFontConfig(const std::vector<std::string>& faces)
         "<!-- The TEV64 suite's astrological symbols stand behind these faces. -->\n"
         "<fontconfig>\n";
     for (const std::string& face : faces) {
-        // appended piece by piece: GCC 12 warns falsely (array bounds) on "..." + std::string&&
-        text += "  <alias>\n    <family>";
-        text += XmlText(face);
-        text += "</family>\n    <accept><family>";
-        text += SymbolFontFamilyName;
-        text += "</family></accept>\n  </alias>\n";
+        text += "  <alias>\n    <family>" + XmlText(face) + "</family>\n";
+        text += std::string("    <accept><family>") + SymbolFontFamilyName + "</family></accept>\n  </alias>\n";
     }
     text += "</fontconfig>\n";
     return text;
