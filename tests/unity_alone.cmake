@@ -1,9 +1,14 @@
 # Test files compiled alone, not in a unity build with the other files of their program: each
-# defines a name in its anonymous namespace (or a macro) that another file of the program defines too.
+# defines a name in its anonymous namespace (or a macro) that another file of the program defines
+# too, or takes in with `using namespace` a unit whose names clash with another unit's.
 set(SUITE_UNITY_ALONE
   tests/core/core_reference_test.cpp
   tests/core/nutation_test.cpp
+  tests/dialogs/backups_test.cpp
   tests/dialogs/handover_test.cpp
+  tests/dialogs/impossible_values_test.cpp
+  tests/dialogs/maintenance_files_test.cpp
+  tests/dialogs/maintenance_records_test.cpp
   tests/dialogs/settings/ephemeris_range_test.cpp
   tests/dialogs/settings/language_list_test.cpp
   tests/dialogs/settings/settings_writer_test.cpp
