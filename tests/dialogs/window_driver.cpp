@@ -118,7 +118,7 @@ void ChooseItem(vcl::TComboBox* combo, int index)
 {
     QComboBox* c = combo->Combo();
     c->setCurrentIndex(index);
-    emit c->activated(index);
+    Q_EMIT c->activated(index);
     ProcessEvents();
 }
 

@@ -127,7 +127,7 @@ protected:
     static void Pick(vcl::TComboBox* box, int item)
     {
         box->Combo()->setCurrentIndex(item);
-        emit box->Combo()->activated(item);
+        Q_EMIT box->Combo()->activated(item);
     }
 
     UvmqxBaseSettei Saved()
