@@ -152,6 +152,16 @@ function(suite_speed_up_build)
       target_precompile_headers(suite_pch_${kind} PRIVATE ${headers})
     endif()
     set_target_properties(${t} PROPERTIES PRECOMPILE_HEADERS_REUSE_FROM suite_pch_${kind})
+    # GCC 12 loses track of the system headers it loads from a precompiled header, and their
+    # false bounds warnings (std::string's operator+ inlined into a test: array bounds, string
+    # overflow and overread) would show; the sanitizer pass checks the bounds of every access the
+    # tests reach.
+    target_compile_options(${t} PRIVATE -Wno-array-bounds -Wno-stringop-overflow -Wno-stringop-overread)
+    if(type STREQUAL "EXECUTABLE")
+      # the header is compiled as position-independent library code (-fPIC); a program's own
+      # -fPIE would make GCC refuse the header and compile every file without it
+      target_compile_options(${t} PRIVATE -fPIC)
+    endif()
   endforeach()
 endfunction()
 

@@ -14,6 +14,7 @@ set(SUITE_UNITY_ALONE
   tests/dialogs/settings/settings_writer_test.cpp
   tests/dialogs/settings/startup_test.cpp
   tests/dialogs/settings/symbol_font_test.cpp
+  tests/dialogs/typed_entries_test.cpp
   tests/east_asian/nine_star/pillars_test.cpp
   tests/horoscope/chart_engine_test.cpp
   tests/horoscope/chart_events_test.cpp
@@ -62,4 +63,5 @@ set(SUITE_UNITY_ALONE
   tests/timetable/engine/time_positions_test.cpp
   tests/timetable/input/form1_test.cpp
   tests/timetable/settings/line_coder_test.cpp
+  tests/timetable/windows/form3_test.cpp
 )

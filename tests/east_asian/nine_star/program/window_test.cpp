@@ -169,26 +169,34 @@ TEST_F(NineStarWindow, ChartPictures)
 // The named menu handlers reach the shared ones.
 TEST_F(NineStarWindow, NamedHandlersPickStarsSchemesAndModes)
 {
+    // Called on a local pointer: GCC 12's vptr check of `(Form->*handler)(...)` takes the
+    // handler's address for the fixture and stops the sanitizer pass with a false report.
+    TForm1* const form = Form;
     using THandler = void (TForm1::*)(vcl::TObject*);
     const std::array<THandler, 9> stars{&TForm1::N2Click, &TForm1::N3Click, &TForm1::N4Click,
                                         &TForm1::N6Click, &TForm1::N7Click, &TForm1::N8Click,
                                         &TForm1::N9Click, &TForm1::N10Click, &TForm1::N11Click};
     for (size_t i = 0; i < stars.size(); ++i) {
-        (Form->*stars[i])(Form);
+        (form->*stars[i])(form);
         EXPECT_EQ(NatalStar, static_cast<int32_t>(i + 1));
         EXPECT_TRUE(Form->StarItem[i]->Checked());
     }
     const std::array<THandler, 3> schemes{&TForm1::N13Click, &TForm1::N14Click, &TForm1::N15Click};
     for (size_t i = 0; i < schemes.size(); ++i) {
-        (Form->*schemes[i])(Form);
+        (form->*schemes[i])(form);
         EXPECT_EQ(Settei.ColorScheme, static_cast<int32_t>(i));
     }
     const std::array<THandler, 4> modes{&TForm1::N19Click, &TForm1::N20Click, &TForm1::N21Click, &TForm1::N22Click};
     for (size_t i = 0; i < modes.size(); ++i) {
-        (Form->*modes[i])(Form);
+        (form->*modes[i])(form);
         EXPECT_EQ(Settei.DayStarMode, static_cast<int32_t>(i));
         EXPECT_TRUE(Form->ModeItem[i]->Checked());
     }
+    // the menu items reach them through the same member pointers
+    Form->StarItem[2]->Click();
+    EXPECT_EQ(NatalStar, 3);
+    Form->ModeItem[1]->Click();
+    EXPECT_EQ(Settei.DayStarMode, 1);
 }
 
 // The date and time typed into the 日時入力 dialog: an impossible date or time is carried into
