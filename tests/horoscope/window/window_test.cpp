@@ -93,6 +93,7 @@ protected:
     void Start(std::vector<std::string> params = {})
     {
         CommandLineParams = std::move(params);
+        delete Form;  // a test may start the program again without ending it first
         Form = new TForm001(nullptr);
         vcltest::ShowForm(Form);
     }
