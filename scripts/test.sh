@@ -15,16 +15,16 @@ jobs=$(nproc)
 times_file=$(mktemp)
 trap 'rm -f "$times_file"' EXIT
 cpu_seconds() {
-  # the second line of `times` (run in this shell, not a subshell): user and system time of the
-  # finished child processes
+  # the second line of `times`, run in this shell (a command substitution would be a subshell
+  # with no children of its own): user and system time of the finished child processes
   times > "$times_file"
-  tail -n 1 "$times_file" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }'
+  cpu=$(tail -n 1 "$times_file" | awk '{ t = 0; for (i = 1; i <= 2; i++) { split($i, p, /[ms]/); t += p[1] * 60 + p[2] } printf "%d", t }')
 }
 start=$SECONDS
-cpu_start=$(cpu_seconds)
+cpu_seconds
+cpu_start=$cpu
 phase() {
-  local cpu
-  cpu=$(cpu_seconds)
+  cpu_seconds
   echo "== $1: $((SECONDS - start)) s (processor time $((cpu - cpu_start)) s)"
   start=$SECONDS
   cpu_start=$cpu
