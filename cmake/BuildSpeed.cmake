@@ -137,7 +137,8 @@ function(suite_speed_up_build)
     endif()
     # one target per kind compiles the header; the others of that kind reuse it
     if(NOT TARGET suite_pch_${kind})
-      file(WRITE ${pchDir}/${kind}.cpp "// compiles the shared precompiled header\n")
+      # written only when it changes: a new file at every configuration compiled the headers again
+      file(CONFIGURE OUTPUT ${pchDir}/${kind}.cpp CONTENT "// compiles the shared precompiled header\n")
       add_library(suite_pch_${kind} OBJECT ${pchDir}/${kind}.cpp)
       set(headers ${SUITE_PCH_STD})
       if(usesQt)
