@@ -99,7 +99,7 @@ TArabicTable ArabicLayout(const TArabicInput& in, const TArabicAspects& aspects,
         const auto sn = static_cast<std::size_t>(n);
         const int32_t y = Tr((n + 1) * u * 1.2);
         const double lon = t.Parts[sn];
-        t.Texts.push_back({0, y, h, TArabicColour::Line, 0, 0, names.Names[sn]});
+        t.Texts.push_back({Tr(ArabicNameIndent * u), y, h, TArabicColour::Line, 0, 0, names.Names[sn]});
         t.Texts.push_back({Tr(4 * u), y, h, TArabicColour::Sign, 0, 0,
                            TEV64nptKZ001chartnpt::SignGlyph[static_cast<std::size_t>(
                                std::clamp(static_cast<int32_t>(lon / 30.0), 0, 11))]});

@@ -84,6 +84,9 @@ struct TArabicNames {
     int32_t Precision = 0;
 };
 
+/// How far the part names stand in from the window's left edge, in drawing units.
+inline constexpr double ArabicNameIndent = 0.3;
+
 /// The whole table at drawing unit mfs.
 [[nodiscard]] TArabicTable ArabicLayout(const TArabicInput& in, const TArabicAspects& aspects,
                                         const TArabicNames& names, int32_t mfs);

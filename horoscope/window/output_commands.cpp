@@ -17,6 +17,7 @@
 #include "horoscope/window/natal_append.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "platform/vcl/pdf_batch.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -71,6 +72,8 @@ void TForm001::N602Click(vcl::TObject*)
 {
     const int32_t mode = GamenBunkatu;
     const int32_t selected = ChartTabNumber;
+    // Without a printer every tab becomes a PDF file: one message names them all at the end.
+    vcl::TPdfFileBatch pdfFiles;
     try {
         if (PrintDialog1->Execute()) {
             GamenBunkatu = 0;
@@ -92,6 +95,7 @@ void TForm001::N602Click(vcl::TObject*)
     ChartTabNumber = selected;
     ChartViewMode();
     ChartWrite(this);
+    pdfFiles.Report();
 }
 
 void TForm001::N603Click(vcl::TObject*)

@@ -337,9 +337,19 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
     // boxes unused until drawn
     PointBox.fill(TBox{});
     HouseBox.fill(TBox{});
-    // positions the ephemeris reader did not fill are not drawn: wheel and headers only
-    const bool points = ChartPointsValid;
-    const int32_t n = points ? ShownCount() : 0;
+    // A moment the ephemeris reader gave no positions for is not drawn at all: no wheel or
+    // header of it. The picture keeps the last chart (at the same size), else an empty page.
+    if (!ChartPointsValid) {
+        // the epoch of the fixed-epoch mode is the user's choice and stays
+        if (BaseSettei.BUNTEN != 4) SyunbuntenTime = ChartET;
+        if (PrintingNow == 0 && ChartImage &&
+            (ChartImage->GetWidth() != clientWidth || ChartImage->GetHeight() != clientHeight)) {
+            ChartImage->SetSize(clientWidth, clientHeight);
+            Fill(ChartImage->Canvas, clientWidth, clientHeight);
+        }
+        return;
+    }
+    const int32_t n = ShownCount();
     vcl::TCanvas* c = nullptr;
     int32_t w = 0, h = 0;
     if (PrintingNow == 0) {
@@ -376,7 +386,7 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
     const double sun = Coord(Pt(0), CoordMode);
     Theta0 = WheelRotation(HouseCusps, THO, sun, CoordMode);
     // glyph angles
-    if (points) SpreadGlyphs(ChartPoints, CoordMode);
+    SpreadGlyphs(ChartPoints, CoordMode);
     // inner and outer circles
     circle(wh.Cx, wh.Cy, wh.R1);
     circle(wh.Cx, wh.Cy, wh.R2);
@@ -423,13 +433,10 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
         case 1: H1DIVIDED(wh.Cx, wh.Cy, wh.R1, wh.R2, wh.Rn, 23, MFS, Theta0); break;
         case 3: H1DIVIDED(wh.Cx, wh.Cy, wh.R1, wh.R2, wh.Rn, 15, MFS, Theta0); break;
         case 5:
-            if (!points) break;
             fill(Pt(10).LP); H1FAST(wh.Cx, wh.Cy, wh.R1, wh.R2, wh.Rn, MFS, Theta0); break;
         case 6:
-            if (!points) break;
             fill(30 * std::floor(Pt(0).LP / 30)); H1FAST(wh.Cx, wh.Cy, wh.R1, wh.R2, wh.Rn, MFS, Theta0); break;
         case 7:
-            if (!points) break;
             fill(Pt(0).LP); H1FAST(wh.Cx, wh.Cy, wh.R1, wh.R2, wh.Rn, MFS, Theta0); break;
         case 0: case 2: case 4: case 8: case 9: case 10:
             H1FAST(wh.Cx, wh.Cy, wh.R1, wh.R2, wh.Rn, MFS, Theta0);
@@ -438,7 +445,7 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
         }
     }
     // points: leader lines, glyphs, degrees
-    for (int k = 0; k < 24 && points; ++k) {
+    for (int k = 0; k < 24; ++k) {
         if (PLT[k] != 0) continue;
         const double a = Pt(k).TH - Theta0;
         const double b = Coord(Pt(k), CoordMode) * Rad - Theta0;
@@ -480,13 +487,11 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
     PYYMMDD(Tr(MFS), 0, "", ChartData.Dymd, ChartData.Dhms);
     formWrite(MFS * 10, 1, 0.8, ChartData.Dnam, ChartColor.Line);
     // lunar phase
-    if (points) {
-        const double phi = LunarPhase(Coord(Pt(1), CoordMode), sun);
-        formWrite(MFS * 1.5, MFS, 1, PointGlyph(0) + "-" + PointGlyph(1), ChartColor.Line);
-        formWrite(MFS * 4.5, MFS, 1, rtl::FormatFloat("000ﾟ", phi), ChartColor.Line);
-        formWrite(MFS * 1.5, MFS * 2, 1, rtl::FormatFloat("00", std::floor(phi / 360 * 28) + 1) + "/28相",
-                  ChartColor.Line);
-    }
+    const double phi = LunarPhase(Coord(Pt(1), CoordMode), sun);
+    formWrite(MFS * 1.5, MFS, 1, PointGlyph(0) + "-" + PointGlyph(1), ChartColor.Line);
+    formWrite(MFS * 4.5, MFS, 1, rtl::FormatFloat("000ﾟ", phi), ChartColor.Line);
+    formWrite(MFS * 1.5, MFS * 2, 1, rtl::FormatFloat("00", std::floor(phi / 360 * 28) + 1) + "/28相",
+              ChartColor.Line);
     // place: a long name keeps half a unit clear of the table heading to its right
     const double headingX = Tr(MFS * 29 + DOV * MFS * 1.8);
     FittedWrite(MFS * 22, MFS, 1, ChartData.Dnat, headingX - MFS * 22.5, ChartColor.Line);
@@ -496,7 +501,7 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
     c->Brush->Color = ChartColor.Back;
     formWrite(MFS * 22, MFS * 26, 1, LanguageDataStr2[220 + THO], ChartColor.Line);
     // aspect lines
-    if (AspectLineSwitch == 1 && points) CAspect();
+    if (AspectLineSwitch == 1) CAspect();
     // the epoch of the fixed-epoch mode is the user's choice and stays
     if (bunten != 4) SyunbuntenTime = ChartET;
     // table heading
@@ -505,7 +510,7 @@ void ChartWrite(int32_t clientWidth, int32_t clientHeight)
     // point table
     std::array<int32_t, 24> shown{};
     int32_t r = 0;
-    for (int k = 0; k < 24 && points; ++k) {
+    for (int k = 0; k < 24; ++k) {
         if (PLT[k] != 0) continue;
         shown[static_cast<std::size_t>(r)] = k;
         H841(k, CoordMode, Tr(T), Tr(t0 + rowH * r), 0.9);

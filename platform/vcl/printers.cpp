@@ -10,6 +10,7 @@
 
 #include "platform/rtl/errors.h"
 #include "platform/vcl/dialogs.h"
+#include "platform/vcl/pdf_batch.h"
 #include "platform/vcl/qtglue.h"
 
 namespace vcl {
@@ -26,7 +27,58 @@ std::string SafeFileName(const std::string& title)
     }
     return s.isEmpty() ? std::string("print") : S(s);
 }
+
+TPdfFileBatch* activeBatch = nullptr;
 }  // namespace
+
+std::string PdfFilesMessage(const std::vector<std::string>& files)
+{
+    std::string text = "プリンタが設定されていないため、PDFファイルに出力しました。";
+    // Files of one folder: the folder once, then their names a few to a line, so that a box of a
+    // hundred files still fits on the screen.
+    std::string folder;
+    bool oneFolder = files.size() > 1;
+    for (const std::string& f : files) {
+        const std::string::size_type slash = f.find_last_of('/');
+        const std::string dir = slash == std::string::npos ? std::string() : f.substr(0, slash + 1);
+        if (&f == &files.front()) folder = dir;
+        oneFolder = oneFolder && !dir.empty() && dir == folder;
+    }
+    if (!oneFolder) {
+        for (const std::string& f : files) text += "\n" + f;
+        return text;
+    }
+    constexpr std::size_t NamesPerLine = 4;
+    text += "\n" + folder;
+    for (std::size_t i = 0; i < files.size(); ++i) {
+        text += i % NamesPerLine == 0 ? "\n" : "  ";
+        text += files[i].substr(folder.size());
+    }
+    return text;
+}
+
+TPdfFileBatch::TPdfFileBatch()
+{
+    if (activeBatch == nullptr) {
+        activeBatch = this;
+        active_ = true;
+    }
+}
+
+TPdfFileBatch::~TPdfFileBatch()
+{
+    if (active_) activeBatch = nullptr;
+}
+
+TPdfFileBatch* TPdfFileBatch::Active() noexcept { return activeBatch; }
+
+void TPdfFileBatch::Report()
+{
+    if (files_.empty()) return;
+    const std::string text = PdfFilesMessage(files_);
+    files_.clear();
+    ShowMessage(text);
+}
 
 TPrinter::TPrinter()
     : Canvas(new TCanvas),
@@ -134,8 +186,11 @@ void TPrinter::EndDoc()
     painter_->end();
     painter_.reset();
     printing_ = false;
-    if (!lastFile_.empty()) {
-        ShowMessage("プリンタが設定されていないため、PDFファイルに出力しました。\n" + lastFile_);
+    if (lastFile_.empty()) return;
+    if (TPdfFileBatch* batch = TPdfFileBatch::Active()) {
+        batch->Add(lastFile_);
+    } else {
+        ShowMessage(PdfFilesMessage({lastFile_}));
     }
 }
 

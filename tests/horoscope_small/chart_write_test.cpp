@@ -316,7 +316,7 @@ TEST_F(SmallChartDrawing, UnfilledPositionsAreNotDrawnAndTheFixedEpochStays)
         uint8_t bunten;
     };
     const Case cases[] = {
-        {"failed read: wheel and headers only", false, 2},
+        {"failed read: nothing drawn", false, 2},
         {"fixed epoch: ChartWrite keeps it", true, 4},
         {"other modes: the epoch follows the chart", true, 2},
     };
@@ -329,7 +329,7 @@ TEST_F(SmallChartDrawing, UnfilledPositionsAreNotDrawnAndTheFixedEpochStays)
         ChartPointsValid = c.valid;
         ChartWrite(1000, 700);
         const TWheel w = WheelOf(MFS);
-        EXPECT_GT(InkIn(*image_, w.Cx - w.R2 - 2, w.Cy - 3, 5, 7), 0) << c.what;
+        EXPECT_EQ(InkIn(*image_, w.Cx - w.R2 - 2, w.Cy - 3, 5, 7) > 0, c.valid) << c.what;
         const double T = MFS * 27, rowH = MFS * 0.9;
         // rows of the point table and the aspect grid, below the orb legend of an empty table
         const int tableInk = InkIn(*image_, Tr(T), Tr(MFS * 5), Tr(rowH * 20), Tr(MFS * 10));
@@ -341,6 +341,59 @@ TEST_F(SmallChartDrawing, UnfilledPositionsAreNotDrawnAndTheFixedEpochStays)
             for (const TBox& b : PointBox) EXPECT_EQ(b, TBox{}) << c.what;
         }
         EXPECT_EQ(SyunbuntenTime, c.bunten == 4 ? epoch : ChartET) << c.what;
+    }
+}
+
+TEST_F(SmallChartDrawing, AMomentOutsideTheEphemerisDrawsNothingAndTheLastChartStays)
+{
+    struct Case {
+        const char* what;
+        double ymd;
+        double hms;
+    };
+    const Case cases[] = {
+        {"after the file's last day", 24000101, 0},
+        {"before the file's first day (the sample data's ancient person)", -6600211, 64138},
+    };
+    const auto outside = [](const Case& c) {
+        ChartData.Dymd = c.ymd;
+        ChartData.Dhms = c.hms;
+        ChartData.Dnam = "範囲外";
+        ChartCalc();
+    };
+    const auto noPointBoxes = [] {
+        for (const TBox& b : PointBox)
+            if (b != TBox{}) return false;
+        for (const TBox& b : HouseBox)
+            if (b != TBox{}) return false;
+        return true;
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // At start: an empty page of the client's size, nothing of a wheel or a header.
+        image_ = Surface(10, 10);
+        ChartImage = image_.get();
+        Tokyo1990();
+        outside(c);
+        ASSERT_FALSE(ChartPointsValid);
+        ChartWrite(1000, 700);
+        EXPECT_EQ(image_->GetWidth(), 1000);
+        EXPECT_EQ(image_->GetHeight(), 700);
+        EXPECT_EQ(InkIn(*image_, 0, 0, 1000, 700), 0);
+        EXPECT_TRUE(noPointBoxes());
+
+        // After a good chart: the picture stays as it was, the header with the good moment too,
+        // and nothing on it answers a click.
+        Tokyo1990();
+        ChartWrite(1000, 700);
+        const QImage good = image_->Image().copy();
+        ASSERT_GT(InkIn(*image_, 0, 0, 1000, 700), 1000);
+        outside(c);
+        ASSERT_FALSE(ChartPointsValid);
+        ChartWrite(1000, 700);
+        EXPECT_TRUE(image_->Image() == good);
+        EXPECT_TRUE(noPointBoxes());
+        if (&c == &cases[0]) image_->SaveToFile(Screenshot("small_chart_outside_ephemeris.png"));
     }
 }
 

@@ -2,8 +2,11 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/errors.h"
+#include "platform/vcl/pdf_batch.h"
 #include "platform/vcl/vcl.h"
 #include "tests/vcl/harness.h"
 
@@ -81,6 +84,74 @@ TEST(Printer, AbortLeavesNoFileAndAnUnwritableFolderRaises)
     EXPECT_FALSE(p->Printing());
     p->OutputFileName.clear();
     EXPECT_EQ(dialogs->Requests.size(), 0u);
+}
+
+TEST(Printer, ABatchNamesAllItsPdfFilesInOneMessage)
+{
+    TPrinter* p = Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    vcltest::TDialogScript dialogs;
+    const std::string dir = vcltest::TempDir("printer_batch");
+    p->PdfFolder = dir;
+    std::vector<std::string> written;
+    {
+        TPdfFileBatch batch;
+        TPdfFileBatch inner;  // a batch inside another one leaves the files to the outer one
+        for (const char* title : {"tab1", "tab2", "tab3"}) {
+            p->Title = title;
+            p->BeginDoc();
+            p->EndDoc();
+            written.push_back(p->LastOutputFile());
+        }
+        inner.Report();
+        EXPECT_EQ(dialogs->Requests.size(), 0u) << "nothing said while the documents are printed";
+        EXPECT_EQ(batch.Files(), written);
+        dialogs->ThenAnswer(mrOk);
+        batch.Report();
+        batch.Report();  // said once
+    }
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    const std::string& text = dialogs->Requests[0].Text;
+    EXPECT_EQ(text, "プリンタが設定されていないため、PDFファイルに出力しました。\n" + dir +
+                        "\ntab1.pdf  tab2.pdf  tab3.pdf");
+    for (const std::string& f : written) EXPECT_TRUE(QFileInfo::exists(QString::fromStdString(f))) << f;
+
+    // After the batch every document says where it went again.
+    dialogs->ThenAnswer(mrOk);
+    p->Title = "alone";
+    p->BeginDoc();
+    p->EndDoc();
+    ASSERT_EQ(dialogs->Requests.size(), 2u);
+    EXPECT_NE(dialogs->Requests[1].Text.find(dir + "alone.pdf"), std::string::npos);
+    p->PdfFolder.clear();
+}
+
+TEST(Printer, MessageOfManyPdfFilesStaysShortAndFilesOfSeveralFoldersKeepTheirPaths)
+{
+    std::vector<std::string> hundred;
+    for (int i = 1; i <= 101; ++i) hundred.push_back("/out/TEV64horoKZ_tab" + std::to_string(i) + ".pdf");
+    const std::string many = PdfFilesMessage(hundred);
+    // The heading, the folder once, then the names four to a line.
+    std::vector<std::string> lines;
+    for (std::size_t at = 0, nl = 0; at != std::string::npos; at = nl == std::string::npos ? nl : nl + 1) {
+        nl = many.find('\n', at);
+        lines.push_back(many.substr(at, nl == std::string::npos ? nl : nl - at));
+    }
+    ASSERT_EQ(lines.size(), 2u + 26u);
+    EXPECT_EQ(lines[1], "/out/");
+    std::vector<std::string> names;
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        const std::string& l = lines[i];
+        for (std::size_t at = 0, gap = 0; at != std::string::npos; at = gap == std::string::npos ? gap : gap + 2) {
+            gap = l.find("  ", at);
+            names.push_back(l.substr(at, gap == std::string::npos ? gap : gap - at));
+        }
+        EXPECT_LE(l.size(), 4 * std::string("TEV64horoKZ_tab101.pdf  ").size()) << l;
+    }
+    ASSERT_EQ(names.size(), hundred.size());
+    for (std::size_t i = 0; i < names.size(); ++i) EXPECT_EQ("/out/" + names[i], hundred[i]);
+    EXPECT_EQ(PdfFilesMessage({"/a/x.pdf", "/b/y.pdf"}), "プリンタが設定されていないため、PDFファイルに出力しました。\n/a/x.pdf\n/b/y.pdf");
+    EXPECT_EQ(PdfFilesMessage({"/a/x.pdf"}), "プリンタが設定されていないため、PDFファイルに出力しました。\n/a/x.pdf");
 }
 
 }  // namespace

@@ -32,6 +32,12 @@ double UnitOfWidth(int32_t width) noexcept { return std::min(40.0, std::trunc(st
 
 }  // namespace
 
+std::string FixedStarShortName(const std::string& name)
+{
+    const std::string::size_type designation = name.find(" (");
+    return designation == std::string::npos ? name : name.substr(0, designation);
+}
+
 int32_t FixedStarRingOfView(int32_t viewMode) noexcept
 {
     const int32_t ring = TEV64nptKZ001chartnpt::Hmode(viewMode);
@@ -161,13 +167,36 @@ void TForm507::FixedStarView(int32_t ring, int32_t mode)
     const std::string epochText = LanguageDataStr2[16] + rtl::FloatToStr(packedDate);
     const std::string unit = Text(LanguageDataStr, 346, "等");
 
-    // A name or description longer than the room to the right edge is written smaller.
+    // The texts right of the aspect columns are a little smaller than a row, and a little down
+    // in it, so that rows do not touch. A name or description longer than the room to the right
+    // edge is written smaller still.
+    const double size = FixedStarTextSize;
+    const double down = e * (1 - size) / 2;
+    auto widest = [&](auto text) {
+        c->Font->Height = TruncInt(e * size);
+        int32_t most = 0;
+        for (const TFixedStarRow& row : rows_)
+            if (!row.Header) most = std::max(most, c->TextWidth(text(row)));
+        return most;
+    };
     auto fitted = [&](const std::string& text, double x) {
-        c->Font->Height = TruncInt(e);
+        c->Font->Height = TruncInt(e * size);
         const int32_t width = c->TextWidth(text);
         const double room = w - x - 2;
-        return width > room && width > 0 ? std::max(0.5, room / width) : 1.0;
+        return size * (width > room && width > 0 ? std::max(0.5, room / width) : 1.0);
     };
+    // The position view's columns, each as wide as its widest text, then the name.
+    auto values = [&](const TFixedStarRow& row) {
+        return FixedStarValues(row, catalogue_.Stars[static_cast<std::size_t>(row.Star)], DATAoutview);
+    };
+    const double gap = 0.3 * e;
+    columns_ = {};
+    columns_.Sign = 27 * e;
+    const auto sign = [&](const TFixedStarRow& row) { return SignGlyph[static_cast<std::size_t>(values(row).Sign)]; };
+    columns_.Degrees = columns_.Sign + widest(sign) + gap;
+    columns_.Dec = columns_.Degrees + widest([&](const TFixedStarRow& row) { return values(row).Degrees; }) + gap;
+    columns_.Value = columns_.Dec + widest([&](const TFixedStarRow& row) { return values(row).Dec; }) + gap;
+    columns_.Name = columns_.Value + widest([&](const TFixedStarRow& row) { return values(row).Value + unit; }) + gap;
 
     for (std::size_t r = 0; r < rows_.size(); ++r) {
         const TFixedStarRow& row = rows_[r];
@@ -185,19 +214,23 @@ void TForm507::FixedStarView(int32_t ring, int32_t mode)
                          cacolor[kind][static_cast<std::size_t>(row.Tight[j])]);
         }
         const TFixedStar& star = catalogue_.Stars[static_cast<std::size_t>(row.Star)];
+        const double ty = y + down;
         switch (mode) {
         case 1:
-            Form507Write(27 * e, y, fitted(star.Name, 27 * e), star.Name, ChartColor.Line);
+            Form507Write(27 * e, ty, fitted(star.Name, 27 * e), star.Name, ChartColor.Line);
             break;
         case 2:
-            Form507Write(27 * e, y, fitted(star.Description, 27 * e), star.Description, ChartColor.Line);
+            Form507Write(27 * e, ty, fitted(star.Description, 27 * e), star.Description, ChartColor.Line);
             break;
         default: {
             const TFixedStarValueTexts t = FixedStarValues(row, star, DATAoutview);
-            Form507Write(27 * e, y, 1, SignGlyph[static_cast<std::size_t>(t.Sign)], ChartColor.Sign);
-            Form507Write(28.4 * e, y, 1, t.Degrees, ChartColor.Val);
-            Form507Write(31.4 * e, y, 1, t.Dec, ChartColor.Line);
-            Form507Write(35 * e, y, 1, t.Value + unit, ChartColor.Line);
+            Form507Write(columns_.Sign, ty, size, SignGlyph[static_cast<std::size_t>(t.Sign)], ChartColor.Sign);
+            Form507Write(columns_.Degrees, ty, size, t.Degrees, ChartColor.Val);
+            Form507Write(columns_.Dec, ty, size, t.Dec, ChartColor.Line);
+            Form507Write(columns_.Value, ty, size, t.Value + unit, ChartColor.Line);
+            // The name as the list calls the star, without its designation, in the room left.
+            const std::string name = FixedStarShortName(star.Name);
+            Form507Write(columns_.Name, ty, fitted(name, columns_.Name), name, ChartColor.Line);
             break;
         }
         }

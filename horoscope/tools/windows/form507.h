@@ -17,6 +17,17 @@ namespace TEV64nptKZ507fixstar {
 inline constexpr const char* FixedStarFontName = "ＭＳ ゴシック";
 /// Room for the vertical scroll bar beside the picture (which is taller than the window).
 inline constexpr int32_t FixedStarScrollBarRoom = 20;
+/// Height of the texts right of the aspect columns, in rows.
+inline constexpr double FixedStarTextSize = 0.8;
+
+/// Where the position view's columns start, in pixels: sign, degrees, declination, value, name.
+struct TFixedStarColumns {
+    double Sign = 0;
+    double Degrees = 0;
+    double Dec = 0;
+    double Value = 0;
+    double Name = 0;
+};
 
 class TForm507 : public vcl::TForm {
 public:
@@ -58,11 +69,13 @@ public:
     [[nodiscard]] const std::vector<TFixedStarRow>& DrawnRows() const noexcept { return rows_; }
     [[nodiscard]] const TFixedStarCatalogue& DrawnCatalogue() const noexcept { return catalogue_; }
     [[nodiscard]] int64_t DrawnMoment() const noexcept { return moment_; }
+    [[nodiscard]] const TFixedStarColumns& DrawnColumns() const noexcept { return columns_; }
     /// How often the window said that the catalogue is incomplete.
     [[nodiscard]] int32_t ShortCatalogueReports() const noexcept { return reports_; }
 
 private:
     std::vector<TFixedStarRow> rows_;
+    TFixedStarColumns columns_;
     TFixedStarCatalogue catalogue_;
     int64_t moment_ = 0;
     int32_t reports_ = 0;
@@ -71,6 +84,10 @@ private:
 
 /// The window while its command runs.
 extern TForm507* Form507;
+
+/// A catalogue name without the designation in brackets after it ("Aldebaran (α Tau)" gives
+/// "Aldebaran").
+[[nodiscard]] std::string FixedStarShortName(const std::string& name);
 
 /// The ring of the table for a chart view (Hmode; a view without a ring gives the natal ring).
 [[nodiscard]] int32_t FixedStarRingOfView(int32_t viewMode) noexcept;

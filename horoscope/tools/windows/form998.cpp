@@ -1,5 +1,7 @@
 #include "horoscope/tools/windows/form998.h"
 
+#include <algorithm>
+
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/tools/sabian_list.h"
 
@@ -43,6 +45,15 @@ TForm998::TForm998(vcl::TComponent* Owner) : vcl::TForm(Owner)
     ListBox1->Font->Name = "ＭＳ ゴシック";
     ListBox1->Font->Height = -12;
     ListBox1->TabStop = false;
+    // The kanji reach a pixel above their em and down to its last row: the rows are made taller
+    // than the em, the text a little down in them, so that no line is cut or touches the next.
+    ListBox1->Style = vcl::lbOwnerDrawFixed;
+    ListBox1->OnDrawItem = [this](vcl::TWinControl*, int index, vcl::TRect r, vcl::TOwnerDrawState) {
+        vcl::TCanvas* c = ListBox1->Canvas;
+        c->FillRect(r);
+        c->TextOut(r.Left + 2, r.Top + TextOffset(c->TextHeight("漢")), ListBox1->Items->Strings[index]);
+    };
+    FitRows();
 
     Button1 = NewButton(this, "Button1", "閉じる", 8);
     Button4 = NewButton(this, "Button4", "拡大", 41);
@@ -75,12 +86,23 @@ void TForm998::Form998SetCaption()
     Button5->Caption = LanguageDataStr[476];
 }
 
+int TForm998::RowHeight(int textHeight) noexcept { return textHeight + std::max(3, textHeight / 4); }
+
+int TForm998::TextOffset(int textHeight) noexcept { return (RowHeight(textHeight) - textHeight + 1) / 2; }
+
+void TForm998::FitRows()
+{
+    ListBox1->Canvas->Font->Assign(*ListBox1->Font);
+    ListBox1->ItemHeight = RowHeight(ListBox1->Canvas->TextHeight("漢"));
+}
+
 void TForm998::Button1Click(vcl::TObject*) { Close(); }
 
 void TForm998::Button4Click(vcl::TObject*)
 {
     const TListZoom z = ZoomLarger({ListBox1->Font->Size, Width, Height});
     ListBox1->Font->Size = z.FontSize;
+    FitRows();
     SetBounds(Left, Top, z.Width, z.Height);
 }
 
@@ -90,6 +112,7 @@ void TForm998::Button5Click(vcl::TObject*)
     const TListZoom z = ZoomSmaller(now);
     if (z.FontSize == now.FontSize) return;
     ListBox1->Font->Size = z.FontSize;
+    FitRows();
     SetBounds(Left, Top, z.Width, z.Height);
 }
 

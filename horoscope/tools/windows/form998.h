@@ -30,6 +30,13 @@ public:
     /// Esc closes, Page Up is 拡大, Page Down 縮小 (on the window, the list and the buttons).
     void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
 
+    /// The list's rows to the height of its font (after a change of the font's size).
+    void FitRows();
+    /// Height of a row for a text cell of textHeight pixels, and how far down in it the text
+    /// stands: the glyphs keep a clear pixel line above and below.
+    [[nodiscard]] static int RowHeight(int textHeight) noexcept;
+    [[nodiscard]] static int TextOffset(int textHeight) noexcept;
+
     /// Width of the button column at the right of the list.
     static constexpr int ButtonColumn = 99;
 };

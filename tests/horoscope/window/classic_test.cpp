@@ -2,6 +2,8 @@
 // chart the engine computed (1990-01-01 12:00 JST, Tokyo), offscreen; the Sun, the day test and
 // the lot of Fortune checked against Swiss Ephemeris.
 #include <gtest/gtest.h>
+
+#include <QImage>
 #include <swephexp.h>
 
 #include <algorithm>
@@ -180,6 +182,32 @@ TEST_F(ClassicWindows, ArabicPartsOpenOnTheNatalRingWithTheFortuneOfTheChart)
         vcltest::Grab(f, Shots() + "/horoKZ_form504_arabic_parts.png");
     });
     EXPECT_EQ(ap::Form504, nullptr);
+}
+
+TEST_F(ClassicWindows, ArabicPartNamesStandClearOfTheLeftEdge)
+{
+    Open<ap::TForm504>("N504", [&](ap::TForm504* f) {
+        vcltest::ProcessEvents();
+        const QImage img = f->Image1->Picture->Bitmap->ToImage();
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        const int u = f->DrawnUnit();
+        ASSERT_GT(u, 0);
+        int names = 0;
+        for (const ap::TArabicText& t : f->DrawnTable().Texts) {
+            if (t.Y == 0 || t.X >= 4 * u) continue;  // the header and the columns right of the names
+            ++names;
+            SCOPED_TRACE(t.Text);
+            // No ink of the name on the first pixel columns (the row lines lie above its band).
+            int edgeInk = 0, ink = 0;
+            for (int y = t.Y; y < t.Y + t.FontHeight && y < img.height(); ++y) {
+                for (int x = 0; x < 2; ++x) edgeInk += img.pixel(x, y) != back;
+                for (int x = 0; x < 4 * u; ++x) ink += img.pixel(x, y) != back;
+            }
+            EXPECT_EQ(edgeInk, 0);
+            EXPECT_GT(ink, 10) << "the name is drawn";
+        }
+        EXPECT_EQ(names, 19);
+    });
 }
 
 TEST_F(ClassicWindows, ArabicPartsFollowTheRingOfTheViewAndItsClock)

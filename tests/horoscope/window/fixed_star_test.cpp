@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <swephexp.h>
 
+#include <QAbstractScrollArea>
+#include <QImage>
+
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -219,6 +222,53 @@ TEST_F(FixedStars, LongitudesAndConjunctionsAgainstSwissEphemeris)
     EXPECT_GT(inOrb, 0) << "the chart has stars within the conjunction orb of a planet";
     std::printf("fixed-star window: worst longitude of date %.5f deg, %d conjunctions drawn, %d pairs well inside the orb\n",
                 worst, conjunctions, inOrb);
+}
+
+TEST_F(FixedStars, DefaultViewFitsTheWindowKeepsRowsApartAndNamesTheStars)
+{
+    FixedStarSort = 0;
+    Open([&](TForm507* f) {
+        vcltest::ProcessEvents();
+        vcl::TBitmap* b = f->Image1->Picture->Bitmap;
+        const QImage img = b->ToImage();
+        const int e = static_cast<int>(MFS);
+        ASSERT_GE(e, 8);
+        // The picture is no wider than the part of the scroll box it shows in.
+        auto* area = dynamic_cast<QAbstractScrollArea*>(f->ScrollBox1->Widget());
+        ASSERT_NE(area, nullptr);
+        EXPECT_LE(img.width(), area->viewport()->width()) << "the right edge of the table is cut off";
+
+        const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+        const int right = 27 * e;  // the texts right of the aspect columns
+        auto inked = [&](int x0, int x1, int y) {
+            for (int x = x0; x < x1; ++x)
+                if (img.pixel(x, y) != back) return true;
+            return false;
+        };
+        const auto& rows = f->DrawnRows();
+        const auto& stars = f->DrawnCatalogue().Stars;
+        int longNames = 0;
+        for (std::size_t r = 0; r + 1 < rows.size(); ++r) {
+            if (rows[r].Header || rows[r + 1].Header) continue;
+            SCOPED_TRACE(stars[static_cast<std::size_t>(rows[r].Star)].Name);
+            const int y = static_cast<int>(r) * e;
+            // A clear pixel line between this row's texts and the next row's.
+            bool gap = false;
+            for (int line = y + e - 2; line <= y + e + 1 && !gap; ++line) gap = !inked(right, img.width(), line);
+            EXPECT_TRUE(gap) << "row " << r << " touches the next";
+            // The default view names the star too: text right of the magnitude column, which
+            // ends within 38 units.
+            const std::string name = TraditionalName(stars[static_cast<std::size_t>(rows[r].Star)].Name);
+            if (name.size() < 8) continue;
+            ++longNames;
+            bool named = false;
+            for (int line = y; line < y + e && !named; ++line) named = inked(38 * e + e / 2, img.width(), line);
+            EXPECT_TRUE(named) << "row " << r;
+        }
+        EXPECT_GT(longNames, 20);
+        EXPECT_TRUE(vcltest::Grab(f, Shots() + "/horoKZ_form507_default_view.png"));
+        f->N9->Click();
+    });
 }
 
 TEST_F(FixedStars, EpochFollowsTheRingUnlessTheEquinoxIsFixed)

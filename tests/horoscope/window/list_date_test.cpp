@@ -3,6 +3,10 @@
 // window alone (zoom, keys, the smaller program's captions).
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <string>
@@ -358,6 +362,66 @@ TEST_F(ListDate, ListWindowZoomsByButtonsAndKeys)
     EXPECT_EQ(f.ListBox1->Font->Size(), 1) << "縮小 at size 1 changes nothing";
     EXPECT_EQ(f.Width(), w);
     EXPECT_EQ(f.Height(), h);
+}
+
+TEST_F(ListDate, ListRowsHoldTheirKanjiAtEveryZoom)
+{
+    const std::string line = "牡羊座 1度 水から上がってきた女性、アザラシが彼女を抱擁する";
+    TForm998 f(nullptr);
+    for (int i = 0; i < 60; ++i) f.ListBox1->Items->Add(line);
+    vcltest::ShowForm(&f);
+    f.SetBounds(f.Left, f.Top, 700, 300);
+    const auto zoomed = [&f](int presses, vcl::TButton* button) {
+        for (int i = 0; i < presses; ++i) vcltest::Click(button);
+        vcltest::ProcessEvents();
+    };
+    const struct {
+        int Presses;
+        bool Larger;
+    } steps[] = {{0, true}, {1, true}, {3, true}, {4, true}, {5, false}, {3, false}};
+    for (const auto& step : steps) {
+        zoomed(step.Presses, step.Larger ? f.Button4 : f.Button5);
+        SCOPED_TRACE(testing::Message() << "font size " << f.ListBox1->Font->Size());
+        // How high the line's ink is, drawn unclipped in the list's font.
+        vcl::TBitmap probe;
+        probe.SetSize(1200, 120);
+        probe.Canvas->Brush->Color = 0xFFFFFF;
+        probe.Canvas->FillRect(vcl::Rect(0, 0, 1200, 120));
+        probe.Canvas->Font->Assign(*f.ListBox1->Font);
+        probe.Canvas->Font->Color = 0;
+        probe.Canvas->TextOut(0, 40, line);
+        int inkTop = 120, inkBottom = -1;
+        for (int y = 0; y < 120; ++y)
+            for (int x = 0; x < 1200; ++x)
+                if ((probe.Image().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                    inkTop = std::min(inkTop, y);
+                    inkBottom = std::max(inkBottom, y);
+                }
+        ASSERT_GE(inkBottom, inkTop);
+        const int rowHeight = f.ListBox1->EffectiveItemHeight();
+        EXPECT_GE(rowHeight, inkBottom - inkTop + 1 + 2) << "the kanji and a clear line between rows";
+
+        // On the screen: every whole row shows its text, and its first and last pixel lines are
+        // clear (no top cut off, no row touching the next).
+        const QImage shown = f.ListBox1->ClientWidget()->grab().toImage();
+        int rows = 0;
+        for (int i = f.ListBox1->TopIndex(); i < f.ListBox1->Items->Count; ++i) {
+            const vcl::TRect r = f.ListBox1->ItemRect(i);
+            if (r.Bottom > shown.height()) break;
+            const QRgb back = shown.pixel(0, r.Top);
+            const auto inkOn = [&](int y) {
+                int n = 0;
+                for (int x = 0; x < shown.width(); ++x) n += shown.pixel(x, y) != back;
+                return n;
+            };
+            EXPECT_EQ(inkOn(r.Top), 0) << "row " << i;
+            EXPECT_EQ(inkOn(r.Bottom - 1), 0) << "row " << i;
+            EXPECT_GT(inkOn((r.Top + r.Bottom) / 2), 10) << "row " << i;
+            ++rows;
+        }
+        EXPECT_GE(rows, 3);
+    }
+    vcltest::Grab(&f, Shots() + "/horoKZ_form998_zoomed.png");
 }
 
 TEST_F(ListDate, SmallerProgramsCaptionsAndSize)

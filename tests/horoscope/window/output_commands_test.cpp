@@ -381,6 +381,15 @@ TEST_F(OutputCommands, PrintAllMakesOneDocumentPerTabAndRestoresTheView)
     EXPECT_EQ(Form->TabSet1->TabIndex, 1);
     const auto pdfs = Pdfs();
     ASSERT_EQ(pdfs.size(), 3u);
+    // Without a printer: the print dialog, then one message that names the three files (not a
+    // message for each tab).
+    std::vector<std::string> messages;
+    for (const auto& r : Dialogs->Requests)
+        if (r.Kind == vcl::dkMessage) messages.push_back(r.Text);
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(Dialogs->Requests.back().Kind, vcl::dkMessage) << "after the last tab is printed";
+    EXPECT_NE(messages[0].find(Out), std::string::npos) << messages[0];
+    for (const std::string& f : pdfs) EXPECT_NE(messages[0].find(fs::path(f).filename().string()), std::string::npos) << messages[0];
     for (const std::string& f : pdfs) {
         SCOPED_TRACE(f);
         const std::string pdf = Bytes(f);

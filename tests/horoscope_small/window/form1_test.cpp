@@ -343,6 +343,42 @@ TEST_F(SmallWindow, MissingEphemerisGivesOneMessagePerCommandAndJumpsKeepTheMome
     EXPECT_EQ(ChartData.Dnam, "題");
 }
 
+TEST_F(SmallWindow, AMomentOutsideTheEphemerisLeavesThePictureAsItWas)
+{
+    const auto ink = [this] {
+        const QImage img = Form->Image1->Picture->Bitmap->ToImage();
+        const QRgb back = img.pixel(0, img.height() - 1);
+        int n = 0;
+        for (int y = 0; y < img.height(); y += 2)
+            for (int x = 0; x < img.width(); x += 2) n += img.pixel(x, y) != back;
+        return n;
+    };
+    // Started at a moment after the file's last day: the message, and nothing of a wheel.
+    ClockYmd = 24000101;
+    ClockHms = 0;
+    Open();
+    EXPECT_EQ(Messages(), 1);
+    EXPECT_FALSE(ChartPointsValid);
+    EXPECT_EQ(ink(), 0);
+
+    // A good chart, then the ancient person of the sample data (before the file's first day).
+    Tokyo();
+    ChartData.Dymd = 20240621;
+    ChartData.Dhms = 120000;
+    Form->Recompute();
+    ASSERT_TRUE(ChartPointsValid);
+    const QImage good = Form->Image1->Picture->Bitmap->ToImage();
+    ASSERT_GT(ink(), 1000);
+    ChartData.Dymd = -6600211;
+    ChartData.Dhms = 64138;
+    ChartData.Dnam = "架空の古人";
+    Form->Recompute();
+    EXPECT_EQ(Messages(), 2);
+    EXPECT_FALSE(ChartPointsValid);
+    EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == good) << "the good chart and its header stay";
+    vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/small_horoscope_outside_ephemeris.png");
+}
+
 // The width box takes a whole number text within -100..100 (cut to whole dots, 0 drawn as 1);
 // any other answer is refused with the box's message and the width stays.
 TEST_F(SmallWindow, AspectLineWidthFromTheInputBox)
