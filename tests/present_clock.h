@@ -25,7 +25,8 @@ inline constexpr const char* SystemZones[] = {"UTC0", "EST5EDT,M3.2.0,M11.1.0", 
 inline int64_t FixedUtc = 0;
 inline int64_t ReadFixedUtc() { return FixedUtc; }
 
-/// Puts a fixed UTC moment in place of the system clock for its lifetime.
+/// Puts a fixed UTC moment in place of the clock for its lifetime, then restores the clock before
+/// (the system clock, or the fixed moment of an outer TFixedUtcClock).
 class TFixedUtcClock {
 public:
     explicit TFixedUtcClock(int64_t utcSeconds)
@@ -33,9 +34,17 @@ public:
         FixedUtc = utcSeconds;
         TEV64vmqxcommA1::UtcClock = &ReadFixedUtc;
     }
-    ~TFixedUtcClock() { TEV64vmqxcommA1::UtcClock = &TEV64vmqxcommA1::SystemUtcSeconds; }
+    ~TFixedUtcClock()
+    {
+        TEV64vmqxcommA1::UtcClock = OldClock;
+        FixedUtc = OldUtc;
+    }
     TFixedUtcClock(const TFixedUtcClock&) = delete;
     TFixedUtcClock& operator=(const TFixedUtcClock&) = delete;
+
+private:
+    int64_t (*OldClock)() = TEV64vmqxcommA1::UtcClock;
+    int64_t OldUtc = FixedUtc;
 };
 
 /// Sets the system zone (TZ) for its lifetime and restores the one before.
