@@ -125,7 +125,7 @@ TEST_F(NatalDataIn, CancelAndCloseAreNotAcceptedAndDateZeroOpensAtTheClock)
         zero.Dymd = 0;
         zero.Dhms = 123456;
         EXPECT_FALSE(TEV64vmqxcommC3::NatalDataIn(zero).Dcan);
-        EXPECT_EQ(opening, "20261216 0");
+        EXPECT_EQ(opening, "20261216 000000");
     }
     WhenOpen<TForm96>([&](TForm96* f) { f->Close(); });
     EXPECT_FALSE(TEV64vmqxcommC3::NatalDataIn(Sample()).Dcan);

@@ -105,6 +105,7 @@ TEST_F(HandOverTest, MissingOrEmptyFileGivesThePresentMoment)
         auto& r = *Records;
         r[0].Dnam = "kept";
         // 15:00 UTC is the first second of the next day at +09:00, whatever the system zone
+        BaseSettei.ddu = 0.375;
         const testclock::TSystemZone zone("UTC0");
         const testclock::TFixedUtcClock clock(testclock::Dec15At1500Utc);
         EXPECT_EQ(ReadTempNData(r), 0);
