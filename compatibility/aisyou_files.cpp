@@ -218,7 +218,7 @@ NatalDataRecord NatDTempRead(const std::string& fileName)
     return person;
 }
 
-void AisyouNow(double& today, double& now) { TEV64vmqxcommB2::ClockMoment(today, now); }
+void AisyouNow(double& today, double& now) { TEV64vmqxcommA1::PresentZoneMoment(Zone, today, now); }
 
 std::string FileStepMessage(const TFileStep& step)
 {

@@ -1,7 +1,7 @@
 #pragma once
 // The shared astronomy and calendar core: settings and language readers, calendars and time
 // scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation,
-// the home place of the installation.
+// the home place of the installation, the present moment in the zone of the base settings.
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/chart_angles.h"
@@ -15,6 +15,7 @@
 #include "core/nutation.h"
 #include "core/parallax.h"
 #include "core/places.h"
+#include "core/present_moment.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/timescale.h"

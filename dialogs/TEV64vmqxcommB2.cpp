@@ -236,7 +236,7 @@ bool DyDtDataIn(double date, double time, double zone, int32_t calendarFlag, boo
     const std::string tableFile = vmqxBaseSettei.SYSTEMDAT + LunarMonthTableFileName;
     if (LunarMonthTableRead(tableFile, tq) != 0) vcl::ShowMessage(tableFile + " " + LanguageDataStr[158]);
 
-    if (date == 0 && time == 0) ClockMoment(date, time);
+    if (date == 0 && time == 0) PresentZoneMoment(vmqxBaseSettei.ddu, date, time);
     dateOut = date;
     timeOut = time;
     functionresalt = false;

@@ -282,7 +282,7 @@ NatalDataRecord NatalDataIn(const NatalDataRecord& record)
 
     C1::BornDataK = record;
     C1::BornDataK.Dcan = false;
-    if (C1::BornDataK.Dymd == 0) ClockMoment(C1::BornDataK.Dymd, C1::BornDataK.Dhms);
+    if (C1::BornDataK.Dymd == 0) PresentZoneMoment(vmqxBaseSettei.ddu, C1::BornDataK.Dymd, C1::BornDataK.Dhms);
     NatalDataRecord result = C1::BornDataK;
     try {
         std::unique_ptr<TForm96> form(new TForm96(vcl::Application));

@@ -1,7 +1,5 @@
 #include "dialogs/date_entry.h"
 
-#include <ctime>
-
 #include "platform/rtl/numbers.h"
 
 namespace TEV64vmqxcommB2 {
@@ -108,15 +106,6 @@ bool ReadEditStrict(const std::string& text, double& value) noexcept
 std::string ZoneText(const UvmqxBaseSettei& settei, const LanguageDataString& texts)
 {
     return texts[17] + "=" + settei.DTIMEZOME + " " + settei.DTIMENAME;
-}
-
-void ClockMoment(double& packedDate, double& packedTime)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    packedDate = (local.tm_year + 1900) * 10000.0 + (local.tm_mon + 1) * 100.0 + local.tm_mday;
-    packedTime = local.tm_hour * 10000.0 + local.tm_min * 100.0 + local.tm_sec;
 }
 
 }  // namespace TEV64vmqxcommB2

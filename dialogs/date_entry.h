@@ -80,7 +80,4 @@ struct TMomentTexts {
 [[nodiscard]] std::string ZoneText(const TEV64vmqxcommA1::UvmqxBaseSettei& settei,
                                    const TEV64vmqxcommA1::LanguageDataString& texts);
 
-/// Today's local date and time of the computer's clock as packed date and packed time.
-void ClockMoment(double& packedDate, double& packedTime);
-
 }  // namespace TEV64vmqxcommB2

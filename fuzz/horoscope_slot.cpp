@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/TEV64vmqxcommA1.h"
 #include "fuzz/fuzz_support.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
@@ -19,10 +20,8 @@ std::string Joined(const std::vector<std::string>& lines) {
     return bytes;
 }
 
-void FixedMoment(double& date, double& time) {
-    date = 20240101;
-    time = 0;
-}
+// A fixed clock, 2024-01-01 00:00 UTC, so that a run does not depend on the day it is made.
+int64_t FixedUtc() { return 1704067200; }
 
 }  // namespace
 
@@ -63,7 +62,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // slot it applied, which must read back to the same state.
     cs::BaseSettei.SYSTEMDAT = fuzz::ScratchFolder().string() + "/";
     cs::ChartMessage = nullptr;
-    PresentPackedMoment = &FixedMoment;
+    TEV64vmqxcommA1::UtcClock = &FixedUtc;
     fuzz::WriteInput(Dhoro3nptInsFilename(3), data, size);
     const int32_t rc = Dhoro3nptInsRead(3);
     FUZZ_CHECK(rc == SlotRead || rc == SlotUnreadable);

@@ -1,6 +1,5 @@
 #include "east_asian/four_pillars/handover.h"
 
-#include <ctime>
 #include <sstream>
 
 #include "core/coordinates.h"
@@ -55,19 +54,10 @@ NatalDataRecord ParseHandOverLine(const std::string& line, bool& sexOk)
     return r;
 }
 
-void PresentMoment(double& packedDate, double& packedTime)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    packedDate = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
-    packedTime = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
-}
-
-NatalDataRecord PresentPerson()
+NatalDataRecord PresentPerson(double zone)
 {
     NatalDataRecord person;
-    PresentMoment(person.Dymd, person.Dhms);
+    TEV64vmqxcommA1::PresentZoneMoment(zone, person.Dymd, person.Dhms);
     TakeHomePlace(person);
     return person;
 }
@@ -85,13 +75,13 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
         read = false;
     }
     if (!read) {
-        person = PresentPerson();
+        person = PresentPerson(zone);
         return HandOverNone;
     }
     bool sexOk = false;
     NatalDataRecord r = ParseHandOverLine(line, sexOk);
     if (!IsPackedCalendarMoment(r.Dymd, r.Dhms) || !IsLongitude(r.Dlon) || !IsLatitude(r.Dlat)) {
-        person = PresentPerson();
+        person = PresentPerson(zone);
         return HandOverBadValue;
     }
     // Universal time in the file, local time at the zone in memory.
@@ -100,7 +90,7 @@ int32_t NatDTempRead(const std::string& folder, double zone, NatalDataRecord& pe
     JuliandaystoDYDT(dayNumber, zone, 0, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
     // The last hours of 9999 UT are already the year 10000 east of Greenwich.
     if (!IsPackedMomentSize(r.Dymd, r.Dhms)) {
-        person = PresentPerson();
+        person = PresentPerson(zone);
         return HandOverBadValue;
     }
     person = r;

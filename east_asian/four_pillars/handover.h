@@ -38,11 +38,8 @@ inline constexpr const char* HandOverBadSexMessage =
 inline constexpr const char* HandOverBadValueMessage =
     "人物データの受け渡しファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外のため、現在の日時で始めます。";
 
-/// The system clock's local date and time as yyyymmdd and hhnnss.
-void PresentMoment(double& packedDate, double& packedTime);
-
-/// A person of the present moment: the system clock's local date and time at the home place of
-/// the installation, no name, sex 0.
-[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentPerson();
+/// A person of the present moment: the date and time in the zone (days, the base settings' ddu)
+/// at the home place of the installation, no name, sex 0.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentPerson(double zone);
 
 }  // namespace TEV64sichu1

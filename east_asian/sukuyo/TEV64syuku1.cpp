@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <numbers>
 #include <vector>
 
@@ -27,14 +26,6 @@ constexpr const char* WeekDays[] = {"日", "月", "火", "水", "木", "金", "�
 // The weekday names are a little smaller than the unit, centred in it, so that they keep
 // clear of the month's header above and the first week below.
 constexpr double WeekDaySize = 0.8;
-
-int32_t Today()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return (t.tm_year + 1900) * 10000 + (t.tm_mon + 1) * 100 + t.tm_mday;
-}
 
 /// The reading text of a mansion of the count-mansion table: the 28-mansion numbers from 22 on
 /// name other mansions, and 牛 shares the reading of its neighbour 女.
@@ -134,7 +125,7 @@ void TForm1::StartUp(const std::string& programFolder)
     if (SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu, Subject) == SyukuHandOverBadSex)
         vcl::ShowMessage(SyukuBadSexMessage);
     if (rtl::StrToIntDef(Settei.NATALMEMR.empty() ? "0" : Settei.NATALMEMR, 0) == 1)
-        Subject = SyukuPersonNow();
+        Subject = SyukuPersonNow(Settei.ddu);
     SyukuLon = Subject.Dlon;
     SyukuLat = Subject.Dlat;
 
@@ -163,7 +154,7 @@ void TForm1::StartUp(const std::string& programFolder)
                                                        SyukuNoMonthTableText));
     }
     for (const std::string& m : problems) vcl::ShowMessage(m);
-    CalStart = Today();
+    CalStart = static_cast<int32_t>(PresentZoneMoment(Settei.ddu).Dymd);
     ViewMode = 0;
     started_ = true;
     CRTOut(this);

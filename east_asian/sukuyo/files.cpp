@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <sstream>
 
 #include "core/coordinates.h"
@@ -129,14 +128,10 @@ int32_t SyukuHandOverLine(const std::string& line, TEV64vmqxcommA1::NatalDataRec
     return result;
 }
 
-TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow()
+TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow(double zone)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
     TEV64vmqxcommA1::NatalDataRecord person;
-    person.Dymd = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
-    person.Dhms = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
+    TEV64vmqxcommA1::PresentZoneMoment(zone, person.Dymd, person.Dhms);
     TEV64vmqxcommA1::TakeHomePlace(person);
     return person;
 }
@@ -152,7 +147,7 @@ int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1:
             result = SyukuHandOverLine(lines.front(), read);
     }
     if (result == SyukuHandOverNone) {
-        person = SyukuPersonNow();
+        person = SyukuPersonNow(zone);
         return result;
     }
     const double jd = TEV64vmqxcommA1::DYDTtoJuliandays(read.Dymd, read.Dhms, 0, 0);
@@ -160,7 +155,7 @@ int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1:
     TEV64vmqxcommA1::JuliandaystoDYDT(jd, zone, 0, y, mo, d, h, mi, s, read.Dymd, read.Dhms);
     // The last hours of 9999 UT are already the year 10000 east of Greenwich.
     if (!TEV64vmqxcommA1::IsPackedMomentSize(read.Dymd, read.Dhms)) {
-        person = SyukuPersonNow();
+        person = SyukuPersonNow(zone);
         return SyukuHandOverNone;
     }
     person = read;

@@ -61,7 +61,8 @@ inline constexpr const char* SyukuBadSexMessage =
 /// the file is missing, unreadable or empty, the person of the present moment (SyukuPersonNow).
 /// @return as SyukuHandOverLine
 [[nodiscard]] int32_t SyukuHandOverRead(const std::string& path, double zone, TEV64vmqxcommA1::NatalDataRecord& person);
-/// Today and now (local time of the computer) at the home place of the installation, no name.
-[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow();
+/// Today and now in the zone (days, the base settings' ddu) at the home place of the installation,
+/// no name.
+[[nodiscard]] TEV64vmqxcommA1::NatalDataRecord SyukuPersonNow(double zone);
 
 }  // namespace TEV64syuku1

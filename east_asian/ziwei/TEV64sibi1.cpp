@@ -1,7 +1,6 @@
 #include "east_asian/ziwei/TEV64sibi1.h"
 
 #include <algorithm>
-#include <ctime>
 #include <memory>
 
 #include "east_asian/month_table_range.h"
@@ -52,17 +51,6 @@ void DropLastCharacter(std::string& text)
     size_t n = text.size();
     while (n > 0 && (static_cast<unsigned char>(text[n - 1]) & 0xC0) == 0x80) --n;
     text.resize(n > 0 ? n - 1 : 0);
-}
-
-// The present local moment as packed date and time, and the current year.
-void Now(double& packedDate, double& packedTime, int32_t& year)
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    year = tm.tm_year + 1900;
-    packedDate = year * 10000.0 + (tm.tm_mon + 1) * 100.0 + tm.tm_mday;
-    packedTime = tm.tm_hour * 10000.0 + tm.tm_min * 100.0 + tm.tm_sec;
 }
 
 }  // namespace
@@ -125,9 +113,8 @@ void TForm1::FormCreate(vcl::TObject*)
     (void)VMQXsettei(vmqxBaseSettei);  // unreadable settings: go on with what was read
     ddu = vmqxBaseSettei.ddu;
 
-    double nowDate = 0, nowTime = 0;
-    int32_t year = 0;
-    Now(nowDate, nowTime, year);
+    const TZoneMoment now = PresentZoneMoment(ddu);
+    const double nowDate = now.Dymd, nowTime = now.Dhms;
     const int32_t handOver = SubjectRead(ProgramFolder + "NatDTemp.tmp", ddu, nowDate, nowTime, Subject);
     const std::string mem = vmqxBaseSettei.NATALMEMR.empty() ? "0" : vmqxBaseSettei.NATALMEMR;
     const bool remembered = std::atoi(mem.c_str()) == 1;
@@ -151,7 +138,7 @@ void TForm1::FormCreate(vcl::TObject*)
         return;
     }
     Colours = ColourFileRead(sys + ColourFileName);
-    FY = year;
+    FY = now.Year;
     Started = true;
     SibiOut();
 }

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "core/home_place.h"
+#include "core/present_moment.h"
 #include "horoscope/chart/window_routines.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -43,7 +44,7 @@ bool AddTabState()
     if (ChartTabNumber < 0) {
         // No tab under the mouse: a chart of the present moment at the home place; the rest of
         // the element stays.
-        ClockMoment(tab.NData1[0].Dymd, tab.NData1[0].Dhms);
+        TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, tab.NData1[0].Dymd, tab.NData1[0].Dhms);
         TEV64vmqxcommA1::TakeHomePlace(tab.NData1[0]);
         tab.TData.Dymd = tab.NData1[0].Dymd;
         tab.TData.Dhms = tab.NData1[0].Dhms;

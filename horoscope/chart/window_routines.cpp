@@ -2,11 +2,11 @@
 #include "horoscope/chart/drawing_geometry.h"
 
 #include <algorithm>
-#include <ctime>
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
 #include "core/home_place.h"
+#include "core/present_moment.h"
 #include "core/text.h"
 #include "horoscope/chart/chart_tables.h"
 #include "platform/rtl/errors.h"
@@ -127,15 +127,6 @@ void AppendUtf8(char32_t c, std::string& out) { out += GlyphText(c); }
 
 }  // namespace
 
-void ClockMoment(double& packedDate, double& packedTime)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    packedDate = (local.tm_year + 1900) * 10000.0 + (local.tm_mon + 1) * 100.0 + local.tm_mday;
-    packedTime = local.tm_hour * 10000.0 + local.tm_min * 100.0 + local.tm_sec;
-}
-
 std::u16string Utf8ToChars(std::string_view text)
 {
     std::u16string out;
@@ -251,7 +242,7 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
         }
     }
     if (n == 0) {
-        ClockMoment(records[0].Dymd, records[0].Dhms);
+        TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, records[0].Dymd, records[0].Dhms);
         TEV64vmqxcommA1::TakeHomePlace(records[0]);
         return 0;
     }

@@ -65,7 +65,4 @@ void LineToCh(std::string_view line);
 /// UTF-16 characters (such as a Chz field) as UTF-8 text; a lone surrogate becomes U+FFFD.
 [[nodiscard]] std::string CharsToUtf8(std::u16string_view chars);
 
-/// The present moment of the computer's clock in its local time, packed yyyymmdd and hhmmss.
-void ClockMoment(double& packedDate, double& packedTime);
-
 }  // namespace TEV64nptKZ001chartnpt

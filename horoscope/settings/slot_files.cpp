@@ -1,11 +1,11 @@
 #include "horoscope/settings/slot_files.h"
 
 #include <cmath>
-#include <ctime>
 #include <functional>
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/present_moment.h"
 #include "core/timescale.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_tables.h"
@@ -23,15 +23,6 @@ namespace TEV64nptKZ701settei {
 namespace cs = TEV64nptKZ001chartnpt;
 
 namespace {
-
-void LocalPresentMoment(double& date, double& time)
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    date = (t.tm_year + 1900) * 10000.0 + (t.tm_mon + 1) * 100.0 + t.tm_mday;
-    time = t.tm_hour * 10000.0 + t.tm_min * 100.0 + t.tm_sec;
-}
 
 std::string Int(int64_t v) { return std::to_string(v); }
 std::string Real(double v) { return rtl::FloatToStr(v); }
@@ -64,8 +55,6 @@ bool ReadPointRow(TKeyedReader& r, TPointRingBytes& t, int ring, int count)
 constexpr int PlansCount(int ring) { return ring < 2 ? 48 : 24; }
 
 }  // namespace
-
-void (*PresentPackedMoment)(double& date, double& time) = &LocalPresentMoment;
 
 void FillOrbSet(ORBs& set, double wide, double tight) noexcept
 {
@@ -447,7 +436,7 @@ int32_t Dhoro3nptInsRead(int32_t n)
 
     if (cs::BaseSettei.BUNTEN != 4) {
         double date = 0, time = 0;
-        PresentPackedMoment(date, time);
+        TEV64vmqxcommA1::PresentZoneMoment(cs::BaseSettei.ddu, date, time);
         cs::SyunbuntenTime = TEV64vmqxcommA1::DYDTtoEphmerisTime(date, time, cs::BaseSettei.ddu, cs::EPT);
     }
     if (cs::TokOrbW == 0) cs::TokOrbW = 3;

@@ -165,7 +165,4 @@ inline constexpr double FactoryEpochDate = 2280101;
 /// coloured); a missing preset leaves the colours of InsFastSet.
 void InsFactoryDefaults();
 
-/// The present local date (yyyymmdd) and time (hhmmss) as packed numbers; tests may replace it.
-extern void (*PresentPackedMoment)(double& date, double& time);
-
 }  // namespace TEV64nptKZ701settei

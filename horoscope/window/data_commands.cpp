@@ -6,6 +6,7 @@
 #include <string>
 #include <system_error>
 
+#include "core/TEV64vmqxcommA1.h"
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/selection/selection_window.h"
@@ -188,7 +189,7 @@ void TForm001::N309Click(vcl::TObject* Sender)
 void TForm001::N308Click(vcl::TObject* Sender)
 {
     double date = 0, time = 0;
-    ClockMoment(date, time);
+    TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, date, time);
     SetTransitNow(date, time);
     ChartWrite(Sender);
 }

@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
-#include <ctime>
 
 #include "core/TEV64vmqxcommA1.h"
 #include "dialogs/settings/form92.h"
@@ -29,15 +28,8 @@ namespace {
 
 using TEV64vmqxcommA1::LanguageDataRead;
 
-// Today as yyyymmdd and now as hhnnss, local time of this computer.
-void PresentLocal(double& ymd, double& hms)
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    ymd = (tm.tm_year + 1900) * 10000.0 + (tm.tm_mon + 1) * 100.0 + tm.tm_mday;
-    hms = tm.tm_hour * 10000.0 + tm.tm_min * 100.0 + tm.tm_sec;
-}
+// Today as yyyymmdd and now as hhnnss in the zone of the base settings.
+void PresentLocal(double& ymd, double& hms) { TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ymd, hms); }
 
 // A whole decimal number with an optional sign and nothing else; false otherwise.
 bool WholeNumber(const std::string& s, double& value)

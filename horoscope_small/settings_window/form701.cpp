@@ -4,6 +4,7 @@
 #include <cmath>
 #include <exception>
 
+#include "core/TEV64vmqxcommA1.h"
 #include "core/text.h"
 #include "dialogs/date_entry.h"
 #include "horoscope_small/chart_calc.h"
@@ -26,13 +27,6 @@ vcl::TColor DraggedColour = vcl::clBlack;
 
 namespace {
 
-double LocalToday()
-{
-    double today = 0, now = 0;
-    TEV64vmqxcommB2::ClockMoment(today, now);
-    return today;
-}
-
 // Pixel layout of the grids.
 constexpr int PointCellHeight = 21;
 constexpr int AspectRowHeight = 30;
@@ -48,8 +42,6 @@ constexpr int ButtonHeight = 24;
 constexpr vcl::TColor RefusedFieldColour = 0xC0C0FF;
 
 }  // namespace
-
-std::function<double()> Form701Today = LocalToday;
 
 // ---------------------------------------------------------------- layout
 
@@ -617,7 +609,7 @@ void TForm701::Button38Click(vcl::TObject*)
 void TForm701::Button36Click(vcl::TObject*)
 {
     Changed();
-    ChartSetteiDefault(HoronSettei, MonthStartTime(Form701Today(), BaseSettei.ddu));
+    ChartSetteiDefault(HoronSettei, MonthStartTime(TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu).Dymd, BaseSettei.ddu));
     SetteiToLiveState(HoronSettei);
     Form701Set();
 }

@@ -21,8 +21,6 @@ extern TForm701* Form701;
 /// The main window's redraw of the chart from the state as it is (no recomputation); 適用 runs
 /// it after ChartCalc, 閉じる after writing the settings file. Empty: nothing is redrawn.
 extern std::function<void()> Form701ChartWrite;
-/// Today's local date as yyyymmdd, for the epoch 初期化 sets (replaceable for tests).
-extern std::function<double()> Form701Today;
 
 /// The palette of the colour page (the program's 36 colours; その他 replaces entry 0), the
 /// palette entry under the pointer and the colour being dragged.

@@ -130,7 +130,7 @@ void TForm1::N12Click(vcl::TObject*) { Jump(12); }
 
 void TForm1::N14Click(vcl::TObject*)
 {
-    PresentClock(ChartData.Dymd, ChartData.Dhms);
+    TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ChartData.Dymd, ChartData.Dhms);
     ChartData.Dnam.clear();
     Recompute();
 }

@@ -169,7 +169,7 @@ void TForm1::FormCreate(vcl::TObject*)
                                             LanguageDataStr2);
 
     double today = 0, now = 0;
-    PresentClock(today, now);
+    TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, today, now);
     ChartData.Dymd = today;
     ChartData.Dhms = now;
     ChartData.Dnam.clear();

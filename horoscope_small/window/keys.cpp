@@ -2,6 +2,7 @@
 // characters), and the window size steps (Page Up, Page Down); the live mode's clock tick.
 #include <cmath>
 
+#include "core/TEV64vmqxcommA1.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/settings_file.h"
 #include "horoscope_small/step_keys.h"
@@ -46,7 +47,7 @@ void TForm1::LiveModeOff()
 void TForm1::Timer1Timer(vcl::TObject*)
 {
     double ymd = 0, hms = 0;
-    PresentClock(ymd, hms);
+    TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ymd, hms);
     const std::string text = ClockText(ymd, hms);
     if (text == LastClockText) return;
     ChartData.Dymd = ymd;

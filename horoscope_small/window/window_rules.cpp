@@ -2,22 +2,10 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 
 #include "east_asian/typed_input.h"
 
 namespace TEV64horon001 {
-
-void SystemClock(double& ymd, double& hms)
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    ymd = (tm.tm_year + 1900) * 10000.0 + (tm.tm_mon + 1) * 100.0 + tm.tm_mday;
-    hms = tm.tm_hour * 10000.0 + tm.tm_min * 100.0 + tm.tm_sec;
-}
-
-TClockRead PresentClock = &SystemClock;
 
 bool AspectLineWidthFromText(const std::string& text, double& width) noexcept
 {

@@ -1,6 +1,6 @@
 #pragma once
-// The decisions of the one-wheel program's main window that need no display: the clock the live
-// mode reads, the glyph and house-number hit test with the pop-up items it offers, the window
+// The decisions of the one-wheel program's main window that need no display: the clock text of
+// the live mode, the glyph and house-number hit test with the pop-up items it offers, the window
 // size steps of Page Up and Page Down and the version text. The window (form1.h) calls them.
 #include <array>
 #include <cstdint>
@@ -10,13 +10,6 @@
 #include "horoscope_small/wheel_geometry.h"
 
 namespace TEV64horon001 {
-
-/// Reads the local clock as a packed date (yyyymmdd) and time (hhnnss).
-using TClockRead = void (*)(double& ymd, double& hms);
-/// The system's local clock.
-void SystemClock(double& ymd, double& hms);
-/// The clock the window reads (start-up, 現在時, live mode); tests put a clock of their own here.
-extern TClockRead PresentClock;
 
 /// The clock text of a moment: "yyyymmdd" followed by "hhnnss" (zero-padded).
 [[nodiscard]] std::string ClockText(double ymd, double hms);

@@ -3,6 +3,7 @@
 #include "dialogs/TEV64vmqxcommC3.h"
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "forms_fixture.h"
+#include "tests/present_clock.h"
 
 namespace {
 using namespace TEV64vmqxcommC3;
@@ -109,17 +110,23 @@ TEST_F(NatalDataIn, APastedDateIsStoredAndBadDatesOrCoordinatesAreRefused)
 
 TEST_F(NatalDataIn, CancelAndCloseAreNotAcceptedAndDateZeroOpensAtTheClock)
 {
-    std::string openingDate;
-    WhenOpen<TForm96>([&](TForm96* f) {
-        openingDate = f->Edit1->Text;
-        f->Button2->Click();
-    });
-    NatalDataRecord zero = Sample();
-    zero.Dymd = 0;
-    zero.Dhms = 123456;
-    EXPECT_FALSE(TEV64vmqxcommC3::NatalDataIn(zero).Dcan);
-    EXPECT_EQ(openingDate.size(), 8u);
-    EXPECT_NE(openingDate, "00000000");
+    // the system's UTC in the zone of the base settings (+09:00): 15:00 UTC is the first second
+    // of the next day there, whatever zone the computer is set to
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1500Utc);
+        std::string opening;
+        WhenOpen<TForm96>([&](TForm96* f) {
+            opening = std::string(f->Edit1->Text) + " " + std::string(f->Edit2->Text);
+            f->Button2->Click();
+        });
+        NatalDataRecord zero = Sample();
+        zero.Dymd = 0;
+        zero.Dhms = 123456;
+        EXPECT_FALSE(TEV64vmqxcommC3::NatalDataIn(zero).Dcan);
+        EXPECT_EQ(opening, "20261216 000000");
+    }
     WhenOpen<TForm96>([&](TForm96* f) { f->Close(); });
     EXPECT_FALSE(TEV64vmqxcommC3::NatalDataIn(Sample()).Dcan);
 }

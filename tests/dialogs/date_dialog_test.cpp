@@ -2,6 +2,7 @@
 
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "forms_fixture.h"
+#include "tests/present_clock.h"
 
 namespace {
 using namespace TEV64vmqxcommB2;
@@ -80,6 +81,28 @@ TEST_F(DyDtDataIn, TypedDateIsReturnedCarriedAndANonNumberIsRefusedWithAMessage)
     EXPECT_EQ(Dialogs->Messages[0], "日付と時刻は数字で入力してください");
     EXPECT_EQ(date, 20240301);  // the real date of what was typed: 30 February is 1 March
     EXPECT_EQ(time, 93000);
+}
+
+// Date and time 0 open the dialog at the system's UTC in the zone of the base settings (+09:00):
+// 13:21 UTC is 22:21 there, whatever zone the computer is set to.
+TEST_F(DyDtDataIn, ZeroOpensAtThePresentMomentOfTheBaseSettingsZone)
+{
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        std::string opening;
+        WhenOpen<TForm93>([&](TForm93* f) {
+            opening = std::string(f->Edit1->Text) + " " + std::string(f->Edit2->Text);
+            f->Button2->Click();
+        });
+        double date = 0, time = 0, mjd = 0;
+        bool ticked = false;
+        EXPECT_FALSE(TEV64vmqxcommB2::DyDtDataIn(0, 0, 0, 0, false, "", date, time, mjd, ticked));
+        EXPECT_EQ(opening, "20261215 222100");
+        EXPECT_EQ(date, 20261215);
+        EXPECT_EQ(time, 222100);
+    }
 }
 
 TEST_F(DyDtDataIn, CancelWithANonNumberGivesFalseAndTheOpeningMomentAndTheTick)

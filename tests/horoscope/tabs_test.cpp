@@ -6,6 +6,7 @@
 
 #include "horoscope/chart/tabs.h"
 #include "horoscope/chart/window_routines.h"
+#include "tests/present_clock.h"
 
 namespace {
 using namespace TEV64nptKZ001chartnpt;
@@ -77,11 +78,13 @@ TEST_F(TabsTest, AddWithoutCurrentTabMakesAChartOfThePresentMoment)
     ChartV[2].chartnumber = 77;  // what the element held stays
     ChartV[2].HMN = 5;
     ChartTabNumber = -1;
-    double today = 0, now = 0;
-    ClockMoment(today, now);
+    BaseSettei.ddu = 0.375;
+    const testclock::TSystemZone zone("UTC0");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);  // 22:21 at +09:00
     EXPECT_TRUE(AddTabState());
     EXPECT_EQ(ChartTabNumber, 2);
-    EXPECT_GE(ChartV[2].NData1[0].Dymd, today);
+    EXPECT_EQ(ChartV[2].NData1[0].Dymd, 20261215);
+    EXPECT_EQ(ChartV[2].NData1[0].Dhms, 222100);
     EXPECT_EQ(ChartV[2].TData.Dymd, ChartV[2].NData1[0].Dymd);
     EXPECT_EQ(ChartV[2].TData.Dhms, ChartV[2].NData1[0].Dhms);
     EXPECT_EQ(ChartV[2].HMN, 1);

@@ -11,6 +11,7 @@
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
+#include "tests/present_clock.h"
 
 namespace {
 using namespace TEV64nptKZ001chartnpt;
@@ -103,14 +104,13 @@ TEST_F(HandOverTest, MissingOrEmptyFileGivesThePresentMoment)
         if (create) WriteHandOver({});
         auto& r = *Records;
         r[0].Dnam = "kept";
-        double before = 0, time = 0, after = 0;
-        ClockMoment(before, time);
+        // 15:00 UTC is the first second of the next day at +09:00, whatever the system zone
+        BaseSettei.ddu = 0.375;
+        const testclock::TSystemZone zone("UTC0");
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1500Utc);
         EXPECT_EQ(ReadTempNData(r), 0);
-        ClockMoment(after, time);
-        EXPECT_GE(r[0].Dymd, before);
-        EXPECT_LE(r[0].Dymd, after);
-        EXPECT_GE(r[0].Dhms, 0);
-        EXPECT_LT(r[0].Dhms, 240000);
+        EXPECT_EQ(r[0].Dymd, 20261216);
+        EXPECT_EQ(r[0].Dhms, 0);
         EXPECT_EQ(r[0].Dnam, "kept");
         EXPECT_DOUBLE_EQ(r[0].Dlon, 139.0 + 41.0 / 60.0) << "the home place, Tokyo";
         EXPECT_DOUBLE_EQ(r[0].Dlat, 35.0 + 41.0 / 60.0);

@@ -38,6 +38,13 @@ std::function<void(UvmqxBaseSettei&)> BasicSetteiHook;
 std::function<bool(const std::string&, const std::string&, std::string&)> AccessCodeQuery = MaskedInputQuery;
 std::function<TLocalMoment()> Now = PresentMoment;
 
+TLocalMoment PresentMoment()
+{
+    TLocalMoment m;
+    A1::PresentZoneMoment(vmqxBaseSettei.ddu, m.Dymd, m.Dhms);
+    return m;
+}
+
 namespace {
 
 constexpr int Cell = 15;

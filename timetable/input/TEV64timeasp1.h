@@ -51,7 +51,10 @@ extern std::function<bool(const std::string& caption, const std::string& prompt,
 /// The masked input box the program uses for the access code.
 bool MaskedInputQuery(const std::string& caption, const std::string& prompt, std::string& typed);
 
-/// The present moment as the window uses it (today's date, the time now); tests replace it.
+/// The present moment in the zone of the base settings (vmqxBaseSettei.ddu).
+[[nodiscard]] TLocalMoment PresentMoment();
+/// The present moment as the window uses it (today's date, the time now): PresentMoment unless a
+/// test puts a fixed moment here.
 extern std::function<TLocalMoment()> Now;
 
 class TForm1 : public vcl::TForm {

@@ -83,13 +83,6 @@ std::string DatePlusDays(double dymd, double days, double zone)
     return DateText(Packed({y, mo, d}));
 }
 
-TLocalMoment PresentMoment()
-{
-    TLocalMoment m;
-    TEV64vmqxcommB2::ClockMoment(m.Dymd, m.Dhms);
-    return m;
-}
-
 A1::NatalDataRecord PresentPerson(const TLocalMoment& now)
 {
     A1::NatalDataRecord r;

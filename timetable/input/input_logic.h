@@ -34,8 +34,6 @@ struct TLocalMoment {
     double Dymd = 0;
     double Dhms = 0;
 };
-/// The computer's present local moment.
-[[nodiscard]] TLocalMoment PresentMoment();
 /// A person of the present moment now: at the home place of the installation, no name, sex 0.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentPerson(const TLocalMoment& now);
 /// yyyymmdd text of a packed date, "-" in front of a negative year.

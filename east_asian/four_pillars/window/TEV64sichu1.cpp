@@ -96,7 +96,7 @@ void TForm1::FormCreate()
     const int32_t handOver = NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
     if (std::trunc(StringToFloatN(SichuSettei.NATALMEMR)) == 1) {
         const int32_t sex = SichuPerson.Dsex;
-        SichuPerson = PresentPerson();
+        SichuPerson = PresentPerson(SichuSettei.ddu);
         SichuPerson.Dsex = sex;
     }
     ColorNameRead();
@@ -114,9 +114,7 @@ void TForm1::FormCreate()
         tableProblem = std::string(TextTableMissingMessage) + "\r" + tablePath + "\r" +
                        EastAsian::TableFileProblem(e.ErrorCode) + "\r" + EastAsian::TableFileRemedy(e.ErrorCode);
     }
-    double d = 0, t = 0;
-    PresentMoment(d, t);
-    FlowYear = static_cast<int32_t>(d / 10000);
+    FlowYear = TEV64vmqxcommA1::PresentZoneMoment(SichuSettei.ddu).Year;
     CRTOut();
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
     if (handOver == HandOverBadValue) vcl::ShowMessage(HandOverBadValueMessage);

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -24,16 +23,6 @@ std::string CurrentDirP;
 TForm1* Form1 = nullptr;
 
 namespace {
-
-// The present moment of the system clock as packed local date and time.
-void Now(double& date, double& time)
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&t, &local);
-    date = (local.tm_year + 1900) * 10000.0 + (local.tm_mon + 1) * 100.0 + local.tm_mday;
-    time = local.tm_hour * 10000.0 + local.tm_min * 100.0 + local.tm_sec;
-}
 
 double ReadingDayNumber()
 {
@@ -152,7 +141,7 @@ void TForm1::StartUp(const std::string& programFolder)
     Natal = {};
     const int32_t handOver = NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal);
     if (handOver == HandOverNone || handOver == HandOverBadValue) {
-        Now(Natal.Dymd, Natal.Dhms);
+        A1::PresentZoneMoment(vmqxBaseSettei.ddu, Natal.Dymd, Natal.Dhms);
         A1::TakeHomePlace(Natal);
     }
     // The person is read all the same; only the sex takes its default, and the user is told.
@@ -162,7 +151,7 @@ void TForm1::StartUp(const std::string& programFolder)
         const int32_t sex = Natal.Dsex;
         Natal = {};
         Natal.Dsex = sex;
-        Now(Natal.Dymd, Natal.Dhms);
+        A1::PresentZoneMoment(vmqxBaseSettei.ddu, Natal.Dymd, Natal.Dhms);
         A1::TakeHomePlace(Natal);
     }
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, TSangenSettei{}.Longitude, 0, 0) : 1;
@@ -183,7 +172,7 @@ void TForm1::StartUp(const std::string& programFolder)
             Settei = TSangenSettei{};
         }
     }
-    Now(ReadDymd, ReadDhms);
+    A1::PresentZoneMoment(vmqxBaseSettei.ddu, ReadDymd, ReadDhms);
     TickItems();
     CRTOut();
 }
@@ -466,7 +455,7 @@ void TForm1::N25Click(vcl::TObject*)
 
 void TForm1::N27Click(vcl::TObject*)
 {
-    Now(ReadDymd, ReadDhms);
+    A1::PresentZoneMoment(vmqxBaseSettei.ddu, ReadDymd, ReadDhms);
     CRTOut();
 }
 

@@ -2,9 +2,9 @@
 
 #include <cmath>
 #include <cstdio>
-#include <ctime>
 #include <initializer_list>
 
+#include "core/present_moment.h"
 #include "core/timescale.h"
 #include "core/typed_input.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
@@ -425,12 +425,10 @@ void TForm201::FormClose(vcl::TObject*, vcl::TCloseAction&)
 
 void TForm201::Button5Click(vcl::TObject*)
 {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
+    const TEV64vmqxcommA1::TZoneMoment now = TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu);
     char date[48], time[48];
-    std::snprintf(date, sizeof date, "%04d%02d%02d", local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    std::snprintf(time, sizeof time, "%02d%02d%02d", local.tm_hour, local.tm_min, local.tm_sec);
+    std::snprintf(date, sizeof date, "%04d%02d%02d", now.Year, now.Month, now.Day);
+    std::snprintf(time, sizeof time, "%02d%02d%02d", now.Hour, now.Minute, now.Second);
     Edit1->Text = date;
     Edit2->Text = time;
 }

@@ -1,5 +1,6 @@
 #include "horoscope/tools/windows/form205.h"
 
+#include "core/TEV64vmqxcommA1.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/window_routines.h"
 #include "horoscope/tools/date_input.h"
@@ -88,7 +89,7 @@ void TForm205::Button2Click(vcl::TObject*) { ModalResult = 1; }
 void TForm205::Button3Click(vcl::TObject*)
 {
     double date = 0, time = 0;
-    ClockMoment(date, time);
+    TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, date, time);
     const TCalendarMoment now = CalendarMomentOf(date, time);
     DateTimePicker1->Time = vcl::TTimeParts{now.Hour, now.Minute, now.Second};
 }

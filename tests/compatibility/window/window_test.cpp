@@ -16,6 +16,7 @@
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
 #include "tests/vcl/pdf_view.h"
+#include "tests/present_clock.h"
 
 namespace {
 
@@ -121,6 +122,30 @@ TEST_F(AisyouWindow, StartUpReadsPersonsTextsAndMoments)
     // Local midnight of today at +09:00 for both moments.
     EXPECT_NEAR(ProgressDay - std::floor(ProgressDay), 0.625, 1e-9);
     EXPECT_TRUE(AisyouSetValid[SetNatalA] && AisyouSetValid[SetNatalB] && AisyouSetValid[SetTransit]);
+}
+
+// Without the persons' files both persons are the present moment, and the progression and transit
+// start at midnight of the present day: the system's UTC in the zone of the base settings (+09:00),
+// so 13:21 UTC is 22:21 on 15 December there, whatever zone the computer is set to.
+TEST_F(AisyouWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    fs::remove(Dir + "NatDTemp1.tmp");
+    fs::remove(Dir + "NatDTemp2.tmp");
+    fs::remove(Dir + "NatDTemp.tmp");
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        delete Form;
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+        for (const TEV64vmqxcommA1::NatalDataRecord* p : {&PersonA, &PersonB}) {
+            EXPECT_EQ(p->Dymd, 20261215);
+            EXPECT_EQ(p->Dhms, 222100);
+        }
+        EXPECT_EQ(ProgressDay, TEV64vmqxcommA1::DYDTtoJuliandays(20261215, 0, 0.375, 0));
+        EXPECT_EQ(TransitET, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 0, 0.375, 0));
+    }
 }
 
 // A step key moves only the progression moment, and the progressed sets follow; the transit set

@@ -1,7 +1,6 @@
 // Wiring of the Four Pillars window, offscreen.
 #include <gtest/gtest.h>
 
-#include <ctime>
 #include <filesystem>
 
 #include "fixture.h"
@@ -13,6 +12,7 @@
 #include "east_asian/four_pillars/window/TEV64sichu1.h"
 #include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
+#include "tests/present_clock.h"
 
 namespace {
 
@@ -316,13 +316,8 @@ TEST_F(SichuWindow, CrowdedStarsAndLongNamesStayInside)
     EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/sichu_main_crowded_small.png"));
 }
 
-int CurrentYear()
-{
-    const std::time_t now = std::time(nullptr);
-    std::tm t{};
-    localtime_r(&now, &t);
-    return t.tm_year + 1900;
-}
+// The year of the start-ups' clock, 2026-12-15 13:21 UTC (SichuStartUp::Clock).
+int CurrentYear() { return 2026; }
 
 // Start-ups with a damaged installation: each says what is wrong and still reads the colour
 // sets, sets the flow year and draws the chart.
@@ -344,7 +339,34 @@ protected:
     }
     std::string saved, dir;
     TForm1* form = nullptr;
+    testclock::TFixedUtcClock Clock{testclock::Dec15At1321Utc};
 };
+
+// Without a hand-over file the person is the present moment: the system's UTC in the zone of the
+// base settings (+09:00), whatever zone the computer is set to. 13:21 UTC is 22:21 there, the hour
+// 亥 at Tokyo (at 13:21 it would be 未); 15:00 UTC on 31 December is already the new year's flow year.
+TEST_F(SichuStartUp, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    SichuSettei.SYSTEMDAT = SUITE_SOURCE_DIR "/data/sysTEV64/";
+    constexpr int32_t BranchHai = 11;
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        delete form;
+        form = new TForm1(vcl::Application);
+        EXPECT_EQ(SichuPerson.Dymd, 20261215);
+        EXPECT_EQ(SichuPerson.Dhms, 222100);
+        EXPECT_EQ(Chart.Branch[3], BranchHai);
+        EXPECT_EQ(FlowYear, 2026);
+
+        testclock::FixedUtc = 1798729200;  // 2026-12-31 15:00 UTC
+        delete form;
+        form = new TForm1(vcl::Application);
+        EXPECT_EQ(SichuPerson.Dymd, 20270101);
+        EXPECT_EQ(FlowYear, 2027);
+    }
+}
 
 TEST_F(SichuStartUp, BadSexCharacterStartsWithTheDefault)
 {

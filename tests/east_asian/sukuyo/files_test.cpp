@@ -9,6 +9,7 @@
 #include "east_asian/sukuyo/files.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
+#include "tests/present_clock.h"
 
 namespace {
 using namespace TEV64syuku1;
@@ -152,11 +153,15 @@ TEST_F(SyukuFiles, HandOverPersonInLocalTime)
     EXPECT_EQ(r.Dymd, 19840306);
     EXPECT_EQ(r.Dhms, 0);
     EXPECT_EQ(r.Dnam, "甲");
-    // No file: today at the home place (Tokyo) with no name.
+    // No file: the present moment at +09:00 (13:21 UTC is 22:21 there, whatever zone the
+    // computer is set to) at the home place (Tokyo) with no name.
+    const testclock::TSystemZone zone("UTC0");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
     TEV64vmqxcommA1::NatalDataRecord n;
     n.Dnam = "old";
     EXPECT_EQ(SyukuHandOverRead((Dir / "none.tmp").string(), 0.375, n), SyukuHandOverNone);
-    EXPECT_GT(n.Dymd, 20240000);
+    EXPECT_EQ(n.Dymd, 20261215);
+    EXPECT_EQ(n.Dhms, 222100);
     EXPECT_EQ(n.Dnam, "");
     EXPECT_DOUBLE_EQ(n.Dlon, 139.0 + 41.0 / 60.0);
     EXPECT_DOUBLE_EQ(n.Dlat, 35.0 + 41.0 / 60.0);

@@ -214,7 +214,7 @@ TEST_F(SyukuKeisanTest, OldCalendarDayBeginsAt23LocalMeanTime)
 // Greenwich (14:50 with the hour ahead) it would not have.
 TEST_F(SyukuKeisanTest, PresentSubjectTurnsTheDayAtTokyoTime)
 {
-    const TEV64vmqxcommA1::NatalDataRecord now = SyukuPersonNow();
+    const TEV64vmqxcommA1::NatalDataRecord now = SyukuPersonNow(0.375);
     SyukuLon = now.Dlon;
     SyukuLat = now.Dlat;
     SyukuKeisan(MomentOfTableDay(1, 13, 50));

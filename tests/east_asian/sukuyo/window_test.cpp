@@ -8,6 +8,7 @@
 #include "east_asian/sukuyo/TEV64syuku1.h"
 #include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
+#include "tests/present_clock.h"
 
 namespace {
 using namespace TEV64syuku1;
@@ -205,6 +206,30 @@ TEST_F(SyukuWindow, WeekdayNamesKeepClearOfTheirNeighbours)
     }
     std::filesystem::create_directories(SCREENSHOT_DIR);
     EXPECT_TRUE(vcltest::Grab(Form, SCREENSHOT_DIR "/syuku_calendar_weekdays.png"));
+}
+
+// Without a hand-over file the person is the present moment and the calendar starts at today:
+// the system's UTC in the zone of the base settings (+09:00), whatever zone the computer is set
+// to. 15:00 UTC on 30 November is the first second of December there.
+TEST(SyukuStartUp, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    const std::string dir = vcltest::TempDir("syuku_present");
+    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\nMEM=0\r\n";
+    const std::filesystem::path previous = std::filesystem::current_path();
+    auto* form = new TForm1(nullptr);
+    vcltest::ShowForm(form);
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(1796050800);  // 2026-11-30 15:00 UTC
+        form->StartUp(dir);
+        EXPECT_EQ(form->Subject.Dymd, 20261201);
+        EXPECT_EQ(form->Subject.Dhms, 0);
+        EXPECT_EQ(form->CalStart, 20261201);
+    }
+    std::filesystem::current_path(previous);
+    delete form;
 }
 
 // A hand-over file whose sex is no digit: the program says so and starts all the same, with the

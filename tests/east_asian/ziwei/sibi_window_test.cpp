@@ -12,6 +12,7 @@
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
 #include "tests/english_words.h"
+#include "tests/present_clock.h"
 #include "vcl/harness.h"
 
 namespace {
@@ -191,6 +192,34 @@ TEST(SibiWindow, LayoutFitsAtTheDefaultAndTheSmallestSize)
     ExpectLayoutFits(form, "sibi_large.png");
     form->Release();
     vcltest::ProcessEvents();
+}
+
+// Without a hand-over file the subject is the present moment and the flow year its year: the
+// system's UTC in the zone of the base settings (+09:00), whatever zone the computer is set to.
+// 13:21 UTC is 22:21 there; 15:00 UTC on 31 December is already the new year.
+TEST(SibiWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    TInSuite inSuite;
+    const std::string dir = vcltest::TempDir("sibi_present");
+    const std::string folder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = dir + "/";
+    struct TCase { int64_t Utc; double Dymd, Dhms; int32_t Year; };
+    constexpr TCase cases[] = {{testclock::Dec15At1321Utc, 20261215, 222100, 2026},
+                               {1798729200, 20270101, 0, 2027}};  // 2026-12-31 15:00 UTC
+    for (const char* tz : testclock::SystemZones) {
+        const testclock::TSystemZone zone(tz);
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(std::string("TZ=") + tz + " " + std::to_string(c.Utc));
+            const testclock::TFixedUtcClock clock(c.Utc);
+            auto* form = new TForm1(vcl::Application);
+            EXPECT_TRUE(form->Started);
+            EXPECT_EQ(Subject.Dymd, c.Dymd);
+            EXPECT_EQ(Subject.Dhms, c.Dhms);
+            EXPECT_EQ(FY, c.Year);
+            delete form;
+        }
+    }
+    vcl::Application->ProgramFolder = folder;
 }
 
 TEST(SibiWindow, ABadSexInTheHandOverFileIsToldAndStartUpGoesOn)

@@ -12,6 +12,7 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/settings/TEV64nptKZ701settei.h"
+#include "tests/present_clock.h"
 
 namespace settings_test {
 
@@ -33,12 +34,8 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
 // Messages the routines show, collected instead of shown.
 inline std::vector<std::string> Messages;
 inline void CollectMessage(const std::string& text) { Messages.push_back(text); }
-// A fixed present moment: 2024-03-15 12:30:00 local.
-inline void FixedMoment(double& date, double& time)
-{
-    date = 20240315;
-    time = 123000;
-}
+// The fixture's clock: 2024-03-15 03:30:00 UTC, 12:30 at the +09:00 of the base settings.
+inline constexpr int64_t FixtureUtc = 1710473400;
 
 class SettingsFolder : public ::testing::Test {
 protected:
@@ -57,7 +54,6 @@ protected:
         Messages.clear();
         SavedMessage = cs::ChartMessage;
         cs::ChartMessage = &CollectMessage;
-        TEV64nptKZ701settei::PresentPackedMoment = &FixedMoment;
     }
     void TearDown() override
     {
@@ -74,6 +70,7 @@ protected:
 
     std::string Dir;
     void (*SavedMessage)(const std::string&) = nullptr;
+    testclock::TFixedUtcClock Clock{FixtureUtc};
 };
 
 }  // namespace settings_test

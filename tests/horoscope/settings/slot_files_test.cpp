@@ -5,6 +5,7 @@
 #include "core/timescale.h"
 #include "platform/rtl/codepage.h"
 #include "settings_fixture.h"
+#include "tests/present_clock.h"
 
 namespace {
 
@@ -318,6 +319,20 @@ TEST_F(SettingsFolder, FixedEpochSurvivesOtherModesTakeThePresentMoment)
     settings_test::WriteBytes(Path("TEV64horoKZ00.ivm"), "TBU:= 2\r\nSYU:= -12345678900\r\n");
     ASSERT_EQ(st::Dhoro3nptInsRead(0), st::SlotRead);
     EXPECT_EQ(cs::SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(20240315, 123000, 0.375, 0));
+}
+
+// The present moment the equinox takes is the system's UTC in the zone of the base settings
+// (+09:00), whatever zone the computer is set to.
+TEST_F(SettingsFolder, PresentEquinoxMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    settings_test::WriteBytes(Path("TEV64horoKZ00.ivm"), "TBU:= 2\r\n");
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        ASSERT_EQ(st::Dhoro3nptInsRead(0), st::SlotRead);
+        EXPECT_EQ(cs::SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 222100, 0.375, 0));
+    }
 }
 
 TEST_F(SettingsFolder, MissingSlotGivesColouredFactoryDefaults)

@@ -16,6 +16,7 @@
 #include "horoscope/window/form001.h"
 #include "platform/rtl/numbers.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
+#include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -251,11 +252,16 @@ TEST_F(Animation, NatalStepsRefusalsAndPlaceSteps)
         EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
         EXPECT_EQ(ChartV[0].NData1[0].Dhms, 120000);
         f->CheckBox1->Checked = false;
-        vcltest::Click(f->Button5);  // ↑現在: the clock's date and time, as the fields take them
-        EXPECT_TRUE(TEV64nptKZ201guruguru::ReadStartMoment(f->Edit1->Text, f->Edit2->Text, 0).Ok)
-            << f->Edit1->Text() << " " << f->Edit2->Text();
-        EXPECT_EQ(f->Edit1->Text().size(), 8u);
-        EXPECT_EQ(f->Edit2->Text().size(), 6u);
+        // ↑現在: the clock's date and time in the zone of the base settings (13:21 UTC is 22:21
+        // at +09:00), whatever zone the computer is set to
+        for (const char* tz : testclock::SystemZones) {
+            SCOPED_TRACE(std::string("TZ=") + tz);
+            const testclock::TSystemZone zone(tz);
+            const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+            vcltest::Click(f->Button5);
+            EXPECT_EQ(f->Edit1->Text(), "20261215");
+            EXPECT_EQ(f->Edit2->Text(), "222100");
+        }
         f->Edit1->Text = "19900101";
         f->Edit2->Text = "120000";
 

@@ -17,6 +17,7 @@
 #include "platform/rtl/paths.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
+#include "tests/present_clock.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -329,13 +330,17 @@ TEST_F(DataCommands, PresentMomentAndDroppedMinutes)
 {
     ChartV[0].TData.Dnam = "named";
     ChartV[0].TITRAN = 7;
-    double before = 0, t = 0;
-    ClockMoment(before, t);
-    Form->Item("N308")->Click();
-    double after = 0;
-    ClockMoment(after, t);
-    EXPECT_GE(ChartV[0].TData.Dymd, before);
-    EXPECT_LE(ChartV[0].TData.Dymd, after);
+    ASSERT_EQ(BaseSettei.ddu, 0.375);
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        // 13:21 UTC is 22:21 in the zone of the base settings
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        ChartV[0].TData.Dymd = 20000101;
+        Form->Item("N308")->Click();
+        EXPECT_EQ(ChartV[0].TData.Dymd, 20261215);
+        EXPECT_EQ(ChartV[0].TData.Dhms, 222100);
+    }
     EXPECT_EQ(ChartV[0].TData.Dnam, "");
     EXPECT_EQ(ChartV[0].TITRAN, 5);
 

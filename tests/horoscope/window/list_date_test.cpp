@@ -20,6 +20,7 @@
 #include "horoscope/window/form001.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
+#include "tests/present_clock.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -250,19 +251,20 @@ TEST_F(ListDate, PresentTimeButtonChangesOnlyTheTime)
     MakeTabs(1);
     Natal().Dymd = 17000101;
     Natal().Dhms = 1;
-    double dateBefore = 0, timeBefore = 0, dateAfter = 0, timeAfter = 0;
-    EXPECT_TRUE(WithCalendar("N205", [&](TForm205* f) {
-        ClockMoment(dateBefore, timeBefore);
-        vcltest::Click(f->Button3);
-        ClockMoment(dateAfter, timeAfter);
-        EXPECT_EQ(f->MonthCalendar1->Date(), (vcl::TDateParts{1700, 1, 1}));
-        vcltest::Click(f->Button1);
-    }));
-    EXPECT_EQ(Natal().Dymd, 17000101);
-    // The picker read the clock between the two readings (unless midnight fell between them).
-    if (dateBefore == dateAfter) {
-        EXPECT_GE(Natal().Dhms, timeBefore);
-        EXPECT_LE(Natal().Dhms, timeAfter);
+    ASSERT_EQ(BaseSettei.ddu, 0.375);
+    // 13:21 UTC is 22:21 in the zone of the base settings, whatever zone the computer is set to
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        Natal().Dhms = 1;
+        EXPECT_TRUE(WithCalendar("N205", [&](TForm205* f) {
+            vcltest::Click(f->Button3);
+            EXPECT_EQ(f->MonthCalendar1->Date(), (vcl::TDateParts{1700, 1, 1}));
+            vcltest::Click(f->Button1);
+        }));
+        EXPECT_EQ(Natal().Dymd, 17000101);
+        EXPECT_EQ(Natal().Dhms, 222100);
     }
 }
 

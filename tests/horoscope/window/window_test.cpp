@@ -25,6 +25,7 @@
 #include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -39,13 +40,10 @@ std::string Slurp(const std::string& path)
     return s.str();
 }
 
-double Today()
-{
-    const std::time_t t = std::time(nullptr);
-    std::tm tm{};
-    localtime_r(&t, &tm);
-    return (tm.tm_year + 1900) * 10000.0 + (tm.tm_mon + 1) * 100.0 + tm.tm_mday;
-}
+// The fixture's clock: 2026-12-15 15:00 UTC, the first second of 16 December in the zone of the
+// installation's base settings (+09:00).
+constexpr int64_t FixtureUtc = testclock::Dec15At1500Utc;
+double Today() { return 20261216; }
 
 // Pixels of a pane that differ from the chart's background.
 int Ink(vcl::TImage* image)
@@ -154,6 +152,7 @@ protected:
     std::string Dir;
     TForm001* Form = nullptr;
     vcltest::TDialogScript Dialogs;
+    testclock::TFixedUtcClock Clock{FixtureUtc};
 };
 
 // ---- Start-up ----
@@ -184,6 +183,40 @@ TEST_F(ChartWindow, PresentMomentChartsStandAtTheHomePlace)
     EXPECT_DOUBLE_EQ(ChartV[0].NData1[0].Dlon, lon);
     EXPECT_DOUBLE_EQ(ChartV[0].NData1[0].Dlat, lat);
     EXPECT_DOUBLE_EQ(ChartV[0].TData.Dlon, lon);
+}
+
+// "Now" is the system's UTC in the zone of the base settings (+09:00), whatever zone the computer
+// is set to: the first tab's transit and (forgetting the person) natal moment, the fixed equinox
+// at the start of the month, a tab added where no tab was and the transit set to now.
+TEST_F(ChartWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    std::vector<std::string> base = rtl::ReadAllLines(Dir + "VmqxTEV64.dat");
+    for (std::string& line : base)
+        if (line == "MEM=0") line = "MEM=1";  // forget the person
+    rtl::WriteAllLinesAtomic(Dir + "VmqxTEV64.dat", base);
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);  // 22:21 at +09:00
+        Fresh();
+        Start();
+        EXPECT_EQ(ChartV[0].TData.Dymd, 20261215);
+        EXPECT_EQ(ChartV[0].TData.Dhms, 222100);
+        EXPECT_EQ(ChartV[0].NData1[0].Dymd, 20261215);
+        EXPECT_EQ(ChartV[0].NData1[0].Dhms, 222100);
+        EXPECT_EQ(SyunbuntenTime, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261201, 0, 0.375, 0));
+
+        ChartTabNumber = -1;
+        ASSERT_TRUE(AddTabState());
+        EXPECT_EQ(ChartV[1].NData1[0].Dymd, 20261215);
+        EXPECT_EQ(ChartV[1].NData1[0].Dhms, 222100);
+
+        testclock::FixedUtc = testclock::Dec15At1500Utc;  // midnight at +09:00
+        ChartTabNumber = 0;
+        Form->Item("N308")->Click();
+        EXPECT_EQ(ChartV[0].TData.Dymd, 20261216);
+        EXPECT_EQ(ChartV[0].TData.Dhms, 0);
+    }
 }
 
 TEST_F(ChartWindow, StartsWithoutParameters)

@@ -20,6 +20,7 @@
 #include "horoscope_small/wheel_geometry.h"
 #include "platform/vcl/vcl.h"
 #include "tests/vcl/harness.h"
+#include "tests/present_clock.h"
 
 namespace {
 
@@ -86,7 +87,6 @@ protected:
         hs::ShowChartMessage = &RecordMessage;
         Redraws = 0;
         st::Form701ChartWrite = [] { ++Redraws; };
-        st::Form701Today = [] { return 20240315.0; };
         st::Palette = hs::PaletteFactoryColours;
     }
     void TearDown() override
@@ -116,7 +116,24 @@ protected:
     st::TForm701* Form = nullptr;
     std::string dir_;
     int64_t monthStart_ = 0;
+    testclock::TFixedUtcClock Clock{1710471600};  // 2024-03-15 03:00 UTC, 12:00 at +09:00
 };
+
+// 初期化 fixes the equinox at the start of the present month in the zone of the base settings:
+// 15:00 UTC on 30 November is 1 December at +09:00, whatever zone the computer is set to.
+TEST_F(SmallSettingsWindow, ResetTakesTheMonthOfThePresentMomentInTheBaseZone)
+{
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(1796050800);  // 2026-11-30 15:00 UTC
+        Open();
+        vcltest::Click(Form->Button36);  // 初期化
+        EXPECT_EQ(hs::SyunbuntenTime, hs::MonthStartTime(20261201, 0.375));
+        delete Form;
+        Form = nullptr;
+    }
+}
 
 TEST_F(SmallSettingsWindow, OpeningChangesNoSetting)
 {

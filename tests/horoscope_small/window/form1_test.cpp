@@ -36,18 +36,14 @@
 #include "horoscope_small/windows/form501.h"
 #include "horoscope_small/windows/form999.h"
 #include "horoscope_small/settings_window/form701.h"
+#include "tests/present_clock.h"
 
 namespace {
 namespace fs = std::filesystem;
 using namespace TEV64horon001;
 
-double ClockYmd = 20240621;
-double ClockHms = 120000;
-void TestClock(double& ymd, double& hms)
-{
-    ymd = ClockYmd;
-    hms = ClockHms;
-}
+// The fixture's clock: 2024-06-21 03:00 UTC, 12:00 at the +09:00 of the base settings.
+constexpr int64_t Jun21Noon = 1718938800;
 
 class SmallWindow : public ::testing::Test {
 protected:
@@ -65,9 +61,7 @@ protected:
         ChartStateReset();
         WheelStateReset();
         HoronSettei = THoronSettei{};
-        ClockYmd = 20240621;
-        ClockHms = 120000;
-        PresentClock = &TestClock;
+        testclock::FixedUtc = Jun21Noon;
     }
     void Open()
     {
@@ -85,7 +79,6 @@ protected:
     {
         delete Form;
         Form = nullptr;
-        PresentClock = &SystemClock;
         (void)rtl::SetCurrentDir(vcltest::SuiteDir());
     }
     int Messages()
@@ -103,7 +96,29 @@ protected:
     std::string Dir;
     TForm1* Form = nullptr;
     vcltest::TDialogScript Dialogs;
+    testclock::TFixedUtcClock Clock{Jun21Noon};
 };
+
+// The chart starts at the system's UTC in the zone of the base settings (+09:00): 13:21 UTC is
+// 22:21 there whatever zone the computer is set to, and the live clock ticks in that zone too.
+TEST_F(SmallWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        Open();
+        EXPECT_EQ(ChartData.Dymd, 20261215);
+        EXPECT_EQ(ChartData.Dhms, 222100);
+        Type(u'ｼ');  // live mode on
+        testclock::FixedUtc = testclock::Dec15At1500Utc;  // midnight of the next day at +09:00
+        Form->Timer1->OnTimer(Form->Timer1);
+        EXPECT_EQ(LastClockText, "20261216000000");
+        Type(u'd');
+        delete Form;
+        Form = nullptr;
+    }
+}
 
 TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
 {
@@ -225,7 +240,7 @@ TEST_F(SmallWindow, StepKeysAndLiveMode)
     EXPECT_EQ(ChartData.Dnam, LiveTitle);
 
     // The tick draws the clock's moment once per second of the clock; the title stays.
-    ClockHms = 120005;
+    testclock::FixedUtc = Jun21Noon + 5;
     Form->Timer1->OnTimer(Form->Timer1);
     EXPECT_EQ(ChartData.Dhms, 120005);
     EXPECT_EQ(LastClockText, "20240621120005");
@@ -283,7 +298,7 @@ TEST_F(SmallWindow, MenuShortcutsCtrlCIsTheFullMoonNotAStep)
     EXPECT_LT(std::fabs(ChartData.Dymd - 20240621), 100);
 
     // Ctrl+D: back to the clock's moment, title emptied.
-    ClockHms = 153000;
+    testclock::FixedUtc = Jun21Noon + 3 * 3600 + 30 * 60;
     press(Qt::Key_D, Qt::ControlModifier);
     EXPECT_EQ(ChartData.Dymd, 20240621);
     EXPECT_EQ(ChartData.Dhms, 153000);

@@ -17,6 +17,7 @@
 #include "timetable/settings/table_lines.h"
 #include "timetable/settings/texts.h"
 #include "vcl/harness.h"
+#include "tests/present_clock.h"
 
 using namespace TEV64timeasp1;
 namespace asp = TEV64timeasp;
@@ -92,6 +93,26 @@ protected:
     std::string Dir, Previous;
     TForm1* Form = nullptr;
 };
+
+// With no hand-over file the person is the present moment: the system's UTC in the zone of the
+// base settings (+09:00), so 13:21 UTC is 22:21 there whatever zone the computer is set to; the
+// period starts on that day.
+TEST_F(InputWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    Now = PresentMoment;
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        delete Form;
+        Form = new TForm1(nullptr);
+        Form->FreeResultWindow = false;
+        Form->StartUp(Dir);
+        EXPECT_EQ(Person.Dymd, 20261215);
+        EXPECT_EQ(Person.Dhms, 222100);
+        EXPECT_EQ(Form->Edit1->Text(), "20261215");
+    }
+}
 
 TEST_F(InputWindow, ControlsBecomeTheSearchParameters)
 {

@@ -8,6 +8,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 #include "tests/english_words.h"
+#include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -47,6 +48,32 @@ vcl::TColor CellCorner(TForm1* f, int32_t row, int32_t cell)
     const int x = static_cast<int>(1.8 * u) + c * (cell % 3) + c / 6 + 1;
     const int y = static_cast<int>(1.8 * u + 9.0 * row * u) + c * (cell / 3) + 3;
     return f->Image1->Canvas->GetPixel(x, y);
+}
+
+// Without a hand-over file the person and the reading moment are the present moment, and ■ (F3)
+// takes it again: the system's UTC in the zone of the base settings (+09:00), so 13:21 UTC is
+// 22:21 there whatever zone the computer is set to.
+TEST_F(NineStarWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
+{
+    rtl::WriteAllLinesAtomic(Dir + "VmqxTEV64.dat", {"SYS=" + Dir, "EPH=" NINE_STAR_EPHEMERIS, "ZNE=+09:00", "MEM=0"});
+    const std::string previous = rtl::GetCurrentDir();
+    ASSERT_TRUE(rtl::SetCurrentDir(Dir));
+    for (const char* tz : testclock::SystemZones) {
+        SCOPED_TRACE(std::string("TZ=") + tz);
+        const testclock::TSystemZone zone(tz);
+        const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+        Form->StartUp(Dir);
+        EXPECT_EQ(Natal.Dymd, 20261215);
+        EXPECT_EQ(Natal.Dhms, 222100);
+        EXPECT_EQ(ReadDymd, 20261215);
+        EXPECT_EQ(ReadDhms, 222100);
+
+        testclock::FixedUtc = testclock::Dec15At1500Utc;  // midnight of the next day at +09:00
+        Form->N27Click(nullptr);
+        EXPECT_EQ(ReadDymd, 20261216);
+        EXPECT_EQ(ReadDhms, 0);
+    }
+    EXPECT_TRUE(rtl::SetCurrentDir(previous));
 }
 
 TEST_F(NineStarWindow, KeysStepTheReadingAndPickTheNatalStar)
