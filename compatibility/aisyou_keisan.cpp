@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/calendar.h"
+#include "core/missing_file_texts.h"
 #include "core/timescale.h"
 #include "horoscope/chart/houses.h"
 
@@ -99,6 +100,9 @@ std::string AisyouReadFailureText(int64_t et)
 {
     if (TEV64vmqxcommA1::EphemerisMomentOutside(BaseSettei.EPHEMERIS, et))
         return TEV64vmqxcommA1::EphemerisRangeMessage(BaseSettei.EPHEMERIS);
+    // A file not set or not there is no moment out of range.
+    if (std::string missing = TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS); !missing.empty())
+        return missing;
     return EphemerisRangeMessage;
 }
 

@@ -13,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteInput(TimeAspSetteiFileName, data, size);
     TTimeAspSettei s = DefaultTimeAspSettei();
     const int32_t rc = TimeAspSetteiReadFile(path, s);
-    FUZZ_CHECK(rc == SetteiRead || rc == SetteiIncomplete);
+    FUZZ_CHECK(rc == SetteiRead || rc == SetteiIncomplete || rc == SetteiUnreadable);
     for (const auto& row : s.Points)
         for (const int32_t v : row) FUZZ_CHECK(v == 0 || v == 1);
     for (const auto& row : s.Aspects)

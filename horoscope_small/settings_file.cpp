@@ -1,5 +1,6 @@
 #include "horoscope_small/settings_file.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -9,6 +10,7 @@
 #include "core/timescale.h"
 #include "horoscope_small/chart_calc.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -255,6 +257,18 @@ std::vector<std::string> HoronSetteiLines(const THoronSettei& s)
 
 namespace {
 
+// Whether a line starts with a key of the settings file ("PLT:=", ..., "FCT:=").
+bool HasSettingsKey(std::string_view line)
+{
+    static constexpr std::string_view Keys[] = {"PLT", "AST", "ATT", "CAW", "CAT", "CLW", "CLT", "OTT", "THO",
+                                                "TBU", "CBA", "CLI", "CPL", "CSI", "CVA", "NOD", "SYU", "DGT",
+                                                "SIS", "GOU", "FCT", "CWX", "CWY", "DOV", "WSF"};
+    if (line.size() < 5 || line.substr(3, 2) != ":=") return false;
+    for (const std::string_view k : Keys)
+        if (line.substr(0, 3) == k) return true;
+    return false;
+}
+
 // Reads the lines of a settings or preset file into settei; Found stays false when the file is
 // missing or unreadable (settei untouched then).
 TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, bool colourPreset, const char* what)
@@ -264,8 +278,15 @@ TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, b
     if (rtl::FileExists(path)) {
         lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
         result.Found = rtl::IOResult() == 0 || !lines.empty();
+        result.Unreadable = !result.Found;
     }
     if (!result.Found) return result;
+    if (!colourPreset && std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return HasSettingsKey(l); })) {
+        // Empty, of other bytes, or in another encoding: nothing of it is taken.
+        result.Found = false;
+        result.Unreadable = true;
+        return result;
+    }
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!ApplyLine(lines[i], settei, colourPreset)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
     if (!result.BadLines.empty()) {
@@ -349,13 +370,29 @@ void SetteiFromChartState(THoronSettei& s)
     s.SYU = SyunbuntenTime;
 }
 
+std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside)
+{
+    return "設定ファイル " + path + " を読めませんでした（空のファイルか、形式の違うファイルです）。既定の設定で動作します。" +
+           (aside.empty() ? std::string("元のファイルはそのまま残し、終了時にも書き換えません。")
+                          : "元のファイルは " + aside + " に名前を変えて残しました。");
+}
+
+bool SettingsFileHeldBack = false;
+
 bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today)
 {
     NatHTempRead(rtl::IncludeTrailingSlash(programFolder) + PlaceFileName, ChartData);
     const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
-    const TSetteiReadResult r =
-        ReadStartupHoroscopeData(rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName, HoronSettei, monthStart);
+    const std::string path = rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName;
+    const TSetteiReadResult r = ReadStartupHoroscopeData(path, HoronSettei, monthStart);
     SetteiToChartState(HoronSettei);
+    SettingsFileHeldBack = false;
+    if (r.Unreadable) {
+        // The user's file is not written over: moved aside, or (when it cannot be moved) left alone.
+        const std::string aside = rtl::MoveAside(path);
+        SettingsFileHeldBack = aside.empty();
+        Show(UnreadableSettingsMessage(path, aside));
+    }
     Show(r.Message);
     return r.Found;
 }
@@ -365,7 +402,7 @@ bool ClosingFilesWrite(const std::string& programFolder, const std::string& syst
     SetteiFromChartState(HoronSettei);
     const std::string settings = rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName;
     const std::string place = rtl::IncludeTrailingSlash(programFolder) + PlaceFileName;
-    const int32_t e1 = WriteStartupHoroscopeData(settings, HoronSettei);
+    const int32_t e1 = SettingsFileHeldBack ? 0 : WriteStartupHoroscopeData(settings, HoronSettei);
     if (e1 != 0) Show(FileWriteFailedMessage(settings, e1));
     const int32_t e2 = NatHTempWrite(place, ChartData);
     if (e2 != 0) Show(FileWriteFailedMessage(place, e2));

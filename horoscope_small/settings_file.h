@@ -62,11 +62,14 @@ void ChartSetteiDefault(THoronSettei& settei, int64_t monthStart);
 /// What reading the settings file found.
 struct TSetteiReadResult {
     bool Found = false;             // the file was there and readable
+    bool Unreadable = false;        // the file was there but nothing of it could be read (empty,
+                                    // other bytes, another encoding): not a settings file
     std::vector<int32_t> BadLines;  // 1-based numbers of lines whose values were not taken
     std::string Message;            // empty, or one text naming the file and the bad lines
 };
 
-/// Reads the settings file into settei. A missing file sets the defaults (WSF kept). Otherwise
+/// Reads the settings file into settei. A missing file sets the defaults (WSF kept), and so does
+/// a file of which no line starts with a key (Unreadable: empty, other bytes, UTF-16). Otherwise
 /// each line whose first five characters are a known key (FCT is not one) sets that key's
 /// values, a later line of a key overriding an earlier one; unknown keys and keys missing from
 /// the file leave their settings as they were. A line whose values are malformed, too few, too
@@ -109,12 +112,23 @@ void SetteiToChartState(const THoronSettei& settei);
 /// Copies the chart state into the chart-state fields of settei.
 void SetteiFromChartState(THoronSettei& settei);
 
+/// The message for a settings file at path that could not be read at all; aside is where it was
+/// moved (empty: it could not be moved and is kept as it is).
+[[nodiscard]] std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside);
+
+/// True after a start-up that found a settings file it could not read and could not move aside:
+/// the closing write then leaves that file alone.
+extern bool SettingsFileHeldBack;
+
 /// Start-up: reads the place file of the program folder into ChartData and the settings file of
 /// the system-data folder into HoronSettei and the chart state; SyunbuntenTime becomes the start
-/// of the month of today unless the fixed epoch (mode 4) was read. Messages go to ShowChartMessage.
+/// of the month of today unless the fixed epoch (mode 4) was read. A settings file there that
+/// cannot be read at all runs on the defaults, is renamed aside (MoveAside) and is named in a
+/// message. Messages go to ShowChartMessage.
 /// @return true when the settings file was there (so it holds the window size of an earlier run)
 bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today);
-/// Closing: writes both files; a failed write is reported through ShowChartMessage with its path.
+/// Closing: writes both files (the settings file not while SettingsFileHeldBack); a failed write
+/// is reported through ShowChartMessage with its path.
 /// @return true when both were written
 bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder);
 

@@ -25,6 +25,12 @@ constexpr int32_t DefaultText[4] = {0, 0, 0, 16777215};
 constexpr const char* NoLanguageListAtEntryTail =
     "にlanguage.datがありません。とりあえずの動作をさせるために起動フォルダを基準にシステムデータの設定を初期化しますが、"
     "最初の使用や必要な場合は「ディレクトリ設定初期化」、続いて「設定保存」のボタンを使用してください。";
+/// The entry message when no system-data folder is set at all (no base settings yet); the
+/// folder the dialog takes instead goes between the two parts.
+constexpr const char* NoSystemFolderAtEntryHead =
+    "システムデータのフォルダがまだ設定されていません（基本設定がありません）。とりあえずの動作をさせるために起動フォルダの";
+constexpr const char* NoSystemFolderAtEntryTail =
+    "をシステムデータとして使いますが、最初の使用や必要な場合は「ディレクトリ設定初期化」、続いて「設定保存」のボタンを使用してください。";
 constexpr const char* NoLanguageListPicked =
     "システムデータに言語設定用ファイルが見つかりませんでした。設定を確認してください。";
 constexpr const char* NoLanguageListReset =
@@ -647,8 +653,12 @@ bool BasicVMQXSettei(UvmqxBaseSettei& S)
     if (LanguageListExists()) {
         (void)LanguageRead(Use92BaseSettei);
     } else {
-        ShowMessage("指定された" + Use92BaseSettei.SYSTEMDAT + NoLanguageListAtEntryTail);
-        Use92BaseSettei.SYSTEMDAT = CurrentDirP + "sysTEV64/";
+        const std::string fallback = CurrentDirP + "sysTEV64/";
+        if (rtl::Trim(Use92BaseSettei.SYSTEMDAT).empty())
+            ShowMessage(NoSystemFolderAtEntryHead + fallback + NoSystemFolderAtEntryTail);
+        else
+            ShowMessage("指定された" + Use92BaseSettei.SYSTEMDAT + NoLanguageListAtEntryTail);
+        Use92BaseSettei.SYSTEMDAT = fallback;
     }
     ProgramFolderCurrent();
     timezoneDataRead();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/missing_file_texts.h"
 #include "core/timescale.h"
 #include "platform/rtl/errors.h"
 
@@ -33,17 +34,24 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-// A moment outside the file names the dates the file covers; a missing or damaged file keeps the
-// program's own text.
+// A moment outside the file names the dates the file covers; a file not set or not there says
+// so with its name; a damaged file keeps the program's own text (or names the file when the
+// language texts are missing).
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
     if (ChartStopTimer != nullptr) ChartStopTimer();
     if (!ChartFailureShown) {
         ChartFailureShown = true;
-        if (ChartMessage != nullptr)
-            ChartMessage(EphemerisMomentOutside(ephemerisFile, et) ? EphemerisRangeMessage(ephemerisFile)
-                                                                   : LanguageDataStr[164]);
+        if (ChartMessage == nullptr) return;
+        if (EphemerisMomentOutside(ephemerisFile, et)) {
+            ChartMessage(EphemerisRangeMessage(ephemerisFile));
+        } else if (const std::string missing = EphemerisFileMissingText(ephemerisFile); !missing.empty()) {
+            ChartMessage(missing);
+        } else {
+            ChartMessage(LanguageDataStr[164].empty() ? EphemerisFileReadFailedText(ephemerisFile)
+                                                      : LanguageDataStr[164]);
+        }
     }
 }
 

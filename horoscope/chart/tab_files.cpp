@@ -332,6 +332,10 @@ int32_t ReadTabs(const std::string& path, bool startup)
         rules.FileZone = BaseSettei.ddu;
         countLine = startup ? in.Next() : first;
     }
+    // A tab set without its count (an empty file, a file cut after the zone line) is refused like
+    // a bad count: read as no tab it would throw the open tabs away. An emptied start-up file keeps
+    // reading as no tab.
+    if (!startup && rtl::TrimView(countLine).empty()) return TabFileBadCount;
     int32_t count = 0;
     if (!TakeCount(countLine, count)) return TabFileBadCount;
 

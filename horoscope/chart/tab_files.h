@@ -29,8 +29,9 @@ namespace TEV64nptKZ001chartnpt {
 enum TTabFileResult : int32_t {
     TabFileOk = 0,
     TabFileIoError = 1,     // open, read or write failed (what was read stays loaded)
-    TabFileBadCount = 2,    // count line negative, above 101 or not a number, or a composite
-                            // member count outside 0..1000: nothing loaded, nothing changed
+    TabFileBadCount = 2,    // count line negative, above 101 or not a number (in a tab-set file
+                            // also empty or missing), or a composite member count outside
+                            // 0..1000: nothing loaded, nothing changed
 };
 
 /// Extension of tab-set files.

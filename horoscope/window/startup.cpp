@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/missing_file_texts.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/chart/tab_files.h"
@@ -104,9 +105,15 @@ void TForm001::FormCreate(vcl::TObject*)
     ChartV[ChartTabNumber].dhp = 24;
     ChartV[ChartTabNumber].HMN = 1;
 
-    (void)TEV64vmqxcommB1::StartUpSettei(BaseSettei);  // it says so itself when the settings are missing
-    (void)LanguageDataRead(BaseSettei.SYSTEMDAT + "langu/TEV64common." + BaseSettei.LANGUAGES, LanguageDataStr2);
-    (void)LanguageDataRead(BaseSettei.SYSTEMDAT + "langu/" + ProgramPrefix + "." + BaseSettei.LANGUAGES, LanguageDataStr);
+    // It says so itself when the settings are missing; language files missing behind settings
+    // that were read are named here (the window would stand without a word otherwise).
+    const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(BaseSettei) == 0;
+    const std::string commonTexts = BaseSettei.SYSTEMDAT + "langu/TEV64common." + BaseSettei.LANGUAGES;
+    const std::string ownTexts = BaseSettei.SYSTEMDAT + "langu/" + ProgramPrefix + "." + BaseSettei.LANGUAGES;
+    const bool commonRead = LanguageDataRead(commonTexts, LanguageDataStr2) == 0;
+    const bool ownRead = LanguageDataRead(ownTexts, LanguageDataStr) == 0;
+    if (settingsRead && !(commonRead && ownRead))
+        vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(ownRead ? commonTexts : ownTexts));
 
     auto common = [](int n) { return LanguageDataStr2[static_cast<size_t>(n)]; };
     for (int i = 0; i < 10; ++i) TPROG[static_cast<size_t>(i)] = common(200 + i);

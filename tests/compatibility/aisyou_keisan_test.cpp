@@ -105,7 +105,9 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
         const char* text;
     } cases[] = {
         {"missing file", "/nonexistent/TEV64eph.dat", 19700315, {false, false, false, false, false},
-         "天文暦の範囲外です。"},
+         "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
+        {"no file set (no base settings)", "", 19700315, {false, false, false, false, false},
+         "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。"},
         {"A before the file's first day", COMPAT_EPHEMERIS, -30000101, {false, true, false, true, true},
          "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
     };
@@ -128,13 +130,14 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
 
 TEST_F(AisyouKeisanTest, AMomentOutsideTheFileNamesItsDates)
 {
-    // Inside the file's years but without the file the old text stays.
+    // Without the file no moment is out of range: the file is named as missing.
     BaseSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
     PersonA.Dymd = 19700315;
     Messages.clear();
     AisyouKeisan();
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], "天文暦の範囲外です。");
+    EXPECT_EQ(Messages[0].find("天文暦の範囲外"), std::string::npos) << Messages[0];
+    EXPECT_NE(Messages[0].find("/nonexistent/TEV64eph.dat"), std::string::npos) << Messages[0];
 
     BaseSettei.EPHEMERIS = COMPAT_EPHEMERIS;
     for (double dymd : {-6600211.0, 17991231.0, 24000101.0}) {

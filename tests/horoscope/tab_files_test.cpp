@@ -401,13 +401,52 @@ TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero
     EXPECT_EQ(ZahyoMode, 0);
     EXPECT_EQ(DosuHikaku, 1);  // its line is missing
 
-    // An empty file holds no tab: one tab stays, as it was.
-    Write("empty.hD", {});
+    // A file whose count is 0 holds no tab: one tab stays, as it was.
+    Write("none.hD", {"+0.0000000 ", "0"});
     ChartV[0].TabName = "as it was";
-    ASSERT_EQ(ReadTabSetFile(Path("empty.hD")), TabFileOk);
+    ASSERT_EQ(ReadTabSetFile(Path("none.hD")), TabFileOk);
     EXPECT_EQ(ChartTabCount, 1);
     EXPECT_EQ(ChartV[0].TabName, "as it was");
     EXPECT_EQ(ReadTabSetFile(Path("missing.hD")), TabFileIoError);
+}
+
+TEST_F(TabFilesTest, TabSetsWithoutACountAreRefusedAndTheOpenTabsStay)
+{
+    const struct {
+        const char* Name;
+        TLines Lines;
+    } cases[] = {
+        {"empty file", {}},
+        {"only the zone line", {"+0.3750000 "}},
+        {"blank count line", {"+0.3750000 ", "", "T"}},
+        {"blank count line of blanks", {"+0.3750000 ", "   "}},
+        {"old file with a blank first line", {""}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        ResetToZone0();
+        ChartTabCount = 3;
+        ChartTabNumber = 2;
+        FastChartType = 2;
+        for (int i = 0; i < 3; ++i) ChartV[i].TabName = "open " + std::to_string(i);
+        ZahyoMode = 4;
+        Write("cut.hD", c.Lines);
+        EXPECT_EQ(ReadTabSetFile(Path("cut.hD")), TabFileBadCount);
+        EXPECT_EQ(ChartTabCount, 3);
+        EXPECT_EQ(ChartTabNumber, 2);
+        EXPECT_EQ(FastChartType, 2);
+        EXPECT_EQ(ChartV[2].TabName, "open 2");
+        EXPECT_EQ(ZahyoMode, 4);
+    }
+
+    // The start-up file keeps its own rule: an empty one (or one emptied down to its zone line)
+    // holds no tab, and the program starts with one.
+    for (const TLines& startup : {TLines{}, TLines{"+0.3750000 "}}) {
+        ChartTabCount = 3;
+        Write("TEV64startupKZ.hD", startup);
+        EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+        EXPECT_EQ(ChartTabCount, 1);
+    }
 }
 
 // One tab whose harmonic lines (HMN, hnt) are given, the rest as the writer makes them.

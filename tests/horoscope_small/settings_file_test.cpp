@@ -431,6 +431,68 @@ TEST_F(HoronFiles, BadPlaceFilesLeaveThePlace)
     }
 }
 
+// A settings file with nothing of a settings file in it: said by name, run on the defaults, and
+// never written over (moved aside under a new name, or kept when it cannot be moved).
+TEST_F(HoronFiles, UnreadableSettingsFileIsNamedAndNotWrittenOver)
+{
+    const double today = 20261214;
+    std::string utf16 = "\xFF\xFE";
+    for (const std::string& line : HoronSetteiLines(Changed()))
+        for (const char c : line + "\r\n") utf16 += std::string{c, '\0'};
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"empty", ""},
+        {"random bytes", std::string("\x8f\x02\xfe\x7f\x00\x13\xc4\xa9\x55\x01\xee\r\n\x9d\x31", 14)},
+        {"the same settings saved as UTF-16", utf16},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        Messages.clear();
+        const std::string path = Path("TEV64horon.ivm");
+        WriteBytes(path, c.Bytes);
+        HoronSettei = Changed();
+        StartupFilesRead(Dir.string(), Dir.string(), today);
+        const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
+        THoronSettei defaults = DefaultHoronSettei(monthStart);
+        defaults.WSF = HoronSettei.WSF;
+        EXPECT_TRUE(HoronSettei == defaults);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find(path), std::string::npos) << Messages[0];
+        EXPECT_NE(Messages[0].find(path + ".unreadable"), std::string::npos) << Messages[0];
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), c.Bytes);
+
+        // Closing writes the settings of this run as for a missing file; the user's bytes stay aside.
+        ASSERT_TRUE(ClosingFilesWrite(Dir.string(), Dir.string()));
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), c.Bytes);
+        THoronSettei back = Changed();
+        EXPECT_TRUE(ReadStartupHoroscopeData(path, back, monthStart).Found);
+    }
+
+    // A second unreadable file finds the first one's new name taken.
+    WriteBytes(Path("TEV64horon.ivm"), "");
+    StartupFilesRead(Dir.string(), Dir.string(), today);
+    EXPECT_TRUE(fs::exists(Path("TEV64horon.ivm.unreadable")));
+    EXPECT_TRUE(fs::exists(Path("TEV64horon.ivm.unreadable2")));
+
+    // A file that cannot be moved (a folder stands on its new name) is kept and not written at
+    // closing.
+    fs::remove_all(Dir);
+    fs::create_directories(Dir / "TEV64horon.ivm.unreadable");
+    WriteBytes(Path("TEV64horon.ivm"), "x");
+    Messages.clear();
+    StartupFilesRead(Dir.string(), Dir.string(), today);
+    EXPECT_TRUE(SettingsFileHeldBack);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0], UnreadableSettingsMessage(Path("TEV64horon.ivm"), ""));
+    EXPECT_TRUE(ClosingFilesWrite(Dir.string(), Dir.string()));
+    EXPECT_EQ(ReadBytes(Path("TEV64horon.ivm")), "x");
+    EXPECT_TRUE(fs::exists(Path("NatHTemp.tmp")));  // the place file is written as ever
+}
+
 TEST_F(HoronFiles, StartupReadFillsTheChartState)
 {
     BaseSettei.ddu = 0.375;

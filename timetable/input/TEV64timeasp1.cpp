@@ -9,6 +9,7 @@
 #include "core/text.h"
 #include "core/timescale.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "timetable/folders.h"
@@ -24,6 +25,14 @@ namespace out = TEV64timeout;
 UvmqxBaseSettei vmqxBaseSettei;
 LanguageDataString LanguageCommon, LanguageOwn;
 TTimeAspSettei Settei = DefaultTimeAspSettei();
+bool SetteiHeldBack = false;
+
+std::string UnreadableSetteiText(const std::string& path, const std::string& aside)
+{
+    return "設定ファイル " + path + " を読めませんでした（空のファイルか、形式の違うファイルです）。既定の設定で動作します。" +
+           (aside.empty() ? std::string("元のファイルはそのまま残し、終了時にも書き換えません。")
+                          : "元のファイルは " + aside + " に名前を変えて残しました。");
+}
 uint8_t Resolution = 0;
 NatalDataRecord Person;
 std::vector<NatalDataRecord> GroupData;
@@ -368,6 +377,17 @@ TForm1::~TForm1()
 }
 
 std::string TForm1::Own(int32_t n) const { return LanguageOwn[static_cast<size_t>(n)]; }
+
+std::string TForm1::OwnOr(int32_t n, const std::string& fixed) const
+{
+    const std::string text = Own(n);
+    return text.empty() ? fixed : text;
+}
+
+std::string TForm1::SetteiWriteErrorText(const std::string& path) const
+{
+    return OwnOr(TextSetteiWriteError, "設定ファイル " + path + " を書き込めませんでした。");
+}
 std::string TForm1::Common(int32_t n) const { return LanguageCommon[static_cast<size_t>(n)]; }
 
 void TForm1::SetEdit(vcl::TEdit* e, const std::string& text)
@@ -405,7 +425,15 @@ void TForm1::TimeAspSetteiRead()
     SetEdit(Edit1, DateText(now.Dymd));
     SetEdit(Edit2, DateText(now.Dymd));
     // The stored equinox choice comes back in the window: it is the mode the positions use.
-    (void)TimeAspSetteiReadFile(rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName, Settei);
+    const std::string setteiPath = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
+    SetteiHeldBack = false;
+    if (TimeAspSetteiReadFile(setteiPath, Settei) == SetteiUnreadable) {
+        // Nothing of it was taken: the window runs on the settings it had (the defaults at the
+        // start) and the user's file is not written over: moved aside, or left alone.
+        const std::string aside = rtl::MoveAside(setteiPath);
+        SetteiHeldBack = aside.empty();
+        vcl::ShowMessage(UnreadableSetteiText(setteiPath, aside));
+    }
     SetEdit(Edit1, Settei.PeriodStart);
     SetEdit(Edit2, Settei.PeriodEnd);
     SetEdit(Edit3, Settei.OutputName);
@@ -831,7 +859,8 @@ void TForm1::Button40Click(vcl::TObject*)
     TransitPlace.Dnat = place.Dnat;
     TransitPlace.Dnay = place.Dnay;
     if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
-        vcl::MessageDlg(Own(TextPlaceWriteError), vcl::mtError, vcl::mbOK);
+        vcl::MessageDlg(OwnOr(TextPlaceWriteError, "ファイル " + CurrentDirP + NatPTempFileName + " を書き込めませんでした。"),
+                        vcl::mtError, vcl::mbOK);
     ShowPlace();
 }
 
@@ -851,8 +880,8 @@ void TForm1::Button42Click(vcl::TObject*)
 void TForm1::Button39Click(vcl::TObject*)
 {
     if (!ControlsToSettei()) return;
-    if (TimeAspSetteiWriteFile(rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName, Settei) != 0)
-        vcl::MessageDlg(Own(TextSetteiWriteError), vcl::mtError, vcl::mbOK);
+    const std::string path = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
+    if (TimeAspSetteiWriteFile(path, Settei) != 0) vcl::MessageDlg(SetteiWriteErrorText(path), vcl::mtError, vcl::mbOK);
 }
 
 void TForm1::Button4Click(vcl::TObject*)
@@ -945,9 +974,9 @@ void TForm1::StaticText14Click(vcl::TObject*)
 
 void TForm1::FormClose(vcl::TObject*, vcl::TCloseAction&)
 {
-    if (!ControlsToSettei(false)) return;
-    if (TimeAspSetteiWriteFile(rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName, Settei) != 0)
-        vcl::MessageDlg(Own(TextSetteiWriteError), vcl::mtError, vcl::mbOK);
+    if (!ControlsToSettei(false) || SetteiHeldBack) return;
+    const std::string path = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
+    if (TimeAspSetteiWriteFile(path, Settei) != 0) vcl::MessageDlg(SetteiWriteErrorText(path), vcl::mtError, vcl::mbOK);
 }
 
 void TForm1::FormMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState Shift, int, int)

@@ -27,6 +27,12 @@ extern UvmqxBaseSettei vmqxBaseSettei;
 extern LanguageDataString LanguageCommon, LanguageOwn;
 /// The window's choices: point and aspect tables, options, period, method, harmonic, user point.
 extern TTimeAspSettei Settei;
+/// True after a start-up that found a settings file it could not read and could not move aside:
+/// closing then leaves that file alone.
+extern bool SetteiHeldBack;
+/// The message for a settings file at path that could not be read at all; aside is where it was
+/// moved (empty: it is kept as it is).
+[[nodiscard]] std::string UnreadableSetteiText(const std::string& path, const std::string& aside);
 /// Output resolution 0..7 (5-minute, 6 minutes, 7 seconds); not saved.
 extern uint8_t Resolution;
 /// The person (record 0) and every person of the hand-over file (more than one: a group).
@@ -189,6 +195,10 @@ private:
     void ShowEpoch();
     void SetEdit(vcl::TEdit* edit, const std::string& text);
     [[nodiscard]] std::string Own(int32_t n) const;
+    /// The program's own text n, or fixed when the language file did not give it.
+    [[nodiscard]] std::string OwnOr(int32_t n, const std::string& fixed) const;
+    /// The message of a failed write of the settings file at path.
+    [[nodiscard]] std::string SetteiWriteErrorText(const std::string& path) const;
     [[nodiscard]] std::string Common(int32_t n) const;
     bool filling_ = false;  // controls being set by the program: their change handlers stay quiet
 };

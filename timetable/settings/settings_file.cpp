@@ -51,6 +51,8 @@ public:
     explicit TFieldReader(const std::vector<std::string>& lines) : Lines(lines) {}
 
     [[nodiscard]] bool Ok() const noexcept { return Good; }
+    /// Whether any field was taken.
+    [[nodiscard]] bool AnyTaken() const noexcept { return Taken > 0; }
 
     /// Moves to the numbers of the given 0-based line.
     void Line(size_t index)
@@ -74,6 +76,7 @@ public:
             return;
         }
         ++Next;
+        ++Taken;
         target = static_cast<T>(v);
     }
     /// The next number of the line as a real within lo..hi.
@@ -87,6 +90,7 @@ public:
             return;
         }
         ++Next;
+        ++Taken;
         target = v;
     }
     /// The whole of the given 0-based line as a text.
@@ -104,6 +108,7 @@ private:
     const std::vector<std::string>& Lines;
     std::vector<std::string_view> Current;
     size_t Next = 0;
+    size_t Taken = 0;
     bool Good = true;
 };
 
@@ -156,7 +161,7 @@ int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei)
     if (!rtl::FileExists(path)) return SetteiMissing;
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     const int32_t io = rtl::IOResult();
-    if (io != 0 && lines.empty()) return SetteiMissing;
+    if (io != 0 && lines.empty()) return SetteiUnreadable;
 
     // Fields go straight into settei as they are read: a failure keeps what came before it.
     TFieldReader in(lines);
@@ -191,6 +196,7 @@ int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei)
     in.Line(24);
     in.Int(settei.OrbOption, 0, 1);
     in.Float(settei.Orb, 0, 3);
+    if (!in.AnyTaken()) return SetteiUnreadable;  // not even the first number: no settings file
     return in.Ok() && io == 0 ? SetteiRead : SetteiIncomplete;
 }
 

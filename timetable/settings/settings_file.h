@@ -54,14 +54,16 @@ struct TTimeAspSettei {
 [[nodiscard]] std::vector<std::string> TimeAspSetteiLines(const TTimeAspSettei& settei);
 
 /// Results of TimeAspSetteiReadFile.
-enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2 };
+enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2, SetteiUnreadable = 3 };
 
 /// Reads the settings file into settei, field by field in the order of the file. Reading stops at
 /// the first field that is missing, is no number or lies outside its range (a method beyond 9,
 /// a sign beyond 12, an orb beyond 3 degrees, ...): the fields read before keep their new values,
 /// that field and the rest keep the values settei had. No message, no exception.
-/// @return SetteiRead; SetteiMissing when the file cannot be opened (settei unchanged);
-///         SetteiIncomplete when reading stopped early
+/// @return SetteiRead; SetteiMissing when there is no file (settei unchanged);
+///         SetteiUnreadable when the file is there but cannot be read or its first number is not
+///         there (empty, other bytes, another encoding; settei unchanged);
+///         SetteiIncomplete when reading stopped later
 [[nodiscard]] int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei);
 /// Writes the settings file through a temporary file renamed over it, so a failed write leaves
 /// the previous file whole. @return 0 written; otherwise the input/output error code

@@ -381,9 +381,28 @@ TEST_F(Form92Test, FirstStartWithoutAnyFiles)
     });
     ASSERT_EQ(Dialogs->Messages.size(), 2u);
     EXPECT_EQ(Dialogs->Messages[0], "vmqxeudc.tteがありません。ＶＭＱＸを再インストールしてください。");
-    // No settings, so no folder to name.
-    EXPECT_EQ(Dialogs->Messages[1].rfind("指定されたにlanguage.datがありません。", 0), 0u) << Dialogs->Messages[1];
+    // No settings, so no folder was named: the message says so and names the folder taken instead.
+    const std::string& noFolder = Dialogs->Messages[1];
+    EXPECT_EQ(noFolder.rfind("システムデータのフォルダがまだ設定されていません", 0), 0u) << noFolder;
+    EXPECT_NE(noFolder.find(Dir.Path + "sysTEV64/"), std::string::npos) << noFolder;
+    EXPECT_EQ(noFolder.find("指定されたに"), std::string::npos) << noFolder;
     EXPECT_FALSE(std::filesystem::exists(Dir.Path + "VmqxTEV64.dat"));  // close writes nothing
+}
+
+TEST_F(Form92Test, AMissingSystemFolderIsNamedAtEntry)
+{
+    Install();
+    std::string settings = Dir.ReadBytes("VmqxTEV64.dat");
+    const size_t at = settings.find("SYS=sysTEV64/");
+    ASSERT_NE(at, std::string::npos);
+    settings.replace(at, 13, "SYS=sysTEV/");
+    Dir.WriteBytes("VmqxTEV64.dat", settings);
+    RunDialog([&](TForm92& f) {
+        EXPECT_EQ(f.Edit1->Text(), Dir.Path + "sysTEV64/");
+        f.Button10->Click();
+    });
+    ASSERT_EQ(Dialogs->Messages.size(), 2u);
+    EXPECT_EQ(Dialogs->Messages[1].rfind("指定されたsysTEV/にlanguage.datがありません。", 0), 0u) << Dialogs->Messages[1];
 }
 
 TEST_F(Form92Test, StartUpRetryOpensTheDialogOnce)

@@ -3,8 +3,11 @@
 // the built ephemeris file, and the chart window shown on it.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/window/form001.h"
@@ -12,6 +15,36 @@
 #include "tests/vcl/harness.h"
 
 namespace chart_window_test {
+
+/// The font installation and the settings store of the basic settings dialog write into the
+/// home folder: a folder of the test's own while it runs.
+class TScopedHome {
+public:
+    explicit TScopedHome(const std::string& dir)
+    {
+        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
+            const char* v = std::getenv(name);
+            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
+        }
+        std::filesystem::create_directories(dir);
+        setenv("HOME", dir.c_str(), 1);
+        setenv("XDG_DATA_HOME", (dir + "/.local/share").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (dir + "/.config").c_str(), 1);
+    }
+    ~TScopedHome()
+    {
+        const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
+        for (size_t i = 0; i < saved_.size(); ++i) {
+            if (saved_[i]) setenv(names[i], saved_[i]->c_str(), 1);
+            else unsetenv(names[i]);
+        }
+    }
+    TScopedHome(const TScopedHome&) = delete;
+    TScopedHome& operator=(const TScopedHome&) = delete;
+
+private:
+    std::vector<std::optional<std::string>> saved_;
+};
 
 class TChartWindowFixture : public ::testing::Test {
 protected:

@@ -364,34 +364,6 @@ TEST_F(HarmonicCommands, Screenshots)
 
 // ---- basic settings ----
 
-/// The font installation and the settings store of the basic settings dialog write into the
-/// home folder: a folder of the test's own while it runs.
-class ScopedHome {
-public:
-    explicit ScopedHome(const std::string& dir)
-    {
-        for (const char* name : {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"}) {
-            const char* v = std::getenv(name);
-            saved_.push_back(v ? std::optional<std::string>(v) : std::nullopt);
-        }
-        fs::create_directories(dir);
-        setenv("HOME", dir.c_str(), 1);
-        setenv("XDG_DATA_HOME", (dir + "/.local/share").c_str(), 1);
-        setenv("XDG_CONFIG_HOME", (dir + "/.config").c_str(), 1);
-    }
-    ~ScopedHome()
-    {
-        const char* names[] = {"HOME", "XDG_DATA_HOME", "XDG_CONFIG_HOME"};
-        for (size_t i = 0; i < saved_.size(); ++i) {
-            if (saved_[i]) setenv(names[i], saved_[i]->c_str(), 1);
-            else unsetenv(names[i]);
-        }
-    }
-
-private:
-    std::vector<std::optional<std::string>> saved_;
-};
-
 std::string ReadAll(const std::string& file)
 {
     std::ifstream in(file, std::ios::binary);
@@ -410,7 +382,7 @@ protected:
     {
         HarmonicCommands::SetUp();
         if (HasFatalFailure()) return;
-        home = std::make_unique<ScopedHome>(Dir + "home");
+        home = std::make_unique<chart_window_test::TScopedHome>(Dir + "home");
         ASSERT_DOUBLE_EQ(BaseSettei.ddu, 9.0 / 24);
         // Two tabs: the second a composite of two members with a second person.
         ChartV[1] = ChartV[0];
@@ -465,7 +437,7 @@ protected:
         Expect(ChartV[1].NData1[1], 20000301, 5959, "tab 1 member 1");
         Expect(ChartV[1].NData2[0], 19700101, 90000, "tab 1 second person");
     }
-    std::unique_ptr<ScopedHome> home;
+    std::unique_ptr<chart_window_test::TScopedHome> home;
 };
 
 TEST_F(BasicSettingsCommand, ZoneChangeKeepsEveryBirthInstant)

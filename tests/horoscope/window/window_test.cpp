@@ -8,10 +8,12 @@
 #include <QProcess>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -26,6 +28,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 #include "tests/present_clock.h"
+#include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -216,6 +219,56 @@ TEST_F(ChartWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
         Form->Item("N308")->Click();
         EXPECT_EQ(ChartV[0].TData.Dymd, 20261216);
         EXPECT_EQ(ChartV[0].TData.Dhms, 0);
+    }
+}
+
+// Starts without usable base settings: no message box is blank, and each names what is missing
+// (the language texts are not there to say it).
+TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
+{
+    const struct {
+        const char* Name;
+        std::function<void(const std::string&)> Spoil;
+        std::vector<std::string> Named;  // texts some message holds
+    } cases[] = {
+        {"first start, the settings dialog cancelled",
+         [](const std::string& dir) { fs::remove(dir + "VmqxTEV64.dat"); },
+         {"基本設定の必要があります", "天文暦ファイルが設定されていません"}},
+        {"a system-data folder that does not exist",
+         [](const std::string& dir) {
+             std::string s = Slurp(dir + "VmqxTEV64.dat");
+             s.replace(s.find("SYS=sysTEV64/"), 13, "SYS=sysTEV");
+             std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << s;
+         },
+         {"言語ファイル sysTEV/langu/TEV64horoKZ.jpn"}},
+        {"base settings of the system-data folder alone",
+         [](const std::string& dir) { std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << "SYS=sysTEV\r\n"; },
+         {"言語ファイル sysTEV/langu/TEV64horoKZ. ", "天文暦ファイルが設定されていません"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fresh();
+        Dialogs->Requests.clear();
+        c.Spoil(Dir);
+        chart_window_test::TScopedHome home(Dir + "home");
+        vcl::Application->OnModalBegin = [](vcl::TObject* sender) {
+            if (auto* f = dynamic_cast<vcl::TForm*>(sender)) f->ModalResult = vcl::mrCancel;
+        };
+        Start();
+        vcl::Application->OnModalBegin = nullptr;
+        std::vector<std::string> m;  // every message, blank ones too
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        for (const std::string& text : m) EXPECT_FALSE(text.empty());
+        for (const std::string& want : c.Named)
+            EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; }))
+                << "no message names " << want;
+        delete Form;
+        Form = nullptr;
+        fs::remove_all(Dir);
+        fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
+        fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
+        ASSERT_TRUE(rtl::SetCurrentDir(Dir));
     }
 }
 
@@ -606,6 +659,15 @@ TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
     EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
     EXPECT_EQ(Messages().back(), BadTabCountText);
     EXPECT_EQ(ChartTabNumber, 2);
+
+    // A file without its count line: refused the same way, the three tabs stay.
+    for (const char* cut : {"", "+0.3750000 \r\n"}) {
+        std::ofstream(Dir + "out/cut.hD", std::ios::binary) << cut;
+        Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/cut.hD");
+        Form->N001->Click();
+        EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
+        EXPECT_EQ(Messages().back(), BadTabCountText);
+    }
 }
 
 TEST_F(ChartWindow, StartupFileCommands)

@@ -694,6 +694,52 @@ TEST_F(InputWindow, SettingsAreSavedLoadedAndWrittenOnClose)
     EXPECT_EQ(back.Method, 9);
 }
 
+// A settings file the window cannot read at all is named, the window runs on the defaults and the
+// file is moved aside, not written over at closing; a failed write at closing names the file even
+// without the language texts.
+TEST_F(InputWindow, UnreadableSettingsFileIsNamedAndNotWrittenOver)
+{
+    const auto restart = [&] {
+        delete Form;
+        Settei = DefaultTimeAspSettei();
+        Form = new TForm1(nullptr);
+        Form->FreeResultWindow = false;
+        Form->StartUp(Dir);
+        vcltest::ShowForm(Form);
+    };
+    const auto messages = [&] {
+        std::vector<std::string> m;
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        return m;
+    };
+    const std::string file = Dir + "sys/" + TimeAspSetteiFileName;
+    const std::string bytes("\x8f\x02\xfe\x7f\x00\x13\xc4\xa9\x55\x01\xee\r\n\x9d\x31", 14);
+    WriteBytes(file, bytes);
+    restart();
+    ASSERT_EQ(messages().size(), 1u);
+    EXPECT_EQ(messages()[0], UnreadableSetteiText(file, file + ".unreadable"));
+    EXPECT_EQ(ReadBytes(file + ".unreadable"), bytes);
+    EXPECT_EQ(Settei.Points, DefaultTimeAspSettei().Points);
+    Form->Close();
+    EXPECT_EQ(ReadBytes(file + ".unreadable"), bytes);
+    TTimeAspSettei back;
+    EXPECT_EQ(TimeAspSetteiReadFile(file, back), SetteiRead);  // this run's settings, as for a missing file
+
+    // A system-data folder that does not exist: no language texts, and the write at closing fails.
+    std::string base = ReadBytes(Dir + "VmqxTEV64.dat");
+    base.replace(base.find("sys/"), 4, "sysTEV/");
+    WriteBytes(Dir + "VmqxTEV64.dat", base);
+    LanguageOwn = {};  // as a program starts
+    LanguageCommon = {};
+    restart();
+    Dialogs->Requests.clear();
+    Form->Close();
+    const std::vector<std::string> m = messages();
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find(Dir + "sysTEV/" + TimeAspSetteiFileName), std::string::npos) << m[0];
+}
+
 // Without a hand-over file and a transit place file, both the person of the present moment and
 // the transit place are the home place of the installation (Tokyo), and so is a person forgotten
 // by the base settings.

@@ -193,8 +193,12 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
              EXPECT_EQ(s.Orb, prior.Orb);
          }},
         {"a cell value 7",
-         [](TLines& l) { l[0].replace(0, 2, " 7"); },
-         [&](const TTimeAspSettei& s) { EXPECT_EQ(s.Points, prior.Points); }},
+         [](TLines& l) { l[0].replace(2, 2, " 7"); },  // cell 1
+         [&](const TTimeAspSettei& s) {
+             EXPECT_EQ(s.Points[0][0], written.Points[0][0]);
+             EXPECT_EQ(s.Points[0][1], prior.Points[0][1]);
+             EXPECT_EQ(s.Points[1], prior.Points[1]);
+         }},
         {"file cut after the aspect rows",
          [](TLines& l) { l.resize(19); },
          [&](const TTimeAspSettei& s) {
@@ -267,8 +271,24 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
     EXPECT_EQ(TimeAspSetteiReadFile(Path("none.ivm"), s), SetteiMissing);
     ExpectSame(s, written, "missing file");
     WriteBytes(Path("empty.ivm"), "");
-    EXPECT_EQ(TimeAspSetteiReadFile(Path("empty.ivm"), s), SetteiIncomplete);
+    EXPECT_EQ(TimeAspSetteiReadFile(Path("empty.ivm"), s), SetteiUnreadable);
     ExpectSame(s, written, "empty file");
+
+    // Files of which not even the first number can be read are told apart from files cut short.
+    std::string utf16 = "\xFF\xFE";
+    for (const char c : JoinLines(good)) utf16 += std::string{c, '\0'};
+    TLines firstBad = good;
+    firstBad[0].replace(0, 2, " 7");
+    const std::pair<const char*, std::string> unreadable[] = {
+        {"random bytes", std::string("\x8f\x02\xfe\x7f\x00\x13\xc4\xa9\x55\x01\xee\r\n\x9d\x31", 14)},
+        {"the same settings as UTF-16", utf16},
+        {"a first cell of 7", JoinLines(firstBad)},
+    };
+    for (const auto& [name, bytes] : unreadable) {
+        WriteBytes(Path("u.ivm"), bytes);
+        EXPECT_EQ(TimeAspSetteiReadFile(Path("u.ivm"), s), SetteiUnreadable) << name;
+        ExpectSame(s, written, name);
+    }
 }
 
 using testsupport::TFileSizeLimit;

@@ -1,0 +1,28 @@
+#include "core/missing_file_texts.h"
+
+#include "platform/rtl/numbers.h"
+#include "platform/rtl/paths.h"
+
+namespace TEV64vmqxcommA1 {
+
+std::string EphemerisFileMissingText(const std::string& path)
+{
+    if (rtl::Trim(path).empty())
+        return "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。";
+    if (!rtl::FileExists(path))
+        return "天文暦ファイル " + path + " が見つかりません。基本設定の天文暦ファイル名を確かめてください。";
+    return {};
+}
+
+std::string EphemerisFileReadFailedText(const std::string& path)
+{
+    return "天文暦ファイル " + path + " から位置を読めませんでした。";
+}
+
+std::string LanguageFileMissingText(const std::string& path)
+{
+    return "言語ファイル " + path +
+           " を読めません。メニューや表示の文字が出ません。基本設定のシステムデータのフォルダを確かめてください。";
+}
+
+}  // namespace TEV64vmqxcommA1

@@ -1,0 +1,20 @@
+#pragma once
+// What a program says when a file the base settings lead to (the ephemeris file, a language file)
+// is not there: fixed Japanese texts, since the language texts may be missing too when this happens.
+#include <string>
+
+namespace TEV64vmqxcommA1 {
+
+/// "天文暦ファイルが設定されていません。…" when path is empty (or blank), "天文暦ファイル <path>
+/// が見つかりません。…" when no file is there; empty when the file exists.
+[[nodiscard]] std::string EphemerisFileMissingText(const std::string& path);
+
+/// The text for a read of the ephemeris file at path that failed although the file is there,
+/// naming the file: the stand-in where the program's own language text is missing.
+[[nodiscard]] std::string EphemerisFileReadFailedText(const std::string& path);
+
+/// "言語ファイル <path> を読めません。…": the program's texts are missing (menus and captions stay
+/// empty); the system-data folder of the base settings is the place to look.
+[[nodiscard]] std::string LanguageFileMissingText(const std::string& path);
+
+}  // namespace TEV64vmqxcommA1
