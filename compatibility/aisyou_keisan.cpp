@@ -97,9 +97,8 @@ double AisyouObliquity(double day) noexcept
 
 std::string AisyouReadFailureText(int64_t et)
 {
-    if (TEV64vmqxcommA1::EphemerisMomentOutside(BaseSettei.EPHEMERIS, et))
-        return TEV64vmqxcommA1::EphemerisRangeMessage(BaseSettei.EPHEMERIS);
-    return EphemerisRangeMessage;
+    const std::string text = TEV64vmqxcommA1::EphemerisFailureMessage(BaseSettei.EPHEMERIS, et, Zone);
+    return text.empty() ? std::string(EphemerisRangeMessage) : text;
 }
 
 int32_t AisyouPositions(int64_t et, double lon, double lat)

@@ -33,17 +33,18 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-// A moment outside the file names the dates the file covers; a missing or damaged file keeps the
-// program's own text.
+// A moment outside the file names the days the file covers and a damaged file says so; a missing
+// or unreadable file keeps the program's own text.
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
     if (ChartStopTimer != nullptr) ChartStopTimer();
     if (!ChartFailureShown) {
         ChartFailureShown = true;
-        if (ChartMessage != nullptr)
-            ChartMessage(EphemerisMomentOutside(ephemerisFile, et) ? EphemerisRangeMessage(ephemerisFile)
-                                                                   : LanguageDataStr[164]);
+        if (ChartMessage != nullptr) {
+            const std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu);
+            ChartMessage(text.empty() ? LanguageDataStr[164] : text);
+        }
     }
 }
 
