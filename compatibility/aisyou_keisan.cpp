@@ -98,9 +98,10 @@ double AisyouObliquity(double day) noexcept
 
 std::string AisyouReadFailureText(int64_t et)
 {
-    if (TEV64vmqxcommA1::EphemerisMomentOutside(BaseSettei.EPHEMERIS, et))
-        return TEV64vmqxcommA1::EphemerisRangeMessage(BaseSettei.EPHEMERIS);
-    // A file not set or not there is no moment out of range.
+    // A damaged file or a moment outside it is named; a file not set or not there is no moment
+    // out of range.
+    if (std::string text = TEV64vmqxcommA1::EphemerisFailureMessage(BaseSettei.EPHEMERIS, et, Zone); !text.empty())
+        return text;
     if (std::string missing = TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS); !missing.empty())
         return missing;
     return EphemerisRangeMessage;

@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <optional>
 
 #include "core/angles.h"
@@ -108,6 +109,22 @@ void ReadCachedFileBlock(int64_t k, TBlock& out)
     ReadBlock(*c.File, k, out);
 }
 
+// Whether block k of a file whose block 0 begins on day first looks as the writer left it: its
+// day number is first + 10k (taken as the int32 field holds it), its date field is the Gregorian
+// date of that day, and every declination lies within 90 degrees.
+bool BlockInPlace(const TBlock& b, int64_t k, int32_t first) noexcept
+{
+    const uint32_t day = static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k);
+    if (static_cast<uint32_t>(b[255]) != day) return false;
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
+    (void)JuliandaystoDYDT(b[255], 0, 0, y, mo, d, h, mi, s, pd, pt);
+    if (y * 10000 + mo * 100 + d != static_cast<double>(b[254])) return false;
+    constexpr double MaxDeclination = 90.0 * Unit;
+    for (int32_t i = 1; i < 252; i += 2)
+        if (std::fabs(static_cast<double>(b[i])) > MaxDeclination) return false;
+    return true;
+}
+
 enum class TOpen { Ok, Missing };
 
 // Makes the cache describe the file at path as it is now. Missing is returned only when no
@@ -142,12 +159,25 @@ TOpen Refresh(const std::string& path)
         c.Index.fill(-1);
         TBlock block0{};
         ReadCachedFileBlock(0, block0);  // an empty file fails here
+        const int64_t blocks = st.st_size / BlockBytes;
+        // The first and the last block must name their own places before the span they give is
+        // believed: a file of zeros or of random bytes, or one cut or padded in copying, fails
+        // here, whatever moment is asked for.
+        TBlock last = block0;
+        if (blocks > 1) ReadCachedFileBlock(blocks - 1, last);
+        if (!BlockInPlace(block0, 0, block0[255]) || !BlockInPlace(last, blocks - 1, block0[255]))
+            rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadFault, c.Resolved);
         c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
         c.First = block0[255];
-        c.Blocks = st.st_size / BlockBytes;
+        c.Blocks = blocks;
         c.Index[0] = 0;
         c.Used[0] = ++c.Clock;
         c.Data[0] = block0;
+        if (blocks > 1) {
+            c.Index[1] = blocks - 1;
+            c.Used[1] = ++c.Clock;
+            c.Data[1] = last;
+        }
         c.Valid = true;
     }
     c.Checked = BatchDepth > 0;
@@ -396,20 +426,76 @@ int32_t EphemerisSpan(const std::string& path, int64_t& first, int64_t& end)
     return 0;
 }
 
-std::string EphemerisSpanText(const std::string& path)
+TEphemerisFileState EphemerisFileState(const std::string& path)
+{
+    try {
+        return Refresh(path) == TOpen::Missing ? TEphemerisFileState::Missing : TEphemerisFileState::Whole;
+    } catch (const rtl::EInOutError& e) {
+        // Shorter than one block (an empty or cut copy) or blocks out of their places.
+        if (e.ErrorCode == rtl::ioerr::ReadFault || e.ErrorCode == rtl::ioerr::ReadBeyondEnd)
+            return TEphemerisFileState::Damaged;
+        return TEphemerisFileState::Unreadable;
+    }
+}
+
+std::string EphemerisDamagedText(const std::string& path)
+{
+    return "天文暦ファイル " + path + " が壊れています";
+}
+
+std::string EphemerisDamagedMessage(const std::string& path)
+{
+    return EphemerisDamagedText(path) + "。" + EphemerisDamagedAdvice + "。";
+}
+
+bool WholeLocalDays(int64_t first, int64_t end, double zone, double& firstDate, double& lastDate)
+{
+    if (end <= first) return false;
+    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
+    // The first day: the one first falls on, unless its midnight lies before first.
+    EphmerisTimeToYYMMDDHHMSSCDYDT(first, zone, 0, y, mo, d, h, mi, s, pd, pt);
+    int64_t from = YYMMDDHHMSSCtoEphmerisTime(y, mo, d, 0, 0, 0, zone, 0);
+    if (from < first) from = YYMMDDHHMSSCtoEphmerisTime(y, mo, d + 1, 0, 0, 0, zone, 0);
+    // The last day: the one the last second falls on, unless the midnight after it lies past end.
+    EphmerisTimeToYYMMDDHHMSSCDYDT(end - 1, zone, 0, y, mo, d, h, mi, s, pd, pt);
+    int64_t to = YYMMDDHHMSSCtoEphmerisTime(y, mo, d + 1, 0, 0, 0, zone, 0);  // midnight after the last day
+    if (to > end) to = YYMMDDHHMSSCtoEphmerisTime(y, mo, d, 0, 0, 0, zone, 0);
+    if (to <= from) return false;
+    EphmerisTimeToYYMMDDHHMSSCDYDT(from, zone, 0, y, mo, d, h, mi, s, firstDate, pt);
+    EphmerisTimeToYYMMDDHHMSSCDYDT(to - 1, zone, 0, y, mo, d, h, mi, s, lastDate, pt);
+    return true;
+}
+
+std::string LocalDayRangeText(double firstDate, double lastDate)
+{
+    const auto date = [](double packed) {
+        const double a = std::fabs(packed);
+        const double y = std::floor(a / 10000) * (packed < 0 ? -1 : 1);
+        char text[48];
+        std::snprintf(text, sizeof text, "%.0f年%02.0f月%02.0f日", y, std::floor(std::fmod(a, 10000) / 100),
+                      std::fmod(a, 100));
+        return std::string(text);
+    };
+    return date(firstDate) + "～" + date(lastDate);
+}
+
+std::string EphemerisSpanText(const std::string& path, double zone)
 {
     int64_t first = 0, end = 0;
     try {
-        if (EphemerisSpan(path, first, end) != 0 || end <= first) return {};
+        if (EphemerisSpan(path, first, end) != 0) return {};
     } catch (const rtl::EInOutError&) {
         return {};  // the reader reports the damaged file itself
     }
-    return DayRangeText(static_cast<double>(first) / 86400.0, static_cast<double>(end - 1) / 86400.0);
+    double firstDate = 0, lastDate = 0;
+    if (!WholeLocalDays(first, end, zone, firstDate, lastDate)) return {};
+    return LocalDayRangeText(firstDate, lastDate);
 }
 
-std::string EphemerisRangeMessage(const std::string& path)
+std::string EphemerisRangeMessage(const std::string& path, double zone)
 {
-    const std::string span = EphemerisSpanText(path);
+    if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return EphemerisDamagedMessage(path);
+    const std::string span = EphemerisSpanText(path, zone);
     return span.empty() ? std::string("天文暦の範囲外です") : "天文暦の範囲外です（" + span + "）";
 }
 
@@ -422,6 +508,12 @@ bool EphemerisMomentOutside(const std::string& path, int64_t et)
         return false;
     }
     return et < first || et >= end;
+}
+
+std::string EphemerisFailureMessage(const std::string& path, int64_t et, double zone)
+{
+    if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return EphemerisDamagedMessage(path);
+    return EphemerisMomentOutside(path, et) ? EphemerisRangeMessage(path, zone) : std::string{};
 }
 
 TEphemerisBatch::TEphemerisBatch() noexcept

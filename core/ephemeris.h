@@ -87,18 +87,46 @@ extern const PlanetPoints Plants;
 /// @throws rtl::EInOutError when the file cannot be opened or read, as the reader does.
 [[nodiscard]] int32_t EphemerisSpan(const std::string& path, int64_t& first, int64_t& end);
 
-/// The dates of the first and the last day the ephemeris file at path gives positions for,
-/// "1800年01月11日～2399年12月26日"; empty when the file is missing or cannot be read.
-[[nodiscard]] std::string EphemerisSpanText(const std::string& path);
+/// What is found at the path of an ephemeris file: a file whose first and last blocks stand in
+/// their places (Whole); none (Missing); one that is shorter than a block, or whose first or last
+/// block does not hold its own day number, the Gregorian date of that day and declinations
+/// within 90 degrees, as a file of zeros or of random bytes (Damaged); one the system refuses to
+/// read (Unreadable). The readers throw rtl::EInOutError for a damaged file (ioerr::ReadFault).
+enum class TEphemerisFileState : uint8_t { Whole, Missing, Damaged, Unreadable };
+[[nodiscard]] TEphemerisFileState EphemerisFileState(const std::string& path);
 
-/// The text that says a moment lies outside the ephemeris file at path and names the dates the
-/// file covers: "天文暦の範囲外です（1800年01月11日～2399年12月26日）". Without a readable file it
-/// says only that: "天文暦の範囲外です".
-[[nodiscard]] std::string EphemerisRangeMessage(const std::string& path);
+/// "天文暦ファイル <path> が壊れています", the first part of EphemerisDamagedMessage.
+[[nodiscard]] std::string EphemerisDamagedText(const std::string& path);
+/// What the user can do about a damaged file.
+inline constexpr const char* EphemerisDamagedAdvice = "インストールし直すか、ファイルをコピーし直してください";
+/// "天文暦ファイル <path> が壊れています。インストールし直すか、ファイルをコピーし直してください。"
+[[nodiscard]] std::string EphemerisDamagedMessage(const std::string& path);
+
+/// The first and the last local civil day (Gregorian, at the zone offset in days, east positive)
+/// every second of which lies in [first, end) of ephemeris time, as packed dates yyyymmdd; false
+/// when no whole day lies there. A day only partly inside is not named: a moment of it may fail.
+[[nodiscard]] bool WholeLocalDays(int64_t first, int64_t end, double zone, double& firstDate, double& lastDate);
+/// Two packed dates as "1800年01月12日～2399年12月26日".
+[[nodiscard]] std::string LocalDayRangeText(double firstDate, double lastDate);
+
+/// The whole local days (at the zone offset in days) of the moments the ephemeris file at path
+/// gives positions for, "1800年01月12日～2399年12月26日" at +09:00; empty when the file is
+/// missing, damaged or cannot be read.
+[[nodiscard]] std::string EphemerisSpanText(const std::string& path, double zone);
+
+/// The text that says a moment lies outside the ephemeris file at path and names the local days
+/// the file covers: "天文暦の範囲外です（1800年01月12日～2399年12月26日）". Without a readable file
+/// it says only that: "天文暦の範囲外です"; a damaged file gets EphemerisDamagedMessage.
+[[nodiscard]] std::string EphemerisRangeMessage(const std::string& path, double zone);
 
 /// Whether the moment et (ephemeris time, seconds TT) lies outside the span of the readable file at
 /// path. false when the file is missing or cannot be read: that fault is not the moment's.
 [[nodiscard]] bool EphemerisMomentOutside(const std::string& path, int64_t et);
+
+/// The text for a read of the moment et that failed, when the file explains it: the damaged-file
+/// message, or the range message when et lies outside the file; empty otherwise (a missing or
+/// unreadable file: the program keeps its own text).
+[[nodiscard]] std::string EphemerisFailureMessage(const std::string& path, int64_t et, double zone);
 
 /// Newton forward-difference cubic through four longitudes v0..v3 spaced h days apart, at x days
 /// after v0; adds the nutation PP4(dayNumber) in modes 0 and 2. Gives the longitude in [0, 360),

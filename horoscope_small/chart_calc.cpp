@@ -28,8 +28,8 @@ constexpr double SynodicMonthShort = 2551392.0;
 int32_t CommandDepth = 0;
 bool MessageShown = false;
 
-// A moment outside the file names the dates the file covers; a missing or damaged file keeps the
-// old text.
+// A moment outside the file names the days the file covers and a damaged file says so; a missing
+// or unreadable file keeps the old text.
 void ReportReadFailure(int64_t et, const std::string& fileName)
 {
     ++ChartReadFailures;
@@ -37,10 +37,8 @@ void ReportReadFailure(int64_t et, const std::string& fileName)
     if (CommandDepth > 0 && MessageShown) return;
     MessageShown = true;
     if (ShowChartMessage == nullptr) return;
-    if (EphemerisMomentOutside(fileName, et))
-        ShowChartMessage(EphemerisRangeMessage(fileName));
-    else
-        ShowChartMessage(EphemerisMissingMessage);
+    const std::string text = EphemerisFailureMessage(fileName, et, BaseSettei.ddu);
+    ShowChartMessage(text.empty() ? std::string(EphemerisMissingMessage) : text);
 }
 
 double round6(double x) noexcept { return Marume(x, Micro); }

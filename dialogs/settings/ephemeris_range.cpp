@@ -3,6 +3,8 @@
 #include <array>
 #include <cstddef>
 
+#include "core/ephemeris.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/recordfile.h"
@@ -50,6 +52,23 @@ int32_t checkEphemeris(const std::string& FileName, double& firstDay, double& la
 std::string EphemerisRangeText(double firstDate, double lastBlockDate, const std::string& separator)
 {
     return rtl::FormatFloat("00000000", firstDate) + separator + rtl::FormatFloat("00000000", lastBlockDate);
+}
+
+std::string EphemerisDaysText(const std::string& path, double zone, const std::string& separator)
+{
+    namespace A1 = TEV64vmqxcommA1;
+    const A1::TEphemerisFileState state = A1::EphemerisFileState(path);
+    if (state == A1::TEphemerisFileState::Damaged) return EphemerisDamagedLabel;
+    if (state != A1::TEphemerisFileState::Whole) return {};
+    int64_t first = 0, end = 0;
+    double firstDate = 0, lastDate = 0;
+    try {
+        if (A1::EphemerisSpan(path, first, end) != 0) return {};
+    } catch (const rtl::EInOutError&) {
+        return {};
+    }
+    if (!A1::WholeLocalDays(first, end, zone, firstDate, lastDate)) return EphemerisRangeText(0, 0, separator);
+    return EphemerisRangeText(firstDate, lastDate, separator);
 }
 
 }  // namespace TEV64vmqxcommB1

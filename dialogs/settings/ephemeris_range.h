@@ -18,4 +18,13 @@ int32_t checkEphemeris(const std::string& FileName, double& firstDay, double& la
 /// "00000000") joined by the separator (" ～ " when the dialog opens, "～" after browsing).
 [[nodiscard]] std::string EphemerisRangeText(double firstDate, double lastBlockDate, const std::string& separator);
 
+/// Beside a damaged ephemeris file (see TEV64vmqxcommA1::EphemerisFileState).
+inline constexpr const char* EphemerisDamagedLabel = "壊れています。入れ直してください";
+
+/// What the dialog shows beside the ephemeris file at path: the first and the last whole local
+/// day (at the zone offset in days) that the chart programs give positions for, as eight digits
+/// joined by the separator ("18000112 ～ 23991226" at +09:00), or EphemerisDamagedLabel for a
+/// damaged file; empty for a missing or unreadable file (the dialog keeps its own text then).
+[[nodiscard]] std::string EphemerisDaysText(const std::string& path, double zone, const std::string& separator);
+
 }  // namespace TEV64vmqxcommB1

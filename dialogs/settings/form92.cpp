@@ -339,6 +339,10 @@ void TForm92::Form92SetCaption()
     } catch (const rtl::EInOutError&) {
         StaticText104->Caption = "?";  // the file is there but no whole block can be read
     }
+    // The days the programs give positions for (the blocks at the file's ends only serve the
+    // interpolation), or that the file is damaged.
+    const std::string days = EphemerisDaysText(s.EPHEMERIS, s.ddu, " ～ ");
+    if (!days.empty()) StaticText104->Caption = days;
 }
 
 void TForm92::languagedatChk(vcl::TObject*)
@@ -416,11 +420,15 @@ void TForm92::Button3Click(vcl::TObject*)
         }
         s.EPHEMERIS = chosen;
         Edit3->Text = chosen;
-        if (result != 0) {
+        const std::string days = EphemerisDaysText(chosen, s.ddu, "～");
+        if (days == EphemerisDamagedLabel) {
+            ShowMessage(TEV64vmqxcommA1::EphemerisDamagedMessage(chosen));
+            StaticText104->Caption = days;
+        } else if (result != 0) {
             ShowMessage(LanguageDataStr[38]);
             StaticText104->Caption = "?";
         } else {
-            StaticText104->Caption = EphemerisRangeText(fastD, lastD, "～");
+            StaticText104->Caption = days.empty() ? EphemerisRangeText(fastD, lastD, "～") : days;
         }
     }
     ProgramFolderCurrent();

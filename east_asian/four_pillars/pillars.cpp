@@ -90,6 +90,17 @@ int32_t SichuSpan(int64_t& first, int64_t& end)
     return 0;
 }
 
+std::array<std::string, 2> SichuRangeLines()
+{
+    const std::string& path = SichuSettei.EPHEMERIS;
+    if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return {EphemerisDamagedText(path), EphemerisDamagedAdvice};
+    int64_t first = 0, end = 0;
+    double firstDate = 0, lastDate = 0;
+    if (SichuSpan(first, end) != 0 || !WholeLocalDays(first, end, SichuSettei.ddu, firstDate, lastDate))
+        return {"天文暦の範囲外です", ""};
+    return {"天文暦の範囲外です", LocalDayRangeText(firstDate, lastDate)};
+}
+
 namespace {
 
 // Local civil year of a moment at the zone of the settings.

@@ -27,6 +27,11 @@ extern int32_t SunReadFailures;
 /// @return 0 the span is set; 1 the file is missing or cannot be read (first and end unchanged)
 int32_t SichuSpan(int64_t& first, int64_t& end);
 
+/// The two lines that say why a chart was not drawn: "天文暦の範囲外です" and the whole local days
+/// (at the zone ddu of SichuSettei) of SichuSpan, "1801年01月06日～2399年12月26日" (empty when there
+/// are none), or, for a damaged ephemeris file, the file's path and what to do.
+[[nodiscard]] std::array<std::string, 2> SichuRangeLines();
+
 /// The moment (ephemeris seconds) nearest to moment at which the Sun's longitude equals
 /// targetDeg; a target of exactly 360 or 0 met at the start jumps one tropical year ahead or back.
 [[nodiscard]] int64_t SunIngress(int64_t moment, double targetDeg);

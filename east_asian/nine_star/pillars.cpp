@@ -1,5 +1,6 @@
 #include "east_asian/nine_star/pillars.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "east_asian/sexagenary.h"
@@ -230,6 +231,68 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
 void SangenKeisan(double dayNumber)
 {
     Sangen = SichuPillars(dayNumber, SangenLongitude, SangenMode, SangenYearRule);
+}
+
+namespace {
+
+// Whether every moment of the local day n (days since 1858-11-17 at the zone ddu) gives a board:
+// its first and its last second, the moments at which the file's two ends are felt.
+bool WholeDayGivesBoard(int64_t n, int32_t mode)
+{
+    const double start = static_cast<double>(n) - vmqxBaseSettei.ddu;
+    return SichuPillars(start, SangenLongitude, mode, 0).InEphemeris &&
+           SichuPillars(start + 1 - 1.0 / 86400, SangenLongitude, mode, 0).InEphemeris;
+}
+
+}  // namespace
+
+bool SangenSpan(int32_t mode, double& firstDate, double& lastDate)
+{
+    int64_t first = 0, end = 0;
+    try {
+        if (A1::EphemerisSpan(vmqxBaseSettei.EPHEMERIS, first, end) != 0 || end <= first) return false;
+    } catch (const rtl::EInOutError&) {
+        return false;
+    }
+    // Local days around the file's ends (Delta T and the zone move them by well under a day).
+    const auto localDay = [](int64_t et) { return Floor64(static_cast<double>(et) / 86400.0 + vmqxBaseSettei.ddu); };
+    const int64_t before = localDay(first) - 1, after = localDay(end) + 1;
+    // Near each end the days that give a board are one unbroken run: the needs reach back to the
+    // year before at most and forward to the coming solstice, so two years from an end decide it.
+    constexpr int64_t Reach = 800;
+    int64_t lo = before, hi = std::min(before + Reach, after);
+    if (!WholeDayGivesBoard(hi, mode)) return false;
+    while (hi - lo > 1) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        (WholeDayGivesBoard(mid, mode) ? hi : lo) = mid;
+    }
+    const int64_t firstDay = hi;
+    lo = std::max(firstDay, after - Reach);
+    hi = after;
+    if (!WholeDayGivesBoard(lo, mode)) return false;
+    while (hi - lo > 1) {
+        const int64_t mid = lo + (hi - lo) / 2;
+        (WholeDayGivesBoard(mid, mode) ? lo : hi) = mid;
+    }
+    const auto packed = [](int64_t n) {
+        double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, date = 0, time = 0;
+        A1::JuliandaystoDYDT(static_cast<double>(n) + 0.5 - vmqxBaseSettei.ddu, vmqxBaseSettei.ddu, 0, y, mo, d, h, mi,
+                             s, date, time);
+        return date;
+    };
+    firstDate = packed(firstDay);
+    lastDate = packed(lo);
+    return true;
+}
+
+std::array<std::string, 2> SangenRangeLines(int32_t mode)
+{
+    const std::string& path = vmqxBaseSettei.EPHEMERIS;
+    if (A1::EphemerisFileState(path) == A1::TEphemerisFileState::Damaged)
+        return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
+    double firstDate = 0, lastDate = 0;
+    if (!SangenSpan(mode, firstDate, lastDate)) return {"天文暦の範囲外です", ""};
+    return {"天文暦の範囲外です", A1::LocalDayRangeText(firstDate, lastDate)};
 }
 
 int32_t NatalStarOf(double packedDate, double packedTime, double lonDeg, int32_t mode, int32_t yearRule)

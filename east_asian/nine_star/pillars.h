@@ -74,4 +74,16 @@ void SangenKeisan(double dayNumber);
 /// given settings; 0 when the ephemeris file does not give the Sun positions it needs.
 [[nodiscard]] int32_t NatalStarOf(double packedDate, double packedTime, double lonDeg, int32_t mode, int32_t yearRule);
 
+/// The first and the last local civil day (packed dates yyyymmdd at the zone ddu of
+/// vmqxBaseSettei) every moment of which gives a board with the day-star mode, and every day
+/// between: the year and month boards need the Sun on 1 January of the civil year, the day star
+/// the solstices (the coming one in mode 0, those of the year before and of the year in the
+/// others), all from the ephemeris file. false when the file gives no whole day.
+[[nodiscard]] bool SangenSpan(int32_t mode, double& firstDate, double& lastDate);
+
+/// The two lines that say why SichuPillars gave no board with the day-star mode: "天文暦の範囲外です"
+/// and the days of SangenSpan (empty when there are none), or, for a damaged ephemeris file, the
+/// file's path and what to do.
+[[nodiscard]] std::array<std::string, 2> SangenRangeLines(int32_t mode);
+
 }  // namespace TEV64sangen1

@@ -220,7 +220,13 @@ void SyukuKeisan(int64_t T)
 
 TSyukuRangeLines SyukuRangeLines()
 {
-    if (SyukuOutside == 2) return {"天文暦の範囲外です", TEV64vmqxcommA1::EphemerisSpanText(SyukuSettei.EPHEMERIS)};
+    if (SyukuOutside == 2) {
+        namespace A1 = TEV64vmqxcommA1;
+        const std::string& path = SyukuSettei.EPHEMERIS;
+        if (A1::EphemerisFileState(path) == A1::TEphemerisFileState::Damaged)
+            return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
+        return {"天文暦の範囲外です", A1::EphemerisSpanText(path, SyukuSettei.ddu)};
+    }
     const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(LunarMonths));
     return {m.Head, m.Dates};
 }

@@ -34,9 +34,9 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-// A moment outside the file names the dates the file covers; a file not set or not there says
-// so with its name; a damaged file keeps the program's own text (or names the file when the
-// language texts are missing).
+// A moment outside the file names the days the file covers and a damaged file says so; a file not
+// set or not there says so with its name; an unreadable file keeps the program's own text (or names
+// the file when the language texts are missing).
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
@@ -44,8 +44,8 @@ void ReportFailure(int64_t et, const std::string& ephemerisFile)
     if (!ChartFailureShown) {
         ChartFailureShown = true;
         if (ChartMessage == nullptr) return;
-        if (EphemerisMomentOutside(ephemerisFile, et)) {
-            ChartMessage(EphemerisRangeMessage(ephemerisFile));
+        if (const std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu); !text.empty()) {
+            ChartMessage(text);
         } else if (const std::string missing = EphemerisFileMissingText(ephemerisFile); !missing.empty()) {
             ChartMessage(missing);
         } else {

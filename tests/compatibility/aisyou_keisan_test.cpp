@@ -2,6 +2,8 @@
 // failure paths and the aspect classifier.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <cmath>
 #include <string>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "compatibility/aisyou_keisan.h"
 #include "core/angles.h"
 #include "core/timescale.h"
+#include "tests/damaged_ephemeris.h"
 
 namespace {
 using namespace TEV64aisyou1;
@@ -109,7 +112,7 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
         {"no file set (no base settings)", "", 19700315, {false, false, false, false, false},
          "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。"},
         {"A before the file's first day", COMPAT_EPHEMERIS, -30000101, {false, true, false, true, true},
-         "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+         "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
     };
     for (const Case& c : cases) {
         BaseSettei.EPHEMERIS = c.file;
@@ -145,11 +148,47 @@ TEST_F(AisyouKeisanTest, AMomentOutsideTheFileNamesItsDates)
         Messages.clear();
         AisyouKeisan();
         ASSERT_EQ(Messages.size(), 1u) << dymd;
-        EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月11日～2399年12月26日）") << dymd;
+        EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月12日～2399年12月26日）") << dymd;
         EXPECT_FALSE(AisyouSetValid[SetNatalA]) << dymd;
         EXPECT_TRUE(AisyouSetValid[SetNatalB]) << dymd;
         for (std::size_t i = 0; i < AisyouPointCount; ++i) EXPECT_EQ(AisyouPoints[i][SetNatalA], 0.0) << dymd;
     }
+}
+
+// The days named are whole days at the program's zone (+09:00): the file's first moment,
+// 1800-01-11 0h TT, falls at 09:00 JST, so the first named day is 1800-01-12; its midnight
+// computes, the midnight before it does not. The last named day, 2399-12-26, computes to its last
+// second, the last second of the day after does not. A damaged file is named as damaged.
+TEST_F(AisyouKeisanTest, TheNamedDaysComputeAndTheDaysAroundThemDoNot)
+{
+    struct TCase { double Dymd, Dhms; bool Inside; };
+    constexpr TCase cases[] = {
+        {18000112, 0, true}, {18000111, 0, false}, {23991226, 235959, true}, {23991227, 235959, false}};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Dymd);
+        PersonA.Dymd = c.Dymd;
+        PersonA.Dhms = c.Dhms;
+        Messages.clear();
+        AisyouKeisan();
+        EXPECT_EQ(AisyouSetValid[SetNatalA], c.Inside);
+        if (c.Inside) {
+            EXPECT_TRUE(Messages.empty());
+        } else {
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月12日～2399年12月26日）");
+        }
+    }
+    PersonA.Dymd = 19700315;
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "aisyou_damaged";
+    for (const auto& f : testsupport::WriteDamagedEphemerisFiles(folder)) {
+        SCOPED_TRACE(f.Name);
+        BaseSettei.EPHEMERIS = f.Path;
+        Messages.clear();
+        AisyouKeisan();
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0], testsupport::DamagedEphemerisMessage(f.Path));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 TEST_F(AisyouKeisanTest, PlacidusWithoutACuspFallsBackToEqualHouses)

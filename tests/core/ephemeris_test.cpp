@@ -1,11 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <random>
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -33,6 +35,16 @@ int32_t Fixed(double deg)
     return static_cast<int32_t>(std::lround(reduced * Unit));
 }
 
+// The date field of a block beginning on a day number: yyyymmdd of the Gregorian calendar, day
+// number 0 being 1858-11-17.
+int32_t GregorianDate(int32_t dayNumber)
+{
+    using namespace std::chrono;
+    const year_month_day ymd{sys_days{year{1858} / November / 17} + days{dayNumber}};
+    return static_cast<int32_t>(ymd.year()) * 10000 + static_cast<int32_t>(static_cast<unsigned>(ymd.month())) * 100 +
+           static_cast<int32_t>(static_cast<unsigned>(ymd.day()));
+}
+
 std::vector<int32_t> MakeBlocks(int32_t blocks, const TTrack& track, int32_t first = First)
 {
     std::vector<int32_t> ints(static_cast<size_t>(blocks) * 256, 0);
@@ -51,7 +63,7 @@ std::vector<int32_t> MakeBlocks(int32_t blocks, const TTrack& track, int32_t fir
             for (int i = 0; i < 5; ++i) put(130 + 10 * (p - 2) + 2 * i, p, day0 + 2 * i);
         for (int s = 0; s < 12; ++s)
             for (int i = 0; i < 2; ++i) put(180 + 4 * s + 2 * i, slotPoints[s], day0 + 5 * i);
-        b[254] = 20000101;
+        b[254] = GregorianDate(static_cast<int32_t>(static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k)));
         b[255] = static_cast<int32_t>(static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k));  // wraps for the damaged-file cases
     }
     return ints;
@@ -342,14 +354,21 @@ TEST_F(EphemerisFile, MissingEmptyAndDamagedFiles)
     EXPECT_EQ(PlanetPointDataRead(MomentAt(15), 0, 0, cut, 1, 0, 0, 0, p), 0);
     EXPECT_EQ(PlanetPointDataRead(MomentAt(25), 0, 0, cut, 1, 0, 0, 0, p), 3);
 
-    // A damaged block 0: F at the ends of its range, samples of any value. Never a bad index.
+    // A damaged block 0: F at the ends of its range, samples of any value. Never a bad index:
+    // either a result other than "missing" or the damaged file's read failure.
     for (int32_t badFirst : {INT32_MIN, INT32_MAX, -1}) {
         SCOPED_TRACE(badFirst);
         std::vector<int32_t> bad = MakeBlocks(4, LinearTrack, badFirst);
         for (size_t i = 0; i < bad.size(); ++i)
             if (i % 256 != 255) bad[i] = (i % 3 == 0) ? INT32_MIN : INT32_MAX;
         WriteInts(cut, bad);
-        for (double day : {15.0, -1e9, 1e9}) EXPECT_NE(PlanetPointDataRead(MomentAt(day), 0, 0, cut, 2, 1, 1, 0, p), 1);
+        for (double day : {15.0, -1e9, 1e9}) {
+            try {
+                EXPECT_NE(PlanetPointDataRead(MomentAt(day), 0, 0, cut, 2, 1, 1, 0, p), 1);
+            } catch (const rtl::EInOutError& e) {
+                EXPECT_EQ(e.ErrorCode, rtl::ioerr::ReadFault);
+            }
+        }
     }
 }
 
@@ -373,10 +392,11 @@ TEST_F(EphemerisFile, BlockOutOfItsPlaceIsAReadFailure)
     PlanetPointData one{};
     EXPECT_THROW((void)PlanetPointDataReadOne(inZeros, 0, 0, zeros, 1, 0, 0, 0, 2, one), rtl::EInOutError);
 
-    // Two blocks swapped: the moments that need either of them fail, earlier ones read.
+    // Two blocks swapped (the last one in its place): the moments that need either of them fail,
+    // earlier ones read.
     const std::string swapped = (Dir / "swapped.dat").string();
     std::vector<int32_t> ints = MakeBlocks(6, LinearTrack);
-    std::swap_ranges(ints.begin() + 4 * 256, ints.begin() + 5 * 256, ints.begin() + 5 * 256);
+    std::swap_ranges(ints.begin() + 3 * 256, ints.begin() + 4 * 256, ints.begin() + 4 * 256);
     WriteInts(swapped, ints);
     EphemerisCacheClear();
     EXPECT_EQ(PlanetPointDataRead(MomentAt(15), 0, 0, swapped, 1, 0, 0, 0, p), 0);  // blocks 0 to 2
@@ -390,6 +410,108 @@ TEST_F(EphemerisFile, BlockOutOfItsPlaceIsAReadFailure)
     EphemerisCacheClear();
     EXPECT_THROW((void)PlanetPointDataRead(MomentAt(15), 0, 0, swapped, 1, 0, 0, 0, p), rtl::EInOutError);
     EXPECT_EQ(PlanetPointDataRead(MomentAt(45), 0, 0, swapped, 1, 0, 0, 0, p), 0);  // blocks 3 to 5
+}
+
+// Files of zeros and of random bytes had their block 0 believed: the programs named spans such
+// as 4424422-02-05 to 4425022-01-20. Their first or last block is checked before any span is
+// given, and every reader refuses them.
+TEST_F(EphemerisFile, DamagedFilesAreReportedAsDamaged)
+{
+    std::mt19937 random(20240611);
+    std::vector<int32_t> noise(40 * 256);
+    for (int32_t& v : noise) v = static_cast<int32_t>(random());
+    // The last block of a whole file overwritten: its day number still in place, the rest noise.
+    std::vector<int32_t> lastOverwritten = MakeBlocks(6, LinearTrack);
+    for (size_t i = 5 * 256; i < 5 * 256 + 254; ++i) lastOverwritten[i] = static_cast<int32_t>(random());
+    // Block 0 of another file in front of this one: the last block is not F + 10 (N - 1).
+    std::vector<int32_t> joined = MakeBlocks(1, LinearTrack, First - 370);
+    const std::vector<int32_t> rest = MakeBlocks(5, LinearTrack);
+    joined.insert(joined.end(), rest.begin() + 256, rest.end());
+    struct TCase {
+        const char* Name;
+        std::vector<int32_t> Ints;
+        size_t ExtraBytes;
+    };
+    const TCase cases[] = {
+        {"zeros", std::vector<int32_t>(40 * 256, 0), 0},
+        {"random bytes", noise, 0},
+        {"last block overwritten", lastOverwritten, 0},
+        {"blocks of two files", joined, 0},
+        {"shorter than a block", {}, 700},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = (Dir / (std::string(c.Name) + ".dat")).string();
+        WriteInts(path, c.Ints, c.ExtraBytes);
+        EXPECT_EQ(EphemerisFileState(path), TEphemerisFileState::Damaged);
+        EXPECT_EQ(EphemerisSpanText(path, 0.375), "");
+        const std::string message = EphemerisRangeMessage(path, 0.375);
+        EXPECT_EQ(message, "天文暦ファイル " + path + " が壊れています。インストールし直すか、ファイルをコピーし直してください。");
+        EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(15), 0.375), message);
+        // Whatever moment block 0 claims, and any other, the readers report a read failure.
+        int32_t first = 0;
+        if (c.Ints.size() >= 256) first = c.Ints[255];
+        PlanetPoints p = Sentinel();
+        for (const int64_t t : {(static_cast<int64_t>(first) + 15) * 86400, MomentAt(15)}) {
+            try {
+                (void)PlanetPointDataRead(t, 0, 0, path, 1, 0, 0, 0, p);
+                ADD_FAILURE() << "a damaged file was read at " << t;
+            } catch (const rtl::EInOutError& e) {
+                EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(p[0].LP, 123.0);
+    }
+    // The whole file, a missing one and a folder keep their states.
+    EXPECT_EQ(EphemerisFileState(Path), TEphemerisFileState::Whole);
+    EXPECT_EQ(EphemerisFileState((Dir / "none.dat").string()), TEphemerisFileState::Missing);
+    EXPECT_EQ(EphemerisFailureMessage((Dir / "none.dat").string(), MomentAt(5), 0.375), "");
+    EXPECT_EQ(EphemerisRangeMessage((Dir / "none.dat").string(), 0.375), "天文暦の範囲外です");
+}
+
+// The span is named in whole local days at the program's zone: every second of the first and the
+// last day named reads, a second of the day before and of the day after does not. The file's TT
+// span begins at 51510 0h TT, Delta T about 64 s then: 1999-11-28 08:58:56 at +09:00, so the first
+// whole day there is 29 November; the span ends before 51530 0h TT (1999-12-18 08:58:56 at
+// +09:00), so the last whole day is 17 December. At UTC both ends fall at 23:58:56 of the day
+// before: 28 November is whole, 17 December is not.
+TEST_F(EphemerisFile, SpanInWholeLocalDays)
+{
+    struct TCase {
+        double Zone;
+        const char* Text;
+    };
+    const TCase cases[] = {
+        {0.375, "1999年11月29日～1999年12月17日"},
+        {0.0, "1999年11月28日～1999年12月16日"},
+        {-0.5, "1999年11月28日～1999年12月16日"},
+        {14.0 / 24, "1999年11月29日～1999年12月17日"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        EXPECT_EQ(EphemerisSpanText(Path, c.Zone), c.Text);
+        EXPECT_EQ(EphemerisRangeMessage(Path, c.Zone), std::string("天文暦の範囲外です（") + c.Text + "）");
+        double firstDate = 0, lastDate = 0;
+        int64_t first = 0, end = 0;
+        ASSERT_EQ(EphemerisSpan(Path, first, end), 0);
+        ASSERT_TRUE(WholeLocalDays(first, end, c.Zone, firstDate, lastDate));
+        const auto read = [&](double date, double time, double days) {
+            const int64_t t = DYDTtoEphmerisTime(date, time, c.Zone, 0) + std::llround(days * 86400);
+            PlanetPoints p{};
+            return PlanetPointDataRead(t, 0, 0, Path, 1, 0, 0, 0, p);
+        };
+        EXPECT_EQ(read(firstDate, 0, 0), 0);
+        EXPECT_EQ(read(lastDate, 235959, 0), 0);
+        EXPECT_EQ(read(firstDate, 0, -1), 3);     // the day before, at its midnight
+        EXPECT_EQ(read(lastDate, 235959, 1), 3);  // the day after, at its last second
+        EXPECT_EQ(EphemerisFailureMessage(Path, DYDTtoEphmerisTime(firstDate, 0, c.Zone, 0) - 86400, c.Zone),
+                  EphemerisRangeMessage(Path, c.Zone));
+        EXPECT_EQ(EphemerisFailureMessage(Path, DYDTtoEphmerisTime(firstDate, 0, c.Zone, 0), c.Zone), "");
+    }
+    // No whole day: a span of under a day, and an empty one.
+    double a = 0, b = 0;
+    EXPECT_FALSE(WholeLocalDays(MomentAt(10.1), MomentAt(11.0), 0, a, b));
+    EXPECT_FALSE(WholeLocalDays(MomentAt(11), MomentAt(11), 0, a, b));
 }
 
 TEST_F(EphemerisFile, StoredPathsWithBackslashOrOtherCase)

@@ -466,9 +466,9 @@ TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
         const char* path;
         const char* text;
     } cases[] = {
-        {"660 BC", -6600211, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
-        {"1799", 17991231, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
-        {"2400", 24000101, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"660 BC", -6600211, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
+        {"1799", 17991231, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
+        {"2400", 24000101, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
         {"inside the years, no file", 19900515, "/nonexistent/TEV64eph.dat", "ephemeris"},
         {"outside the years, no file", 17991231, "/nonexistent/TEV64eph.dat", "ephemeris"},
     };

@@ -332,7 +332,7 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
         {"missing file", "/nonexistent/TEV64eph.dat", 20240315, "天文暦が無いか範囲外です。"},
         {"missing file, moment outside the years", "/nonexistent/TEV64eph.dat", 17000101,
          "天文暦が無いか範囲外です。"},
-        {"moment before the file", SMALL_EPHEMERIS, 17000101, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"moment before the file", SMALL_EPHEMERIS, 17000101, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
     };
     for (const Case& c : cases) {
         Messages.clear();
@@ -379,7 +379,7 @@ TEST_F(SmallChart, AMomentOutsideTheFileNamesItsDates)
         ChartCalc();
         EXPECT_FALSE(ChartPointsValid) << date;
         ASSERT_EQ(Messages.size(), 1u) << date;
-        EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月11日～2399年12月26日）") << date;
+        EXPECT_EQ(Messages[0], "天文暦の範囲外です（1800年01月12日～2399年12月26日）") << date;
     }
 }
 

@@ -64,8 +64,7 @@ int32_t TTimeAspCharts::MemberCount() const noexcept
 
 void TTimeAspCharts::NoteFailure(int64_t t)
 {
-    OutsideText = EphemerisMomentOutside(Settings.Ephemeris, t) ? EphemerisRangeMessage(Settings.Ephemeris)
-                                                                : std::string{};
+    OutsideText = EphemerisFailureMessage(Settings.Ephemeris, t, Settings.Zone);
 }
 
 bool TTimeAspCharts::TimeAspPositions(int64_t t, double lon, double lat)

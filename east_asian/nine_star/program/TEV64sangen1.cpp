@@ -51,18 +51,25 @@ std::string Utf8Of(char16_t c)
     return out;
 }
 
-// Whether the ephemeris file can be read at all: without one every board says so already, and
-// a birth outside it is worth a message only when there is a file to be outside of.
+// Whether the ephemeris file can be read at all: without one (or with a damaged one) every board
+// says so already, and a birth outside it is worth a message only when there is a file to be
+// outside of.
 bool FileCoversSomething()
 {
-    return !A1::EphemerisSpanText(vmqxBaseSettei.EPHEMERIS).empty();
+    return A1::EphemerisFileState(vmqxBaseSettei.EPHEMERIS) == A1::TEphemerisFileState::Whole;
 }
 
-// A birth whose year star the ephemeris file cannot give: the natal star is left to the menu.
-std::string NatalOutsideMessage()
+}  // namespace
+
+std::string NatalOutsideMessage(int32_t mode)
 {
-    return "出生日時が" + A1::EphemerisRangeMessage(vmqxBaseSettei.EPHEMERIS) + "。本命星はメニューで選んでください";
+    double firstDate = 0, lastDate = 0;
+    std::string range = "天文暦の範囲外です";
+    if (SangenSpan(mode, firstDate, lastDate)) range += "（" + A1::LocalDayRangeText(firstDate, lastDate) + "）";
+    return "出生日時が" + range + "。本命星はメニューで選んでください";
 }
+
+namespace {
 
 const char* const StarItemCaption[9] = {"一白", "二黒", "三碧", "四緑", "五黄", "六白", "七赤", "八白", "九紫"};
 
@@ -157,7 +164,7 @@ void TForm1::StartUp(const std::string& programFolder)
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, TSangenSettei{}.Longitude, 0, 0) : 1;
     if (NatalStar == 0) {
         NatalStar = 1;
-        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage());
+        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage(0));
     }
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
@@ -279,9 +286,11 @@ void TForm1::SangenDraw()
     }
     SangenText(u, 0, headerHeight, header, Colors.Text, Colors.Background);
     if (!Sangen.InEphemeris) {
-        // No board without the Sun's positions: say so, with the dates the file holds.
-        SangenText(u, 3 * u, u, "天文暦の範囲外です", Colors.Text, Colors.Background);
-        SangenText(u, 4.5 * u, u, A1::EphemerisSpanText(vmqxBaseSettei.EPHEMERIS), Colors.Text, Colors.Background);
+        // No board without the Sun's positions: say so, with the days that give boards (or what
+        // to do about a damaged file).
+        const std::array<std::string, 2> lines = SangenRangeLines(SangenMode);
+        SangenText(u, 3 * u, u, lines[0], Colors.Text, Colors.Background);
+        SangenText(u, 4.5 * u, u, lines[1], Colors.Text, Colors.Background);
         if (!Printing) Image1->Invalidate();
         return;
     }
@@ -394,7 +403,7 @@ void TForm1::N1Click(vcl::TObject*)
     Natal = chosen;
     const int32_t star = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
     if (star == 0) {
-        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage());  // the natal star stays as it was
+        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage(Settei.DayStarMode));  // the natal star stays as it was
     }
     else
         NatalStar = star;

@@ -30,6 +30,10 @@ extern TSangenSettei Settei;
 /// The program folder, ending in "/".
 extern std::string CurrentDirP;
 
+/// The message for a birth whose natal star the ephemeris file cannot give with the day-star
+/// mode: "出生日時が天文暦の範囲外です（<the days of SangenSpan>）。本命星はメニューで選んでください".
+[[nodiscard]] std::string NatalOutsideMessage(int32_t mode);
+
 class TForm1 : public vcl::TForm {
 public:
     explicit TForm1(vcl::TComponent* Owner);

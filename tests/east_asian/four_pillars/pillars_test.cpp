@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <filesystem>
+#include <string>
+
 #include "east_asian/sexagenary.h"
 #include "fixture.h"
+#include "tests/damaged_ephemeris.h"
 
 namespace {
 
@@ -244,6 +249,21 @@ TEST(ZoukanIndex, TakesTheFirstBoundBelowAndElseTheMainStem)
         SCOPED_TRACE(testing::Message() << c.X << " in branch " << c.Branch);
         EXPECT_EQ(ZoukanIndex(c.X, c.Branch), c.Stem);
     }
+}
+
+// A damaged file is named with its path and what to do, not as a span read from its noise.
+TEST(SichuRangeLines, DamagedEphemerisFileIsReportedAsDamaged)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sichu_damaged";
+    for (const auto& f : testsupport::WriteDamagedEphemerisFiles(folder)) {
+        SCOPED_TRACE(f.Name);
+        sichu_test::UseJapan();
+        SichuSettei.EPHEMERIS = f.Path;
+        EXPECT_FALSE(SichuChart(sichu_test::Jst(1984, 2, 4, 12, 0, 0), TSichuInput{135}).InEphemeris);
+        const std::array<std::string, 2> lines = SichuRangeLines();
+        EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(f.Path));
+    }
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

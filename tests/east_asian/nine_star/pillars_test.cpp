@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
 
 #include "east_asian/nine_star/pillars.h"
 #include "east_asian/nine_star/reading_state.h"
 #include "east_asian/sexagenary.h"
+#include "tests/damaged_ephemeris.h"
 
 namespace {
 
@@ -111,7 +114,63 @@ TEST_F(Pillars, OutsideTheEphemerisFileNoStarIsGiven)
             EXPECT_EQ(star, 0);
         }
     }
-    EXPECT_EQ(A1::EphemerisSpanText(NINE_STAR_EPHEMERIS), "1800年01月11日～2399年12月26日");
+}
+
+// A birth of 1800-01-20 gave no star while the message named the file's days from 1800-01-11:
+// the year and month boards need the Sun on 1 January of the civil year (the file begins on
+// 1800-01-11), the day star of mode 0 the coming solstice (the last the file holds falls on
+// 2399-12-21 or 22), those of modes 1 to 3 the solstices of the year (the file's last whole day
+// at +09:00 is 2399-12-26). The named days give boards at every moment; the day before (at its
+// midnight) and the day after (at its last second) do not.
+TEST_F(Pillars, SpanNamesTheDaysThatGiveBoards)
+{
+    struct TCase { int32_t Mode; double LastFrom, LastTo; };
+    constexpr TCase cases[] = {
+        {DayStarImmediate, 23991219, 23991221},
+        {DayStarNearLeap, 23991226, 23991226},
+        {DayStarNearNoLeap, 23991226, 23991226},
+        {DayStarAfterOnly, 23991226, 23991226},
+    };
+    const auto day = [](double date, double time, double days) {
+        return A1::DYDTtoJuliandays(date, time, 0.375, 0) + days;
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Mode);
+        double first = 0, last = 0;
+        ASSERT_TRUE(SangenSpan(c.Mode, first, last));
+        EXPECT_EQ(first, 18010101);
+        EXPECT_GE(last, c.LastFrom);
+        EXPECT_LE(last, c.LastTo);
+        EXPECT_TRUE(SichuPillars(day(first, 0, 0), 135, c.Mode, 0).InEphemeris);
+        EXPECT_TRUE(SichuPillars(day(first, 235959, 0), 135, c.Mode, 0).InEphemeris);
+        EXPECT_TRUE(SichuPillars(day(last, 0, 0), 135, c.Mode, 0).InEphemeris);
+        EXPECT_TRUE(SichuPillars(day(last, 235959, 0), 135, c.Mode, 0).InEphemeris);
+        EXPECT_FALSE(SichuPillars(day(first, 0, -1), 135, c.Mode, 0).InEphemeris);
+        EXPECT_FALSE(SichuPillars(day(last, 235959, 1), 135, c.Mode, 0).InEphemeris);
+        const std::array<std::string, 2> lines = SangenRangeLines(c.Mode);
+        EXPECT_EQ(lines[0], "天文暦の範囲外です");
+        EXPECT_EQ(lines[1], A1::LocalDayRangeText(first, last));
+    }
+    EXPECT_EQ(SangenRangeLines(DayStarNearLeap)[1], "1801年01月01日～2399年12月26日");
+    // The birth of the report lies before the days named.
+    EXPECT_FALSE(At(18000120, 120000).InEphemeris);
+    EXPECT_EQ(NatalStarOf(18000120, 120000, 135, 0, 0), 0);
+}
+
+// A damaged file is named with its path and what to do, not as a span read from its noise.
+TEST_F(Pillars, DamagedEphemerisFileIsReportedAsDamaged)
+{
+    const auto files = testsupport::WriteDamagedEphemerisFiles(std::filesystem::path(::testing::TempDir()) / "sangen_damaged");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        vmqxBaseSettei.EPHEMERIS = f.Path;
+        EXPECT_FALSE(At(19840210, 120000).InEphemeris);
+        double first = 0, last = 0;
+        EXPECT_FALSE(SangenSpan(0, first, last));
+        const std::array<std::string, 2> lines = SangenRangeLines(0);
+        EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(f.Path));
+    }
+    std::filesystem::remove_all(std::filesystem::path(::testing::TempDir()) / "sangen_damaged");
 }
 
 // At 135° east local mean time is the zone time: the day and the hour 子 begin at 23:00.

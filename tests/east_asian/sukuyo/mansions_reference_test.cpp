@@ -18,6 +18,7 @@ protected:
         SyukuMonthTableRead(SUITE_LUNAR_MONTH_FILE, LunarMonths);
         SyukuSettei.EPHEMERIS = SUITE_EPHEMERIS_FILE;
         SyukuSettei.BUNTEN = 0;
+        SyukuSettei.ddu = 0.375;  // +09:00, as the moments of Jst
         SyukuCount = 27;
         SyukuMethod = 0;
         SyukuLon = 135;  // the JST meridian: local mean time is Japan standard time
@@ -32,7 +33,7 @@ protected:
 
 // Which table bounds each method: the month table (from the first day of lunar year 1600,
 // 1600-02-15, NAOJ via kyuM.txt, to the last day of the values the program reads) for the old
-// calendar; the ephemeris file (1800-01-11 to 2399-12-26) for the Moon's longitude. Outside, no
+// calendar; the ephemeris file (whole days 1800-01-12 to 2399-12-26 at +09:00) for the Moon's longitude. Outside, no
 // mansion, and the lines that say why name the dates.
 TEST_F(SyukuReference, EachMethodSaysWhichRangeAMomentLiesOutside)
 {
@@ -61,7 +62,7 @@ TEST_F(SyukuReference, EachMethodSaysWhichRangeAMomentLiesOutside)
             if (has) continue;
             const TSyukuRangeLines lines = SyukuRangeLines();
             EXPECT_EQ(lines.Head, method == 0 ? "月の表の範囲外です" : "天文暦の範囲外です");
-            EXPECT_EQ(lines.Dates, method == 0 ? "1600年02月15日～2125年02月02日" : "1800年01月11日～2399年12月26日");
+            EXPECT_EQ(lines.Dates, method == 0 ? "1600年02月15日～2125年02月02日" : "1800年01月12日～2399年12月26日");
         }
     }
 }

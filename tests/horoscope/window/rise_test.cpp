@@ -196,7 +196,7 @@ TEST_F(RiseWindow, AChartOutsideTheEphemerisFileNamesItsDates)
             for (int r = 0; r < 17; ++r) EXPECT_EQ(f->StringGrid1->Cells[2][r](), rs::NoDateText) << r;
         });
         ASSERT_EQ(Dialogs->Requests.size(), 1u);
-        EXPECT_EQ(Dialogs->Requests[0].Text, "天文暦の範囲外です（1800年01月11日～2399年12月26日）");
+        EXPECT_EQ(Dialogs->Requests[0].Text, "天文暦の範囲外です（1800年01月12日～2399年12月26日）");
     }
 }
 

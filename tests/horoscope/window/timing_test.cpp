@@ -358,7 +358,7 @@ TEST_F(Timing, ExportRefusesBadYearsAndStopsOnAFailure)
             const bool read = r.First == std::string("9000");
             ASSERT_EQ(m.size(), read ? 2u : 1u);
             if (read) {
-                EXPECT_EQ(m[0], "天文暦の範囲外です（1800年01月11日～2399年12月26日）");
+                EXPECT_EQ(m[0], "天文暦の範囲外です（1800年01月12日～2399年12月26日）");
             }
             EXPECT_NE(m.back().find(r.Message), std::string::npos) << m.back();
             EXPECT_NE(m.back().find(r.Year), std::string::npos) << "names the year: " << m.back();

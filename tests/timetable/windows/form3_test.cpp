@@ -259,9 +259,9 @@ TEST_F(ResultWindow, ABirthOutsideTheEphemerisFileNamesItsDates)
         const char* Text;
     };
     const TCase cases[] = {
-        {"660 BC", TIMETABLE_EPHEMERIS, -6600211, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
-        {"1799", TIMETABLE_EPHEMERIS, 17991231, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
-        {"2400", TIMETABLE_EPHEMERIS, 24000101, "天文暦の範囲外です（1800年01月11日～2399年12月26日）"},
+        {"660 BC", TIMETABLE_EPHEMERIS, -6600211, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
+        {"1799", TIMETABLE_EPHEMERIS, 17991231, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
+        {"2400", TIMETABLE_EPHEMERIS, 24000101, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
         {"no file", Dir + "none.dat", 19800505, "天文暦を読めませんでした。検索を終えます。"},
     };
     for (const TCase& c : cases) {
