@@ -324,11 +324,12 @@ void TForm1::MeishikiDraw()
     formWrite(2 * U, r(0), nameUnits > 7.5 ? 7.5 / nameUnits : 1.0, SichuPerson.Dnam, line);
     formWrite(10 * U, r(0), 1, Fixed("00000000", SichuPerson.Dymd) + " " + Fixed("000000", SichuPerson.Dhms), line);
     if (!c.InEphemeris) {
-        // No pillar without the Sun's positions: say so, with the dates the file gives pillars for.
+        // No pillar without the Sun's positions: say so, with the dates the file gives pillars for,
+        // on the two lines of the first row, between its rules.
         int64_t first = 0, end = 0;
-        formWrite(2 * U, r(1) + U, 1, "天文暦の範囲外です", line);
+        formWrite(2 * U, r(1), 1, "天文暦の範囲外です", line);
         if (SichuSpan(first, end) == 0 && end > first)
-            formWrite(2 * U, r(2) + U, 1,
+            formWrite(2 * U, r(2), 1,
                       DayRangeText(static_cast<double>(first) / 86400.0, static_cast<double>(end - 1) / 86400.0),
                       line);
         return;
