@@ -94,7 +94,7 @@ std::string SangenHeaderText(double packedDate, double packedTime, const TSangen
     return rtl::FormatFloat("0000", year) + "年" + rtl::FormatFloat("00", month) + "月" + rtl::FormatFloat("00", day) +
            "日" + rtl::FormatFloat("00", hour) + "時" + rtl::FormatFloat("00", minute) + "分" +
            rtl::FormatFloat("00", second) + "秒" + "  暦" + DayStarModeName[mode] + "  " + YearRuleName[rule] +
-           settei.PlaceName + rtl::FormatFloat("  経度0000.00", settei.Longitude) + " ";
+           "  " + settei.PlaceName + rtl::FormatFloat("  経度0000.00", settei.Longitude) + " ";
 }
 
 void SangenSetteiRead(const std::string& path, TSangenSettei& settei)

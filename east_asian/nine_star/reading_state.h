@@ -34,7 +34,8 @@ struct TSangenColors {
 bool SchemeColors(int32_t scheme, TSangenColors& colors) noexcept;
 
 /// The header line of the chart: the local reading moment (packed date and time) as
-/// "2024年01月01日00時30分00秒", then the day-star mode, the year rule, the place and the longitude.
+/// "2024年01月01日00時30分00秒", then the day-star mode, the year rule, the place and the longitude,
+/// two blanks before each of them.
 [[nodiscard]] std::string SangenHeaderText(double packedDate, double packedTime, const TSangenSettei& settei);
 
 /// Reads the six lines of the settings file (real, integer, text, integer, integer, text; a

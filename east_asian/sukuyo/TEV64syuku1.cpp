@@ -7,7 +7,10 @@
 
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
+#include "east_asian/month_table_range.h"
 #include "east_asian/table_file_message.h"
+#include "east_asian/window_size.h"
+#include "east_asian/wrapped_lines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -23,9 +26,10 @@ namespace {
 constexpr const char* ScreenFont = "ＭＳ　ゴシック";
 constexpr const char* PrintFont = "ＭＳ ゴシック";
 constexpr const char* WeekDays[] = {"日", "月", "火", "水", "木", "金", "土"};
-// The weekday names are a little smaller than the unit, centred in it, so that they keep
-// clear of the month's header above and the first week below.
-constexpr double WeekDaySize = 0.8;
+// The weekday names are smaller than the unit and stand in a band 1.25 units high between the
+// month's header and its first week, centred in it, so that a clear gap parts them from both
+// (the characters fill nearly their whole height, and a hinted face draws them to its edges).
+constexpr double WeekDaySize = 0.7;
 
 /// The reading text of a mansion of the count-mansion table: the 28-mansion numbers from 22 on
 /// name other mansions, and 牛 shares the reading of its neighbour 女.
@@ -98,6 +102,14 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     // The column of controls must stay whole, and the texts must stay legible (a unit of ten pixels).
     Constraints->MinHeight = Button6->Top() + Button6->Height() + 4;
     Constraints->MinWidth = 76 + 400;
+    // The drawing scales with the window: it opens as large as the screen's free area lets it.
+    if (vcl::Screen) {
+        const EastAsian::TPixelSize s = EastAsian::StartClientSize(
+            {624 - 76, 443}, 76, {Width() - ClientWidth(), Height() - ClientHeight()},
+            {vcl::Screen->WorkAreaWidth(), vcl::Screen->WorkAreaHeight()});
+        ClientWidth = s.Width;
+        ClientHeight = s.Height;
+    }
     // Redraw at the new size, so that a smaller window does not show a cut-off picture.
     OnResize = [this](vcl::TObject*) {
         if (started_ && !PrintFlag)
@@ -145,13 +157,22 @@ void TForm1::StartUp(const std::string& programFolder)
     SyukuMethod = Colours.Method;
     // Without the month table the mansions of the Moon's position can still be drawn; only the
     // old-calendar method has nothing to count with. A table that is not there is not read.
-    const std::string tablePath = sys + SyukuMonthTableFileName;
+    // The path as found on the disk, whatever the letter case of its name there; a folder given
+    // relative to the program's folder is named from there.
+    std::string tablePath = rtl::ResolvePath(sys + SyukuMonthTableFileName);
+    if (!tablePath.starts_with('/')) tablePath = ProgramDir + tablePath;
+    MonthTableProblem.clear();
     try {
-        if (rtl::FileExists(tablePath)) SyukuMonthTableRead(tablePath, LunarMonths);
+        if (rtl::FileExists(tablePath))
+            SyukuMonthTableRead(tablePath, LunarMonths);
+        else
+            MonthTableProblem = EastAsian::TableFileMessage(SyukuMonthTableFileName, tablePath,
+                                                            rtl::ioerr::FileNotFound, SyukuNoMonthTableText);
     } catch (const rtl::EInOutError& e) {
         LunarMonths = {};
-        problems.push_back(EastAsian::TableFileMessage(SyukuMonthTableFileName, tablePath, e.ErrorCode,
-                                                       SyukuNoMonthTableText));
+        MonthTableProblem = EastAsian::TableFileMessage(SyukuMonthTableFileName, tablePath, e.ErrorCode,
+                                                        SyukuNoMonthTableText);
+        problems.push_back(MonthTableProblem);
     }
     for (const std::string& m : problems) vcl::ShowMessage(m);
     CalStart = static_cast<int32_t>(PresentZoneMoment(Settei.ddu).Dymd);
@@ -192,12 +213,40 @@ void TForm1::FormWrite(int32_t x, int32_t y, double size, const std::string& tex
 void TForm1::FormWriteFit(int32_t x, int32_t y, int32_t right, const std::string& text, vcl::TColor colour)
 {
     vcl::TCanvas* c = DrawCanvas();
+    // Widths do not shrink in proportion to the height (each character's advance is rounded to
+    // whole pixels), so the text is measured again at every smaller height until it fits.
+    const int32_t least = std::max(1, static_cast<int32_t>(std::trunc(0.3 * U)));
+    int32_t h = U;
+    for (;;) {
+        c->Font->Height = PrintFlag ? h : -h;
+        if (h <= least || c->TextWidth(text) <= right - x) break;
+        --h;
+    }
+    FormWrite(x, y, (h + 0.5) / U, text, colour);  // FormWrite truncates U * size back to h
+}
+
+bool TForm1::NoMonthTable() const
+{
+    return EastAsian::MonthTableDays(LunarMonths) == 0;
+}
+
+void TForm1::TableProblemOut(int32_t x, int32_t y, int32_t right, vcl::TColor colour)
+{
+    const std::string message =
+        !MonthTableProblem.empty()
+            ? MonthTableProblem
+            : EastAsian::TableFileMessage(SyukuMonthTableFileName,
+                                          rtl::ResolvePath(rtl::IncludeTrailingSlash(Settei.SYSTEMDAT) +
+                                                           SyukuMonthTableFileName),
+                                          rtl::ioerr::FileNotFound, SyukuNoMonthTableText);
+    vcl::TCanvas* c = DrawCanvas();
     c->Font->Height = PrintFlag ? U : -U;
-    const int width = c->TextWidth(text);
-    double size = 1;
-    if (width > right - x && width > 0)
-        size = std::max(0.3, static_cast<double>(right - x) / width);
-    FormWrite(x, y, size, text, colour);
+    const int32_t width = right - x;
+    const std::vector<std::string> lines =
+        EastAsian::WrappedLines(message, width, [c](const std::string& t) { return c->TextWidth(t); });
+    const int32_t step = static_cast<int32_t>(std::trunc(1.2 * U));
+    for (size_t i = 0; i < lines.size(); ++i)
+        FormWriteFit(x, y + static_cast<int32_t>(i) * step, x + width, lines[i], colour);
 }
 
 void TForm1::Surface(int32_t& W, int32_t& H)
@@ -275,7 +324,8 @@ void TForm1::WheelOut(int32_t count)
         c->Font->Pitch = vcl::fpFixed;
     }
     const vcl::TColor fg = Colours.TextColor;
-    const int32_t right = W - (PrintFlag ? 2 * PrintMargin : 0);  // the drawing's right edge
+    // The drawing's right edge: on the screen half a unit clear of the buttons beside the picture.
+    const int32_t right = PrintFlag ? W - 2 * PrintMargin : W - U / 2;
 
     double y, mo, d, h, mi, s, pd, pt;
     JuliandaystoDYDT(DYDTtoJuliandays(Subject.Dymd, Subject.Dhms, Settei.ddu, 0), Settei.ddu, 0, y, mo, d, h, mi, s,
@@ -306,11 +356,18 @@ void TForm1::WheelOut(int32_t count)
         FormWriteFit(indent, 5 * U, column, SyukuCoordinatesText(Subject.Dlon, Subject.Dlat), fg);
     }
 
+    if (m < 1 && SyukuOutside == 1 && NoMonthTable()) {
+        // There was no table to find the moment in: where the wheel would be, say which file
+        // could not be read and what to do.
+        TableProblemOut(2 * U, 7 * U, right, fg);
+        FormWriteFit(21 * U, static_cast<int32_t>(26.7 * U), right, SyukuVersionLabel, fg);
+        return;
+    }
     if (m < 1) {
         // No mansion: say which table does not cover the moment and the dates it does cover.
         FormWriteFit(22 * U, U / 2, right, outside.Head, fg);
         FormWriteFit(22 * U, 2 * U, right, outside.Dates, fg);
-        FormWrite(21 * U, static_cast<int32_t>(26.7 * U), 1, SyukuVersionLabel, fg);
+        FormWriteFit(21 * U, static_cast<int32_t>(26.7 * U), right, SyukuVersionLabel, fg);
         return;
     }
     const double step = count == 27 ? 13.333333333333334 : 12.857142857142858;
@@ -356,7 +413,14 @@ void TForm1::CRTOutCal()
         c->Font->Pitch = vcl::fpFixed;
     }
     const vcl::TColor fg = Colours.TextColor;
-    const int32_t right = W - (PrintFlag ? 2 * PrintMargin : 0);  // the drawing's right edge
+    // The drawing's right edge: on the screen half a unit clear of the buttons beside the picture.
+    const int32_t right = PrintFlag ? W - 2 * PrintMargin : W - U / 2;
+    if (SyukuMethod == 0 && NoMonthTable()) {
+        // Without the table no day has a mansion: the message stands where the months would.
+        TableProblemOut(3 * U, U, right, fg);
+        FormWriteFit(25 * U, static_cast<int32_t>(34.7 * U), right, SyukuVersionLabel, fg);
+        return;
+    }
     const int32_t first = CalStart / 100 * 100 + 1;
     const int32_t end = SyukuCalendarStep(first, 4);
     const double s = DYDTtoJuliandays(first, 120000, Settei.ddu, 0);
@@ -375,10 +439,12 @@ void TForm1::CRTOutCal()
                          SyukuCalendarHeader(static_cast<int32_t>(yy), lastMonth, NatalSyuku, SyukuCount, Subject.Dnam),
                          fg);
             // Each name stands over the mansion of its day's cell, one unit in from the cell.
-            const int32_t inset = (U - static_cast<int32_t>(std::trunc(U * WeekDaySize))) / 2;
+            const int32_t band = U + U / 4;
+            const int32_t h = static_cast<int32_t>(std::trunc(U * WeekDaySize));
+            const int32_t inset = (U - h) / 2;
             for (int32_t i = 0; i < 7; ++i)
-                FormWrite(4 * U + 5 * U * i + inset, y + 2 * U + inset, WeekDaySize, WeekDays[i], fg);
-            y += 3 * U;
+                FormWrite(4 * U + 5 * U * i + inset, y + 2 * U + (band - h) / 2, WeekDaySize, WeekDays[i], fg);
+            y += 2 * U + band;
         }
         SyukuKeisan(static_cast<int64_t>(std::trunc(d * 86400.0)));
         const int32_t m = SyukuNo;

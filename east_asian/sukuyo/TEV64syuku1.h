@@ -63,6 +63,9 @@ public:
     bool PrintFlag = false;
     int32_t PrintMargin = 0;
     int32_t U = 10;                     // drawing unit in pixels
+    /// What the start-up found wrong with the month table (file, path, problem, what to do);
+    /// empty when it was read.
+    std::string MonthTableProblem;
 
 private:
     void WheelOut(int32_t count);
@@ -72,6 +75,10 @@ private:
     void FormWriteFit(int32_t x, int32_t y, int32_t right, const std::string& text, vcl::TColor colour);
     [[nodiscard]] vcl::TCanvas* DrawCanvas();
     void SaveSettei();
+    /// True when no month table is loaded (missing or unreadable).
+    [[nodiscard]] bool NoMonthTable() const;
+    /// Draws, from (x, y) down and within x..right, that the month table could not be read.
+    void TableProblemOut(int32_t x, int32_t y, int32_t right, vcl::TColor colour);
     void NatalByDayNumber();
     bool inRadioSync_ = false;
     bool started_ = false;  // the start-up has loaded settings and tables: a resize may redraw

@@ -10,9 +10,9 @@
 namespace TEV64syuku1 {
 
 inline constexpr const char* SyukuSetteiFileName = "TEV64Syuku.ivm";
-/// The lunar month table in the system-data folder (the name resolves regardless of letter case,
-/// so the suite's "VMSQ%B.DAT" is found).
-inline constexpr const char* SyukuMonthTableFileName = "VMSQ%b.dat";
+/// The lunar month table in the system-data folder, named as the suite installs it (the name
+/// resolves regardless of letter case, so a "VMSQ%b.dat" is found too).
+inline constexpr const char* SyukuMonthTableFileName = "VMSQ%B.DAT";
 
 /// The program's settings. Colours are TColor values (0x00BBGGRR).
 struct TSyukuSettei {

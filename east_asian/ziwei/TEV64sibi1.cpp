@@ -7,7 +7,10 @@
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
 #include "east_asian/table_file_message.h"
+#include "east_asian/window_size.h"
+#include "east_asian/wrapped_lines.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/paths.h"
 
 namespace TEV64sibi1 {
 
@@ -101,6 +104,14 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
     Constraints->MinWidth = MinClientWidth;
     Constraints->MinHeight = MinClientHeight;
+    // The chart scales with the window: it opens as large as the screen's free area lets it.
+    if (vcl::Screen) {
+        const EastAsian::TPixelSize s = EastAsian::StartClientSize(
+            {632 - ButtonColumnWidth, 433}, ButtonColumnWidth, {Width() - ClientWidth(), Height() - ClientHeight()},
+            {vcl::Screen->WorkAreaWidth(), vcl::Screen->WorkAreaHeight()});
+        ClientWidth = s.Width;
+        ClientHeight = s.Height;
+    }
     OnResize = [this](vcl::TObject* s) { CRTOutM(s); };
     OnKeyUp = [this](vcl::TObject* s, uint16_t& key, vcl::TShiftState shift) { FormKeyUp(s, key, shift); };
     FormCreate(this);
@@ -127,6 +138,7 @@ void TForm1::FormCreate(vcl::TObject*)
     // Both tables are needed for any chart: without one the chart stays empty, and the message
     // names the table and says what is wrong with it.
     const char* table = SolarTermFileName;
+    TableProblem.clear();
     try {
         static auto terms = std::make_unique<TSolarTermTable>();
         SolarTermTableRead(sys + SolarTermFileName, *terms);
@@ -134,7 +146,13 @@ void TForm1::FormCreate(vcl::TObject*)
         table = MonthTableFileName;
         MonthTableRead(sys + MonthTableFileName, SibiMonthTable);
     } catch (const rtl::EInOutError& e) {
-        vcl::ShowMessage(EastAsian::TableFileMessage(table, sys + table, e.ErrorCode, NoChartText));
+        // The path as found on the disk, whatever the letter case of its name there; a folder given
+        // relative to the program's folder is named from there.
+        std::string path = rtl::ResolvePath(sys + table);
+        if (!path.starts_with('/')) path = ProgramFolder + path;
+        TableProblem = EastAsian::TableFileMessage(table, path, e.ErrorCode, NoChartText);
+        vcl::ShowMessage(TableProblem);
+        CRTOutM(this);  // the window says so too, where the chart would be
         return;
     }
     Colours = ColourFileRead(sys + ColourFileName);
@@ -145,7 +163,10 @@ void TForm1::FormCreate(vcl::TObject*)
 
 void TForm1::SibiOut()
 {
-    if (!Started) return;  // without the month table there is nothing to compute
+    if (!Started) {  // without the tables there is nothing to compute: the window says why
+        CRTOutM(this);
+        return;
+    }
     T = TEV64vmqxcommA1::DYDTtoJuliandays(Subject.Dymd, Subject.Dhms, ddu, 0);
     SibiSex = Subject.Dsex;
     SibiKeisan(T, Subject.Dlon);
@@ -228,7 +249,10 @@ void TForm1::CRTOutM(vcl::TObject*)
     c->Brush->Color = Colours.Background;
     c->Brush->Style = vcl::bsSolid;
     c->FillRect(vcl::TRect{PrintMargin, PrintMargin, W + PrintMargin, H + PrintMargin});
-    if (!Started) return;
+    if (!Started) {
+        if (!TableProblem.empty()) TableProblemDraw(W);
+        return;
+    }
     if (!Sibi.InTable) {
         OutsideDraw();
         return;
@@ -266,6 +290,16 @@ void TForm1::OutsideDraw()
     formWrite(2 * U, 8 * U, m.Head);
     formWrite(2 * U, 9 * U, m.Dates);
     formWrite(2 * U, 26.2 * U, t.Version);
+}
+
+void TForm1::TableProblemDraw(int32_t W)
+{
+    // The lines of the message over the whole picture, a character clear of its sides.
+    vcl::TCanvas* c = ChartFont();
+    const int32_t width = W - 4 * U;
+    const std::vector<std::string> lines =
+        EastAsian::WrappedLines(TableProblem, width, [c](const std::string& t) { return c->TextWidth(t); });
+    for (size_t i = 0; i < lines.size(); ++i) formWrite(2 * U, (2 + 1.5 * static_cast<double>(i)) * U, lines[i]);
 }
 
 void TForm1::PalaceDraw(int32_t b, int32_t x, int32_t y)

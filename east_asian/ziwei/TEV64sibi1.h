@@ -41,6 +41,9 @@ public:
     vcl::TStaticText* StaticText157 = nullptr;
     /// True when start-up loaded both tables and drew the first chart.
     bool Started = false;
+    /// What start-up found wrong with a table (file, path, problem, what to do); empty when both
+    /// were read.
+    std::string TableProblem;
 
     void FormCreate(vcl::TObject* Sender);
     void CRTOutM(vcl::TObject* Sender);
@@ -48,6 +51,8 @@ public:
     void PalaceDraw(int32_t b, int32_t x, int32_t y);
     /// Draws, for a birth outside the month table, the person and the range of the table.
     void OutsideDraw();
+    /// Draws, in place of the chart on a picture W pixels wide, why there is none: TableProblem.
+    void TableProblemDraw(int32_t W);
     void Button1Click(vcl::TObject* Sender);
     void Button2Click(vcl::TObject* Sender);
     void Button3Click(vcl::TObject* Sender);

@@ -323,10 +323,10 @@ void TForm1::MeishikiDraw()
     formWrite(10 * U, r(0), 1, Fixed("00000000", SichuPerson.Dymd) + " " + Fixed("000000", SichuPerson.Dhms), line);
     if (!c.InEphemeris) {
         // No pillar without the Sun's positions: say so, with the days the file gives pillars for
-        // (or what to do about a damaged file).
+        // (or what to do about a damaged file), on the two lines of the first row, between its rules.
         const std::array<std::string, 2> lines = SichuRangeLines();
-        formWrite(2 * U, r(1) + U, 1, lines[0], line);
-        if (!lines[1].empty()) formWrite(2 * U, r(2) + U, 1, lines[1], line);
+        formWrite(2 * U, r(1), 1, lines[0], line);
+        if (!lines[1].empty()) formWrite(2 * U, r(2), 1, lines[1], line);
         return;
     }
     formWrite(25 * U, r(0), 1,

@@ -1,6 +1,9 @@
 // Wiring of the Four Pillars window, offscreen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <ctime>
 #include <filesystem>
 
 #include "fixture.h"
@@ -160,6 +163,35 @@ int Inked(TForm1* form, double x0, double y0, double x1, double y1)
         for (int x = static_cast<int>(x0 * U); x < static_cast<int>(x1 * U); ++x)
             n += c->GetPixel(x, y) != static_cast<vcl::TColor>(ColorSet.Back);
     return n;
+}
+
+// A birth outside the ephemeris file: the message and the dates the file covers stand in the
+// first row of the table, between its rules, and leave every rule of the table whole.
+TEST_F(SichuWindow, OutOfRangeLinesKeepBetweenTheRules)
+{
+    SichuPerson.Dymd = 30000101;
+    for (const auto& size : {std::pair{1008, 700}, std::pair{640, 440}, std::pair{1600, 1000}}) {
+        SCOPED_TRACE(size.first);
+        form->SetBounds(0, 0, size.first, size.second);
+        vcltest::ProcessEvents();
+        form->CRTOut();
+        ASSERT_FALSE(Chart.InEphemeris);
+        vcl::TCanvas* c = form->Image1->Picture->Bitmap->Canvas;
+        const int width = form->ClientWidth;
+        auto broken = [&](int y) {
+            int n = 0;
+            for (int x = 0; x < width - 1; ++x) n += c->GetPixel(x, y) != static_cast<vcl::TColor>(ColorSet.Line);
+            return n;
+        };
+        for (int i = 0; i < 6; ++i) {  // the rules at 1.2, 3.6, ... units less a pixel (give or take one)
+            const int y = static_cast<int>(std::lround((2 * i + 1) * 1.2 * U - 1));
+            EXPECT_EQ(std::min({broken(y - 1), broken(y), broken(y + 1)}), 0) << "rule " << i << " at y " << y;
+        }
+        EXPECT_GT(Inked(form, 2, 1.3, 12, 2.3), 20);  // "天文暦の範囲外です"
+        EXPECT_GT(Inked(form, 2, 2.5, 12, 3.5), 20);  // the dates the file covers
+    }
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/sichu_out_of_range.png"));
 }
 
 // "月支反転" stands under the life palace (row 10, at 0.5 units) for a southern birthplace while

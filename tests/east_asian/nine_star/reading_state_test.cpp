@@ -228,13 +228,13 @@ TEST(SangenHeaderText, MomentModeRulePlaceAndLongitude)
     TEV64sangen1::TSangenSettei s;
     // Without a settings file: the home place, Tokyo, and its longitude after two blanks.
     EXPECT_EQ(TEV64sangen1::SangenHeaderText(20240101, 3005, s),
-              "2024年01月01日00時30分05秒  暦即切替  　　　東京  経度0139.68 ");
+              "2024年01月01日00時30分05秒  暦即切替  　　　  東京  経度0139.68 ");
     s.DayStarMode = 1;
     s.YearRule = 1;
     s.PlaceName = "東京";
     s.Longitude = 139.745;
     EXPECT_EQ(TEV64sangen1::SangenHeaderText(19840210, 235959, s),
-              "1984年02月10日23時59分59秒  暦近方閏有  年真伝東京  経度0139.75 ");
+              "1984年02月10日23時59分59秒  暦近方閏有  年真伝  東京  経度0139.75 ");
 }
 
 TEST(SchemeColors, ThreeSchemesAndAnUnknownOneKeepsTheColours)

@@ -78,9 +78,9 @@ TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)
     EXPECT_EQ(t[1], 29);
     EXPECT_EQ(t[3], 0);
     EXPECT_EQ(t[LunarMonthCount - 1], 29);
-    // Found under the program's lower-case name as well.
+    // Found under a lower-case name as well.
     TLunarMonthTable u{};
-    SyukuMonthTableRead((Dir / SyukuMonthTableFileName).string(), u);
+    SyukuMonthTableRead((Dir / "vmsq%b.dat").string(), u);
     EXPECT_EQ(u, t);
 
     TLunarMonthTable short_{};

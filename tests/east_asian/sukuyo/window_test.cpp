@@ -1,9 +1,12 @@
 // Wiring of the Sukuyō window, offscreen.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <vector>
 
 #include "east_asian/sukuyo/TEV64syuku1.h"
 #include "platform/rtl/textfile.h"
@@ -19,6 +22,17 @@ std::string Slurp(const std::string& path)
     std::stringstream s;
     s << in.rdbuf();
     return s.str();
+}
+
+// Pixels of the picture other than the background in [x0, x1) x [y0, y1).
+int Ink(TForm1* form, int x0, int y0, int x1, int y1)
+{
+    vcl::TCanvas* c = form->Image1->Canvas;
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x)
+            n += c->GetPixel(x, y) != static_cast<vcl::TColor>(form->Colours.BackColor);
+    return n;
 }
 
 class SyukuWindow : public ::testing::Test {
@@ -159,20 +173,26 @@ TEST_F(SyukuWindow, EveryViewAtTheDefaultAndASmallSize)
     }
 }
 
-// The weekday names of a month stand in their own band: a blank pixel row parts them from the
-// month's header above and from the first week below, and each name stays over the mansion of
+// The weekday names of a month stand in their own band: blank pixel rows, an eighth of a unit
+// and at least two, part them from the month's header above and from the first week below (a
+// single row left them looking drawn over by the week), and each name stays over the mansion of
 // its column's cells (one unit into the cell, a cell five units wide).
 TEST_F(SyukuWindow, WeekdayNamesKeepClearOfTheirNeighbours)
 {
-    const int sizes[][2] = {
+    std::vector<std::array<int, 2>> sizes = {
         {624, 443}, {Form->Constraints->MinWidth, Form->Constraints->MinHeight}, {700, 500}, {900, 700}, {1300, 1000}};
+    // and every unit from the smallest window's up: the picture 40 units wide and 37 high
+    for (int u = 11; u <= 40; ++u) sizes.push_back({40 * u + 76, 37 * u});
+    // February 2024 starts on a Thursday: 木, 金, 土 have cells under them; December 2026 starts on
+    // a Tuesday, and its first week's mansions all bear the mark ●.
+    for (const int32_t start : {20240201, 20261201})
     for (const auto& size : sizes) {
-        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        SCOPED_TRACE(std::to_string(start) + " " + std::to_string(size[0]) + "x" + std::to_string(size[1]));
         Form->ClientWidth = size[0];
         Form->ClientHeight = size[1];
         vcltest::ProcessEvents();
         Form->ViewMode = 1;
-        Form->CalStart = 20240201;  // February 2024 starts on a Thursday: 木, 金, 土 have cells under them
+        Form->CalStart = start;
         Form->CRTOut(Form);
         const int32_t u = Form->U;
         vcl::TCanvas* c = Form->Image1->Canvas;
@@ -183,14 +203,18 @@ TEST_F(SyukuWindow, WeekdayNamesKeepClearOfTheirNeighbours)
                 if (c->GetPixel(x, y) != back) return false;
             return true;
         };
-        // The first month: header at 1u, weekdays at 2u, the first week at 3u.
-        auto blankBetween = [&](int from, int to) {
-            for (int y = from; y < to; ++y)
-                if (blank(y)) return true;
-            return false;
+        // The first month: header at 1u, weekdays below 2u, the first week a quarter unit below 3u.
+        auto longestBlankRun = [&](int from, int to) {
+            int longest = 0, run = 0;
+            for (int y = from; y < to; ++y) {
+                run = blank(y) ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            return longest;
         };
-        EXPECT_TRUE(blankBetween(u + u / 2, 2 * u + u / 2)) << "header and weekdays touch";
-        EXPECT_TRUE(blankBetween(2 * u + u / 2, 3 * u + u / 2)) << "weekdays and the first week touch";
+        const int gap = std::max(2, u / 8);
+        EXPECT_GE(longestBlankRun(u + u / 2, 2 * u + u / 2), gap) << "header and weekdays touch";
+        EXPECT_GE(longestBlankRun(2 * u + u / 2, 3 * u + u / 2), gap) << "weekdays and the first week touch";
         // The middle of the band: the neighbours' glyphs may reach a pixel into its edges.
         for (int i = 0; i < 7; ++i) {
             int ink = 0;
@@ -229,6 +253,47 @@ TEST(SyukuStartUp, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
         EXPECT_EQ(form->CalStart, 20261201);
     }
     std::filesystem::current_path(previous);
+    delete form;
+}
+
+// A birth before the month table's first day: the lines that say so, and the dates the table
+// covers, stand whole in the picture, half a unit clear of the buttons beside it, at every size.
+TEST_F(SyukuWindow, OutOfRangeLinesKeepClearOfTheButtons)
+{
+    Form->Subject.Dymd = 15000101;
+    const int sizes[][2] = {{624, 443}, {Form->Constraints->MinWidth, Form->Constraints->MinHeight}, {700, 500},
+                            {900, 700}, {1313, 1000}};
+    for (const auto& size : sizes) {
+        SCOPED_TRACE(std::to_string(size[0]) + "x" + std::to_string(size[1]));
+        Form->ClientWidth = size[0];
+        Form->ClientHeight = size[1];
+        vcltest::ProcessEvents();
+        Form->CRTOut(Form);
+        ASSERT_EQ(Form->NatalSyuku, 0);
+        const int u = Form->U, w = Form->Image1->Width;
+        EXPECT_GT(Ink(Form, 22 * u, u / 2, w, 3 * u), 0) << "the lines are drawn";
+        EXPECT_EQ(Ink(Form, w - u / 2, 0, w, 3 * u), 0) << "a line runs on under the buttons";
+    }
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(Form, SCREENSHOT_DIR "/syuku_out_of_range.png"));
+}
+
+// The first window: the wheel grows in its proportions until the window is as high or as wide as
+// the screen's free area (1600 x 1000, the screen of its own ctest entry).
+TEST(FirstStart, TheWindowOpensAsLargeAsTheScreenLetsIt)
+{
+    if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
+    auto* form = new TForm1(nullptr);
+    vcltest::ShowForm(form);
+    // The 548 x 443 picture reaches the full height first: 548 x 1000 / 443 = 1237.0 wide, and
+    // the 76-pixel column of buttons beside it.
+    EXPECT_EQ(form->ClientWidth(), 1313);
+    EXPECT_EQ(form->ClientHeight(), 1000);
+    EXPECT_EQ(form->Image1->Width(), 1237);
+    EXPECT_EQ(form->Button6->Left() + form->Button6->Width(), 1313 - 4);  // the column stays at the edge
+    EXPECT_EQ(form->U, 35);  // min(1237 / 35, 1000 / 28)
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/syuku_first_start_1600x1000.png"));
     delete form;
 }
 
@@ -278,8 +343,8 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
         const char* File;     // the file the message names
         const char* Problem;  // the words of the problem
     } cases[] = {
-        {"month table with a word", "30 29 x 30", nullptr, "VMSQ%b.dat", "数値でない値"},
-        {"month table cut short", "30 29 30", nullptr, "VMSQ%b.dat", "途中で終わって"},
+        {"month table with a word", "30 29 x 30", nullptr, "VMSQ%B.DAT", "数値でない値"},
+        {"month table cut short", "30 29 30", nullptr, "VMSQ%B.DAT", "途中で終わって"},
         {"settings file with a word", "", "     8421504\r\nabc\r\n 28\r\n 0\r\n", "TEV64Syuku.ivm", "数値でない値"},
     };
     for (const auto& c : cases) {
@@ -320,6 +385,67 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
         } else {
             EXPECT_EQ(LunarMonths[0], 0);  // no part of a damaged table is used
         }
+        delete form;
+        SyukuCount = 27;
+        SyukuMethod = 0;
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Without a month table that can be read no moment has a mansion of the old calendar: where the
+// wheel or the months would be, the window says which file could not be read and what to do, and
+// the lines stay within the picture, clear of the buttons.
+TEST(SyukuStartUp, AnUnreadableMonthTableIsToldWhereTheChartWouldBe)
+{
+    const struct {
+        const char* Name;
+        const char* Table;  // contents of the month table, nullptr: none
+    } cases[] = {
+        {"month table with a word", "30 29 x 30"},
+        {"no month table", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string dir = vcltest::TempDir("syuku_no_table");
+        std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                              << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        if (c.Table != nullptr) std::ofstream(dir + "/VMSQ%B.DAT") << c.Table;
+        rtl::WriteAllLinesAtomic(dir + "/NatDTemp.tmp", {"19840306 013000 139.7667 35.6833 \"東京\",\"山田 花子\",\"\",1"});
+
+        const std::filesystem::path previous = std::filesystem::current_path();
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(nullptr);
+        form->ClientWidth = 624;
+        form->ClientHeight = 443;
+        vcltest::ShowForm(form);
+        form->StartUp(dir);
+        std::filesystem::current_path(previous);
+        ASSERT_EQ(form->NatalSyuku, 0);
+
+        // The wheel: the message where the wheel would be, nothing of "月の表の範囲外です" in the
+        // reading column at the right.
+        int u = form->U, w = form->Image1->Width;
+        EXPECT_GT(Ink(form, 2 * u, 7 * u, 20 * u, 10 * u), 0) << "no message in place of the wheel";
+        EXPECT_EQ(Ink(form, 22 * u, u / 2, w, 3 * u), 0) << "the reading column speaks of a range";
+        EXPECT_EQ(Ink(form, w - u / 2, 0, w, form->Image1->Height), 0) << "a line runs on under the buttons";
+        std::filesystem::create_directories(SCREENSHOT_DIR);
+        EXPECT_TRUE(vcltest::Grab(form, std::string(SCREENSHOT_DIR "/syuku_no_table_") + (c.Table ? "damaged" : "missing") +
+                                            ".png"));
+
+        // The calendar of February 2024, which starts on a Thursday: its first week has no cell
+        // left of 木, and there the message's third line stands.
+        form->CalStart = 20240201;
+        vcltest::Click(form->Button2);
+        ASSERT_EQ(form->ViewMode, 1);
+        u = form->U;
+        EXPECT_GT(Ink(form, 3 * u, 3 * u + u * 2 / 5, 8 * u, 4 * u + u / 5), 0) << "no message in place of the months";
+        EXPECT_EQ(Ink(form, w - u / 2, 0, w, form->Image1->Height), 0) << "a line runs on under the buttons";
+        EXPECT_TRUE(vcltest::Grab(form, std::string(SCREENSHOT_DIR "/syuku_no_table_calendar_") +
+                                            (c.Table ? "damaged" : "missing") + ".png"));
         delete form;
         SyukuCount = 27;
         SyukuMethod = 0;

@@ -174,6 +174,8 @@ TEST(SibiWindow, LayoutFitsAtTheDefaultAndTheSmallestSize)
                                                "山田 花子（やまだ はなこ）旧姓 佐々木 花子",
                                                "東京都千代田区丸の内一丁目九番二号グラントウキョウサウスタワー", "", 1};
     form->SibiOut();
+    form->ClientWidth = 632;  // the size the chart is designed at
+    form->ClientHeight = 433;
     vcltest::ShowForm(form);
     EXPECT_EQ(form->ClientWidth, 632);
     EXPECT_EQ(form->ClientHeight, 433);
@@ -249,7 +251,8 @@ TEST(SibiWindow, ABadSexInTheHandOverFileIsToldAndStartUpGoesOn)
 }
 
 // A missing or damaged table is named, with what is wrong with it and what to do; the runtime's
-// "I/O error 100" had stood there. The chart then stays empty.
+// "I/O error 100" had stood there. There is no chart then: in its place the window says so, also
+// after a person is chosen, within the picture.
 TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
 {
     std::string withWord;  // a whole table with one word in it
@@ -293,9 +296,60 @@ TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
         EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
         EXPECT_EQ(text.find("I/O error"), std::string::npos) << text;
         EXPECT_FALSE(form->Started);
+
+        form->ClientWidth = 632;
+        form->ClientHeight = 433;
+        vcltest::ShowForm(form);
+        auto ink = [form](int x0, int y0, int x1, int y1) {
+            int n = 0;
+            for (int y = y0; y < y1; ++y)
+                for (int x = x0; x < x1; ++x) n += form->Image1->Canvas->GetPixel(x, y) != Colours.Background;
+            return n;
+        };
+        auto expectMessage = [&](const char* when) {
+            SCOPED_TRACE(when);
+            const int w = form->Image1->Width, h = form->Image1->Height;
+            EXPECT_GT(ink(2 * U, 2 * U, w - 2 * U, 4 * U), 0) << "no message where the chart would be";
+            EXPECT_EQ(ink(w - 2 * U + 1, 0, w, h), 0) << "a line runs on to the buttons";
+        };
+        expectMessage("at start");
+        const auto hook = CoisNatalDataHook;
+        CoisNatalDataHook = [](bool) {
+            return TEV64vmqxcommA1::NatalDataRecord{19840202, 120000, 139.75, 35.68, "山田 花子", "東京都", "", 1, true};
+        };
+        vcltest::Click(form->Button1);
+        CoisNatalDataHook = hook;
+        expectMessage("after a person is chosen");
+        const std::string dirShots = std::string(TEST_OUTPUT_DIR) + "/../screenshots";
+        std::filesystem::create_directories(dirShots);
+        EXPECT_TRUE(vcltest::Grab(form, dirShots + "/sibi_no_table_" + std::to_string(&c - cases) + ".png"));
         form->Release();
         vcltest::ProcessEvents();
     }
+}
+
+// The first window: the chart grows in its proportions until the window is as high or as wide as
+// the screen's free area (1600 x 1000, the screen of its own ctest entry), and its characters with it.
+TEST(FirstStart, TheWindowOpensAsLargeAsTheScreenLetsIt)
+{
+    if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
+    TInSuite inSuite;
+    auto* form = new TForm1(vcl::Application);
+    ASSERT_TRUE(form->Started);
+    vcltest::ShowForm(form);
+    // The 554 x 433 picture reaches the full height first: 554 x 1000 / 433 = 1279.4 wide, and
+    // the 78-pixel column of buttons beside it.
+    EXPECT_EQ(form->ClientWidth(), 1357);
+    EXPECT_EQ(form->ClientHeight(), 1000);
+    EXPECT_EQ(form->Image1->Width(), 1279);
+    EXPECT_EQ(U, 27);  // min((1279 - 10) / 46, (1000 - 15) / 36), where 632 x 433 gave 11
+    EXPECT_GE(form->Image1->Canvas->TextHeight("紫"), 20);
+    EXPECT_LE(form->Button6->Left() + form->Button6->Width(), form->ClientWidth());
+    const std::string dir = std::string(TEST_OUTPUT_DIR) + "/../screenshots";
+    std::filesystem::create_directories(dir);
+    EXPECT_TRUE(vcltest::Grab(form, dir + "/sibi_first_start_1600x1000.png"));
+    form->Release();
+    vcltest::ProcessEvents();
 }
 
 TEST(SibiWindow, SystemCommandsAndKeyReleases)

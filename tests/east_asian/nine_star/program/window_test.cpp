@@ -193,6 +193,45 @@ TEST_F(NineStarWindow, ChartPictures)
     for (int y = 0; y < Form->U; ++y) EXPECT_EQ(Form->Image1->Canvas->GetPixel(w - 2, y), 0x000000) << y;
 }
 
+// The header's pieces (moment, day-star mode, year rule, place, longitude) stand apart: before
+// each, at least the width of two blanks is background, whichever year rule is shown.
+TEST_F(NineStarWindow, HeaderPiecesStandApart)
+{
+    Settei.PlaceName = "東京";
+    Settei.Longitude = 139.745;
+    for (int32_t rule : {1, 0}) {
+        SCOPED_TRACE(rule);
+        Settei.YearRule = rule;
+        Form->CRTOut();
+        const std::string header = SangenHeaderText(ReadDymd, ReadDhms, Settei);
+        vcl::TCanvas* c = Form->Image1->Canvas;
+        const int u = Form->U;
+        const int height = static_cast<int>(1.5 * u);
+        c->Font->Name = Settei.FontName;
+        c->Font->Height = height;
+        ASSERT_LE(c->TextWidth(header), Form->Image1->Width() - 2 * u);  // drawn at its full height
+        const int blanks = c->TextWidth("  ");
+        auto blankColumn = [&](int x) {
+            for (int y = 0; y < height; ++y)
+                if (c->GetPixel(x, y) != static_cast<vcl::TColor>(Form->Colors.Background)) return false;
+            return true;
+        };
+        std::vector<std::string> pieces = {"暦", "東京", "経度"};
+        if (rule == 1) pieces.push_back(YearRuleName[1]);
+        for (const std::string& piece : pieces) {
+            SCOPED_TRACE(piece);
+            const size_t at = header.find(piece);
+            ASSERT_NE(at, std::string::npos) << header;
+            const int x = u + c->TextWidth(header.substr(0, at));  // where the piece begins
+            int gap = 0;
+            while (x - 1 - gap > u && blankColumn(x - 1 - gap)) ++gap;
+            EXPECT_GE(gap, blanks) << header;
+        }
+    }
+    std::filesystem::create_directories(SCREENSHOT_DIR);
+    EXPECT_TRUE(vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/nine_star_header_year_rule.png"));
+}
+
 // The named menu handlers reach the shared ones.
 TEST_F(NineStarWindow, NamedHandlersPickStarsSchemesAndModes)
 {
