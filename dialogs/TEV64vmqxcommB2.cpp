@@ -210,9 +210,14 @@ void TForm93::Form93SetCaption()
 
 void TForm93::Edit2KeyUp(vcl::TObject*, uint16_t&, vcl::TShiftState)
 {
-    Jd = EditMoment(Edit1->Text, Edit2->Text, vmqxBaseSettei.ddu);
-    const TMomentTexts t = MomentTexts(Jd, vmqxBaseSettei.ddu, EPT, TDayNumberForm::Both, LanguageDataStr);
-    YY = t.YY, MM = t.MM, DD = t.DD, HH = t.HH, MS = t.MS, SC = t.SC, DY = t.DY, DT = t.DT;
+    // Until the edits hold a date and a time, the texts say which one they are not, and the moment
+    // last shown stays the dialog's.
+    const TEditPreview preview = EditPreview(Edit1->Text, Edit2->Text, vmqxBaseSettei.ddu, EPT, TDayNumberForm::Both, LanguageDataStr);
+    const TMomentTexts& t = preview.Texts;
+    if (preview.IsMoment) {
+        Jd = preview.Jd;
+        YY = t.YY, MM = t.MM, DD = t.DD, HH = t.HH, MS = t.MS, SC = t.SC, DY = t.DY, DT = t.DT;
+    }
     StaticText14->Caption = t.DayNumberText;
     StaticText12->Caption = t.DateText;
     StaticText13->Caption = t.TimeText;

@@ -243,7 +243,18 @@ void TForm96::Form96SetCaption()
 
 void TForm96::Edit1KeyUp(vcl::TObject*, uint16_t&, vcl::TShiftState)
 {
-    C1::Jd = EditMoment(Edit1->Text, Edit2->Text, vmqxBaseSettei.ddu);
+    // Until the edits hold a date and a time, the texts say which one they are not, and the moment
+    // last shown stays the record's.
+    const TEditPreview preview = EditPreview(Edit1->Text, Edit2->Text, vmqxBaseSettei.ddu, C1::EPT,
+                                             TDayNumberForm::MjdAboveZero, D1::LanguageDataStr);
+    if (!preview.IsMoment) {
+        StaticText14->Caption = "";
+        StaticText12->Caption = preview.Texts.DateText;
+        StaticText13->Caption = preview.Texts.TimeText;
+        StaticText9->Caption = "";
+        return;
+    }
+    C1::Jd = preview.Jd;
     ShowMoment(TDayNumberForm::MjdAboveZero);
     C1::BornDataK.Dymd = C1::DY;
     C1::BornDataK.Dhms = C1::DT;

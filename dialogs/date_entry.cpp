@@ -85,6 +85,34 @@ TMomentTexts MomentTexts(double jd, double zone, int32_t flag, TDayNumberForm fo
     return t;
 }
 
+TEditPreview EditPreview(const std::string& dateText, const std::string& timeText, double zone, int32_t flag,
+                         TDayNumberForm form, const LanguageDataString& texts)
+{
+    // The edits are read in the Gregorian calendar, as the step buttons read them; the texts are
+    // in the calendar of the flag.
+    TEditPreview preview;
+    TPackedMoment typed;
+    if (ReadTypedMoment(dateText, timeText, 0, typed)) {
+        preview.IsMoment = true;
+        preview.Jd = DYDTtoJuliandays(typed.Date, typed.Time, zone, 0);
+        preview.Texts = MomentTexts(preview.Jd, zone, flag, form, texts);
+        return preview;
+    }
+    // An edit may still hold its part: the date at midnight, the time (carried past the day when
+    // it must be) on a day of no account.
+    const auto partTexts = [&](const std::string& date, const std::string& time, bool& read) {
+        TPackedMoment part;
+        read = ReadTypedMoment(date, time, 0, part);
+        return read ? MomentTexts(DYDTtoJuliandays(part.Date, part.Time, zone, 0), zone, flag, form, texts) : TMomentTexts{};
+    };
+    bool isDate = false, isTime = false;
+    const TMomentTexts datePart = partTexts(dateText, "0", isDate);
+    const TMomentTexts timePart = partTexts("20000101", timeText, isTime);
+    preview.Texts.DateText = isDate ? datePart.DateText : texts[NotADateText];
+    preview.Texts.TimeText = isTime ? timePart.TimeText : texts[NotATimeText];
+    return preview;
+}
+
 std::string OpeningDateEdit(double packedDate)
 {
     return rtl::FormatFloat("00000000", packedDate);

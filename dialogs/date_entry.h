@@ -64,6 +64,28 @@ struct TMomentTexts {
 [[nodiscard]] TMomentTexts MomentTexts(double jd, double zone, int32_t flag, TDayNumberForm form,
                                        const TEV64vmqxcommA1::LanguageDataString& texts);
 
+/// Common texts of the preview for an edit that holds no date or no time.
+inline constexpr size_t NotADateText = 167;
+inline constexpr size_t NotATimeText = 168;
+
+/// What the texts show while the user types in the two edits.
+struct TEditPreview {
+    /// true when both edits read as a date and a time; Jd and every text are then the moment's.
+    bool IsMoment = false;
+    double Jd = 0;
+    /// Otherwise only the date and time texts are set: common text 167 or 168 for an edit that
+    /// holds no date or no time, the reading of the other edit for the other one.
+    TMomentTexts Texts;
+};
+
+/// The preview of two typed edits by the one reading of typed dates and times (ReadTypedMoment):
+/// the real moment they name (20240230 shows as 1 March, time 257000 as 2:10 of the next day),
+/// else texts that say which edit is no date or no time (a slip like "2024x0230", a time like
+/// "25:70", an empty edit).
+[[nodiscard]] TEditPreview EditPreview(const std::string& dateText, const std::string& timeText, double zone,
+                                       int32_t flag, TDayNumberForm form,
+                                       const TEV64vmqxcommA1::LanguageDataString& texts);
+
 /// The day-number text of a modified Julian day in the given form.
 [[nodiscard]] std::string DayNumberText(double jd, TDayNumberForm form);
 

@@ -3,11 +3,16 @@
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QFontDialog>
+#include <QHeaderView>
 #include <QInputDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
+#include <QTreeView>
+#include <algorithm>
 #include <cctype>
 
 #include "platform/vcl/fonts.h"
@@ -53,6 +58,29 @@ QStringList NameFilters(const std::string& filter)
         out << Q(desc).remove('(').remove(')') + " (" + p.join(' ') + ")";
     }
     return out;
+}
+
+/// The detail view of a file dialog: each time a folder has been read, the size, type and date
+/// columns take the width of their header and their widest entry, and the dialog grows (within
+/// its screen) until they stand beside the name column uncut.
+void FitFileColumns(QFileDialog& dlg)
+{
+    auto* tree = dlg.findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dlg.findChild<QFileSystemModel*>();
+    if (!tree || !model) return;
+    QObject::connect(model, &QFileSystemModel::directoryLoaded, tree, [&dlg, tree] {
+        QHeaderView* header = tree->header();
+        for (int c = 1; c < header->count(); ++c) tree->resizeColumnToContents(c);
+        int wanted = 0;
+        for (int c = 0; c < header->count(); ++c) {
+            if (!header->isSectionHidden(c)) wanted += header->sectionSize(c);
+        }
+        const int missing = wanted - tree->viewport()->width();
+        if (missing <= 0) return;
+        int width = dlg.width() + missing;
+        if (const QScreen* screen = dlg.screen()) width = std::min(width, screen->availableGeometry().width());
+        if (width > dlg.width()) dlg.resize(width, dlg.height());
+    });
 }
 
 class TQtDialogService : public TDialogService {
@@ -138,6 +166,7 @@ private:
                         : r.MustExist         ? QFileDialog::ExistingFile
                                               : QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        FitFileColumns(dlg);
         if (!r.InitialDir.empty()) dlg.setDirectory(Q(r.InitialDir));
         const QStringList filters = NameFilters(r.Filter);
         if (!filters.isEmpty()) {

@@ -567,12 +567,7 @@ protected:
     }
     void mouseDoubleClickEvent(QMouseEvent* e) override
     {
-        // the second press of a double click comes as this event: it selects as a press does
-        // when it lands on another item
-        TListBox* l = List();
-        if (!l) return;
-        const QPoint p = e->position().toPoint();
-        if (l->ItemAtPos({p.x(), p.y()}, true) != l->ItemIndex) l->MousePress(e);
+        if (TListBox* l = List()) l->MouseDoubleClick(e);
     }
     void keyPressEvent(QKeyEvent* e) override
     {
@@ -690,6 +685,7 @@ void TListBox::ColorChanged() { Invalidate(); }
 
 void TListBox::ItemsChanged()
 {
+    ++itemsChanges_;
     const size_t n = static_cast<size_t>(Items->Count);
     selected_.assign(n, false);
     if (itemIndex_ >= static_cast<int>(n)) itemIndex_ = -1;
@@ -860,22 +856,44 @@ void TListBox::SetCurrent(int index, bool select, TShiftState shift)
 
 void TListBox::MousePress(QMouseEvent* e)
 {
+    pressChangedItems_ = false;
     Widget()->setFocus(Qt::MouseFocusReason);
     if (e->button() != Qt::LeftButton) return;
     const QPoint p = e->position().toPoint();
     const int i = ItemAtPos({p.x(), p.y()}, true);
     if (i < 0) return;
     const TShiftState shift = ShiftFrom(e->modifiers());
+    const int changesBefore = itemsChanges_;
     // a press on a selected item of a multiple selection that drags keeps the selection
     if (multi_ && DragMode == dmAutomatic && selected_[static_cast<size_t>(i)] && !shift.Contains(ssShift) &&
         !shift.Contains(ssCtrl)) {
         itemIndex_ = i;
         Invalidate();
-        FireClick();
+    } else {
+        SetCurrent(i, true, shift);
+    }
+    FireClick();
+    pressChangedItems_ = itemsChanges_ != changesBefore;
+}
+
+void TListBox::MouseDoubleClick(QMouseEvent* e)
+{
+    // The second press selects as a press does when it lands on another item. When the first
+    // press changed the items (its OnClick opened another list in this one), the second lands on
+    // an item that was not there at the first: it is a press on that item and no double click.
+    doubleClickIsPress_ = e->button() == Qt::LeftButton && pressChangedItems_;
+    const QPoint p = e->position().toPoint();
+    if (doubleClickIsPress_ || ItemAtPos({p.x(), p.y()}, true) != ItemIndex) MousePress(e);
+}
+
+void TListBox::HandleDblClick(QMouseEvent* e)
+{
+    if (doubleClickIsPress_) {
+        doubleClickIsPress_ = false;
+        HandleMouseDown(e);
         return;
     }
-    SetCurrent(i, true, shift);
-    FireClick();
+    TWinControl::HandleDblClick(e);
 }
 
 bool TListBox::KeyNavigate(QKeyEvent* e)

@@ -249,6 +249,7 @@ public:
     [[nodiscard]] QWidget* ClientWidget() const override;
     void FontChanged() override;
     void ColorChanged() override;
+    void HandleDblClick(QMouseEvent* e) override;
 
     // ---- used by the list's widget ----
     [[nodiscard]] int RowsPerColumn() const;
@@ -256,6 +257,8 @@ public:
     [[nodiscard]] int ColumnWidth() const;
     void PaintItems(QPaintEvent* e);
     void MousePress(QMouseEvent* e);
+    /// The second press of a double click.
+    void MouseDoubleClick(QMouseEvent* e);
     bool KeyNavigate(QKeyEvent* e);
     void ScrollTo(int value);
     void UpdateScrollRange();
@@ -276,6 +279,9 @@ private:
     TListBoxStyle style_ = lbStandard;
     bool multi_ = false;
     bool extended_ = true;
+    int itemsChanges_ = 0;            // counts every change of Items
+    bool pressChangedItems_ = false;  // the last press's OnClick changed Items
+    bool doubleClickIsPress_ = false;  // the double click under way is only a press
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };

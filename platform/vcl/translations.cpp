@@ -22,7 +22,8 @@ struct TText {
 };
 
 /// Japanese texts of the print dialogs (the printer's properties, duplex, page range, paper
-/// sources and output bins) that Qt's translation leaves in English.
+/// sources and output bins) and of the file dialogs' type column that Qt's translation leaves
+/// in English.
 constexpr TText JapaneseSupplement[] = {
     {"Double Sided Printing", "両面印刷"},
     {"Off", "しない"},
@@ -70,6 +71,13 @@ constexpr TText JapaneseSupplement[] = {
     {"Right", "右"},
     {"Center", "中央"},
     {"Only One", "単一"},
+    // the type column of the file dialogs, worded as Qt's translation words them for its own
+    // file dialog
+    {"Folder", "フォルダ"},
+    {"File Folder", "ファイルフォルダ"},
+    {"%1 File", "%1 ファイル"},
+    {"File", "ファイル"},
+    {"Drive", "ドライブ"},
 };
 
 /// The library's own texts for what the desktop's translation lacks. Installed before the

@@ -1,4 +1,5 @@
 #include <QImage>
+#include <QTest>
 #include <QWidget>
 #include <algorithm>
 #include <cmath>
@@ -64,6 +65,47 @@ TEST_F(CoisNatPoData, APlaceChosenFromANestedList)
     EXPECT_EQ(r.Dnay, "沖縄県");
     EXPECT_NEAR(r.Dlon, 127.6809, 1e-9);
     EXPECT_NEAR(r.Dlat, 26.2124, 1e-9);
+}
+
+// A double click as the mouse gives it: press, release, the second press as a double click,
+// release, in the middle of a row. @return the point clicked
+QPoint DoubleClickRow(TForm97* f, int32_t row)
+{
+    QWidget* w = f->ListBox1->ClientWidget();
+    const vcl::TRect r = f->ListBox1->ItemRect(row);
+    const QPoint p((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    return p;
+}
+
+TEST_F(CoisNatPoData, ADoubleClickOnAHeadingOpensItAndPicksNothing)
+{
+    bool openAfterHeading = false;
+    std::string firstRowAfterHeading, placeAfterHeading, rowUnderMouse;
+    WhenOpen<TForm97>([&](TForm97* f) {
+        const int32_t heading = RowOf(f, "[日本の都道府県庁所在地]");
+        ASSERT_GE(heading, 1);
+        const QPoint p = DoubleClickRow(f, heading);
+        openAfterHeading = f->ModalResult() == vcl::mrNone;
+        firstRowAfterHeading = (*f->ListBox1->Items)[0];
+        const int32_t under = f->ListBox1->ItemAtPos({p.x(), p.y()}, true);
+        ASSERT_GE(under, 1);
+        rowUnderMouse = (*f->ListBox1->Items)[under];  // a place of the opened list
+        placeAfterHeading = f->Edit3->Text;
+        if (!openAfterHeading) return;
+        DoubleClickRow(f, RowOf(f, "那覇"));  // a double click on a place picks it
+    });
+    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_TRUE(openAfterHeading) << "closed with " << r.Dnat;
+    EXPECT_EQ(firstRowAfterHeading, "▲上の一覧へ戻る");
+    EXPECT_NE(rowUnderMouse.rfind('[', 0), 0u) << rowUnderMouse;
+    // the second press is a press on the opened list: its place is shown, not picked
+    EXPECT_EQ(placeAfterHeading, rowUnderMouse);
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnat, "那覇");
 }
 
 TEST_F(CoisNatPoData, TypedCoordinatesIncludingZeroAndRefusedTexts)

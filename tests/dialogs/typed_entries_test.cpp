@@ -1,7 +1,9 @@
 // What a person types into the shared dialogs: a date and time come back as the real moment the
 // dialog's texts show (an impossible day or hour carried into the next unit), a text that is no
-// date or no number is refused with the dialog's message, and nothing changes; a coordinate is a
-// whole number or a whole degrees-and-minutes text on the Earth.
+// date or no number is refused with the dialog's message, and nothing changes, and while it is
+// typed the texts say that it is none; a coordinate is a whole number or a whole
+// degrees-and-minutes text on the Earth.
+#include <functional>
 #include <string>
 
 #include "dialogs/TEV64vmqxcommB2.h"
@@ -91,6 +93,81 @@ TEST_F(TypedEntries, DatesComeBackAsTheRealMomentOrAreRefused)
         EXPECT_EQ(date, row.WantDate);
         EXPECT_EQ(time, row.WantTime);
     }
+}
+
+struct TPreviewRow {
+    const char* Date;
+    const char* Time;
+    const char* DateText;       // the calendar text shown
+    const char* TimeText;       // the time text shown
+    const char* DayNumberHead;  // the day-number text begins so ("" none shown)
+    const char* Era;            // within the era text ("" none shown)
+};
+
+// Typed one after the other into one open dialog, with a key released after each: a text that is
+// no date or no time is said to be none, also right after a real moment was shown.
+constexpr TPreviewRow PreviewRows[] = {
+    {"19690720", "201700", "1969年7月20日", "20時17分0秒", "準ユリウス日40422", "昭和44年"},
+    {"2024x0230", "93000", "日付ではありません", "9時30分0秒", "", ""},
+    {"abcd", "93000", "日付ではありません", "9時30分0秒", "", ""},
+    {"", "93000", "日付ではありません", "9時30分0秒", "", ""},
+    {"20240230", "93000", "2024年3月1日", "9時30分0秒", "準ユリウス日60370", "令和6年"},
+    {"20240101", "25:70", "2024年1月1日", "時刻ではありません", "", ""},
+    {"20240101", "", "2024年1月1日", "時刻ではありません", "", ""},
+    {"abcd", "x", "日付ではありません", "時刻ではありません", "", ""},
+    {"20241231", "257000", "2025年1月1日", "2時10分0秒", "準ユリウス日60675", "令和7年"},
+};
+
+template <typename TForm>
+void ExpectPreviews(TForm* f, const std::function<void(TForm*)>& keyUp)
+{
+    for (const TPreviewRow& row : PreviewRows) {
+        SCOPED_TRACE(std::string(row.Date) + " " + row.Time);
+        f->Edit1->Text = row.Date;
+        f->Edit2->Text = row.Time;
+        keyUp(f);
+        EXPECT_EQ(std::string(f->StaticText12->Caption), row.DateText);
+        EXPECT_EQ(std::string(f->StaticText13->Caption), row.TimeText);
+        const std::string dayNumber = f->StaticText14->Caption;
+        const std::string era = f->StaticText9->Caption;
+        if (*row.DayNumberHead) EXPECT_EQ(dayNumber.rfind(row.DayNumberHead, 0), 0u) << dayNumber;
+        else EXPECT_EQ(dayNumber, "");
+        if (*row.Era) EXPECT_NE(era.find(row.Era), std::string::npos) << era;
+        else EXPECT_EQ(era, "");
+        EXPECT_EQ(std::string(f->Edit1->Text), row.Date);  // the edits stay as typed
+    }
+}
+
+TEST_F(TypedEntries, ThePreviewSaysWhenAnEditHoldsNoDateOrTime)
+{
+    bool dateDialogSeen = false, birthInputSeen = false;
+    WhenOpen<TForm93>([&](TForm93* f) {
+        dateDialogSeen = true;
+        ExpectPreviews<TForm93>(f, [](TForm93* form) {
+            uint16_t key = 0;
+            form->Edit2->OnKeyUp(form->Edit2, key, {});
+        });
+        f->Button2->Click();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = false;
+    EXPECT_FALSE(TEV64vmqxcommB2::DyDtDataIn(20000101, 120000, 0.375, 0, false, "", date, time, mjd, ticked));
+
+    WhenOpen<TForm96>([&](TForm96* f) {
+        birthInputSeen = true;
+        ExpectPreviews<TForm96>(f, [](TForm96* form) {
+            uint16_t key = 0;
+            form->Edit1->OnKeyUp(form->Edit1, key, {});
+        });
+        f->Button2->Click();
+    });
+    NatalDataRecord start;
+    start.Dymd = 20000101;
+    start.Dhms = 120000;
+    EXPECT_FALSE(TEV64vmqxcommC3::NatalDataIn(start).Dcan);
+    EXPECT_TRUE(dateDialogSeen);
+    EXPECT_TRUE(birthInputSeen);
+    EXPECT_TRUE(Dialogs->Messages.empty());
 }
 
 enum class TNumberEntry { PlaceLatitude, PlaceLongitude, BirthLongitude, BirthLatitude };

@@ -3,6 +3,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QScrollBar>
+#include <QTest>
 
 #include <QDir>
 #include <fstream>
@@ -131,6 +132,43 @@ TEST(ListBox, ClicksSelectAndOwnerDrawingGetsTheState)
     l->TopIndex = 0;
     vcltest::DoubleClickAt(l, 10, 13 * 1 + 3);
     EXPECT_EQ(dblIndex, 1);
+    f.Close();
+}
+
+// A list whose click opens another list in its place, as the place list opens a group: a double
+// click there is a click that opens and a press on the opened list, never a double click on an
+// item that was not under the first press. A list that stays the same still double-clicks.
+TEST(ListBox, ADoubleClickWhoseFirstPressChangedTheItemsIsAPressOnTheNewOnes)
+{
+    TListForm f(Application);
+    vcltest::ShowForm(&f);
+    auto* l = f.ListBox1;
+    l->MultiSelect = false;
+    std::vector<std::string> clicked, doubleClicked;
+    l->OnClick = [&](TObject*) {
+        const std::string item = l->Items->Strings[l->ItemIndex];
+        clicked.push_back(item);
+        if (item == "record 1") {  // opens "group": its members take the rows
+            l->Items->Clear();
+            for (int i = 0; i < 30; ++i) l->Items->Add("member " + std::to_string(i));
+        }
+    };
+    l->OnDblClick = [&](TObject*) { doubleClicked.push_back(l->Items->Strings[l->ItemIndex]); };
+    QWidget* w = l->ClientWidget();
+    const auto doubleClick = [w](int row) {
+        const QPoint p(10, 13 * row + 6);
+        QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+        QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    };
+    doubleClick(1);
+    EXPECT_EQ(clicked, (std::vector<std::string>{"record 1", "member 1"}));
+    EXPECT_TRUE(doubleClicked.empty());
+    EXPECT_EQ(l->ItemIndex(), 1);
+    doubleClick(2);  // the same list under both presses
+    EXPECT_EQ(clicked.back(), "member 2");
+    EXPECT_EQ(doubleClicked, (std::vector<std::string>{"member 2"}));
     f.Close();
 }
 

@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,7 +17,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QTest>
 #include <QTimer>
+#include <QTreeView>
 #include <fstream>
 #include <functional>
 
@@ -232,6 +236,80 @@ TEST_F(StandardTexts, EveryStandardDialogSpeaksJapanese)
         }
         EXPECT_EQ(EnglishTexts(texts).join(" | ").toStdString(), "");
     }
+}
+
+/// What the detail view of a file dialog shows of a folder: the texts of its type column and
+/// what is missing from the width of the size, type and date columns for their header and
+/// every entry, or from the view for the last of them to end inside it.
+struct TFileColumns {
+    QString FolderType;
+    int Rows = 0;
+    QStringList Cut;
+};
+
+TFileColumns FileColumns(QDialog* dialog, const QString& folder, const QString& subfolder)
+{
+    TFileColumns out;
+    auto* tree = dialog->findChild<QTreeView*>(QStringLiteral("treeView"));
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    if (!tree || !model) {
+        out.Cut << QStringLiteral("no detail view");
+        return out;
+    }
+    const QModelIndex parent = model->index(folder);
+    out.Rows = model->rowCount(parent);
+    out.FolderType = model->data(model->index(subfolder).siblingAtColumn(2)).toString();
+    QHeaderView* header = tree->header();
+    const QFontMetrics cellFont(tree->font());
+    const int cellMargins = 2 * (tree->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, tree) + 1);
+    const int headerMargins = 2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int c = 1; c <= 3; ++c) {
+        const QString title = model->headerData(c, Qt::Horizontal).toString();
+        const int size = header->sectionSize(c);
+        if (size < QFontMetrics(header->font()).horizontalAdvance(title) + headerMargins) {
+            out.Cut << QStringLiteral("header %1 (%2 px)").arg(title).arg(size);
+        }
+        for (int r = 0; r < out.Rows; ++r) {
+            const QString text = model->data(model->index(r, c, parent)).toString();
+            if (size < cellFont.horizontalAdvance(text) + cellMargins) out.Cut << QStringLiteral("%1 in %2 (%3 px)").arg(text, title).arg(size);
+        }
+    }
+    const int end = header->sectionViewportPosition(3) + header->sectionSize(3);
+    if (end > tree->viewport()->width()) {
+        out.Cut << QStringLiteral("date column ends at %1 of %2 px").arg(end).arg(tree->viewport()->width());
+    }
+    return out;
+}
+
+TEST_F(StandardTexts, FileDialogNamesFoldersInJapaneseAndItsColumnsAreNotCut)
+{
+    WriteSettings("LAG=jpn\r\n");
+    Application->Initialize();
+    const std::string dir = vcltest::TempDir("file_dialog_columns");
+    ASSERT_TRUE(QDir().mkpath(Q(dir + "出生データの控え")));
+    std::ofstream(dir + "とても長い名前の出生データファイル.dat") << std::string(1234567, 'x');
+    std::ofstream(dir + "a.tmp") << "x";
+    const QString folder = QDir(Q(dir)).absolutePath();
+
+    TFileColumns columns;
+    ASSERT_TRUE(WhileDialogUp(
+        [&] {
+            TOpenDialog d(nullptr);
+            d.InitialDir = dir;
+            d.Execute();
+        },
+        [&](QDialog* d) {
+            // the folder is read in the background: wait until it is shown in full and fitted
+            for (int i = 0; i < 500; ++i) {
+                columns = FileColumns(d, folder, folder + "/出生データの控え");
+                if (columns.Rows == 3 && columns.Cut.isEmpty() && !columns.FolderType.isEmpty()) break;
+                QTest::qWait(10);
+            }
+        }));
+    EXPECT_EQ(columns.Rows, 3);
+    // the wording of Qt's own Japanese file dialog
+    EXPECT_EQ(columns.FolderType.toStdString(), "フォルダ");
+    EXPECT_EQ(columns.Cut.join(" | ").toStdString(), "");
 }
 
 }  // namespace
