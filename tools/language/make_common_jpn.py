@@ -155,6 +155,8 @@ ENTRIES = [
     (164, "date or time edit not a number", "日付と時刻は数字で入力してください"),
     (165, "map: page without georeference", "この地図では位置を読めません"),
     (166, "place list file missing (after name)", " がありません"),
+    (167, "date preview: not a date", "日付ではありません"),
+    (168, "date preview: not a time", "時刻ではありません"),
     (170, "map: title", "計算地マップ入力"),
     # Record sort orders of the maintenance window and the selection dialog
     (181, "sort: none", "ソート無し"),
