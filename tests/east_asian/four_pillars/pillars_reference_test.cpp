@@ -117,22 +117,24 @@ TEST(SichuChartRange, NoChartWhereTheFileLacksASunPositionItNeeds)
     // Apparent longitude without aberration (mode 0) crosses a few minutes before Swiss
     // Ephemeris' apparent one.
     EXPECT_LT(std::llabs(first - firstKanshou), 1800);
-    // The window names whole days at +09:00: the first 小寒 falls on 1801-01-05 JST (hours from
-    // either midnight), so 1801-01-06 is the first day whose every moment gives pillars; the file
-    // ends at 2399-12-27 0h TT, on 2399-12-27 JST, so 2399-12-26 is the last whole day.
+    // The window names whole days at +09:00: the first 小寒 falls on 1801-01-06 JST (about 02:30,
+    // hours from either midnight), so 1801-01-07 is the first day whose every moment gives
+    // pillars; the file ends at 2399-12-27 0h TT, on 2399-12-27 JST, so 2399-12-26 is the last
+    // whole day.
     namespace A1 = TEV64vmqxcommA1;
-    EXPECT_GT(firstKanshou, sichu_test::Jst(1801, 1, 5, 1, 0, 0));
-    EXPECT_LT(firstKanshou, sichu_test::Jst(1801, 1, 5, 23, 0, 0));
+    EXPECT_GT(firstKanshou, sichu_test::Jst(1801, 1, 6, 1, 0, 0));
+    EXPECT_LT(firstKanshou, sichu_test::Jst(1801, 1, 6, 23, 0, 0));
     const std::array<std::string, 2> lines = SichuRangeLines();
     EXPECT_EQ(lines[0], "天文暦の範囲外です");
-    EXPECT_EQ(lines[1], "1801年01月06日～2399年12月26日");
+    EXPECT_EQ(lines[1], "1801年01月07日～2399年12月26日");
     // Both named days give pillars at every moment; the day before and the day after do not.
     const auto drawn = [](int64_t t) { return SichuChart(t, TSichuInput{135}).InEphemeris; };
-    EXPECT_TRUE(drawn(sichu_test::Jst(1801, 1, 6, 0, 0, 0)));
+    EXPECT_TRUE(drawn(sichu_test::Jst(1801, 1, 7, 0, 0, 0)));
     EXPECT_TRUE(drawn(sichu_test::Jst(2399, 12, 26, 23, 59, 59)));
-    EXPECT_FALSE(drawn(sichu_test::Jst(1801, 1, 5, 0, 0, 0)));
+    EXPECT_FALSE(drawn(sichu_test::Jst(1801, 1, 6, 0, 0, 0)));
     EXPECT_FALSE(drawn(sichu_test::Jst(2399, 12, 27, 23, 59, 59)));
-    // At UTC the file's last second falls late on 2399-12-26, which is then not whole.
+    // At UTC the first 小寒 falls on 1801-01-05 (about 17:30) and the file's last second late on
+    // 2399-12-26, which is then not whole.
     SichuSettei.ddu = 0;
     EXPECT_EQ(SichuRangeLines()[1], "1801年01月06日～2399年12月25日");
     EXPECT_FALSE(drawn(A1::YYMMDDHHMSSCtoEphmerisTime(2399, 12, 26, 23, 59, 59, 0, 0)));

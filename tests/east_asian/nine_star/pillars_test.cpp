@@ -118,15 +118,15 @@ TEST_F(Pillars, OutsideTheEphemerisFileNoStarIsGiven)
 
 // A birth of 1800-01-20 gave no star while the message named the file's days from 1800-01-11:
 // the year and month boards need the Sun on 1 January of the civil year (the file begins on
-// 1800-01-11), the day star of mode 0 the coming solstice (the last the file holds falls on
-// 2399-12-21 or 22), those of modes 1 to 3 the solstices of the year (the file's last whole day
+// 1800-01-11), the day star of mode 0 the coming solstice (the last the file holds falls at about
+// 18:36 JST on 2399-12-22 by Swiss Ephemeris, so 2399-12-21 is the last whole day), those of modes 1 to 3 the solstices of the year (the file's last whole day
 // at +09:00 is 2399-12-26). The named days give boards at every moment; the day before (at its
 // midnight) and the day after (at its last second) do not.
 TEST_F(Pillars, SpanNamesTheDaysThatGiveBoards)
 {
     struct TCase { int32_t Mode; double LastFrom, LastTo; };
     constexpr TCase cases[] = {
-        {DayStarImmediate, 23991219, 23991221},
+        {DayStarImmediate, 23991221, 23991221},
         {DayStarNearLeap, 23991226, 23991226},
         {DayStarNearNoLeap, 23991226, 23991226},
         {DayStarAfterOnly, 23991226, 23991226},
