@@ -52,23 +52,20 @@ template <class TMeasure>
         std::string c = text.substr(i, n);
         i += n;
         if (!line.empty() && width(line + c) > maxWidth) {
-            if (NoLineStart(c)) {
-                // Move the last character of the line down with it, when the line keeps one.
-                size_t last = line.size() - 1;
-                while (last > 0 && (static_cast<unsigned char>(line[last]) & 0xC0) == 0x80) --last;
-                if (last > 0) {
-                    c = line.substr(last) + c;
-                    line.resize(last);
-                    endLine();
-                }
-            } else {
-                // An opening bracket goes down with the text it opens.
-                size_t last = line.size() - 1;
-                while (last > 0 && (static_cast<unsigned char>(line[last]) & 0xC0) == 0x80) --last;
-                if (last > 0 && NoLineEnd(std::string_view(line).substr(last))) {
-                    c = line.substr(last) + c;
-                    line.resize(last);
-                }
+            // Where the line breaks: before c, or earlier so that c does not begin the next line
+            // and an opening bracket does not end this one.
+            auto charBefore = [&line](size_t at) {
+                size_t b = at - 1;
+                while (b > 0 && (static_cast<unsigned char>(line[b]) & 0xC0) == 0x80) --b;
+                return b;
+            };
+            size_t cut = line.size();
+            if (NoLineStart(c)) cut = charBefore(cut);
+            while (cut > 0 && NoLineEnd(std::string_view(line).substr(charBefore(cut), cut - charBefore(cut))))
+                cut = charBefore(cut);
+            if (cut > 0) {
+                c = line.substr(cut) + c;
+                line.resize(cut);
                 endLine();
             }
         }
