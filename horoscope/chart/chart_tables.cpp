@@ -34,24 +34,25 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-// A moment outside the file names the dates the file covers; a file not set or not there says
-// so with its name; a damaged file keeps the program's own text (or names the file when the
-// language texts are missing).
+// A moment outside the file names the dates the file covers; a missing or damaged file keeps the
+// program's own text. Without the language texts (no base settings, no system-data folder) the
+// box says what is wrong with the file, naming it, rather than nothing.
+std::string FileFailureText(const std::string& ephemerisFile)
+{
+    if (!LanguageDataStr[164].empty()) return LanguageDataStr[164];
+    const std::string missing = EphemerisFileMissingText(ephemerisFile);
+    return missing.empty() ? EphemerisFileReadFailedText(ephemerisFile) : missing;
+}
+
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
     if (ChartStopTimer != nullptr) ChartStopTimer();
     if (!ChartFailureShown) {
         ChartFailureShown = true;
-        if (ChartMessage == nullptr) return;
-        if (EphemerisMomentOutside(ephemerisFile, et)) {
-            ChartMessage(EphemerisRangeMessage(ephemerisFile));
-        } else if (const std::string missing = EphemerisFileMissingText(ephemerisFile); !missing.empty()) {
-            ChartMessage(missing);
-        } else {
-            ChartMessage(LanguageDataStr[164].empty() ? EphemerisFileReadFailedText(ephemerisFile)
-                                                      : LanguageDataStr[164]);
-        }
+        if (ChartMessage != nullptr)
+            ChartMessage(EphemerisMomentOutside(ephemerisFile, et) ? EphemerisRangeMessage(ephemerisFile)
+                                                                   : FileFailureText(ephemerisFile));
     }
 }
 
