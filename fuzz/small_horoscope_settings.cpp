@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteInput(SettingsFileName, data, size);
     THoronSettei s = DefaultHoronSettei(monthStart);
     const TSetteiReadResult r = ReadStartupHoroscopeData(path, s, monthStart);
-    FUZZ_CHECK(r.Found);
+    FUZZ_CHECK(r.Found != r.Unreadable);  // a file is there: read, or (no key in it) not a settings file
     FUZZ_CHECK(r.BadLines.empty() == r.Message.empty());
     for (const double o : s.OTT) FUZZ_CHECK(std::isfinite(o) && o >= 0);
     FUZZ_CHECK(s.THO <= 10 && s.TBU <= 5 && s.NOD <= 2 && s.DGT <= 1 && s.SIS <= 1 && s.DOV <= 1);

@@ -34,9 +34,16 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-// A moment outside the file names the days the file covers and a damaged file says so; a file not
-// set or not there says so with its name; an unreadable file keeps the program's own text (or names
-// the file when the language texts are missing).
+// A moment outside the file names the days the file covers and a damaged file says so; a missing
+// or unreadable file keeps the program's own text. Without the language texts (no base settings, no
+// system-data folder) the box says what is wrong with the file, naming it, rather than nothing.
+std::string FileFailureText(const std::string& ephemerisFile)
+{
+    if (!LanguageDataStr[164].empty()) return LanguageDataStr[164];
+    const std::string missing = EphemerisFileMissingText(ephemerisFile);
+    return missing.empty() ? EphemerisFileReadFailedText(ephemerisFile) : missing;
+}
+
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
@@ -44,14 +51,8 @@ void ReportFailure(int64_t et, const std::string& ephemerisFile)
     if (!ChartFailureShown) {
         ChartFailureShown = true;
         if (ChartMessage == nullptr) return;
-        if (const std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu); !text.empty()) {
-            ChartMessage(text);
-        } else if (const std::string missing = EphemerisFileMissingText(ephemerisFile); !missing.empty()) {
-            ChartMessage(missing);
-        } else {
-            ChartMessage(LanguageDataStr[164].empty() ? EphemerisFileReadFailedText(ephemerisFile)
-                                                      : LanguageDataStr[164]);
-        }
+        const std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu);
+        ChartMessage(text.empty() ? FileFailureText(ephemerisFile) : text);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/missing_file_texts.h"
 #include "compatibility/aisyou_halfsum.h"
 #include "compatibility/aisyou_keisan.h"
 #include "compatibility/aisyou_score.h"
@@ -526,7 +527,7 @@ TEST_F(AisyouDrawing, FailedReadGivesOneMessageAndEmptyGrids)
         ZakyouDraw(score->Canvas, W, H);
     }
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], EphemerisRangeMessage);
+    EXPECT_EQ(Messages[0], TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS));  // not out of range
     AspectGridDraw(grid->Canvas, W, H);
     EXPECT_EQ(Messages.size(), 2u);  // the next redraw says it again
     const QImage& g = grid->Image();

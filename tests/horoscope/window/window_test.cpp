@@ -248,6 +248,8 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         Fresh();
+        LanguageDataStr = {};  // as the program is loaded: no texts yet
+        LanguageDataStr2 = {};
         Dialogs->Requests.clear();
         c.Spoil(Dir);
         chart_window_test::TScopedHome home(Dir + "home");
