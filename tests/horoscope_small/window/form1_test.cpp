@@ -369,8 +369,7 @@ TEST_F(SmallWindow, AMomentOutsideTheEphemerisLeavesThePictureAsItWas)
         return n;
     };
     // Started at a moment after the file's last day: the message, and nothing of a wheel.
-    ClockYmd = 24000101;
-    ClockHms = 0;
+    testclock::FixedUtc = 13569433200;  // 2400-01-01 00:00 at +09:00
     Open();
     EXPECT_EQ(Messages(), 1);
     EXPECT_FALSE(ChartPointsValid);
