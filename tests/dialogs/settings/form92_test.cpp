@@ -104,7 +104,7 @@ protected:
     {
         const std::string data = std::string(SUITE_SOURCE_DIR) + "/data";
         std::filesystem::copy(data, Dir.Path, std::filesystem::copy_options::recursive);
-        Dir.WriteBytes("eph/TEV64eph.dat", EphemerisBytes({{20000101, 51544}, {20000111, 51554}}));
+        Dir.WriteBytes("eph/TEV64eph.dat", EphemerisBytes({{20000101, 51544}, {20000111, 51554}, {20000121, 51564}}));
     }
 
     /// Opens the dialog; the script runs once it shows and the dialog is closed after it.
@@ -164,7 +164,9 @@ TEST_F(Form92Test, OpensOnTheInstallationWithItsTexts)
         EXPECT_EQ(f.ComboBox2->Items->Count(), 1);
         EXPECT_EQ(f.ComboBox2->Text(), "日本語");
         EXPECT_EQ(f.StaticText103->Caption(), "No.= 932    \".jpn\"");
-        EXPECT_EQ(f.StaticText104->Caption(), "20000101 ～ 20000111");
+        // the whole days at +09:00 whose every moment the three blocks interpolate: from the middle
+        // block's start (09:00 on the 11th) to its end
+        EXPECT_EQ(f.StaticText104->Caption(), "20000112 ～ 20000120");
         EXPECT_EQ(f.StaticText102->Caption(), "記憶");
         EXPECT_EQ(f.StaticText110->Color(), B1::Use92BaseSettei.SEXCOLORm);
         EXPECT_EQ(f.StaticText113->Font->Color(), B1::Use92BaseSettei.SEXCOLORct);
@@ -202,7 +204,7 @@ TEST_F(Form92Test, EverySettingEditedSavesAndReadsBack)
         f.Button4->Click();
         Dialogs->QueueFile(Dir.Path + "eph2/other.dat");
         f.Button3->Click();
-        EXPECT_EQ(f.StaticText104->Caption(), "18000101～18000121");
+        EXPECT_EQ(f.StaticText104->Caption(), "18000112～18000120");
         f.Button15->Click();
         // saving applies the texts again; the regions of the new zone stay
         EXPECT_EQ(f.StaticText114->Caption(), TEV64vmqxcommA1::TimeZoneDataS[29]);
