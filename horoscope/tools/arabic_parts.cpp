@@ -59,7 +59,7 @@ std::array<double, PartCount> ArabicParts(const TArabicInput& in) noexcept
 
 int32_t ArabicUnit(int32_t width, int32_t height) noexcept
 {
-    return std::max(std::min(width / 40, height / 24), 0);
+    return std::max(std::min(width / 40, height / ArabicUnitsHigh), 0);
 }
 
 std::string DegreeInSignText(double lon, int32_t precision)
@@ -79,20 +79,24 @@ TArabicAspect PartAspect(const PlanetPointData& p, double lon, const TArabicAspe
 }
 
 TArabicTable ArabicLayout(const TArabicInput& in, const TArabicAspects& aspects, const TArabicNames& names,
-                          int32_t mfs)
+                          int32_t mfs, int32_t pictureWidth)
 {
     TArabicTable t;
     t.Parts = ArabicParts(in);
     const double u = mfs;
-    const int32_t right = Tr(45 * u);
+    // The rules end inside the picture, with a line that closes the table, as far in from the
+    // right edge as the names stand from the left one.
+    const int32_t right = std::min(Tr(45 * u), pictureWidth - 1 - Tr(ArabicNameIndent * u));
+    const int32_t bottom = Tr(24 * u) - 2;
 
     for (int32_t i = 0; i < 24; ++i) {
         const int32_t x = Tr((i + 7.45) * u);
-        t.Lines.push_back({x, 0, x, Tr(24 * u)});
+        t.Lines.push_back({x, 0, x, bottom});
         t.Texts.push_back({Tr((i + 7.5) * u), 0, Tr(u * 0.7), TArabicColour::Point, i, 0,
                            TEV64nptKZ001chartnpt::GlyphText(0xE000 + static_cast<char32_t>(i))});
     }
-    t.Lines.push_back({Tr(31.45 * u), 0, Tr(31.45 * u), Tr(24 * u)});
+    t.Lines.push_back({Tr(31.45 * u), 0, Tr(31.45 * u), bottom});
+    t.Lines.push_back({right, 0, right, bottom});
 
     const int32_t h = Tr(u * 0.7);
     for (int32_t n = 0; n < PartCount; ++n) {
@@ -114,7 +118,7 @@ TArabicTable ArabicLayout(const TArabicInput& in, const TArabicAspects& aspects,
         t.Texts.push_back({Tr(32 * u), y, h, TArabicColour::Line, 0, 0, names.Meanings[sn]});
         t.Lines.push_back({0, y - 2, right, y - 2});
     }
-    t.Lines.push_back({0, Tr(24 * u) - 2, right, Tr(24 * u) - 2});
+    t.Lines.push_back({0, bottom, right, bottom});
     return t;
 }
 

@@ -33,7 +33,9 @@ struct TArabicInput {
 /// The nineteen part longitudes, each in [0, 360).
 [[nodiscard]] std::array<double, PartCount> ArabicParts(const TArabicInput& in) noexcept;
 
-/// Drawing unit of a picture: min(trunc(w / 40), trunc(h / 24)).
+/// The table is 24 units high; one more unit keeps it clear of the window's bottom edge.
+inline constexpr int32_t ArabicUnitsHigh = 25;
+/// Drawing unit of a picture: min(trunc(w / 40), trunc(h / 25)).
 [[nodiscard]] int32_t ArabicUnit(int32_t width, int32_t height) noexcept;
 
 /// "00.00" of the degrees in the sign (DC30 with the precision option). A value that would round
@@ -87,8 +89,9 @@ struct TArabicNames {
 /// How far the part names stand in from the window's left edge, in drawing units.
 inline constexpr double ArabicNameIndent = 0.3;
 
-/// The whole table at drawing unit mfs.
+/// The whole table at drawing unit mfs in a picture pictureWidth pixels wide: its rules end
+/// inside the picture, closed by a vertical line on the right.
 [[nodiscard]] TArabicTable ArabicLayout(const TArabicInput& in, const TArabicAspects& aspects,
-                                        const TArabicNames& names, int32_t mfs);
+                                        const TArabicNames& names, int32_t mfs, int32_t pictureWidth);
 
 }  // namespace TEV64nptKZ504arabic

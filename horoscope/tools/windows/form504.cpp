@@ -62,8 +62,6 @@ TForm504::TForm504(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Position = vcl::poMainFormCenter;
     Font->Name = ArabicFontName;
     Font->Height = -13;
-    ClientWidth = 720;
-    ClientHeight = 432;
     KeyPreview = true;  // Esc and the zoom keys wherever the focus is
 
     MainMenu1 = new vcl::TMainMenu(this);
@@ -78,6 +76,9 @@ TForm504::TForm504(vcl::TComponent* Owner) : vcl::TForm(Owner)
     item(N5, "N5", "縮小", [this](vcl::TObject* s) { N5Click(s); });
     item(N6, "N6", "閉じる", [this](vcl::TObject* s) { N6Click(s); });
     Menu = MainMenu1;
+    // The picture's size, under the menu bar.
+    ClientWidth = 720;
+    ClientHeight = 432;
 
     Image1 = new vcl::TImage(this);
     Image1->Name = "Image1";
@@ -140,7 +141,7 @@ void TForm504::arabicpartView(int32_t ring)
     names.Names = chart::APC;
     names.Meanings = chart::apsTR;
     names.Precision = chart::DATAoutview;
-    drawn_ = ArabicLayout(ChartArabicInput(ring), ChartArabicAspects(ring), names, unit_);
+    drawn_ = ArabicLayout(ChartArabicInput(ring), ChartArabicAspects(ring), names, unit_, w);
 
     c->Pen->Color = colours.Line;
     for (const TArabicLine& l : drawn_.Lines) {

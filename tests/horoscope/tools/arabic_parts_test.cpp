@@ -3,6 +3,7 @@
 // end of a sign and the aspect cells (225 degrees stays empty).
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -143,9 +144,49 @@ TEST(ArabicParts, DegreeTextNeverShowsThirty)
 
 TEST(ArabicParts, DrawingUnit)
 {
-    EXPECT_EQ(ArabicUnit(720, 432), 18);
-    EXPECT_EQ(ArabicUnit(800, 240), 10);
+    EXPECT_EQ(ArabicUnit(720, 432), 17);
+    EXPECT_EQ(ArabicUnit(720, 450), 18);
+    EXPECT_EQ(ArabicUnit(800, 240), 9);
     EXPECT_EQ(ArabicUnit(399, 1000), 9);
+}
+
+TEST(ArabicParts, TheTableClosesInsideItsPicture)
+{
+    // The table neither runs out of the picture on the right (which, with a window frame's
+    // bottom handle right under it, reads as content to scroll to) nor reaches its bottom edge.
+    struct Size {
+        int32_t W, H;
+    };
+    constexpr Size sizes[] = {{720, 432}, {720, 412}, {1018, 610}, {400, 300}, {2000, 432}, {640, 1000}};
+    for (const Size& s : sizes) {
+        SCOPED_TRACE(std::to_string(s.W) + "x" + std::to_string(s.H));
+        const int32_t u = ArabicUnit(s.W, s.H);
+        ASSERT_GT(u, 0);
+        const TArabicTable t = ArabicLayout(Sample(), TArabicAspects{}, TArabicNames{}, u, s.W);
+        int32_t right = 0, bottom = 0;
+        for (const TArabicLine& l : t.Lines) {
+            right = std::max({right, l.X1, l.X2});
+            bottom = std::max({bottom, l.Y1, l.Y2});
+            EXPECT_GE(std::min({l.X1, l.X2, l.Y1, l.Y2}), 0);
+        }
+        EXPECT_LT(right, s.W - u / 4) << "clear of the right edge";
+        EXPECT_LE(bottom, s.H - u) << "a unit clear of the bottom edge";
+        EXPECT_GT(right, 32 * u + 8 * static_cast<int32_t>(0.7 * u)) << "room for the reading texts";
+        // A vertical line closes the table at the rules' right end; no line runs below the
+        // bottom rule.
+        bool closed = false;
+        int32_t bottomRule = -1;
+        for (const TArabicLine& l : t.Lines) {
+            if (l.Y1 == l.Y2 && l.X1 == 0) bottomRule = std::max(bottomRule, l.Y1);
+            if (l.X1 == right && l.X2 == right && l.Y1 == 0) closed = true;
+        }
+        EXPECT_TRUE(closed);
+        EXPECT_EQ(bottomRule, bottom);
+        for (const TArabicLine& l : t.Lines) {
+            if (l.Y1 != l.Y2) continue;
+            EXPECT_EQ(l.X2, right) << "every rule ends at the closing line";
+        }
+    }
 }
 
 TArabicAspects Aspects()
@@ -202,7 +243,7 @@ TEST(ArabicParts, KindFifteenLeavesItsCellEmpty)
     a.Points[1].LP = 0;
     a.Points[1].DX = 1;   // kind 9
     const int32_t u = 20;
-    const TArabicTable t = ArabicLayout(in, a, TArabicNames{}, u);
+    const TArabicTable t = ArabicLayout(in, a, TArabicNames{}, u, 45 * u);
     ASSERT_NEAR(t.Parts[0], 225, 1e-9);
     const int32_t y = static_cast<int32_t>(1 * u * 1.2);
     auto cell = [&](int32_t point) -> const TArabicText* {

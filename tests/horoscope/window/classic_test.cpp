@@ -210,6 +210,42 @@ TEST_F(ClassicWindows, ArabicPartNamesStandClearOfTheLeftEdge)
     });
 }
 
+TEST_F(ClassicWindows, ArabicPartsTableEndsInsideTheWindow)
+{
+    // As it opens and at another size: the picture fills the client area under the menu; no ink in
+    // the last pixel columns on the right or in the last unit of rows at the bottom, where a
+    // window frame's handle would otherwise sit right under the table like a scroll bar.
+    Open<ap::TForm504>("N504", [&](ap::TForm504* f) {
+        vcltest::ProcessEvents();
+        for (int pass = 0; pass < 2; ++pass) {
+            SCOPED_TRACE(pass == 0 ? "as opened" : "taller");
+            const QImage img = f->Image1->Picture->Bitmap->ToImage();
+            EXPECT_EQ(img.width(), f->ClientWidth());
+            EXPECT_EQ(img.height(), f->ClientHeight());
+            if (pass == 0) {
+                EXPECT_GE(img.height(), 432) << "the picture's size is under the menu bar";
+            }
+            const QRgb back = img.pixel(img.width() - 1, img.height() - 1);
+            const int u = f->DrawnUnit();
+            ASSERT_GT(u, 0);
+            int rightInk = 0, bottomInk = 0;
+            for (int y = 0; y < img.height(); ++y)
+                for (int x = img.width() - 2; x < img.width(); ++x) rightInk += img.pixel(x, y) != back;
+            for (int y = img.height() - u; y < img.height(); ++y)
+                for (int x = 0; x < img.width(); ++x) bottomInk += img.pixel(x, y) != back;
+            EXPECT_EQ(rightInk, 0);
+            EXPECT_EQ(bottomInk, 0);
+            // The closing line: ink in the column left of the empty margin on every rule row.
+            int closing = 0;
+            for (int x = img.width() - 1; x > img.width() - 2 * u && closing == 0; --x)
+                if (img.pixel(x, img.height() / 2) != back) closing = x;
+            EXPECT_GT(closing, 0) << "the table is closed on the right";
+            f->SetBounds(0, 0, 700, 600);
+            vcltest::ProcessEvents();
+        }
+    });
+}
+
 TEST_F(ClassicWindows, ArabicPartsFollowTheRingOfTheViewAndItsClock)
 {
     struct Row {
