@@ -6,6 +6,7 @@
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/missing_file_texts.h"
+#include "core/shown_failures.h"
 #include "core/timescale.h"
 #include "horoscope/chart/houses.h"
 
@@ -39,13 +40,18 @@ constexpr double TwoPi = 2.0 * 3.14159265358979323846;
 
 int32_t RedrawDepth = 0;
 bool MessageShown = false;
+// The faults already told: a redraw of the same charts (a resize, another tab) does not tell them
+// again.
+TShownEphemerisFailures ShownFailures;
 
 void ReportReadFailure(int64_t et)
 {
     ++AisyouReadFailures;
     if (RedrawDepth > 0 && MessageShown) return;
     MessageShown = true;
-    if (ShowAisyouMessage != nullptr) ShowAisyouMessage(AisyouReadFailureText(et));
+    if (ShowAisyouMessage == nullptr) return;
+    const std::string text = AisyouReadFailureText(et);
+    if (ShownFailures.FirstTime(BaseSettei.EPHEMERIS, et, text)) ShowAisyouMessage(text);
 }
 
 const NatalDataRecord& Person(int32_t p) { return p == 0 ? PersonA : PersonB; }
@@ -60,7 +66,10 @@ TAisyouRedraw::TAisyouRedraw() noexcept
     }
 }
 
-TAisyouRedraw::~TAisyouRedraw() { --RedrawDepth; }
+TAisyouRedraw::~TAisyouRedraw()
+{
+    if (--RedrawDepth == 0 && AisyouReadFailures == 0) ShownFailures.Forget();
+}
 
 void AisyouReset()
 {
@@ -77,6 +86,7 @@ void AisyouReset()
     AisyouCusps = {};
     AisyouHouseEqualFallback = false;
     AisyouReadFailures = 0;
+    ShownFailures.Forget();
 }
 
 void AisyouStartMoments(double today)

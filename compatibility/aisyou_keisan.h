@@ -64,7 +64,9 @@ extern std::array<double, 25> AisyouCusps;
 /// Set by AisyouHouse when a Placidus cusp does not exist and Equal houses were given.
 extern bool AisyouHouseEqualFallback;
 
-/// Receives the failure message; at most once per AisyouKeisan (or per TAisyouRedraw).
+/// Receives the failure message: at most once per AisyouKeisan (or per TAisyouRedraw), and a fault
+/// already told (the same text; for a moment outside the file, the same moment) not again until a
+/// redraw reads everything or AisyouReset.
 using TAisyouMessage = void (*)(const std::string& text);
 extern TAisyouMessage ShowAisyouMessage;
 /// The message of a failed read of the moment et: for a moment outside the ephemeris file of the
@@ -82,7 +84,8 @@ public:
     TAisyouRedraw& operator=(const TAisyouRedraw&) = delete;
 };
 
-/// Every table to its start-up state (persons, moments and settings are kept).
+/// Every table to its start-up state (persons, moments and settings are kept); every read
+/// failure is told again.
 void AisyouReset();
 /// ProgressDay and TransitET to local midnight (at Zone) of the packed date today (yyyymmdd).
 void AisyouStartMoments(double today);

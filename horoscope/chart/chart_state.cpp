@@ -1,6 +1,7 @@
 #include "horoscope/chart/chart_state.h"
 
 #include "horoscope/chart/aspect_lines.h"
+#include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -184,6 +185,7 @@ void ChartStateReset()
     ChartTabCount = 1;
     ChartTabNumber = 0;
     ChartTabSource = 0;
+    ChartToldFailuresForget();
 
     DosuHikaku = 0;
     ZasouSenMode = 0;

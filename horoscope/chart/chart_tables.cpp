@@ -4,6 +4,7 @@
 
 #include "core/angles.h"
 #include "core/missing_file_texts.h"
+#include "core/shown_failures.h"
 #include "core/timescale.h"
 #include "platform/rtl/errors.h"
 
@@ -44,6 +45,11 @@ std::string FileFailureText(const std::string& ephemerisFile)
     return missing.empty() ? EphemerisFileReadFailedText(ephemerisFile) : missing;
 }
 
+// The faults already told: drawing the same chart again (a resize, the start-up's second
+// drawing) does not tell them again.
+TShownEphemerisFailures ShownFailures;
+int32_t DrawingDepth = 0;
+
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
     ++ChartReadFailures;
@@ -51,8 +57,9 @@ void ReportFailure(int64_t et, const std::string& ephemerisFile)
     if (!ChartFailureShown) {
         ChartFailureShown = true;
         if (ChartMessage == nullptr) return;
-        const std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu);
-        ChartMessage(text.empty() ? FileFailureText(ephemerisFile) : text);
+        std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu);
+        if (text.empty()) text = FileFailureText(ephemerisFile);
+        if (ShownFailures.FirstTime(ephemerisFile, et, text) || DrawingDepth == 0) ChartMessage(text);
     }
 }
 
@@ -120,6 +127,11 @@ void CopyRing(int32_t ring, int32_t pane, const PlanetPoints& points, PlanetPoin
 }
 
 }  // namespace
+
+TChartDrawingReads::TChartDrawingReads() noexcept { ++DrawingDepth; }
+TChartDrawingReads::~TChartDrawingReads() { --DrawingDepth; }
+
+void ChartToldFailuresForget() noexcept { ShownFailures.Forget(); }
 
 void ChartReadClear() noexcept
 {

@@ -57,6 +57,18 @@ extern void (*ChartMessage)(const std::string& text);
 
 /// Starts a computation or search: forgets earlier read failures and their report.
 void ChartReadClear() noexcept;
+/// The chart window's drawing of a pane (at every resize, tab change and the start-up's second
+/// drawing): while one lives, a fault of the file or a moment outside it that was told already is
+/// not told again. Commands and tool windows that compute on request tell it each time.
+class TChartDrawingReads {
+public:
+    TChartDrawingReads() noexcept;
+    ~TChartDrawingReads();
+    TChartDrawingReads(const TChartDrawingReads&) = delete;
+    TChartDrawingReads& operator=(const TChartDrawingReads&) = delete;
+};
+/// After a computation that read everything, or new base settings: every fault is told again.
+void ChartToldFailuresForget() noexcept;
 
 /// Reads points 0..23 for a moment and place with the chart options. On failure (missing file,
 /// moment outside the file, damaged file) stops the animation timer, copies ppk into points,

@@ -180,7 +180,10 @@ void ChartWriting1(int32_t tab, int32_t pane)
     }
     PrintOffsetX = PrintOffsetY = 0;
     if (PrintingNow == 1) SetUpPaper(pane);
-    if (CulculatePoint(tab, pane) != 0) return;  // no positions to draw (reported by the computation)
+    {
+        const TChartDrawingReads drawing;  // a fault told at an earlier drawing is not told again
+        if (CulculatePoint(tab, pane) != 0) return;  // no positions to draw (reported by the computation)
+    }
     const TChartDisplayNames names = ChartDisplayNames(tab, pane);
     WheelWrite(tab, pane);
     ChartCaptionsWrite(tab, pane, names);

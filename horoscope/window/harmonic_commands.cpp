@@ -7,6 +7,7 @@
 #include "core/settings.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/chart_tables.h"
 #include "horoscope/tools/harmonic_settings.h"
 #include "horoscope/tools/windows/form401.h"
 #include "horoscope/tools/windows/form403.h"
@@ -127,6 +128,7 @@ void TForm001::N703Click(vcl::TObject*)
     }
     ChartTabNumber = tab;
     SelectTabInStrip(tab);
+    ChartToldFailuresForget();  // what the new settings still lack is told again
     ChartWrite(this);
 }
 

@@ -131,6 +131,35 @@ TEST_F(AisyouKeisanTest, FailedReadsReportOnceAndLeaveNoStalePositions)
     }
 }
 
+TEST_F(AisyouKeisanTest, AFaultIsToldOnceNotAtEachRedrawOfTheSameCharts)
+{
+    // The start-up draws three times (and every resize again): the same fault is told once.
+    BaseSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
+    for (int i = 0; i < 3; ++i) AisyouKeisan();
+    ASSERT_EQ(Messages.size(), 1u);
+    AisyouReset();  // a fresh start (new base settings that still name no file): told again
+    AisyouKeisan();
+    EXPECT_EQ(Messages.size(), 2u);
+
+    // A moment outside the file: once for that moment, again for another one, and again after
+    // charts that read everything.
+    BaseSettei.EPHEMERIS = COMPAT_EPHEMERIS;
+    Messages.clear();
+    PersonA.Dymd = 17000101;
+    AisyouKeisan();
+    AisyouKeisan();
+    EXPECT_EQ(Messages.size(), 1u);
+    PersonA.Dymd = 16990101;
+    AisyouKeisan();
+    EXPECT_EQ(Messages.size(), 2u);
+    PersonA.Dymd = 19700315;
+    AisyouKeisan();
+    PersonA.Dymd = 17000101;
+    AisyouKeisan();
+    ASSERT_EQ(Messages.size(), 3u);
+    EXPECT_EQ(Messages[2], "天文暦の範囲外です（1800年01月12日～2399年12月26日）");
+}
+
 TEST_F(AisyouKeisanTest, AMomentOutsideTheFileNamesItsDates)
 {
     // Without the file no moment is out of range: the file is named as missing.

@@ -477,12 +477,47 @@ TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
         BaseSettei.EPHEMERIS = c.path;
         Messages = 0;
         LastMessage.clear();
+        ChartToldFailuresForget();  // each case as in a fresh start
         SetPerson(Tab().NData1[0], c.ymd, 120000, 135.0, 35.0);
         EXPECT_EQ(CulculatePoint(0, 1), 1);
         EXPECT_FALSE(ChartPaneValid[1]);
         EXPECT_EQ(Messages, 1);
         EXPECT_EQ(LastMessage, c.text);
     }
+}
+
+TEST_F(EngineTest, AFaultIsToldOnceNotAtEachDrawingOfTheSameChart)
+{
+    // The start-up draws twice and every resize draws again: the same fault is told once.
+    auto draw = [] {
+        const TChartDrawingReads drawing;
+        return CulculatePoint(0, 1);
+    };
+    BaseSettei.EPHEMERIS = "/nonexistent/TEV64eph.dat";
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(Messages, 1);
+    EXPECT_EQ(CulculatePoint(0, 1), 1);  // a command that computes on request tells it again
+    EXPECT_EQ(Messages, 2);
+    ChartToldFailuresForget();  // new base settings that still name no file: told again
+    EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(Messages, 3);
+
+    // A moment outside the file: once for that moment, again for another one.
+    BaseSettei.EPHEMERIS = CHART_EPHEMERIS;
+    Messages = 0;
+    SetPerson(Tab().NData1[0], 17000101, 0, 0, 0);
+    for (int i = 0; i < 2; ++i) EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(Messages, 1);
+    SetPerson(Tab().NData1[0], 16990101, 0, 0, 0);
+    EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(Messages, 2);
+    // After a chart that reads everything, the first moment is told again.
+    SetPerson(Tab().NData1[0], 19900515, 143000, 139.7, 35.7);
+    EXPECT_EQ(draw(), 0);
+    SetPerson(Tab().NData1[0], 17000101, 0, 0, 0);
+    EXPECT_EQ(draw(), 1);
+    EXPECT_EQ(Messages, 3);
+    EXPECT_EQ(LastMessage, "天文暦の範囲外です（1800年01月12日～2399年12月26日）");
 }
 
 TEST_F(EngineTest, LunationSearches)

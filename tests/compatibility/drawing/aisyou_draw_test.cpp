@@ -511,8 +511,8 @@ TEST_F(AisyouDrawing, LongPairListStaysOnThePicture)
 
 TEST_F(AisyouDrawing, FailedReadGivesOneMessageAndEmptyGrids)
 {
-    // The ephemeris file is missing: one message for the whole redraw of the four tabs, and no
-    // positions of an earlier drawing show up in the grids.
+    // The ephemeris file is missing: one message for the whole redraw of the four tabs and none
+    // at the next, and no positions of an earlier drawing show up in the grids.
     const int W = 760, H = 480;
     auto good = Surface(W, H);
     AspectGridDraw(good->Canvas, W, H);
@@ -529,7 +529,7 @@ TEST_F(AisyouDrawing, FailedReadGivesOneMessageAndEmptyGrids)
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0], TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS));  // not out of range
     AspectGridDraw(grid->Canvas, W, H);
-    EXPECT_EQ(Messages.size(), 2u);  // the next redraw says it again
+    EXPECT_EQ(Messages.size(), 1u);  // a redraw of the same charts does not say it again
     const QImage& g = grid->Image();
     for (int32_t k = 0; k < 12; ++k)
         for (int32_t l : {1, 6, 12, 22, 28, 33})
