@@ -5,6 +5,7 @@
 
 #include "core/angles.h"
 #include "core/lunar_series.h"
+#include "core/missing_file_texts.h"
 #include "core/timescale.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/houses.h"
@@ -28,8 +29,8 @@ constexpr double SynodicMonthShort = 2551392.0;
 int32_t CommandDepth = 0;
 bool MessageShown = false;
 
-// A moment outside the file names the days the file covers and a damaged file says so; a missing
-// or unreadable file keeps the old text.
+// A moment outside the file names the days the file covers, a damaged file says so and a file not
+// set or not there is named; an unreadable one keeps the old text.
 void ReportReadFailure(int64_t et, const std::string& fileName)
 {
     ++ChartReadFailures;
@@ -37,7 +38,8 @@ void ReportReadFailure(int64_t et, const std::string& fileName)
     if (CommandDepth > 0 && MessageShown) return;
     MessageShown = true;
     if (ShowChartMessage == nullptr) return;
-    const std::string text = EphemerisFailureMessage(fileName, et, BaseSettei.ddu);
+    std::string text = EphemerisFailureMessage(fileName, et, BaseSettei.ddu);
+    if (text.empty()) text = EphemerisFileMissingText(fileName);
     ShowChartMessage(text.empty() ? std::string(EphemerisMissingMessage) : text);
 }
 

@@ -329,9 +329,11 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
         const char* text;
     };
     const Case cases[] = {
-        {"missing file", "/nonexistent/TEV64eph.dat", 20240315, "天文暦が無いか範囲外です。"},
+        {"missing file", "/nonexistent/TEV64eph.dat", 20240315,
+         "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
         {"missing file, moment outside the years", "/nonexistent/TEV64eph.dat", 17000101,
-         "天文暦が無いか範囲外です。"},
+         "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
+        {"no file set", "", 20240315, "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。"},
         {"moment before the file", SMALL_EPHEMERIS, 17000101, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
     };
     for (const Case& c : cases) {
