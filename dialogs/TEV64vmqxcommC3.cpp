@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "core/coordinates.h"
+#include "core/typed_input.h"
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "dialogs/lunar_month_table.h"
@@ -210,6 +211,14 @@ void TForm96::Button3Click(vcl::TObject*)
 
 void TForm96::StepButtonClick(const TStepButton& step)
 {
+    // A step goes from the moment the edits name. Text that names none stays as typed and the
+    // texts say which edit it is: a step from 0 would write a moment nobody asked for.
+    TEV64vmqxcommA1::TPackedMoment typed;
+    if (!TEV64vmqxcommA1::ReadTypedMoment(Edit1->Text, Edit2->Text, 0, typed)) {
+        uint16_t key = 0;
+        Edit1KeyUp(Edit1, key, {});
+        return;
+    }
     C1::Jd = StepMoment(Edit1->Text, Edit2->Text, step, vmqxBaseSettei.ddu);
     SetCaptionView();
 }

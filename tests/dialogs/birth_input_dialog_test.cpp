@@ -51,6 +51,11 @@ TEST_F(NatalDataIn, EditsTheRecordWithStepsTypingAndThePlaceList)
         f->StepButtonNamed(66)->Click();  // -1 second from midnight: the last second of 1867
         EXPECT_EQ(std::string(f->Edit1->Text), "18671231");
         EXPECT_EQ(std::string(f->Edit2->Text), "235959");
+        f->Edit1->Text = "1867x231";  // a slip: a step keeps it and says it is no date
+        f->StepButtonNamed(51)->Click();
+        EXPECT_EQ(std::string(f->Edit1->Text), "1867x231");
+        EXPECT_EQ(std::string(f->StaticText12->Caption), "日付ではありません");
+        EXPECT_EQ(std::string(f->Edit2->Text), "235959");
         f->Edit1->Text = "20000230";  // typed: 30 February shows as 1 March
         f->Edit2->Text = "120000";
         KeyUp(f);

@@ -62,6 +62,42 @@ TEST_F(DyDtDataIn, StepsAcrossMonthYearAndDayEndsAndReturnsTheEdits)
     EXPECT_TRUE(Dialogs->Messages.empty());  // the lunar month table was read
 }
 
+TEST_F(DyDtDataIn, AStepOnTextThatIsNoMomentKeepsTheTextAndSaysWhatItIsNot)
+{
+    struct TCase {
+        const char* Date;
+        const char* Time;
+        const char* DateText;
+        const char* TimeText;
+    };
+    constexpr TCase cases[] = {
+        {"2024x0230", "120000", "日付ではありません", "12時0分0秒"},
+        {"abcd", "", "日付ではありません", "時刻ではありません"},
+        {"20240131", "25:70", "2024年1月31日", "時刻ではありません"},
+    };
+    WhenOpen<TForm93>([&](TForm93* f) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Date);
+            f->Edit1->Text = c.Date;
+            f->Edit2->Text = c.Time;
+            Press(f, 51);  // +1 day
+            EXPECT_EQ(std::string(f->Edit1->Text), c.Date);
+            EXPECT_EQ(std::string(f->Edit2->Text), c.Time);
+            EXPECT_EQ(std::string(f->StaticText12->Caption), c.DateText);
+            EXPECT_EQ(std::string(f->StaticText13->Caption), c.TimeText);
+        }
+        f->Edit1->Text = "20240131";
+        f->Edit2->Text = "120000";
+        Press(f, 51);
+        EXPECT_EQ(std::string(f->Edit1->Text), "20240201");
+        f->Button1->Click();
+    });
+    double date = 0, time = 0, mjd = 0;
+    bool ticked = true;
+    EXPECT_TRUE(TEV64vmqxcommB2::DyDtDataIn(20240131, 120000, 0, 0, false, "", date, time, mjd, ticked));
+    EXPECT_EQ(date, 20240201);
+}
+
 TEST_F(DyDtDataIn, TypedDateIsReturnedCarriedAndANonNumberIsRefusedWithAMessage)
 {
     int stage = 0;
