@@ -1,6 +1,6 @@
 # Build time on a small machine: every C++ target that uses Qt's widgets or Google Test shares one
 # of three precompiled headers (Qt, Google Test, both), and the test programs are
-# compiled as unity builds, several test files to a compilation. Applied once to every target
+# compiled as unity builds, several test files to a compilation, without optimisation. Applied once to every target
 # after the whole tree is configured, so a new library or test program gets it without a line of
 # its own.
 #
@@ -18,6 +18,7 @@ set(SUITE_PCH_STD
   <memory> <optional> <string> <string_view> <utility> <vector>)
 set(SUITE_PCH_QT <QPointer> <QString> <QWidget> <QImage> <QPainter>)
 set(SUITE_PCH_GTEST <gtest/gtest.h>)
+set(SUITE_TEST_CODE_FLAGS -O0 -g1)
 
 # All buildsystem targets of a directory and the directories below it.
 function(_suite_collect_targets dir out)
@@ -117,12 +118,18 @@ function(suite_speed_up_build)
       endforeach()
     endif()
 
+    _suite_links(${t} "^GTest::(gtest|gtest_main|gmock|gmock_main|GTest|Main)$" usesGTest)
+    if(atTests EQUAL 0 AND usesGTest)
+      # The tests' own code is compiled without optimisation and with line tables only, in half
+      # the time; the code they test keeps the build type's flags. (Benchmarks link no GTest.)
+      target_compile_options(${t} PRIVATE ${SUITE_TEST_CODE_FLAGS})
+    endif()
+
     get_target_property(noPch ${t} SUITE_NO_PCH)
     if(NOT SUITE_PCH OR noPch)
       continue()
     endif()
     _suite_links(${t} "^Qt6::(Widgets|Gui)$" usesQt)
-    _suite_links(${t} "^GTest::(gtest|gtest_main|gmock|gmock_main|GTest|Main)$" usesGTest)
     set(kind std)
     if(usesQt)
       string(APPEND kind _qt)
@@ -148,6 +155,7 @@ function(suite_speed_up_build)
       if(usesGTest)
         target_link_libraries(suite_pch_${kind} PRIVATE GTest::gtest)
         list(APPEND headers ${SUITE_PCH_GTEST})
+        target_compile_options(suite_pch_${kind} PRIVATE ${SUITE_TEST_CODE_FLAGS})  # as its users
       endif()
       target_compile_features(suite_pch_${kind} PRIVATE cxx_std_20)
       target_precompile_headers(suite_pch_${kind} PRIVATE ${headers})
@@ -167,7 +175,8 @@ function(suite_speed_up_build)
 endfunction()
 
 # Leaves every window test program (a test program that links Qt's widgets) under `dir` out of the
-# default build and its tests out of the test list, except the programs in `keep`.
+# default build, except the programs in `keep`; tests/CMakeLists.txt leaves them out of the test
+# list.
 function(suite_keep_only_window_tests dir keep)
   _suite_collect_targets(${dir} targets)
   foreach(t IN LISTS targets)
@@ -180,10 +189,5 @@ function(suite_keep_only_window_tests dir keep)
       continue()
     endif()
     set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
-    # gtest_discover_tests lists a program's tests through an include file of its directory
-    get_target_property(binDir ${t} BINARY_DIR)
-    get_property(includes DIRECTORY ${binDir} PROPERTY TEST_INCLUDE_FILES)
-    list(FILTER includes EXCLUDE REGEX "/${t}\\[[0-9]+\\]_include\\.cmake$")
-    set_property(DIRECTORY ${binDir} PROPERTY TEST_INCLUDE_FILES ${includes})
   endforeach()
 endfunction()
