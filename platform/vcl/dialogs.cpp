@@ -215,7 +215,14 @@ private:
 
     static TDialogAnswer Folder(const TDialogRequest& r)
     {
-        const QString dir = QFileDialog::getExistingDirectory(ActiveWindow(), Q(r.Caption), Q(r.Value));
+        // Qt's own dialog, as for files: its texts are translated and its columns fitted.
+        QFileDialog dlg(ActiveWindow(), Q(r.Caption), Q(r.Value));
+        dlg.setFileMode(QFileDialog::Directory);
+        dlg.setOption(QFileDialog::ShowDirsOnly, true);
+        dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        FitFileColumns(dlg);
+        QString dir;
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) dir = dlg.selectedFiles().constFirst();
         TDialogAnswer a;
         a.Result = dir.isEmpty() ? mrCancel : mrOk;
         a.Value = dir.isEmpty() ? r.Value : S(dir);

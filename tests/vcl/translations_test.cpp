@@ -291,25 +291,42 @@ TEST_F(StandardTexts, FileDialogNamesFoldersInJapaneseAndItsColumnsAreNotCut)
     std::ofstream(dir + "a.tmp") << "x";
     const QString folder = QDir(Q(dir)).absolutePath();
 
-    TFileColumns columns;
-    ASSERT_TRUE(WhileDialogUp(
-        [&] {
-            TOpenDialog d(nullptr);
-            d.InitialDir = dir;
-            d.Execute();
-        },
-        [&](QDialog* d) {
+    struct TCase {
+        const char* Name;
+        std::function<void()> Open;
+        int Rows;  // what the view lists: the folder chooser only the folder
+    };
+    const TCase cases[] = {
+        {"file dialog",
+         [&] {
+             TOpenDialog d(nullptr);
+             d.InitialDir = dir;
+             d.Execute();
+         },
+         3},
+        {"folder chooser",
+         [&] {
+             std::string chosen = dir;
+             (void)SelectDirectory("フォルダの選択", "", chosen);
+         },
+         1},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TFileColumns columns;
+        ASSERT_TRUE(WhileDialogUp(c.Open, [&](QDialog* d) {
             // the folder is read in the background: wait until it is shown in full and fitted
             for (int i = 0; i < 500; ++i) {
                 columns = FileColumns(d, folder, folder + "/出生データの控え");
-                if (columns.Rows == 3 && columns.Cut.isEmpty() && !columns.FolderType.isEmpty()) break;
+                if (columns.Rows == c.Rows && columns.Cut.isEmpty() && !columns.FolderType.isEmpty()) break;
                 QTest::qWait(10);
             }
         }));
-    EXPECT_EQ(columns.Rows, 3);
-    // the wording of Qt's own Japanese file dialog
-    EXPECT_EQ(columns.FolderType.toStdString(), "フォルダ");
-    EXPECT_EQ(columns.Cut.join(" | ").toStdString(), "");
+        EXPECT_EQ(columns.Rows, c.Rows);
+        // the wording of Qt's own Japanese file dialog
+        EXPECT_EQ(columns.FolderType.toStdString(), "フォルダ");
+        EXPECT_EQ(columns.Cut.join(" | ").toStdString(), "");
+    }
 }
 
 }  // namespace
