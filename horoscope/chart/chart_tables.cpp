@@ -35,15 +35,17 @@ namespace {
 
 constexpr double Micro = 1000000.0;
 
-// A moment outside the file names the days the file covers and a damaged file says so; a missing
-// or unreadable file keeps the program's own text. Without the language texts (no base settings, no
-// system-data folder) the box says what is wrong with the file, naming it, rather than nothing.
-std::string FileFailureText(const std::string& ephemerisFile)
+}  // namespace
+
+std::string ChartEphemerisFailureText(const std::string& ephemerisFile, int64_t et, double zone)
 {
+    if (std::string text = EphemerisFailureMessage(ephemerisFile, et, zone); !text.empty()) return text;
+    if (std::string missing = EphemerisFileMissingText(ephemerisFile); !missing.empty()) return missing;
     if (!LanguageDataStr[164].empty()) return LanguageDataStr[164];
-    const std::string missing = EphemerisFileMissingText(ephemerisFile);
-    return missing.empty() ? EphemerisFileReadFailedText(ephemerisFile) : missing;
+    return EphemerisFileReadFailedText(ephemerisFile);
 }
+
+namespace {
 
 // The faults already told: drawing the same chart again (a resize, the start-up's second
 // drawing) does not tell them again.
@@ -57,8 +59,7 @@ void ReportFailure(int64_t et, const std::string& ephemerisFile)
     if (!ChartFailureShown) {
         ChartFailureShown = true;
         if (ChartMessage == nullptr) return;
-        std::string text = EphemerisFailureMessage(ephemerisFile, et, BaseSettei.ddu);
-        if (text.empty()) text = FileFailureText(ephemerisFile);
+        const std::string text = ChartEphemerisFailureText(ephemerisFile, et, BaseSettei.ddu);
         if (ShownFailures.FirstTime(ephemerisFile, et, text) || DrawingDepth == 0) ChartMessage(text);
     }
 }

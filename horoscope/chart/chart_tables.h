@@ -54,6 +54,10 @@ extern TRangeArray<bool, 1, 4> ChartPaneValid;
 extern void (*ChartStopTimer)();
 /// Set by the chart window: shows a text in a message box. May stay null.
 extern void (*ChartMessage)(const std::string& text);
+/// What a failed read of moment et from the ephemeris file says: the file's days (whole local
+/// days at the zone) for a moment outside it, a damaged file as damaged, a file not set or not there with its path, else the
+/// program's own text (program text 164; without the language texts a fixed one naming the file).
+[[nodiscard]] std::string ChartEphemerisFailureText(const std::string& ephemerisFile, int64_t et, double zone);
 
 /// Starts a computation or search: forgets earlier read failures and their report.
 void ChartReadClear() noexcept;

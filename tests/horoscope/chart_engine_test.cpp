@@ -469,8 +469,13 @@ TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
         {"660 BC", -6600211, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
         {"1799", 17991231, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
         {"2400", 24000101, CHART_EPHEMERIS, "天文暦の範囲外です（1800年01月12日～2399年12月26日）"},
-        {"inside the years, no file", 19900515, "/nonexistent/TEV64eph.dat", "ephemeris"},
-        {"outside the years, no file", 17991231, "/nonexistent/TEV64eph.dat", "ephemeris"},
+        {"inside the years, no file", 19900515, "/nonexistent/TEV64eph.dat",
+         "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
+        {"outside the years, no file", 17991231, "/nonexistent/TEV64eph.dat",
+         "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
+        {"no file set", 19900515, "", "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。"},
+        {"a folder where the file should be", 19900515, "/",
+         "天文暦ファイル / が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

@@ -110,11 +110,9 @@ void RiseTime(int64_t ET, double lon, double lat, int64_t epoch, uint8_t sisa, u
     }
     if (failed && !f->failureShown_) {
         f->failureShown_ = true;
-        // A chart moment outside the ephemeris file names the file's dates, a damaged file says so.
-        if (chart::ChartMessage != nullptr) {
-            const std::string text = TEV64vmqxcommA1::EphemerisFailureMessage(settei.EPHEMERIS, ET, settei.ddu);
-            chart::ChartMessage(text.empty() ? chart::LanguageDataStr[164] : text);
-        }
+        // A chart moment outside the ephemeris file names the file's dates, a damaged or missing
+        // file says so.
+        if (chart::ChartMessage != nullptr) chart::ChartMessage(chart::ChartEphemerisFailureText(settei.EPHEMERIS, ET, settei.ddu));
     }
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "core/missing_file_texts.h"
 #include "core/timescale.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_state.h"
@@ -224,7 +225,7 @@ TEST_F(MoveState, AMissingFileMarksEverySampleAndReportsOnce)
     MovePoint[7][0].LP = 123;  // stale data of an earlier diagram
     EXPECT_EQ(CulculateMovePoint(), MoveSampleCount);
     EXPECT_EQ(messages, 1);
-    EXPECT_EQ(said, "読めません");
+    EXPECT_EQ(said, TEV64vmqxcommA1::EphemerisFileMissingText(chart::BaseSettei.EPHEMERIS)) << "the file is named";
     for (bool r : MoveSampleRead) EXPECT_FALSE(r);
     EXPECT_EQ(MovePoint[7][0].LP, 0) << "no stale position is left as data";
     EXPECT_EQ(maxmoveint, 100);

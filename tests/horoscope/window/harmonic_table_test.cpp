@@ -14,6 +14,7 @@
 #include <string>
 
 #include "core/angles.h"
+#include "core/missing_file_texts.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/tools/harmonic_tables.h"
@@ -354,7 +355,7 @@ TEST_F(HarmonicTables, AFailedComputationOpensNoTableOfStalePositions)
         vcl::Application->OnModalBegin = nullptr;
         EXPECT_FALSE(opened);
         ASSERT_GT(dialogs->Requests.size(), asked) << "the failed read is reported";
-        EXPECT_EQ(dialogs->Requests[asked].Text, LanguageDataStr[164]);
+        EXPECT_EQ(dialogs->Requests[asked].Text, TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS));
         EXPECT_EQ(ChartV[tab].HMN, 5) << "the harmonic fields are back all the same";
         EXPECT_EQ(ChartV[tab].hnt, 3);
         EXPECT_EQ(ChartV[tab].HMNT, 1);

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "core/angles.h"
+#include "core/missing_file_texts.h"
 #include "core/timescale.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/chart/chart_tables.h"
@@ -257,7 +258,7 @@ TEST_F(Movement, AFailedReadIsReportedOnceForEachRecomputation)
         // The opening computation: one message for 101 failed samples, none of them data.
         ASSERT_EQ(dialogs->Requests.size(), 1u);
         EXPECT_EQ(dialogs->Requests[0].Kind, vcl::dkMessage);
-        EXPECT_EQ(dialogs->Requests[0].Text, LanguageDataStr[164]);
+        EXPECT_EQ(dialogs->Requests[0].Text, TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS));
         for (bool r : mv::MoveSampleRead) EXPECT_FALSE(r);
         // A burst of keys is one recomputation, so one more message.
         TypeKeys(f, "ssss");

@@ -11,6 +11,7 @@
 #include <regex>
 #include <string>
 
+#include "core/missing_file_texts.h"
 #include "core/timescale.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
 #include "horoscope/tools/windows/form509.h"
@@ -181,7 +182,7 @@ TEST_F(RiseWindow, UnreadableEphemerisShowsMarksAndTellsOnce)
         vcltest::ProcessEvents();
     });
     ASSERT_EQ(Dialogs->Requests.size(), 1u) << "told once for the window, not once a row or a resize";
-    EXPECT_EQ(Dialogs->Requests[0].Text, LanguageDataStr[164]);
+    EXPECT_EQ(Dialogs->Requests[0].Text, TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS));
 }
 
 TEST_F(RiseWindow, AChartOutsideTheEphemerisFileNamesItsDates)
