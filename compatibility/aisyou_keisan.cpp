@@ -110,11 +110,8 @@ std::string AisyouReadFailureText(int64_t et)
 {
     // A damaged file or a moment outside it is named; a file not set or not there is no moment
     // out of range.
-    if (std::string text = TEV64vmqxcommA1::EphemerisFailureMessage(BaseSettei.EPHEMERIS, et, Zone); !text.empty())
-        return text;
-    if (std::string missing = TEV64vmqxcommA1::EphemerisFileMissingText(BaseSettei.EPHEMERIS); !missing.empty())
-        return missing;
-    return EphemerisRangeMessage;
+    const std::string text = TEV64vmqxcommA1::EphemerisExplainedFailureText(BaseSettei.EPHEMERIS, et, Zone);
+    return text.empty() ? std::string(EphemerisRangeMessage) : text;
 }
 
 int32_t AisyouPositions(int64_t et, double lon, double lat)

@@ -1,5 +1,6 @@
 #include "core/missing_file_texts.h"
 
+#include "core/ephemeris.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 
@@ -12,6 +13,12 @@ std::string EphemerisFileMissingText(const std::string& path)
     if (!rtl::FileExists(path))
         return "天文暦ファイル " + path + " が見つかりません。基本設定の天文暦ファイル名を確かめてください。";
     return {};
+}
+
+std::string EphemerisExplainedFailureText(const std::string& path, int64_t et, double zone)
+{
+    std::string text = EphemerisFailureMessage(path, et, zone);
+    return text.empty() ? EphemerisFileMissingText(path) : text;
 }
 
 std::string EphemerisFileReadFailedText(const std::string& path)

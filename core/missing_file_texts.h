@@ -1,6 +1,7 @@
 #pragma once
 // What a program says when a file the base settings lead to (the ephemeris file, a language file)
 // is not there: fixed Japanese texts, since the language texts may be missing too when this happens.
+#include <cstdint>
 #include <string>
 
 namespace TEV64vmqxcommA1 {
@@ -8,6 +9,12 @@ namespace TEV64vmqxcommA1 {
 /// "天文暦ファイルが設定されていません。…" when path is empty (or blank), "天文暦ファイル <path>
 /// が見つかりません。…" when no file is there; empty when the file exists.
 [[nodiscard]] std::string EphemerisFileMissingText(const std::string& path);
+
+/// The text for a failed read of the moment et (at the zone offset in days) that the file itself
+/// explains: a damaged file or a moment outside it (EphemerisFailureMessage), a file not set or
+/// not there (EphemerisFileMissingText); empty when the file is there and whole, and the program
+/// says it in its own words.
+[[nodiscard]] std::string EphemerisExplainedFailureText(const std::string& path, int64_t et, double zone);
 
 /// The text for a read of the ephemeris file at path that failed although the file is there,
 /// naming the file: the stand-in where the program's own language text is missing.

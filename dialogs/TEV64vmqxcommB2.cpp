@@ -2,7 +2,6 @@
 
 #include <memory>
 
-#include "core/typed_input.h"
 #include "platform/rtl/numbers.h"
 
 namespace TEV64vmqxcommB2 {
@@ -182,8 +181,7 @@ void TForm93::StepButtonClick(const TStepButton& step)
 {
     // A step goes from the moment the edits name. Text that names none stays as typed and the
     // texts say which edit it is: a step from 0 would write a moment nobody asked for.
-    TEV64vmqxcommA1::TPackedMoment typed;
-    if (!TEV64vmqxcommA1::ReadTypedMoment(Edit1->Text, Edit2->Text, 0, typed)) {
+    if (!EditsNameAMoment(Edit1->Text, Edit2->Text)) {
         uint16_t key = 0;
         Edit2KeyUp(Edit2, key, {});
         return;

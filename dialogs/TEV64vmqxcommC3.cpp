@@ -213,8 +213,7 @@ void TForm96::StepButtonClick(const TStepButton& step)
 {
     // A step goes from the moment the edits name. Text that names none stays as typed and the
     // texts say which edit it is: a step from 0 would write a moment nobody asked for.
-    TEV64vmqxcommA1::TPackedMoment typed;
-    if (!TEV64vmqxcommA1::ReadTypedMoment(Edit1->Text, Edit2->Text, 0, typed)) {
+    if (!EditsNameAMoment(Edit1->Text, Edit2->Text)) {
         uint16_t key = 0;
         Edit1KeyUp(Edit1, key, {});
         return;

@@ -85,6 +85,12 @@ TMomentTexts MomentTexts(double jd, double zone, int32_t flag, TDayNumberForm fo
     return t;
 }
 
+bool EditsNameAMoment(const std::string& dateText, const std::string& timeText) noexcept
+{
+    TPackedMoment typed;
+    return ReadTypedMoment(dateText, timeText, 0, typed);
+}
+
 TEditPreview EditPreview(const std::string& dateText, const std::string& timeText, double zone, int32_t flag,
                          TDayNumberForm form, const LanguageDataString& texts)
 {

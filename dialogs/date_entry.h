@@ -78,6 +78,10 @@ struct TEditPreview {
     TMomentTexts Texts;
 };
 
+/// Whether two typed edits name a moment by the one reading of typed dates and times
+/// (ReadTypedMoment): what a step starts from.
+[[nodiscard]] bool EditsNameAMoment(const std::string& dateText, const std::string& timeText) noexcept;
+
 /// The preview of two typed edits by the one reading of typed dates and times (ReadTypedMoment):
 /// the real moment they name (20240230 shows as 1 March, time 257000 as 2:10 of the next day),
 /// else texts that say which edit is no date or no time (a slip like "2024x0230", a time like

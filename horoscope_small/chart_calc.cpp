@@ -38,8 +38,7 @@ void ReportReadFailure(int64_t et, const std::string& fileName)
     if (CommandDepth > 0 && MessageShown) return;
     MessageShown = true;
     if (ShowChartMessage == nullptr) return;
-    std::string text = EphemerisFailureMessage(fileName, et, BaseSettei.ddu);
-    if (text.empty()) text = EphemerisFileMissingText(fileName);
+    const std::string text = EphemerisExplainedFailureText(fileName, et, BaseSettei.ddu);
     ShowChartMessage(text.empty() ? std::string(EphemerisMissingMessage) : text);
 }
 

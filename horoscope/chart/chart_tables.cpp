@@ -39,8 +39,7 @@ constexpr double Micro = 1000000.0;
 
 std::string ChartEphemerisFailureText(const std::string& ephemerisFile, int64_t et, double zone)
 {
-    if (std::string text = EphemerisFailureMessage(ephemerisFile, et, zone); !text.empty()) return text;
-    if (std::string missing = EphemerisFileMissingText(ephemerisFile); !missing.empty()) return missing;
+    if (std::string text = EphemerisExplainedFailureText(ephemerisFile, et, zone); !text.empty()) return text;
     if (!LanguageDataStr[164].empty()) return LanguageDataStr[164];
     return EphemerisFileReadFailedText(ephemerisFile);
 }
