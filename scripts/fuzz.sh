@@ -26,7 +26,11 @@ run_one() {
   local t="$1" seconds="$2" build="$3" seeds="$4"
   mkdir -p "$build/corpus/$t" "$build/artifacts/$t" "$build/logs"
   local rc=0
-  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
+  # intercept_tls_get_addr=0: the leak check of this platform's sanitizer runtime can die at exit
+  # when it scans a dynamic TLS block that starts 16 bytes into a page (it reads a bogus range
+  # before the block; whether it happens depends on where malloc put the block). The leak check
+  # stays on.
+  ASAN_OPTIONS="detect_leaks=1:abort_on_error=1:intercept_tls_get_addr=0" UBSAN_OPTIONS="print_stacktrace=1:halt_on_error=1" \
     "$build/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
     -artifact_prefix="$build/artifacts/$t/" "$build/corpus/$t" "$seeds/$t" \
     >"$build/logs/$t.log" 2>&1 || rc=$?

@@ -41,4 +41,5 @@ cmake --preset asan
 phase "configure under the sanitizers"
 cmake --build --preset asan -j "$jobs"
 phase "build under the sanitizers"
+# the preset sets the runtime options (the leak check on, the TLS interceptor off: CMakePresets.json)
 ctest --preset asan -j "$jobs" --timeout 900
