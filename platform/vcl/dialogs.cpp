@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QFontDialog>
@@ -35,28 +36,20 @@ std::string DefaultCaption()
     return Application ? Application->Title() : std::string();
 }
 
-/// "*.dat" → "*.[dD][aA][tT]": file dialogs here match names by case, the original did not.
-QString CaseFreePattern(const std::string& pattern)
+/// One entry of a file dialog's type list: the description and the patterns Qt lists by.
+QString NameFilter(const std::string& desc, const std::vector<std::string>& patterns)
 {
-    QString out;
-    for (QChar c : Q(pattern)) {
-        if (c.isLetter() && c.toLower() != c.toUpper()) {
-            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    QStringList p;
+    for (const auto& one : patterns) p << Q(one);
+    // Qt takes the last "(...)" of an entry for its patterns: the description keeps none. Qt
+    // keeps the entries simplified, and the chosen one is found again by its text.
+    return (Q(desc).remove('(').remove(')') + " (" + p.join(' ') + ")").simplified();
 }
 
 QStringList NameFilters(const std::string& filter)
 {
     QStringList out;
-    for (const auto& [desc, patterns] : ParseFilter(filter)) {
-        QStringList p;
-        for (const auto& one : patterns) p << CaseFreePattern(one);
-        out << Q(desc).remove('(').remove(')') + " (" + p.join(' ') + ")";
-    }
+    for (const auto& [desc, patterns] : ParseFilter(filter)) out << NameFilter(desc, patterns);
     return out;
 }
 
@@ -166,6 +159,10 @@ private:
                         : r.MustExist         ? QFileDialog::ExistingFile
                                               : QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        // The listing matches the patterns without regard to letter case, as the original did,
+        // so each pattern stays as it is written: a save dialog gives the typed name the suffix
+        // of the type chosen, and that must be the pattern's own ("TabSet.h3", "TabSet.hD").
+        dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
         FitFileColumns(dlg);
         if (!r.InitialDir.empty()) dlg.setDirectory(Q(r.InitialDir));
         const QStringList filters = NameFilters(r.Filter);
