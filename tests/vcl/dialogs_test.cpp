@@ -148,6 +148,68 @@ TEST(FileDialogs, ASaveDialogGivesTheNameTheChosenTypesOwnSuffix)
     }
 }
 
+// An open dialog as the basic settings pick a folder with it, in Qt's own dialog, going into an
+// empty folder: 開く takes a typed name that is not there unless an existing file is asked for,
+// and a wildcard as the name filters the listing ("*.*" every name, as the original platform's),
+// stays in the name box and gives the folder it is pressed in.
+TEST(FileDialogs, AnOpenDialogInAnEmptyFolderTakesANewNameOrAWildcard)
+{
+    const std::string dir = vcltest::TempDir("open_empty");
+    for (const char* n : {"a.txt", "b.dat", "noext"}) std::ofstream(dir + n) << "x";
+    ASSERT_TRUE(QDir().mkpath(Q(dir + "空")));
+    const std::vector<std::string> all{"a.txt", "b.dat", "noext"};
+    struct TCase {
+        const char* Name;
+        const char* FileName;
+        uint32_t Options;
+        const char* Filter;
+        const char* Typed;  // typed into the name box in the empty folder (nullptr: nothing)
+        std::vector<std::string> Listed;
+        const char* NameBox;  // in the empty folder, before typing
+        bool CanOpen;
+        const char* Chosen;  // the name returned, under dir ("" none)
+    };
+    const TCase cases[] = {
+        {"wildcard *.* without a filter", "*.*", ofHideReadOnly, "|", nullptr, all, "*.*", true, "空/"},
+        {"wildcard *.txt", "*.txt", ofHideReadOnly, "", nullptr, {"a.txt"}, "*.txt", true, "空/"},
+        {"a new name", "", ofHideReadOnly, "すべて|*.*", "new.dat", all, "", true, "空/new.dat"},
+        {"a new name where an existing file is asked for", "", ofHideReadOnly | ofFileMustExist, "すべて|*.*",
+         "new.dat", all, "", false, ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TOpenDialog d(nullptr);
+        d.InitialDir = dir;
+        d.FileName = c.FileName;
+        d.Options = c.Options;
+        d.Filter = c.Filter;
+        bool chosen = false, entered = false, canOpen = false;
+        std::vector<std::string> listed;
+        std::string nameBox;
+        ASSERT_TRUE(vcltest::WhileFileDialogUp([&] { chosen = d.Execute(); }, [&](QFileDialog* q) {
+            listed = vcltest::ListedFiles(q, [&](const auto& n) { return n == c.Listed; });
+            entered = vcltest::EnterFolder(q, dir + "空");
+            QLineEdit* box = vcltest::NameBox(q);
+            nameBox = S(box->text());
+            if (c.Typed) {
+                box->setFocus();
+                box->selectAll();
+                QTest::keyClicks(box, QString::fromUtf8(c.Typed));
+            }
+            canOpen = vcltest::AcceptButton(q)->isEnabled();
+            if (canOpen) vcltest::AcceptButton(q)->click();
+        }));
+        EXPECT_EQ(listed, c.Listed);
+        EXPECT_TRUE(entered);
+        EXPECT_EQ(nameBox, c.NameBox);
+        EXPECT_EQ(canOpen, c.CanOpen);
+        EXPECT_EQ(chosen, *c.Chosen != '\0');
+        if (chosen) {
+            EXPECT_EQ(d.FileName, dir + c.Chosen);
+        }
+    }
+}
+
 TEST(Filters, PatternsAreSplitAndMatchedWithoutRegardToCase)
 {
     const auto f = ParseFilter("テキスト|*.txt;*.csv|すべて|*.*");
