@@ -2,7 +2,9 @@
 
 #include <QApplication>
 #include <QColorDialog>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QFontDialog>
 #include <QHeaderView>
@@ -35,29 +37,37 @@ std::string DefaultCaption()
     return Application ? Application->Title() : std::string();
 }
 
-/// "*.dat" → "*.[dD][aA][tT]": file dialogs here match names by case, the original did not.
-QString CaseFreePattern(const std::string& pattern)
+/// A filter pattern as Qt's listing takes it: "*.*" matches every name on the original platform,
+/// also one without a dot, and Qt's needs "*" for that.
+QString QtPattern(const std::string& pattern)
 {
-    QString out;
-    for (QChar c : Q(pattern)) {
-        if (c.isLetter() && c.toLower() != c.toUpper()) {
-            out += QLatin1Char('[') + c.toLower() + c.toUpper() + QLatin1Char(']');
-        } else {
-            out += c;
-        }
-    }
-    return out;
+    return pattern == "*.*" ? QStringLiteral("*") : Q(pattern);
+}
+
+/// One entry of a file dialog's type list: the description and the patterns Qt lists by.
+QString NameFilter(const std::string& desc, const std::vector<std::string>& patterns)
+{
+    QStringList p;
+    for (const auto& one : patterns) p << QtPattern(one);
+    // Qt takes the last "(...)" of an entry for its patterns: the description keeps none. Qt
+    // keeps the entries simplified, and the chosen one is found again by its text.
+    return (Q(desc).remove('(').remove(')') + " (" + p.join(' ') + ")").simplified();
 }
 
 QStringList NameFilters(const std::string& filter)
 {
     QStringList out;
-    for (const auto& [desc, patterns] : ParseFilter(filter)) {
-        QStringList p;
-        for (const auto& one : patterns) p << CaseFreePattern(one);
-        out << Q(desc).remove('(').remove(')') + " (" + p.join(' ') + ")";
-    }
+    for (const auto& [desc, patterns] : ParseFilter(filter)) out << NameFilter(desc, patterns);
     return out;
+}
+
+bool IsWildcard(const std::string& name) { return name.find_first_of("*?") != std::string::npos; }
+
+/// The patterns of a file name that is a wildcard ("*.txt;*.csv").
+std::vector<std::string> WildcardPatterns(const std::string& name)
+{
+    const auto parsed = ParseFilter("|" + name);
+    return parsed.empty() ? std::vector<std::string>{} : parsed.front().second;
 }
 
 /// The detail view of a file dialog: each time a folder has been read, the size, type and date
@@ -159,30 +169,50 @@ private:
 
     static TDialogAnswer File(const TDialogRequest& r)
     {
+        const bool open = r.Kind == dkOpenFile;
         QFileDialog dlg(ActiveWindow(), Q(r.Caption));
         dlg.setAcceptMode(r.Kind == dkSaveFile ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        // A name typed in an open dialog need not exist unless the caller asks for an existing
+        // file, as on the original platform: some callers take only the folder of the name.
         dlg.setFileMode(r.Kind == dkSaveFile ? QFileDialog::AnyFile
                         : r.MultiSelect       ? QFileDialog::ExistingFiles
                         : r.MustExist         ? QFileDialog::ExistingFile
                                               : QFileDialog::AnyFile);
         dlg.setOption(QFileDialog::DontUseNativeDialog, true);
+        // The listing matches the patterns without regard to letter case, as the original did,
+        // so each pattern stays as it is written: a save dialog gives the typed name the suffix
+        // of the type chosen, and that must be the pattern's own ("TabSet.h3", "TabSet.hD").
+        dlg.setFilter(dlg.filter() & ~QDir::CaseSensitive);
         FitFileColumns(dlg);
         if (!r.InitialDir.empty()) dlg.setDirectory(Q(r.InitialDir));
-        const QStringList filters = NameFilters(r.Filter);
+        QStringList filters = NameFilters(r.Filter);
+        const qsizetype ownFilters = filters.size();
+        // A wildcard as the name of an open dialog filters the listing and stays in the name box.
+        const bool wildcardName = open && IsWildcard(r.Value);
+        if (wildcardName) filters << NameFilter(r.Value, WildcardPatterns(r.Value));
         if (!filters.isEmpty()) {
             dlg.setNameFilters(filters);
-            if (r.FilterIndex >= 1 && r.FilterIndex <= filters.size()) dlg.selectNameFilter(filters[r.FilterIndex - 1]);
+            if (wildcardName) dlg.selectNameFilter(filters.back());
+            else if (r.FilterIndex >= 1 && r.FilterIndex <= ownFilters) dlg.selectNameFilter(filters[r.FilterIndex - 1]);
         }
-        if (!r.Value.empty() && r.Value.find_first_of("*?") == std::string::npos) dlg.selectFile(Q(r.Value));
+        if (!r.Value.empty() && (wildcardName || !IsWildcard(r.Value))) dlg.selectFile(Q(r.Value));
         TDialogAnswer a;
         if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) {
             a.Result = mrCancel;
             return a;
         }
         a.Result = mrOk;
-        for (const QString& f : dlg.selectedFiles()) a.Files.push_back(S(f));
+        for (QString f : dlg.selectedFiles()) {
+            // Open pressed on a wildcard: the folder shown, with no file name. The callers that
+            // pass one take the folder of the name.
+            if (open && IsWildcard(S(QFileInfo(f).fileName()))) f = QFileInfo(f).path() + '/';
+            a.Files.push_back(S(f));
+        }
         a.Value = a.Files.front();
-        a.FilterIndex = static_cast<int>(filters.indexOf(dlg.selectedNameFilter())) + 1;
+        const qsizetype chosenFilter = filters.indexOf(dlg.selectedNameFilter());
+        a.FilterIndex = chosenFilter >= 0 && chosenFilter < ownFilters ? static_cast<int>(chosenFilter) + 1
+                        : chosenFilter >= ownFilters                   ? r.FilterIndex
+                                                                       : 0;
         return a;
     }
 

@@ -100,7 +100,9 @@ bool SelectDirectory(const std::string& caption, const std::string& root, std::s
 enum TOpenOption : uint32_t { ofAllowMultiSelect = 1, ofFileMustExist = 2, ofOverwritePrompt = 4,
                               ofPathMustExist = 8, ofHideReadOnly = 16, ofNoChangeDir = 32 };
 
-/// The file-open dialog: Execute() shows it; FileName (and Files) hold the choice.
+/// The file-open dialog: Execute() shows it; FileName (and Files) hold the choice. A typed name
+/// need not exist unless Options has ofFileMustExist. A wildcard as FileName ("*.*") filters the
+/// listing, and opening on it gives the folder shown, ending in "/".
 class TOpenDialog : public TComponent {
 public:
     explicit TOpenDialog(TComponent* Owner) : TComponent(Owner) {}

@@ -880,17 +880,19 @@ void TListBox::MouseDoubleClick(QMouseEvent* e)
 {
     // The second press selects as a press does when it lands on another item. When the first
     // press changed the items (its OnClick opened another list in this one), the second lands on
-    // an item that was not there at the first: it is a press on that item and no double click.
-    doubleClickIsPress_ = e->button() == Qt::LeftButton && pressChangedItems_;
+    // an item that was not there at the first and the user never aimed at: it neither selects
+    // nor clicks, and there is no double click.
+    doubleClickIgnored_ = e->button() == Qt::LeftButton && pressChangedItems_;
+    if (doubleClickIgnored_) return;
     const QPoint p = e->position().toPoint();
-    if (doubleClickIsPress_ || ItemAtPos({p.x(), p.y()}, true) != ItemIndex) MousePress(e);
+    if (ItemAtPos({p.x(), p.y()}, true) != ItemIndex) MousePress(e);
 }
 
 void TListBox::HandleDblClick(QMouseEvent* e)
 {
-    if (doubleClickIsPress_) {
-        doubleClickIsPress_ = false;
-        HandleMouseDown(e);
+    if (doubleClickIgnored_) {
+        doubleClickIgnored_ = false;
+        HandleMouseDown(e);  // still a mouse press for OnMouseDown, paired with its release
         return;
     }
     TWinControl::HandleDblClick(e);

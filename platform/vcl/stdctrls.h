@@ -281,7 +281,7 @@ private:
     bool extended_ = true;
     int itemsChanges_ = 0;            // counts every change of Items
     bool pressChangedItems_ = false;  // the last press's OnClick changed Items
-    bool doubleClickIsPress_ = false;  // the double click under way is only a press
+    bool doubleClickIgnored_ = false;  // the double click under way landed on items its first press replaced
 };
 
 enum TScrollBarKind { sbHorizontal, sbVertical };

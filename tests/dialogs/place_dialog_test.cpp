@@ -2,6 +2,7 @@
 #include <QTest>
 #include <QWidget>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -81,31 +82,85 @@ QPoint DoubleClickRow(TForm97* f, int32_t row)
     return p;
 }
 
+/// A single click as the mouse gives it in the middle of a row.
+void MouseClickRow(TForm97* f, int32_t row)
+{
+    const vcl::TRect r = f->ListBox1->ItemRect(row);
+    QTest::mouseClick(f->ListBox1->ClientWidget(), Qt::LeftButton, Qt::NoModifier,
+                      QPoint((r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2));
+}
+
+// A double click on a heading opens that one list and nothing else: its second press lands on a
+// row of the opened list (a place, or a heading of its own) and leaves it alone. A single click on
+// a heading opens it, and a double click on a place picks the place.
 TEST_F(CoisNatPoData, ADoubleClickOnAHeadingOpensItAndPicksNothing)
 {
-    bool openAfterHeading = false;
-    std::string firstRowAfterHeading, placeAfterHeading, rowUnderMouse;
-    WhenOpen<TForm97>([&](TForm97* f) {
-        const int32_t heading = RowOf(f, "[日本の都道府県庁所在地]");
-        ASSERT_GE(heading, 1);
-        const QPoint p = DoubleClickRow(f, heading);
-        openAfterHeading = f->ModalResult() == vcl::mrNone;
-        firstRowAfterHeading = (*f->ListBox1->Items)[0];
-        const int32_t under = f->ListBox1->ItemAtPos({p.x(), p.y()}, true);
-        ASSERT_GE(under, 1);
-        rowUnderMouse = (*f->ListBox1->Items)[under];  // a place of the opened list
-        placeAfterHeading = f->Edit3->Text;
-        if (!openAfterHeading) return;
-        DoubleClickRow(f, RowOf(f, "那覇"));  // a double click on a place picks it
-    });
-    const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
-    EXPECT_TRUE(openAfterHeading) << "closed with " << r.Dnat;
-    EXPECT_EQ(firstRowAfterHeading, "▲上の一覧へ戻る");
-    EXPECT_NE(rowUnderMouse.rfind('[', 0), 0u) << rowUnderMouse;
-    // the second press is a press on the opened list: its place is shown, not picked
-    EXPECT_EQ(placeAfterHeading, rowUnderMouse);
-    EXPECT_TRUE(r.Dcan);
-    EXPECT_EQ(r.Dnat, "那覇");
+    struct TCase {
+        const char* Name;
+        const char* Heading;  // double-clicked at the top list
+        const char* List;     // the list file it opens
+        const char* Via;      // a heading of that list then clicked once ("" none)
+        const char* ViaList;
+        const char* Place;    // then double-clicked
+    };
+    const TCase cases[] = {
+        {"prefectural capitals: a place under the second press", "[日本の都道府県庁所在地]", "p\\natjp", "", "", "那覇"},
+        {"world: a heading under the second press", "[世界の主な都市]", "p\\natworld", "[アジア]", "p\\natasia", "ソウル"},
+    };
+    const std::array<std::string, 4> typed{"1", "2", "typed name", "typed remark"};
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        bool stillOpen = false;
+        int32_t depth = -1, selected = -2, viaDepth = -1;
+        std::string levelName, firstRow, underMouse, viaLevelName;
+        std::array<std::string, 4> fields;
+        const auto script = [&](TForm97* f) {
+            f->Edit1->Text = typed[0];
+            f->Edit2->Text = typed[1];
+            f->Edit3->Text = typed[2];
+            f->Edit4->Text = typed[3];
+            const int32_t heading = RowOf(f, c.Heading);
+            ASSERT_GE(heading, 1);
+            const QPoint p = DoubleClickRow(f, heading);
+            stillOpen = f->ModalResult() == vcl::mrNone;
+            depth = natpointdatafileDepth;
+            levelName = natpointdatafilename[static_cast<size_t>(depth)];
+            firstRow = (*f->ListBox1->Items)[0];
+            selected = f->ListBox1->ItemIndex;
+            const int32_t under = f->ListBox1->ItemAtPos({p.x(), p.y()}, true);
+            if (under >= 0) underMouse = (*f->ListBox1->Items)[under];
+            fields = {f->Edit1->Text, f->Edit2->Text, f->Edit3->Text, f->Edit4->Text};
+            if (!stillOpen) return;
+            if (*c.Via) {
+                const int32_t via = RowOf(f, c.Via);
+                ASSERT_GE(via, 1);
+                MouseClickRow(f, via);
+                viaDepth = natpointdatafileDepth;
+                viaLevelName = natpointdatafilename[static_cast<size_t>(viaDepth)];
+            }
+            const int32_t place = RowOf(f, c.Place);
+            ASSERT_GE(place, 1);
+            DoubleClickRow(f, place);
+        };
+        WhenOpen<TForm97>([&](TForm97* f) {
+            script(f);
+            if (f->ModalResult() == vcl::mrNone) f->Button2->Click();  // a failed step leaves it open
+        });
+        const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+        EXPECT_TRUE(stillOpen);
+        ASSERT_NE(underMouse, "") << "the second press landed on no row of the opened list";
+        EXPECT_EQ(depth, 1) << "second press on " << underMouse;
+        EXPECT_EQ(levelName, c.List);
+        EXPECT_EQ(firstRow, "▲上の一覧へ戻る");
+        EXPECT_EQ(selected, -1) << "second press on " << underMouse;
+        EXPECT_EQ(fields, typed);
+        if (*c.Via) {
+            EXPECT_EQ(viaDepth, 2);
+            EXPECT_EQ(viaLevelName, c.ViaList);
+        }
+        EXPECT_TRUE(r.Dcan);
+        EXPECT_EQ(r.Dnat, c.Place);
+    }
 }
 
 TEST_F(CoisNatPoData, TypedCoordinatesIncludingZeroAndRefusedTexts)

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QFileDialog>
+#include <QFileSystemModel>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <algorithm>
 #include <cstdlib>
 
 #include "platform/vcl/qtglue.h"
@@ -246,6 +253,95 @@ void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row)
     EXPECT_LT(end, list->ClientWidth());
     EXPECT_GE(ink, end - 4);
     EXPECT_LT(ink, end + 1);
+}
+
+bool WhileFileDialogUp(const std::function<void()>& open, const std::function<void(QFileDialog*)>& drive)
+{
+    bool seen = false;
+    int tries = 0;
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (!dialog) {
+            if (++tries > 2000) poll.stop();
+            return;
+        }
+        poll.stop();
+        seen = true;
+        drive(dialog);
+        if (dialog->isVisible()) dialog->reject();
+    });
+    poll.start();
+    open();
+    poll.stop();
+    return seen;
+}
+
+namespace {
+
+/// The view of a file dialog that shows the folder (the list or the detail view).
+QAbstractItemView* FolderView(QFileDialog* dialog)
+{
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    for (auto* view : dialog->findChildren<QAbstractItemView*>()) {
+        if (view->isVisible() && view->model() == model) return view;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool EnterFolder(QFileDialog* dialog, const std::string& folder)
+{
+    auto* model = dialog->findChild<QFileSystemModel*>();
+    QAbstractItemView* view = FolderView(dialog);
+    if (!model || !view) return false;
+    const QString path = QDir(vcl::Q(folder)).absolutePath();
+    QModelIndex index;
+    const bool listed = QTest::qWaitFor([&] {
+        index = model->index(path);
+        return index.isValid() && index.parent() == view->rootIndex() && !view->visualRect(index).isEmpty();
+    });
+    if (!listed) return false;
+    const QPoint p = view->visualRect(index).center();
+    QWidget* w = view->viewport();
+    QTest::mousePress(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseDClick(w, Qt::LeftButton, Qt::NoModifier, p);
+    QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
+    return QTest::qWaitFor([&] { return dialog->directory().absolutePath() == path; });
+}
+
+std::vector<std::string> ListedFiles(QFileDialog* dialog, const std::function<bool(const std::vector<std::string>&)>& ready)
+{
+    std::vector<std::string> names;
+    const auto read = [&] {
+        names.clear();
+        QAbstractItemView* view = FolderView(dialog);
+        auto* model = dialog->findChild<QFileSystemModel*>();
+        if (!view || !model) return;
+        const QModelIndex root = view->rootIndex();
+        for (int r = 0; r < model->rowCount(root); ++r) {
+            const QModelIndex i = model->index(r, 0, root);
+            if (!model->isDir(i) && (model->flags(i) & Qt::ItemIsEnabled)) names.push_back(vcl::S(model->fileName(i)));
+        }
+        std::sort(names.begin(), names.end());
+    };
+    (void)QTest::qWaitFor([&] {
+        read();
+        return ready(names);
+    });
+    return names;
+}
+
+QLineEdit* NameBox(QFileDialog* dialog) { return dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")); }
+
+QPushButton* AcceptButton(QFileDialog* dialog)
+{
+    auto* box = dialog->findChild<QDialogButtonBox*>(QStringLiteral("buttonBox"));
+    if (!box) return nullptr;
+    return box->button(dialog->acceptMode() == QFileDialog::AcceptSave ? QDialogButtonBox::Save : QDialogButtonBox::Open);
 }
 
 std::string SuiteDir() { return SUITE_DIR; }

@@ -9,6 +9,10 @@
 
 #include "platform/vcl/vcl.h"
 
+class QFileDialog;
+class QLineEdit;
+class QPushButton;
+
 namespace vcltest {
 
 /// Answers the library's modal dialogs from a script and records every request.
@@ -80,6 +84,19 @@ void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row);
 /// true when the screen's available area is 1600 x 1000, the screen of the first-start tests
 /// (ctest runs them with the offscreen platform's configuration tests/vcl/screen_1600x1000.json).
 bool FirstStartScreen();
+
+/// Runs `open`, which shows a file dialog of the library, and `drive` on Qt's dialog once it is
+/// up; a dialog still up after `drive` is cancelled. false when no file dialog came up.
+bool WhileFileDialogUp(const std::function<void()>& open, const std::function<void(QFileDialog*)>& drive);
+/// Double-clicks the entry of a folder in the file dialog's view, as a person goes into it, and
+/// waits until the dialog shows that folder. false when the folder is not listed or not entered.
+bool EnterFolder(QFileDialog* dialog, const std::string& folder);
+/// The names of the files the dialog lists in the folder it shows, once `ready` holds of them
+/// (the folder is read in the background), sorted.
+std::vector<std::string> ListedFiles(QFileDialog* dialog, const std::function<bool(const std::vector<std::string>&)>& ready);
+/// The name box of a file dialog and its open or save button.
+QLineEdit* NameBox(QFileDialog* dialog);
+QPushButton* AcceptButton(QFileDialog* dialog);
 
 /// The folder the build wrote the program folder to (holds the symbol font).
 std::string SuiteDir();

@@ -136,9 +136,10 @@ TEST(ListBox, ClicksSelectAndOwnerDrawingGetsTheState)
 }
 
 // A list whose click opens another list in its place, as the place list opens a group: a double
-// click there is a click that opens and a press on the opened list, never a double click on an
-// item that was not under the first press. A list that stays the same still double-clicks.
-TEST(ListBox, ADoubleClickWhoseFirstPressChangedTheItemsIsAPressOnTheNewOnes)
+// click there is the click that opens, and its second press leaves the opened list alone (it
+// neither selects, clicks nor double-clicks an item that was not under the first press). A list
+// that stays the same still double-clicks.
+TEST(ListBox, ADoubleClickWhoseFirstPressChangedTheItemsLeavesTheNewOnesAlone)
 {
     TListForm f(Application);
     vcltest::ShowForm(&f);
@@ -163,9 +164,9 @@ TEST(ListBox, ADoubleClickWhoseFirstPressChangedTheItemsIsAPressOnTheNewOnes)
         QTest::mouseRelease(w, Qt::LeftButton, Qt::NoModifier, p);
     };
     doubleClick(1);
-    EXPECT_EQ(clicked, (std::vector<std::string>{"record 1", "member 1"}));
+    EXPECT_EQ(clicked, (std::vector<std::string>{"record 1"}));
     EXPECT_TRUE(doubleClicked.empty());
-    EXPECT_EQ(l->ItemIndex(), 1);
+    EXPECT_EQ(l->ItemIndex(), -1);
     doubleClick(2);  // the same list under both presses
     EXPECT_EQ(clicked.back(), "member 2");
     EXPECT_EQ(doubleClicked, (std::vector<std::string>{"member 2"}));

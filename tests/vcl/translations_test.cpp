@@ -97,14 +97,15 @@ QStringList ShownTexts(QDialog* dialog)
 }
 
 /// Texts that read as English: a word of three or more Latin letters other than the names and
-/// abbreviations that stay Latin in Japanese texts too.
+/// abbreviations that stay Latin in Japanese texts too, and the file patterns of a file type.
 QStringList EnglishTexts(const QStringList& texts)
 {
     static const QStringList latin{"HTML", "PDF", "ANSI", "JIS", "ARCH", "PRC", "Extra", "Plus", "Small", "Super"};
     static const QRegularExpression word(QStringLiteral("[A-Za-z]{3,}"));
+    static const QRegularExpression pattern(QStringLiteral("[*?][^ ()]*"));
     QStringList out;
     for (const QString& t : texts) {
-        auto it = word.globalMatch(t);
+        auto it = word.globalMatch(QString(t).remove(pattern));
         while (it.hasNext()) {
             if (!latin.contains(it.next().captured())) {
                 out << t;

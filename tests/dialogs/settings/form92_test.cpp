@@ -10,10 +10,14 @@
 #include <QComboBox>
 #include <QPixmap>
 #include <QDialog>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QPushButton>
 #include <gtest/gtest.h>
 
 #include "platform/rtl/paths.h"
 #include "tests/rtl/temp_dir.h"
+#include "tests/vcl/harness.h"
 
 namespace {
 
@@ -22,7 +26,8 @@ using TEV64vmqxcommA1::UvmqxBaseSettei;
 using B1::TForm92;
 
 /// Answers the dialogs of the library: messages are noted, file and colour dialogs take the
-/// queued answers in order (cancel when none is left).
+/// queued answers in order (cancel when none is left), file dialogs the desktop's when FileDialogs
+/// is set.
 class TScriptedDialogs : public vcl::TDialogService {
 public:
     vcl::TDialogAnswer Run(const vcl::TDialogRequest& r) override
@@ -34,6 +39,8 @@ public:
             a.Result = vcl::mrOk;
             return a;
         }
+        if (FileDialogs && (r.Kind == vcl::dkOpenFile || r.Kind == vcl::dkSaveFile))
+            return FileDialogs->Run(r);
         if (Answers.empty())
             return a;
         a = Answers.front();
@@ -57,6 +64,7 @@ public:
 
     std::vector<std::string> Messages;
     std::vector<vcl::TDialogRequest> Requests;
+    std::shared_ptr<vcl::TDialogService> FileDialogs;
     std::deque<vcl::TDialogAnswer> Answers;
 };
 
@@ -345,6 +353,54 @@ TEST_F(Form92Test, SystemFolderIsChosenByItsPlaceList)
     EXPECT_EQ(picker.Value, "Natalpo.dat");
     EXPECT_EQ(picker.Filter, "システムデータ|Natalpo.dat");
     EXPECT_EQ(Dialogs->Messages.back(), "システムデータに言語設定用ファイルが見つかりませんでした。設定を確認してください。");
+}
+
+// Each folder button with the desktop's file dialog: the person goes into an empty folder (the
+// output folder of a fresh installation is one already) and presses 開く with the name the
+// button puts in the name box; the setting becomes that folder (the system-data one with "/").
+TEST_F(Form92Test, EachFolderButtonTakesAnEmptyFolder)
+{
+    Install();
+    for (const char* folder : {"sysTEV64/空", "nat/空", "out"})
+        ASSERT_TRUE(std::filesystem::create_directories(Dir.Path + folder));
+    vcl::SetDialogService(nullptr);
+    Dialogs->FileDialogs = vcl::SetDialogService(Dialogs);  // the desktop's
+    struct TCase {
+        const char* Name;
+        vcl::TButton* TForm92::*Button;
+        vcl::TEdit* TForm92::*Edit;
+        const char* Into;  // the folder gone into ("": the dialog opens in it)
+        const char* NameBox;
+        std::string Setting;
+    };
+    const TCase cases[] = {
+        {"system data", &TForm92::Button1, &TForm92::Edit1, "sysTEV64/空", "Natalpo.dat", Dir.Path + "sysTEV64/空/"},
+        {"birth data", &TForm92::Button2, &TForm92::Edit2, "nat/空", "0", Dir.Path + "nat/空"},
+        {"output", &TForm92::Button4, &TForm92::Edit4, "", "*.*", Dir.Path + "out"},
+    };
+    RunDialog([&](TForm92& f) {
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(c.Name);
+            bool entered = true, canOpen = false;
+            std::string nameBox;
+            ASSERT_TRUE(vcltest::WhileFileDialogUp([&] { (f.*c.Button)->Click(); }, [&](QFileDialog* d) {
+                if (*c.Into)
+                    entered = vcltest::EnterFolder(d, Dir.Path + c.Into);
+                nameBox = vcltest::NameBox(d)->text().toStdString();
+                canOpen = vcltest::AcceptButton(d)->isEnabled();
+                if (canOpen)
+                    vcltest::AcceptButton(d)->click();
+            }));
+            EXPECT_TRUE(entered);
+            EXPECT_EQ(nameBox, c.NameBox);
+            EXPECT_TRUE(canOpen);
+            // the folder as the dialog names it, beside the program folder or from the root
+            const std::string setting = (f.*c.Edit)->Text();
+            std::error_code error;
+            EXPECT_TRUE(std::filesystem::equivalent(setting, c.Setting, error)) << setting;
+            EXPECT_EQ(setting.back() == '/', c.Setting.back() == '/') << setting;
+        }
+    });
 }
 
 TEST_F(Form92Test, OpeningInstallsTheSymbolFontAndRecordsIt)
