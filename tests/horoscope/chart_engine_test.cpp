@@ -518,6 +518,7 @@ TEST_F(EngineTest, ADamagedFileIsNamedAsDamaged)
         EXPECT_FALSE(ChartPaneValid[1]);
         EXPECT_EQ(Messages, 1);
         EXPECT_EQ(LastMessage, support::DamagedEphemerisMessage(c.Path));
+        EXPECT_EQ(ChartPaneFailureText(1), LastMessage) << "what a tool window of this chart tells";
     }
     std::filesystem::remove_all(dir);
 }
