@@ -36,10 +36,10 @@ using TBlock = std::array<int32_t, BlockInts>;
 //
 // Module state, one copy per thread (so that searches on several threads need no locking): the
 // identity of the file last read (path, device, inode, size, modification time to the
-// nanosecond), the file kept open, and up to CacheSlots of its decoded blocks. Every call stats
-// the file (inside a TEphemerisBatch only its first read of a path does); any change of that
-// identity closes the file and drops the cached blocks, so a cached read returns exactly what a
-// fresh read gives.
+// nanosecond), the file kept open, up to CacheSlots of its decoded blocks, and whether a block of
+// it was found out of its place. Every call stats the file (inside a TEphemerisBatch only its
+// first read of a path does); any change of that identity closes the file and drops the cached
+// blocks and that finding, so a cached read returns exactly what a fresh read gives.
 
 constexpr int32_t CacheSlots = 32;  // enough for the three-block windows of a whole chart tab
 
@@ -57,6 +57,7 @@ struct TBlockCache {
     std::string Resolved;  // the file's name on disk (separators and letter case resolved)
     bool Valid = false;
     bool Checked = false;  // the identity was checked in the current batch
+    bool DamageFound = false;  // a block read from this file was out of its place
     int32_t First = 0;     // F: TT day number of block 0
     int64_t Blocks = 0;    // whole blocks in the file
     std::optional<rtl::TRecordFile> File;  // open while Valid; closed when the identity changes
@@ -155,6 +156,7 @@ TOpen Refresh(const std::string& path)
                       c.Key.MtimeNsec == st.st_mtim.tv_nsec;
     if (!same) {
         c.Valid = false;
+        c.DamageFound = false;
         c.File.reset();  // another file, or this one rewritten: open it afresh
         c.Index.fill(-1);
         TBlock block0{};
@@ -198,11 +200,13 @@ const TBlock& CachedBlock(int64_t k)
     // The blocks just used by this window carry the newest stamps and are never the oldest.
     c.Index[slot] = -1;  // stays empty if the read throws
     ReadCachedFileBlock(k, c.Data[slot]);
-    // Each block names its own first day: one that does not stand where that day belongs (a file
-    // of zeros, blocks out of order or overwritten) would give positions of another time. The
-    // day numbers are int32 fields, so the sum is taken as the field would hold it.
-    const uint32_t day = static_cast<uint32_t>(c.First) + 10u * static_cast<uint32_t>(k);
-    if (static_cast<uint32_t>(c.Data[slot][255]) != day) rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadFault, c.Resolved);
+    // Every block is judged as the first and the last were when the file was opened: one that
+    // does not stand where its day belongs (zeros or other bytes over it, blocks out of order)
+    // would give positions of another time or none at all. Judged once, as it enters the cache.
+    if (!BlockInPlace(c.Data[slot], k, c.First)) {
+        c.DamageFound = true;
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadFault, c.Resolved);
+    }
     c.Index[slot] = k;
     c.Used[slot] = ++c.Clock;
     return c.Data[slot];
@@ -226,6 +230,21 @@ int32_t LoadWindow(int64_t moment, TWindow& w)
     for (int32_t k = 0; k < 3; ++k) w.B[k] = &CachedBlock(n + k);
     w.D = t - (first + 10.0 * nReal);
     return 0;
+}
+
+// Whether a read of the moment fails on a block out of its place. The read that failed may not
+// have left its finding in this cache (another thread, or another file read since), so the
+// moment's blocks are read again to tell.
+bool MomentBlocksDamaged(const std::string& path, int64_t moment)
+{
+    try {
+        if (Refresh(path) == TOpen::Missing) return false;
+        TWindow w;
+        (void)LoadWindow(moment, w);
+    } catch (const rtl::EInOutError&) {
+        return Cache.DamageFound;
+    }
+    return false;
 }
 
 // ---- Interpolation ------------------------------------------------------------------------
@@ -411,6 +430,7 @@ void PP3DC(double v0, double v1, double v2, double v3, double x, double h, doubl
 void EphemerisCacheClear() noexcept
 {
     Cache.Valid = false;
+    Cache.DamageFound = false;
     Cache.Checked = false;
     Cache.File.reset();
     Cache.Index.fill(-1);
@@ -429,7 +449,8 @@ int32_t EphemerisSpan(const std::string& path, int64_t& first, int64_t& end)
 TEphemerisFileState EphemerisFileState(const std::string& path)
 {
     try {
-        return Refresh(path) == TOpen::Missing ? TEphemerisFileState::Missing : TEphemerisFileState::Whole;
+        if (Refresh(path) == TOpen::Missing) return TEphemerisFileState::Missing;
+        return Cache.DamageFound ? TEphemerisFileState::Damaged : TEphemerisFileState::Whole;
     } catch (const rtl::EInOutError& e) {
         // Shorter than one block (an empty or cut copy) or blocks out of their places.
         if (e.ErrorCode == rtl::ioerr::ReadFault || e.ErrorCode == rtl::ioerr::ReadBeyondEnd)
@@ -512,7 +533,8 @@ bool EphemerisMomentOutside(const std::string& path, int64_t et)
 
 std::string EphemerisFailureMessage(const std::string& path, int64_t et, double zone)
 {
-    if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return EphemerisDamagedMessage(path);
+    if (EphemerisFileState(path) == TEphemerisFileState::Damaged || MomentBlocksDamaged(path, et))
+        return EphemerisDamagedMessage(path);
     return EphemerisMomentOutside(path, et) ? EphemerisRangeMessage(path, zone) : std::string{};
 }
 

@@ -1,7 +1,12 @@
 #pragma once
 // Damaged ephemeris files for the tests of the programs that name the file's span: forty blocks of
-// zeros, and forty blocks of random bytes (a fixed seed), written into a folder of the test.
+// zeros, and forty blocks of random bytes (a fixed seed), written into a folder of the test; and a
+// piece of the suite's own file whose first and last blocks stand in place while zeros lie over
+// the blocks around one day, as a copy broken in the middle.
+#include <array>
+#include <chrono>
 #include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <random>
@@ -36,6 +41,39 @@ inline std::vector<TDamagedEphemeris> WriteDamagedEphemerisFiles(const std::file
         files.push_back({k.Name, path.string()});
     }
     return files;
+}
+
+/// TT day number (MJD: day 0 is 1858-11-17) of a Gregorian date, the day numbers of the file's blocks.
+inline int32_t EphemerisDayNumber(int32_t y, uint32_t m, uint32_t d)
+{
+    using namespace std::chrono;
+    const sys_days date{year{y} / month{m} / day{d}};
+    return static_cast<int32_t>((date - sys_days{year{1858} / November / 17}).count());
+}
+
+/// Copies from the ephemeris file at source (1024-byte blocks of ten days, block 0 naming its first
+/// day in its last int32) the blocks that hold the days from dayNumber - keepDays to dayNumber +
+/// keepDays into target, a file of its own that begins with the first block copied, and writes
+/// zeros over the blocks that hold the days within ten days of dayNumber: any read near that day
+/// meets them, reads further off find positions.
+inline void WriteEphemerisZeroedAround(const std::string& source, const std::string& target, int32_t dayNumber,
+                                       int32_t keepDays = 400)
+{
+    constexpr std::streamoff BlockBytes = 1024;
+    std::ifstream in(source, std::ios::binary);
+    std::array<char, BlockBytes> block{};
+    in.read(block.data(), BlockBytes);
+    int32_t first = 0;
+    std::memcpy(&first, block.data() + BlockBytes - 4, 4);  // little-endian, as the writer leaves it
+    const auto blockOf = [first](int32_t day) { return static_cast<std::streamoff>((day - first) / 10); };
+    const std::streamoff from = blockOf(dayNumber - keepDays), to = blockOf(dayNumber + keepDays);
+    const std::streamoff zeroFrom = blockOf(dayNumber - 10), zeroTo = blockOf(dayNumber + 10);
+    std::ofstream out(target, std::ios::binary | std::ios::trunc);
+    in.seekg(from * BlockBytes);
+    for (std::streamoff k = from; k <= to && in.read(block.data(), BlockBytes); ++k) {
+        if (k >= zeroFrom && k <= zeroTo) block.fill('\0');
+        out.write(block.data(), BlockBytes);
+    }
 }
 
 /// "天文暦ファイル <path> が壊れています。インストールし直すか、ファイルをコピーし直してください。"

@@ -264,6 +264,7 @@ int32_t CulculatePoint(int32_t tab, int32_t pane)
         AveragedMoment(tab, pane);
     checkdiscover(Etnatal, Etnatal2, Ettrans);
     ChartPaneValid[pane] = ChartReadFailures == 0;
+    ChartPaneFailedMoment[pane] = ChartFailedMoment;
     if (ChartReadFailures == 0) ChartToldFailuresForget();
     return ChartReadFailures == 0 ? 0 : 1;
 }

@@ -28,6 +28,8 @@ double GouseiDymd = 0, GouseiDhms = 0;
 int32_t ChartReadFailures = 0;
 bool ChartFailureShown = false;
 TRangeArray<bool, 1, 4> ChartPaneValid;
+int64_t ChartFailedMoment = 0;
+TRangeArray<int64_t, 1, 4> ChartPaneFailedMoment;
 void (*ChartStopTimer)() = nullptr;
 void (*ChartMessage)(const std::string& text) = nullptr;
 
@@ -44,6 +46,12 @@ std::string ChartEphemerisFailureText(const std::string& ephemerisFile, int64_t 
     return EphemerisFileReadFailedText(ephemerisFile);
 }
 
+std::string ChartPaneFailureText(int32_t pane)
+{
+    const int64_t et = pane >= 1 && pane <= 4 ? ChartPaneFailedMoment[pane] : ChartFailedMoment;
+    return ChartEphemerisFailureText(BaseSettei.EPHEMERIS, et, BaseSettei.ddu);
+}
+
 namespace {
 
 // The faults already told: drawing the same chart again (a resize, the start-up's second
@@ -53,7 +61,7 @@ int32_t DrawingDepth = 0;
 
 void ReportFailure(int64_t et, const std::string& ephemerisFile)
 {
-    ++ChartReadFailures;
+    if (ChartReadFailures++ == 0) ChartFailedMoment = et;
     if (ChartStopTimer != nullptr) ChartStopTimer();
     if (!ChartFailureShown) {
         ChartFailureShown = true;
@@ -137,6 +145,7 @@ void ChartReadClear() noexcept
 {
     ChartReadFailures = 0;
     ChartFailureShown = false;
+    ChartFailedMoment = 0;
 }
 
 int32_t ReadingPlanetPoint(int64_t et, double lon, double lat, const std::string& ephemerisFile, uint8_t equinoxMode,

@@ -49,6 +49,10 @@ extern int32_t ChartReadFailures;
 extern bool ChartFailureShown;
 /// Per pane 1..4: the last computation read every position it needed.
 extern TRangeArray<bool, 1, 4> ChartPaneValid;
+/// The moment (ephemeris time) of the first read that failed since the last ChartReadClear, and
+/// per pane 1..4 that of the pane's last computation (meaningful where ChartPaneValid is false).
+extern int64_t ChartFailedMoment;
+extern TRangeArray<int64_t, 1, 4> ChartPaneFailedMoment;
 
 /// Set by the chart window: stops its animation timer. May stay null.
 extern void (*ChartStopTimer)();
@@ -58,6 +62,10 @@ extern void (*ChartMessage)(const std::string& text);
 /// days at the zone) for a moment outside it, a damaged file as damaged, a file not set or not there with its path, else the
 /// program's own text (program text 164; without the language texts a fixed one naming the file).
 [[nodiscard]] std::string ChartEphemerisFailureText(const std::string& ephemerisFile, int64_t et, double zone);
+
+/// What the last computation of pane (1..4) says about its failed read: ChartEphemerisFailureText
+/// of the pane's first failed moment, for a window that shows that computation's positions.
+[[nodiscard]] std::string ChartPaneFailureText(int32_t pane);
 
 /// Starts a computation or search: forgets earlier read failures and their report.
 void ChartReadClear() noexcept;

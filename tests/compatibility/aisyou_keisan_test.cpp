@@ -209,13 +209,22 @@ TEST_F(AisyouKeisanTest, TheNamedDaysComputeAndTheDaysAroundThemDoNot)
     }
     PersonA.Dymd = 19700315;
     const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "aisyou_damaged";
-    for (const auto& f : testsupport::WriteDamagedEphemerisFiles(folder)) {
+    std::vector<testsupport::TDamagedEphemeris> damaged = testsupport::WriteDamagedEphemerisFiles(folder);
+    // Zeros over the blocks of the transit day (and of A's birth) in a copy of the installation's
+    // file that holds B's birth too: had been told as a moment outside the file.
+    damaged.push_back({"zeros over the blocks of the day", (folder / "middle.dat").string()});
+    testsupport::WriteEphemerisZeroedAround(COMPAT_EPHEMERIS, damaged.back().Path,
+                                            testsupport::EphemerisDayNumber(2024, 6, 1));
+    for (const auto& f : damaged) {
         SCOPED_TRACE(f.Name);
         BaseSettei.EPHEMERIS = f.Path;
+        PersonA.Dymd = 20240601;
+        PersonB.Dymd = 20240101;
         Messages.clear();
         AisyouKeisan();
         ASSERT_EQ(Messages.size(), 1u);
         EXPECT_EQ(Messages[0], testsupport::DamagedEphemerisMessage(f.Path));
+        EXPECT_FALSE(AisyouSetValid[SetNatalA]);
     }
     std::filesystem::remove_all(folder);
 }

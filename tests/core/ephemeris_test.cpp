@@ -469,6 +469,88 @@ TEST_F(EphemerisFile, DamagedFilesAreReportedAsDamaged)
     EXPECT_EQ(EphemerisRangeMessage((Dir / "none.dat").string(), 0.375), "天文暦の範囲外です");
 }
 
+// A file whose first and last blocks stand in place but whose middle is overwritten (zeros over
+// the blocks of some months, or a block whose day number survived while its date or samples did
+// not) had the damaged blocks read as positions, or their failure told as the program's own
+// unexplained text. Every block is judged as it is read, and the failure names the file as damaged.
+TEST_F(EphemerisFile, DamagedMiddleBlocksAreReadFailuresOfADamagedFile)
+{
+    constexpr int32_t Blocks = 8;  // moments from F + 10 to before F + 70
+    struct TCase {
+        const char* Name;
+        std::function<void(std::vector<int32_t>&)> Damage;  // applied to blocks 3 and 4
+    };
+    const auto block = [](std::vector<int32_t>& ints, int32_t k) { return ints.begin() + 256 * k; };
+    const TCase cases[] = {
+        {"zeros over the blocks", [&](std::vector<int32_t>& ints) { std::fill(block(ints, 3), block(ints, 5), 0); }},
+        {"date field of another day",
+         [&](std::vector<int32_t>& ints) {
+             for (int32_t k : {3, 4}) block(ints, k)[254] += 1;
+         }},
+        {"a declination beyond 90 degrees",
+         [&](std::vector<int32_t>& ints) {
+             for (int32_t k : {3, 4}) block(ints, k)[11] = Fixed(90.5);  // a Moon declination
+         }},
+        {"bytes of noise under the day number and date",
+         [&](std::vector<int32_t>& ints) {
+             std::mt19937 random(7);
+             for (int32_t k : {3, 4})
+                 for (int32_t i = 0; i < 254; ++i) block(ints, k)[i] = static_cast<int32_t>(random());
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = (Dir / (std::string(c.Name) + ".dat")).string();
+        std::vector<int32_t> ints = MakeBlocks(Blocks, LinearTrack);
+        c.Damage(ints);
+        WriteInts(path, ints);
+        const std::string damaged =
+            "天文暦ファイル " + path + " が壊れています。インストールし直すか、ファイルをコピーし直してください。";
+
+        // A moment reads the block it falls in and its two neighbours: blocks 3 and 4 serve the
+        // moments from F + 20 to before F + 60; the others read.
+        EphemerisCacheClear();
+        EXPECT_EQ(EphemerisFileState(path), TEphemerisFileState::Whole) << "the ends alone look whole";
+        PlanetPoints p = Sentinel();
+        for (const double day : {10.0, 19.9, 60.0, 69.9}) EXPECT_EQ(PlanetPointDataRead(MomentAt(day), 0, 0, path, 1, 0, 0, 0, p), 0);
+        EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(15), 0.375), "") << "a failure elsewhere is not the file's";
+        for (const double day : {20.0, 35.0, 59.9}) {
+            SCOPED_TRACE(day);
+            p = Sentinel();
+            try {
+                (void)PlanetPointDataRead(MomentAt(day), 0, 0, path, 1, 0, 0, 0, p);
+                ADD_FAILURE() << "a damaged block was read";
+            } catch (const rtl::EInOutError& e) {
+                EXPECT_EQ(e.ErrorCode, rtl::ioerr::ReadFault);
+                EXPECT_NE(std::string(e.what()).find(path), std::string::npos) << e.what();
+            }
+            EXPECT_EQ(p[0].LP, 123.0);
+            int32_t status = 0;
+            EXPECT_THROW((void)PlanetPointDataRead2(MomentAt(day), 0, 0, path, 1, 0, 0, 0, 1, status), rtl::EInOutError);
+            PlanetPointData one{};
+            EXPECT_THROW((void)PlanetPointDataReadOne(MomentAt(day), 0, 0, path, 1, 0, 0, 0, 3, one), rtl::EInOutError);
+            // Once met, the damage is the file's: every text about it says so, whatever the moment.
+            EXPECT_EQ(EphemerisFileState(path), TEphemerisFileState::Damaged);
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(day), 0.375), damaged);
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(15), 0.375), damaged);
+            EXPECT_EQ(EphemerisRangeMessage(path, 0.375), damaged);
+            // Asked about the failed moment afresh (the read made elsewhere), the text is the same.
+            EphemerisCacheClear();
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(day), 0.375), damaged);
+            EphemerisCacheClear();
+        }
+    }
+    // The file copied again whole: nothing of the damage is remembered.
+    const std::string path = (Dir / "zeros over the blocks.dat").string();
+    PlanetPoints p{};
+    EXPECT_THROW((void)PlanetPointDataRead(MomentAt(35), 0, 0, path, 1, 0, 0, 0, p), rtl::EInOutError);
+    WriteInts(path + ".new", MakeBlocks(Blocks, LinearTrack));
+    std::filesystem::rename(path + ".new", path);  // another file in its place, as a copy makes it
+    EXPECT_EQ(EphemerisFileState(path), TEphemerisFileState::Whole);
+    EXPECT_EQ(PlanetPointDataRead(MomentAt(35), 0, 0, path, 1, 0, 0, 0, p), 0);
+    EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(35), 0.375), "");
+}
+
 // The span is named in whole local days at the program's zone: every second of the first and the
 // last day named reads, a second of the day before and of the day after does not. The file's TT
 // span begins at 51510 0h TT, Delta T about 64 s then: 1999-11-28 08:58:56 at +09:00, so the first

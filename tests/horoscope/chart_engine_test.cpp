@@ -9,6 +9,7 @@
 #include "core/ephemeris.h"
 #include "core/timescale.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
+#include "tests/damaged_ephemeris.h"
 
 namespace {
 using namespace TEV64nptKZ001chartnpt;
@@ -489,6 +490,37 @@ TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
         EXPECT_EQ(Messages, 1);
         EXPECT_EQ(LastMessage, c.text);
     }
+}
+
+// Zeros over the blocks of the transit day, the natal and progressed days reading well, had the
+// chart say only that no position could be read: the file is named as damaged, with the advice,
+// as a file damaged throughout is.
+TEST_F(EngineTest, ADamagedFileIsNamedAsDamaged)
+{
+    namespace support = testsupport;
+    const std::string dir = ::testing::TempDir() + "engine_damaged/";
+    const std::vector<support::TDamagedEphemeris> wholly = support::WriteDamagedEphemerisFiles(dir);
+    const std::string middle = dir + "middle.dat";
+    support::WriteEphemerisZeroedAround(CHART_EPHEMERIS, middle, support::EphemerisDayNumber(2024, 3, 1));
+    SetPerson(Tab().NData1[0], 20231001, 120000, 139.7, 35.7);
+    Tab().NData2[0].Dymd = 0;  // one person: every moment of the chart lies in the copied blocks
+    Tab().TITRAN = 0;
+    const struct {
+        const char* Name;
+        std::string Path;
+    } cases[] = {{"zeros over the transit day", middle}, {wholly[0].Name, wholly[0].Path}, {wholly[1].Name, wholly[1].Path}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BaseSettei.EPHEMERIS = c.Path;
+        Messages = 0;
+        ChartToldFailuresForget();
+        EXPECT_EQ(CulculatePoint(0, 1), 1);
+        EXPECT_FALSE(ChartPaneValid[1]);
+        EXPECT_EQ(Messages, 1);
+        EXPECT_EQ(LastMessage, support::DamagedEphemerisMessage(c.Path));
+        EXPECT_EQ(ChartPaneFailureText(1), LastMessage) << "what a tool window of this chart tells";
+    }
+    std::filesystem::remove_all(dir);
 }
 
 TEST_F(EngineTest, AFaultIsToldOnceNotAtEachDrawingOfTheSameChart)

@@ -10,6 +10,7 @@
 #include "core/timescale.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope_small/chart_calc.h"
+#include "tests/damaged_ephemeris.h"
 
 namespace {
 using namespace TEV64horon001;
@@ -322,13 +323,21 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
     ASSERT_TRUE(ChartPointsValid);
     const ChartPointTable good = ChartPoints;
 
+    // Damaged files: zeros throughout, and zeros over the blocks of the chart's day in a copy of
+    // the installation's file (which had said only 天文暦が無いか範囲外です).
+    const std::string damagedDir = ::testing::TempDir() + "small_damaged/";
+    const std::string zeros = testsupport::WriteDamagedEphemerisFiles(damagedDir)[0].Path;
+    const std::string middle = damagedDir + "middle.dat";
+    testsupport::WriteEphemerisZeroedAround(SMALL_EPHEMERIS, middle, testsupport::EphemerisDayNumber(2024, 3, 15));
     struct Case {
         const char* what;
         std::string file;
         double date;
-        const char* text;
+        std::string text;
     };
     const Case cases[] = {
+        {"zeros over the blocks of the day", middle, 20240315, testsupport::DamagedEphemerisMessage(middle)},
+        {"a file of zeros", zeros, 20240315, testsupport::DamagedEphemerisMessage(zeros)},
         {"missing file", "/nonexistent/TEV64eph.dat", 20240315,
          "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
         {"missing file, moment outside the years", "/nonexistent/TEV64eph.dat", 17000101,

@@ -7,6 +7,7 @@
 #include "core/timescale.h"
 #include "core/typed_input.h"
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/tools/windows/chart_link.h"
 #include "platform/rtl/numbers.h"
@@ -113,7 +114,12 @@ TForm502::TForm502(vcl::TComponent* Owner) : vcl::TForm(Owner)
     PopupMenu = PopupMenu1;
 
     OnKeyUp = [this](vcl::TObject* s, uint16_t& k, vcl::TShiftState sh) { FormKeyUp(s, k, sh); };
-    OnResize = [this](vcl::TObject* s) { TENMONREKIview(s); };
+    OnResize = [this](vcl::TObject* s) {
+        // A resize (the showing of the window among them) draws the same table again: a fault of
+        // the file told already is not told again. The commands and buttons tell it each time.
+        const chart::TChartDrawingReads drawing;
+        TENMONREKIview(s);
+    };
 }
 
 void TForm502::Form502SetCaption()

@@ -92,6 +92,10 @@ void TForm508::KotenHyou(const chart::PlanetPointNPT& points, const chart::house
     cusps_ = &cusps;
     notation_ = notation;
     colours_ = colours;
+    // The points of a chart whose read failed are stand-ins (all at 0 degrees): no dignities are
+    // worked out from them, and the reason is told here, not at each redraw.
+    positionsRead_ = chart::ChartPaneValid[1];
+    if (!positionsRead_ && chart::ChartMessage != nullptr) chart::ChartMessage(chart::ChartPaneFailureText(1));
     Redraw();
 }
 
@@ -122,6 +126,12 @@ void TForm508::Redraw()
     c->Brush->Color = colours_.Back;
     c->Rectangle(0, 0, w + 1, h + 1);
     c->Brush->Style = vcl::bsClear;
+    if (!positionsRead_) {
+        drawn_ = {};
+        Image1->Invalidate();
+        chart::MFS = keptMFS;
+        return;
+    }
 
     TKotenInput in;
     for (std::size_t k = 0; k < 24; ++k) {

@@ -28,7 +28,9 @@ public:
 
     /// Sets the menu captions from the language texts, then computes and draws the table of
     /// ring KotenRing from the chart's points and cusps, the notation (0 decimal, else degrees
-    /// and minutes) and the colours; later redraws (menu, resize) use the same tables.
+    /// and minutes) and the colours; later redraws (menu, resize) use the same tables. When the
+    /// chart's last computation (pane 1) failed to read its positions, says why through
+    /// ChartMessage, once, and draws no table.
     void KotenHyou(const TEV64nptKZ001chartnpt::PlanetPointNPT& points,
                    const TEV64nptKZ001chartnpt::houseDegree& cusps, int32_t notation,
                    const TEV64nptKZ001chartnpt::UChartColor& colours);
@@ -57,6 +59,7 @@ private:
     TEV64nptKZ001chartnpt::UChartColor colours_{};
     TKotenTable drawn_;
     int32_t unit_ = 0;
+    bool positionsRead_ = false;  // the chart's positions were read: there is a table to draw
 };
 
 /// The window while its command runs.

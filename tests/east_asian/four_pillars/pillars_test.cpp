@@ -263,6 +263,15 @@ TEST(SichuRangeLines, DamagedEphemerisFileIsReportedAsDamaged)
         const std::array<std::string, 2> lines = SichuRangeLines();
         EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(f.Path));
     }
+    // Zeros over the blocks of the chart's days in a copy of the installation's file, whose ends
+    // stand in place: had been told as a moment outside the file's days.
+    const std::string middle = (folder / "middle.dat").string();
+    testsupport::WriteEphemerisZeroedAround(SUITE_EPHEMERIS_FILE, middle, testsupport::EphemerisDayNumber(1984, 2, 4));
+    sichu_test::UseJapan();
+    SichuSettei.EPHEMERIS = middle;
+    EXPECT_FALSE(SichuChart(sichu_test::Jst(1984, 2, 4, 12, 0, 0), TSichuInput{135}).InEphemeris);
+    const std::array<std::string, 2> lines = SichuRangeLines();
+    EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(middle));
     std::filesystem::remove_all(folder);
 }
 

@@ -170,6 +170,14 @@ TEST_F(Pillars, DamagedEphemerisFileIsReportedAsDamaged)
         const std::array<std::string, 2> lines = SangenRangeLines(0);
         EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(f.Path));
     }
+    // Zeros over the blocks of the days asked for in a copy of the installation's file, whose
+    // ends stand in place: had been told as a moment outside the file's days.
+    const std::string middle = (std::filesystem::path(::testing::TempDir()) / "sangen_damaged" / "middle.dat").string();
+    testsupport::WriteEphemerisZeroedAround(NINE_STAR_EPHEMERIS, middle, testsupport::EphemerisDayNumber(1984, 2, 10));
+    vmqxBaseSettei.EPHEMERIS = middle;
+    EXPECT_FALSE(At(19840210, 120000).InEphemeris);
+    const std::array<std::string, 2> lines = SangenRangeLines(0);
+    EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(middle));
     std::filesystem::remove_all(std::filesystem::path(::testing::TempDir()) / "sangen_damaged");
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 
 #include "east_asian/sukuyo/files.h"
 #include "east_asian/sukuyo/mansions.h"
+#include "tests/damaged_ephemeris.h"
 
 namespace {
 using namespace TEV64syuku1;
@@ -251,6 +253,27 @@ TEST_F(SyukuKeisanTest, LongitudeMethodsGiveNoMansionWithoutTheMoon)
         EXPECT_EQ(lines.Head, "天文暦の範囲外です");
         EXPECT_EQ(lines.Dates, "") << "a missing file has no dates to name";
     }
+}
+
+// Zeros over the blocks of the day in a copy of the installation's file, whose ends stand in
+// place: the Moon cannot be read, and the window names the file as damaged instead of telling a
+// moment outside the file's days.
+TEST_F(SyukuKeisanTest, ZerosOverTheBlocksOfTheDayNameTheFileAsDamaged)
+{
+    const std::string path = ::testing::TempDir() + "syuku_middle.dat";
+    const int32_t day = testsupport::EphemerisDayNumber(1984, 3, 6);
+    testsupport::WriteEphemerisZeroedAround(SUITE_EPHEMERIS_FILE, path, day);
+    const std::string kept = SyukuSettei.EPHEMERIS;
+    SyukuSettei.EPHEMERIS = path;
+    SyukuMethod = 1;
+    SyukuKeisan(static_cast<int64_t>(day) * 86400 + 12 * 3600);
+    EXPECT_EQ(SyukuOutside, 2);
+    EXPECT_EQ(SyukuNo, 0);
+    const TSyukuRangeLines lines = SyukuRangeLines();
+    EXPECT_EQ(lines.Head + "。" + lines.Dates + "。", testsupport::DamagedEphemerisMessage(path));
+    SyukuSettei.EPHEMERIS = kept;
+    SyukuMethod = 0;
+    std::filesystem::remove(path);
 }
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "horoscope/tools/windows/form508.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/numbers.h"
+#include "tests/damaged_ephemeris.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
@@ -346,6 +347,51 @@ TEST_F(ClassicWindows, DignityHeadingsDoNotRunOverTheColumnLineToTheirRight)
                 vcltest::Grab(f, Shots() + "/horoKZ_form508_headings_" + size.Name + (day ? "_day" : "_night") + ".png");
             }
             f->N4->Click();  // 閉じる
+        });
+    }
+}
+
+// A chart whose positions could not be read (a file of zeros; zeros over the blocks of the
+// transit day, the natal and progressed days reading) had its stand-in points, all at 0 degrees,
+// shown with dignity scores and no word. The window tells why once as it opens, and shows no
+// positions on any ring or at any size.
+TEST_F(ClassicWindows, AChartWhoseReadFailedShowsNoDignitiesAndSaysWhyOnce)
+{
+    namespace support = testsupport;
+    const std::vector<support::TDamagedEphemeris> wholly = support::WriteDamagedEphemerisFiles(Dir + "damaged");
+    const std::string middle = Dir + "damaged/middle.dat";
+    support::WriteEphemerisZeroedAround(vcltest::SuiteDir() + "/eph/TEV64eph.dat", middle,
+                                        support::EphemerisDayNumber(2024, 1, 1));
+    ChartV[0].NData1[0].Dymd = 20230601;  // natal and progressed inside the copied blocks
+    const struct {
+        const char* Name;
+        std::string Path;
+    } cases[] = {{"a file of zeros", wholly[0].Path}, {"zeros over the transit day", middle}};
+    vcltest::TDialogScript dialogs;
+    const auto messages = [&] {
+        std::vector<std::string> m;
+        for (const vcl::TDialogRequest& r : dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        return m;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BaseSettei.EPHEMERIS = c.Path;
+        Form->ChartWrite(Form);
+        ASSERT_FALSE(ChartPaneValid[1]);
+        dialogs->Requests.clear();
+        Open<kt::TForm508>("N508", [&](kt::TForm508* f) {
+            vcltest::ProcessEvents();
+            EXPECT_EQ(messages(), std::vector<std::string>{support::DamagedEphemerisMessage(c.Path)});
+            for (vcl::TMenuItem* ring : {f->N1, f->N2, f->N3}) {
+                ring->Click();
+                EXPECT_TRUE(f->DrawnTable().Texts.empty()) << ring->Caption();
+            }
+            vcltest::PressKey(f, vcl::VK_NEXT);
+            vcltest::ProcessEvents();
+            EXPECT_TRUE(f->DrawnTable().Texts.empty());
+            EXPECT_EQ(messages().size(), 1u) << "told once, not at each redraw";
+            vcltest::Grab(f, Shots() + "/horoKZ_form508_no_positions.png");
         });
     }
 }

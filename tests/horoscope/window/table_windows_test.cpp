@@ -14,6 +14,7 @@
 #include "horoscope/tools/windows/form502.h"
 #include "horoscope/tools/windows/form505.h"
 #include "horoscope/window/form001.h"
+#include "tests/damaged_ephemeris.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
@@ -118,6 +119,44 @@ TEST_F(TableWindows, OpensOnTheNatalMomentAndCopiesTwentyOneRows)
     // The Sun on 1990-01-01 stands in Capricorn (sign 9, U+E038), about 10.9 degrees in.
     EXPECT_EQ(lines[1].substr(16, 3), "\xEE\x80\xB8");
     EXPECT_EQ(lines[1].substr(19, 2), "10");
+}
+
+// A damaged file (zeros throughout, or zeros over the blocks of the table's first days) had its
+// box shown twice as the window opened (the showing draws the table again), and the middle one
+// told only that no position could be read. One box names the damaged file; a redraw of the
+// window does not tell it again, 再表示 does.
+TEST_F(TableWindows, ADamagedFileIsToldOnceAsTheWindowOpens)
+{
+    namespace support = testsupport;
+    const std::vector<support::TDamagedEphemeris> wholly = support::WriteDamagedEphemerisFiles(Dir + "damaged");
+    const std::string middle = Dir + "damaged/middle.dat";
+    support::WriteEphemerisZeroedAround(vcltest::SuiteDir() + "/eph/TEV64eph.dat", middle,
+                                        support::EphemerisDayNumber(1990, 1, 1));
+    const struct {
+        const char* Name;
+        std::string Path;
+    } cases[] = {{"a file of zeros", wholly[0].Path}, {"zeros over the table's first days", middle}};
+    const auto messages = [&] {
+        std::vector<std::string> m;
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        return m;
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        BaseSettei.EPHEMERIS = c.Path;
+        Dialogs->Requests.clear();
+        Open([&](er::TForm502* f) {
+            vcltest::ProcessEvents();
+            const std::vector<std::string> once{support::DamagedEphemerisMessage(c.Path)};
+            EXPECT_EQ(messages(), once);
+            vcltest::PressKey(f->Edit1, vcl::VK_PRIOR);  // a larger window draws again
+            vcltest::ProcessEvents();
+            EXPECT_EQ(messages(), once);
+            vcltest::Click(f->Button1);
+            EXPECT_EQ(messages().size(), 2u) << "asked again, told again";
+        });
+    }
 }
 
 TEST_F(TableWindows, TransitViewsStartFromTheTransitRecord)

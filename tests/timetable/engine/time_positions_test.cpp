@@ -10,6 +10,7 @@
 #include "core/ephemeris.h"
 #include "core/timescale.h"
 #include "tests/core/swe_reference.h"
+#include "tests/damaged_ephemeris.h"
 #include "timetable/engine/aspect_search.h"
 #include "timetable/engine/time_positions.h"
 
@@ -338,6 +339,21 @@ TEST(TimeAspCharts, AFailedReadOutsideTheFileNamesItsDates)
     c.Settings.Ephemeris = "/nonexistent/TEV64eph.dat";
     EXPECT_FALSE(c.TimeAspPositions(TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(2000, 1, 1, 12, 0, 0, 0, 0), 0, 0));
     EXPECT_EQ(c.OutsideText, "");
+    // Zeros over the blocks of the moment in a copy of the file: the file is named as damaged,
+    // for the whole chart and for the single point (had said nothing).
+    const std::string damaged = ::testing::TempDir() + "timetable_middle.dat";
+    testsupport::WriteEphemerisZeroedAround(file, damaged, testsupport::EphemerisDayNumber(2000, 1, 1));
+    c.Settings.Ephemeris = damaged;
+    const int64_t t = TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(2000, 1, 1, 12, 0, 0, 0, 0);
+    c.OutsideText = "stale";
+    EXPECT_FALSE(c.TimeAspPositions(t, 139.7, 35.7));
+    EXPECT_EQ(c.OutsideText, testsupport::DamagedEphemerisMessage(damaged));
+    c.OutsideText = "stale";
+    bool ok = true;
+    (void)c.ReadingPlanetPoint2(t, 0, 0, 0, &ok);
+    EXPECT_FALSE(ok);
+    EXPECT_EQ(c.OutsideText, testsupport::DamagedEphemerisMessage(damaged));
+    std::filesystem::remove(damaged);
     c.Settings.Ephemeris = file;
 }
 
