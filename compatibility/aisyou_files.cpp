@@ -146,9 +146,18 @@ std::string ExactLine(const char* tag, double v)
 
 int32_t AisyouLanguageRead()
 {
+    std::string unread;
+    return AisyouLanguageRead(unread);
+}
+
+int32_t AisyouLanguageRead(std::string& unread)
+{
     const std::string folder = SystemFolder() + "langu/";
-    const int32_t c = TEV64vmqxcommA1::LanguageDataRead(folder + "TEV64common." + BaseSettei.LANGUAGES, CommonLanguage);
-    const int32_t a = TEV64vmqxcommA1::LanguageDataRead(folder + "TEV64aisyou." + BaseSettei.LANGUAGES, AisyouLanguage);
+    const std::string common = folder + "TEV64common." + BaseSettei.LANGUAGES;
+    const std::string own = folder + "TEV64aisyou." + BaseSettei.LANGUAGES;
+    const int32_t c = TEV64vmqxcommA1::LanguageDataRead(common, CommonLanguage);
+    const int32_t a = TEV64vmqxcommA1::LanguageDataRead(own, AisyouLanguage);
+    unread = a != 0 ? own : c != 0 ? common : std::string();
     return c == 0 && a == 0 ? 0 : 1;
 }
 

@@ -5,6 +5,7 @@
 #include "compatibility/aisyou_files.h"
 #include "compatibility/drawing/aisyou_draw.h"
 #include "compatibility/window/window_rules.h"
+#include "core/missing_file_texts.h"
 #include "horoscope_small/palette.h"
 #include "timetable/folders.h"
 
@@ -147,14 +148,20 @@ void TForm1::FormCreate(vcl::TObject*)
     Palette = TEV64horon001::PaletteFactoryColours;
     ShowAisyouMessage = ShowPlainMessage;
 
-    if (A1::VMQXsettei(BaseSettei) != 0) {
+    bool settingsRead = A1::VMQXsettei(BaseSettei) == 0;
+    if (!settingsRead) {
         vcl::ShowMessage(SettingsNeededText);
         if (BasicSetteiHook) BasicSetteiHook(BaseSettei);
-        if (A1::VMQXsettei(BaseSettei) != 0) vcl::ShowMessage(SettingsStillMissingText);
+        settingsRead = A1::VMQXsettei(BaseSettei) == 0;
+        if (!settingsRead) vcl::ShowMessage(SettingsStillMissingText);
     }
     CommonLanguage = {};
     AisyouLanguage = {};
-    (void)AisyouLanguageRead();
+    // Missing settings are told above; language files missing behind settings that were read are
+    // named here, in fixed words (the window would stand without a word otherwise).
+    std::string unreadTexts;
+    if (AisyouLanguageRead(unreadTexts) != 0 && settingsRead)
+        vcl::ShowMessage(A1::LanguageFileMissingText(unreadTexts));
     LanguageDataStr = AisyouLanguage;  // the drawings' copy of the program's texts
     Zone = BaseSettei.ddu;
     SetCaptions();
@@ -182,42 +189,48 @@ void TForm1::FormCreate(vcl::TObject*)
 
 void TForm1::SetCaptions()
 {
-    Caption = AisyouText(0);
-    TabSheet1->Caption = AisyouText(21);
-    TabSheet2->Caption = AisyouText(42);
-    TabSheet3->Caption = AisyouText(22);
-    TabSheet4->Caption = AisyouText(45);
-    TabSheet5->Caption = AisyouText(23);
-    Button4->Caption = AisyouText(2);
-    Button5->Caption = AisyouText(3);
-    Button3->Caption = AisyouText(1);
-    StaticText157->Caption = AisyouText(5);
-    Button21->Caption = AisyouText(4);
-    Button1->Caption = CommonLanguage[0];
+    // A text the language files do not give (they are missing) leaves the installation's
+    // Japanese caption, so that no tab or button stands blank.
+    const auto text = [](int32_t n, const char* fixed) {
+        std::string t = AisyouText(n);
+        return t.empty() ? std::string(fixed) : t;
+    };
+    Caption = text(0, "相性チャート");
+    TabSheet1->Caption = text(21, "相性座相");
+    TabSheet2->Caption = text(42, "相性上昇点");
+    TabSheet3->Caption = text(22, "相性ハーフサム");
+    TabSheet4->Caption = text(45, "座興相性");
+    TabSheet5->Caption = text(23, "設定");
+    Button4->Caption = text(2, "出生Ａ変更");
+    Button5->Caption = text(3, "出生Ｂ変更");
+    Button3->Caption = text(1, "印 刷");
+    StaticText157->Caption = text(5, "Ｖesmiroth QJ 相性座相");
+    Button21->Caption = text(4, "基本設定");
+    Button1->Caption = CommonLanguage[0].empty() ? std::string("終 了") : CommonLanguage[0];
 
-    Label24->Caption = AisyouText(24);
-    Label25->Caption = AisyouText(25);
-    Label26->Caption = AisyouText(26);
-    Label27->Caption = AisyouText(27);
-    Label28->Caption = AisyouText(6);
-    Label28->Caption = AisyouText(28);
-    Button6->Caption = AisyouText(29);
-    Button22->Caption = AisyouText(30);
-    Button13->Caption = AisyouText(31);
-    Button7->Caption = AisyouText(32);
-    Button8->Caption = AisyouText(33);
-    Button9->Caption = AisyouText(34);
-    Button10->Caption = AisyouText(35);
-    Button11->Caption = AisyouText(36);
-    Label37->Caption = AisyouText(37);
-    Button12->Caption = AisyouText(38);
-    Button14->Caption = AisyouText(39);
-    Button40->Caption = AisyouText(40);
-    Button41->Caption = AisyouText(41);
-    Label7->Caption = AisyouText(7);
-    Label8->Caption = AisyouText(8);
-    StringGrid4->Cells[0][1] = AisyouText(7);
-    StringGrid4->Cells[0][2] = AisyouText(8);
+    Label24->Caption = text(24, "表示色設定");
+    Label25->Caption = text(25, "ハーモ数");
+    Label26->Caption = text(26, "許容度");
+    Label27->Caption = text(27, "ハーフサム");
+    Label28->Caption = text(6, "座相許容度");
+    Label28->Caption = text(28, "座相許容度");
+    Button6->Caption = text(29, "白");
+    Button22->Caption = text(30, "黒");
+    Button13->Caption = text(31, "その他");
+    Button7->Caption = text(32, "背景色");
+    Button8->Caption = text(33, "線色");
+    Button9->Caption = text(34, "数値色");
+    Button10->Caption = text(35, "星座宮色");
+    Button11->Caption = text(36, "感受点色");
+    Label37->Caption = text(37, "ドラッグで色を設定");
+    Button12->Caption = text(38, "吉軸色");
+    Button14->Caption = text(39, "凶軸色");
+    Button40->Caption = text(40, "読込");
+    Button41->Caption = text(41, "記憶");
+    Label7->Caption = text(7, "ワイド");
+    Label8->Caption = text(8, "タイト");
+    StringGrid4->Cells[0][1] = text(7, "ワイド");
+    StringGrid4->Cells[0][2] = text(8, "タイト");
 }
 
 void TForm1::ChartTabsDraw()

@@ -148,16 +148,21 @@ public:
     const std::string& Next()
     {
         static const std::string Empty;
-        return Pos < Lines.size() ? Lines[Pos++] : Empty;
+        if (Pos < Lines.size()) return Lines[Pos++];
+        Overrun = true;
+        return Empty;
     }
     double Float() { return StringToFloatN(Next()); }
     int32_t Int() { return StringToIntN(Next()); }
     /// Whether the file holds another line.
     [[nodiscard]] bool More() const noexcept { return Pos < Lines.size(); }
+    /// Whether a line was asked for past the end of the file.
+    [[nodiscard]] bool Overran() const noexcept { return Overrun; }
 
 private:
     const std::vector<std::string>& Lines;
     size_t Pos = 0;
+    bool Overrun = false;
 };
 
 struct TReadRules {
@@ -348,6 +353,9 @@ int32_t ReadTabs(const std::string& path, bool startup)
         tabs.push_back(std::make_unique<ChartVal>(ChartV[i]));
         if (!TakeTab(in, rules, *tabs.back())) return TabFileBadCount;
     }
+    // A tab set that ends inside its tab blocks (cut short, or a read that failed part way) is
+    // refused like a bad count: its missing lines would load as tabs of no moment and no place.
+    if (!startup && in.Overran()) return TabFileBadCount;
     // The twelve option lines. A line the file does not hold (an emptied start-up file, a short
     // file) is no setting and leaves its option as it is: read as 0 it would replace the equinox
     // mode of the base settings and the node mode of the settings slot at every start.

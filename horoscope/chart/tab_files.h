@@ -30,8 +30,9 @@ enum TTabFileResult : int32_t {
     TabFileOk = 0,
     TabFileIoError = 1,     // open, read or write failed (what was read stays loaded)
     TabFileBadCount = 2,    // count line negative, above 101 or not a number (in a tab-set file
-                            // also empty or missing), or a composite member count outside
-                            // 0..1000: nothing loaded, nothing changed
+                            // also empty or missing, or a file that ends before the tab blocks
+                            // of its count), or a composite member count outside 0..1000:
+                            // nothing loaded, nothing changed
 };
 
 /// Extension of tab-set files.
@@ -54,8 +55,9 @@ int32_t WriteTabSetFile(const std::string& path);
 /// Reads a tab-set file; ".h3" (any letter case) selects the old single-person layout (views
 /// shifted: 6 to 4, below 4 to 0; VgamenMem 1; no second-person block). Replaces tabs 0..n-1,
 /// eleven options (GouseiSettei is not taken) and the protection flags; 0 tabs leave one tab
-/// (tab 0 as it was). On TabFileBadCount nothing changes; FastChartType is clamped to the loaded
-/// tabs and ChartTabNumber := FastChartType. A missing file gives TabFileIoError and changes
+/// (tab 0 as it was). A file that ends inside its tab blocks is TabFileBadCount (option lines
+/// missing after them leave their options as they are). On TabFileBadCount nothing changes;
+/// FastChartType is clamped to the loaded tabs and ChartTabNumber := FastChartType. A missing file gives TabFileIoError and changes
 /// nothing (the open command may create it with the single line "0" first). Views, house
 /// systems, progression and transit kinds, dhp and harmonic numbers outside their ranges
 /// (IsHarmonicNumber) read as the values of a fresh tab (HMN 1, hnt 0).

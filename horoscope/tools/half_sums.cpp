@@ -90,7 +90,7 @@ std::vector<THalfSumText> HalfSumLayout(const std::vector<THalfSumEntry>& entrie
         const int32_t h = Tr(mfs * 1.2);
         for (std::size_t k = 0; k < entries.size(); ++k) {
             const auto c = static_cast<int32_t>(k / 18), r = static_cast<int32_t>(k % 18);
-            const int32_t x = Tr((c * 13 + 1) * mfs), y = Tr((r + 1) * mfs * 1.2);
+            const int32_t x = Tr((c * 13 + 1) * mfs), y = Tr((r + 1) * mfs * AxisRowPitch);
             out.push_back({x, y, h, THalfSumColour::Line, entries[k].Name});
             out.push_back({x + Tr(mfs * 4), y, h, THalfSumColour::Line, entries[k].Glyphs});
             out.push_back({x + Tr(mfs * 8), y, h, THalfSumColour::Val, rtl::FormatFloat("000.00", entries[k].Value)});

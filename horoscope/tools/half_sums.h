@@ -64,6 +64,10 @@ struct THalfSumText {
     THalfSumColour Colour = THalfSumColour::Line;
     std::string Text;
 };
+/// Rows of the 40-axis table follow each other every AxisRowPitch units, its texts are 1.2 units
+/// high: the kanji fill their whole em in the Japanese face, and a quarter of the text's height
+/// keeps a clear line between rows (18 rows end at 28.2 units, within the picture's 29).
+inline constexpr double AxisRowPitch = 1.5;
 /// The texts of the sorted entries in the layout of the mode: 3 columns of 18 (mode 0) or 9
 /// columns of 31 (mode 1).
 [[nodiscard]] std::vector<THalfSumText> HalfSumLayout(const std::vector<THalfSumEntry>& entries, int32_t mode,

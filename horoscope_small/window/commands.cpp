@@ -46,6 +46,21 @@ struct TKeptMoment {
     }
 };
 
+// Computes and draws the chart data that a dialog gave. A chart the ephemeris refuses changes
+// nothing: after its message the chart of before comes back with its moment, place and title, so
+// that neither the window nor the place file written at closing takes up the refused one.
+void TakeChart(TForm1& form, const NatalDataRecord& chart)
+{
+    const TCommandScope command;  // one message, also should the chart of before fail now
+    const NatalDataRecord before = ChartData;
+    const bool computed = ChartPointsValid;
+    ChartData = chart;
+    form.Recompute();
+    if (ChartPointsValid || !computed) return;
+    ChartData = before;
+    form.Recompute();
+}
+
 }  // namespace
 
 void TForm1::N24Click(vcl::TObject*)
@@ -53,8 +68,7 @@ void TForm1::N24Click(vcl::TObject*)
     const NatalDataRecord r = TEV64vmqxcommC1::CoisNatalData(true);
     BackToProgramFolder();
     if (!r.Dcan) return;
-    ChartData = r;
-    Recompute();
+    TakeChart(*this, r);
 }
 
 void TForm1::N15Click(vcl::TObject*)
@@ -67,9 +81,10 @@ void TForm1::N15Click(vcl::TObject*)
     if (!accepted) return;
     // A typed 30 February is the chart of 1 or 2 March, and the chart's date line says so.
     TypedInput::CarryMoment(date, time);
-    ChartData.Dymd = date;
-    ChartData.Dhms = time;
-    Recompute();
+    NatalDataRecord chart = ChartData;
+    chart.Dymd = date;
+    chart.Dhms = time;
+    TakeChart(*this, chart);
 }
 
 void TForm1::N21Click(vcl::TObject*)
@@ -77,10 +92,11 @@ void TForm1::N21Click(vcl::TObject*)
     const TEV64vmqxcommA1::NatPoDataRecord place = TEV64vmqxcommD1::CoisNatPoData(LanguageDataStr2[149]);
     BackToProgramFolder();
     if (!place.Dcan) return;
-    ChartData.Dlon = place.Dlon;
-    ChartData.Dlat = place.Dlat;
-    ChartData.Dnat = place.Dnat;
-    Recompute();
+    NatalDataRecord chart = ChartData;
+    chart.Dlon = place.Dlon;
+    chart.Dlat = place.Dlat;
+    chart.Dnat = place.Dnat;
+    TakeChart(*this, chart);
 }
 
 void TForm1::N16Click(vcl::TObject* Sender)

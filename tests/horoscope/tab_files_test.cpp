@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -273,11 +275,14 @@ TEST_F(TabFilesTest, OldSingleLayoutFiles)
     EXPECT_EQ(ChartTabNumber, 1);
     EXPECT_TRUE(ChartV[1].Hogo);
 
-    // The same file under ".hD" expects second-person blocks: read as such, it comes out shifted.
+    // The same file under ".hD" expects second-person blocks: read as such, its tab blocks run
+    // past its end, and it is refused.
     Write("old.HD", file);
     ResetToZone0();
-    ASSERT_EQ(ReadTabSetFile(Path("old.HD")), TabFileOk);
-    EXPECT_NE(ChartV[0].TData.Dnam, "title1");
+    ChartV[0].TabName = "open";
+    EXPECT_EQ(ReadTabSetFile(Path("old.HD")), TabFileBadCount);
+    EXPECT_EQ(ChartTabCount, 1);
+    EXPECT_EQ(ChartV[0].TabName, "open");
 }
 
 TEST_F(TabFilesTest, NeverWritesTheOldLayoutName)
@@ -364,10 +369,14 @@ TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero
     BaseSettei.BUNTEN = 2;
     nodemode = 1;
     SyunbuntenTime = 555;
-    Write("short.hD", {"+0.0000000 ", "1", "short"});
+    // One whole tab block and nothing after it.
+    Write("short.hD", TLines{"+0.0000000 ", "1", "short", "0", "0"} + RecordLines("20000101", "0", "n") +
+                          RecordLines("0", "0", "") + RecordLines("20000101", "0", "t") +
+                          TLines{"0", "0", "0", "24", "1", "0", "0"});
     ASSERT_EQ(ReadTabSetFile(Path("short.hD")), TabFileOk);
     EXPECT_EQ(ChartTabCount, 1);
     EXPECT_EQ(ChartV[0].TabName, "short");
+    EXPECT_EQ(ChartV[0].TData.Dnam, "t");
     // option lines the file does not hold are no setting: the options stay as they were
     EXPECT_EQ(ZahyoMode, 4);
     EXPECT_EQ(DosuHikaku, 1);
@@ -447,6 +456,81 @@ TEST_F(TabFilesTest, TabSetsWithoutACountAreRefusedAndTheOpenTabsStay)
         EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
         EXPECT_EQ(ChartTabCount, 1);
     }
+}
+
+// A tab set as the program writes it, cut short inside its tab blocks: refused with the empty
+// file's refusal, the open tabs and options as they were. Read as it stood, such a file made tabs
+// of date 0 at 0 degrees that no ephemeris holds.
+TEST_F(TabFilesTest, TabSetsCutInsideTheirTabBlocksAreRefusedAndTheOpenTabsStay)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("whole.hD")), TabFileOk);
+    const TLines lines = Read("whole.hD");
+    std::ifstream in(Path("whole.hD"), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // Byte offset where line n starts.
+    std::vector<size_t> starts{0};
+    for (size_t p = whole.find('\n'); p != std::string::npos; p = whole.find('\n', p + 1)) starts.push_back(p + 1);
+    ASSERT_EQ(starts.size(), lines.size() + 1);
+    const auto lineStart = [&starts](size_t n) { return starts[n]; };
+    // The tab blocks end where the twelve option lines and the two protection lines begin.
+    const size_t optionsStart = lineStart(lines.size() - 14);
+    const auto marker = std::find(lines.begin(), lines.end(), "-100");
+    ASSERT_NE(marker, lines.end());
+    const size_t composite = lineStart(static_cast<size_t>(marker - lines.begin()));
+    const struct {
+        const char* Name;
+        size_t Bytes;
+    } cuts[] = {
+        {"the first 120 bytes", 120},
+        {"just after the count line", lineStart(2)},
+        {"inside the first tab's caption", lineStart(2) + 3},
+        {"at the composite marker", composite},
+        {"inside the composite's last member", composite + 80},
+        // after the composite's kind: three members, the transit record, seven lines, three lines
+        {"inside the second tab's first person", lineStart(static_cast<size_t>(marker - lines.begin()) + 2 + 3 * 8 + 8 + 7 + 3) + 4},
+        {"inside the last tab's transit place", lineStart(lines.size() - 14 - 7 - 3) + 4},
+        {"one line before the options", lineStart(lines.size() - 15)},
+    };
+    for (const auto& c : cuts) {
+        SCOPED_TRACE(c.Name);
+        ASSERT_LT(c.Bytes, optionsStart);
+        ResetToZone0();
+        ChartTabCount = 3;
+        ChartTabNumber = 2;
+        FastChartType = 2;
+        for (int i = 0; i < 3; ++i) ChartV[i].TabName = "open " + std::to_string(i);
+        ChartV[0].NData1[0] = Person(19900101, 120000, "open person", 139.75, 35.5);
+        ZahyoMode = 0;
+        GamenBunkatu = 1;
+        {
+            std::ofstream out(Path("cut.hD"), std::ios::binary);
+            out << whole.substr(0, c.Bytes);
+        }
+        EXPECT_EQ(ReadTabSetFile(Path("cut.hD")), TabFileBadCount);
+        EXPECT_EQ(ChartTabCount, 3);
+        EXPECT_EQ(ChartTabNumber, 2);
+        EXPECT_EQ(FastChartType, 2);
+        EXPECT_EQ(ChartV[0].TabName, "open 0");
+        EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
+        EXPECT_EQ(ChartV[0].NData1[0].Dlon, 139.75);
+        EXPECT_EQ(ChartV[1].TabName, "open 1");
+        EXPECT_EQ(ZahyoMode, 0);
+        EXPECT_EQ(GamenBunkatu, 1);
+    }
+
+    // Whole tab blocks with the options cut off still load; the missing options stay.
+    ResetToZone0();
+    ZahyoMode = 0;
+    {
+        std::ofstream out(Path("cut.hD"), std::ios::binary);
+        out << whole.substr(0, optionsStart);
+    }
+    ASSERT_EQ(ReadTabSetFile(Path("cut.hD")), TabFileOk);
+    EXPECT_EQ(ChartTabCount, 2);
+    EXPECT_EQ(ChartV[0].TabName, "山田：太郎");
+    EXPECT_EQ(ChartV[1].NData1[0].Dnam, "B");
+    EXPECT_EQ(ZahyoMode, 0);
 }
 
 // One tab whose harmonic lines (HMN, hnt) are given, the rest as the writer makes them.

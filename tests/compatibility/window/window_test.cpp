@@ -4,8 +4,10 @@
 
 #include <QImage>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <fstream>
 #include <regex>
@@ -122,6 +124,82 @@ TEST_F(AisyouWindow, StartUpReadsPersonsTextsAndMoments)
     // Local midnight of today at +09:00 for both moments.
     EXPECT_NEAR(ProgressDay - std::floor(ProgressDay), 0.625, 1e-9);
     EXPECT_TRUE(AisyouSetValid[SetNatalA] && AisyouSetValid[SetNatalB] && AisyouSetValid[SetTransit]);
+}
+
+// Started without its language texts, the window says what is missing in fixed words and shows
+// the installation's Japanese captions instead of blank tabs and buttons.
+TEST_F(AisyouWindow, StartsWithoutLanguageTextsSayingWhatIsMissing)
+{
+    const struct {
+        const char* Name;
+        std::function<void()> Spoil;
+        bool DialogRuns;
+        std::vector<std::string> Named;  // texts some message holds
+    } cases[] = {
+        {"the base settings name a system-data folder that is not there",
+         [this] {
+             std::string s = ReadBytes(Dir + "VmqxTEV64.dat");
+             s.replace(s.find("SYS=sysTEV64/"), 13, "SYS=sysTEV/");
+             WriteBytes(Dir + "VmqxTEV64.dat", s);
+         },
+         false,
+         {"言語ファイル sysTEV/langu/TEV64aisyou.jpn を読めません"}},
+        {"first start, the settings dialog cancelled",
+         [this] { fs::remove(Dir + "VmqxTEV64.dat"); },
+         true,
+         {"基本設定の必要があります", "基本設定の必要があります。正常な動作ができません"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        delete Form;
+        Form = nullptr;
+        const std::string kept = ReadBytes(Dir + "VmqxTEV64.dat");
+        c.Spoil();
+        BaseSettei = {};  // a program that starts afresh
+        bool dialogRan = false;
+        BasicSetteiHook = [&dialogRan](TEV64vmqxcommA1::UvmqxBaseSettei&) {
+            dialogRan = true;  // cancelled: nothing written
+            return false;
+        };
+        vcltest::TDialogScript dialogs;
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+        BasicSetteiHook = nullptr;
+        EXPECT_EQ(dialogRan, c.DialogRuns);
+        std::vector<std::string> messages;  // every message, blank ones too
+        for (const vcl::TDialogRequest& r : dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) messages.push_back(r.Text);
+        for (const std::string& text : messages) EXPECT_FALSE(text.empty());
+        for (const std::string& want : c.Named)
+            EXPECT_TRUE(std::any_of(messages.begin(), messages.end(),
+                                    [&](const std::string& t) { return t.find(want) != std::string::npos; }))
+                << "no message names " << want;
+        const std::pair<const char*, std::string> captions[] = {
+            {"window", Form->Caption()},
+            {"aspect tab", Form->TabSheet1->Caption()},
+            {"ascendant tab", Form->TabSheet2->Caption()},
+            {"half-sum tab", Form->TabSheet3->Caption()},
+            {"score tab", Form->TabSheet4->Caption()},
+            {"settings tab", Form->TabSheet5->Caption()},
+            {"person A", Form->Button4->Caption()},
+            {"person B", Form->Button5->Caption()},
+            {"print", Form->Button3->Caption()},
+            {"product label", Form->StaticText157->Caption()},
+            {"basic settings", Form->Button21->Caption()},
+            {"exit", Form->Button1->Caption()},
+            {"colours", Form->Label24->Caption()},
+            {"aspect orbs", Form->Label28->Caption()},
+            {"background colour", Form->Button7->Caption()},
+            {"load set", Form->Button40->Caption()},
+            {"store set", Form->Button41->Caption()},
+            {"wide row", Form->StringGrid4->Cells[0][1]},
+        };
+        for (const auto& [what, caption] : captions) EXPECT_FALSE(caption.empty()) << what;
+        EXPECT_EQ(Form->TabSheet3->Caption(), "相性ハーフサム");
+        EXPECT_EQ(Form->Button1->Caption(), "終 了");
+        if (c.DialogRuns) Screenshot("aisyou_without_language_texts.png");
+        WriteBytes(Dir + "VmqxTEV64.dat", kept);
+    }
 }
 
 // Without the persons' files both persons are the present moment, and the progression and transit

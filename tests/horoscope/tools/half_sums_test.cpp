@@ -118,14 +118,14 @@ TEST(HalfSumLayout, ColumnsOfBothTables)
     ASSERT_EQ(t0.size(), 51u * 3);
     // Entry 18 opens the second column, entry 50 is the 15th of the third.
     EXPECT_EQ(t0[18 * 3].X, 140);
-    EXPECT_EQ(t0[18 * 3].Y, 12);
+    EXPECT_EQ(t0[18 * 3].Y, 15);
     EXPECT_EQ(t0[18 * 3].FontHeight, 12);
     EXPECT_EQ(t0[18 * 3 + 1].X, 180);
     EXPECT_EQ(t0[18 * 3 + 2].X, 220);
     EXPECT_EQ(t0[18 * 3 + 2].Text, "012.35");
     EXPECT_EQ(t0[18 * 3 + 2].Colour, THalfSumColour::Val);
     EXPECT_EQ(t0[50 * 3].X, 270);
-    EXPECT_EQ(t0[50 * 3].Y, 180);
+    EXPECT_EQ(t0[50 * 3].Y, 225);
 
     std::vector<THalfSumEntry> pairs(277, {"n", "", 12.345});
     const auto t1 = HalfSumLayout(pairs, 1, 10);

@@ -2,6 +2,9 @@
 // chart (1990-01-01 12:00 +09:00, Tokyo), offscreen.
 #include <gtest/gtest.h>
 
+#include <QImage>
+
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -362,6 +365,77 @@ TEST_F(HalfSumWindow, DrawsWhenShownThenFollowsItsMenu)
     });
     EXPECT_EQ(ChartV[ChartTabNumber].Vgamen, 4) << "the view chosen in the window stays";
     EXPECT_EQ(HarfSumAxisMode, 1) << "and so do mode and number, for the next opening";
+}
+
+// The 40-axis table at several window sizes: consecutive rows of a column keep a clear pixel
+// line between the ink of their kanji, measured on the window's picture.
+TEST_F(HalfSumWindow, RowsOfKanjiKeepAClearLineBetweenThem)
+{
+    HarfSumAxisMode = 0;
+    HarfSumHarmonic = 8;
+    Open505([&](hs::TForm505* f) {
+        const struct {
+            int Width, Height;
+        } sizes[] = {{623, 393}, {881, 556}, {440, 277}, {700, 520}, {1000, 560}, {360, 330}};
+        for (const auto& size : sizes) {
+            f->ClientWidth = size.Width;
+            f->ClientHeight = size.Height;
+            vcltest::ProcessEvents();
+            SCOPED_TRACE(testing::Message() << "client " << f->ClientWidth() << " x " << f->ClientHeight());
+            ASSERT_EQ(f->DrawnEntries().size(), 51u);
+            const QImage picture = f->Image1->Picture->Bitmap->ToImage();
+            const double mfs = hs::HalfSumUnit(picture.width(), picture.height());
+            const std::vector<hs::THalfSumText> texts = hs::HalfSumLayout(f->DrawnEntries(), 0, mfs);
+            ASSERT_EQ(texts.size(), 51u * 3);
+
+            // Where the kanji's ink lies below the top of its text, in the table's font: drawn
+            // alone and unclipped.
+            vcl::TBitmap probe;
+            probe.SetSize(400, 200);
+            probe.Canvas->Brush->Color = 0xFFFFFF;
+            probe.Canvas->FillRect(vcl::Rect(0, 0, 400, 200));
+            probe.Canvas->Font->Name = hs::HalfSumFontName;
+            probe.Canvas->Font->Height = texts[0].FontHeight;
+            probe.Canvas->Font->Color = 0;
+            probe.Canvas->Brush->Style = vcl::bsClear;
+            probe.Canvas->TextOut(10, 50, "冥王星月金軸日木軸");
+            int inkTop = 200, inkBottom = -1;
+            for (int y = 0; y < 200; ++y)
+                for (int x = 0; x < 400; ++x)
+                    if ((probe.Image().pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) {
+                        inkTop = std::min(inkTop, y - 50);
+                        inkBottom = std::max(inkBottom, y - 50);
+                    }
+            ASSERT_GE(inkBottom, inkTop);
+
+            const QRgb back = picture.pixel(picture.width() - 1, picture.height() - 1);
+            int gaps = 0;
+            for (std::size_t k = 0; k + 1 < 51; ++k) {
+                if (k % 18 == 17) continue;  // the last row of a column
+                const hs::THalfSumText& row = texts[k * 3];
+                const hs::THalfSumText& next = texts[(k + 1) * 3];
+                ASSERT_EQ(row.X, next.X);
+                const int left = row.X, right = std::min(picture.width(), row.X + static_cast<int>(12 * mfs));
+                // Between the kanji of this row and those of the next there are lines, and one
+                // of them is clear of every text of the two rows (a slash or a symbol may reach a
+                // little further than the kanji).
+                const int from = row.Y + inkBottom + 1, to = next.Y + inkTop;  // [from, to)
+                EXPECT_GE(to - from, 1) << "row " << k << ": no line between the kanji";
+                bool clear = false;
+                for (int y = from; y < to && !clear; ++y) {
+                    int ink = 0;
+                    for (int x = left; x < right; ++x) ink += picture.pixel(x, y) != back;
+                    clear = ink == 0;
+                }
+                EXPECT_TRUE(clear) << "row " << k << ": lines " << from << " to " << to - 1;
+                ++gaps;
+            }
+            EXPECT_EQ(gaps, 17 + 17 + 14);
+            const hs::THalfSumText& last = texts[17 * 3];
+            EXPECT_LE(last.Y + inkBottom, picture.height() - 1) << "the longest column stays on the picture";
+        }
+        vcltest::Grab(f, Shots() + "/horoKZ_form505_rows.png");
+    });
 }
 
 }  // namespace

@@ -670,6 +670,26 @@ TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
         EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
         EXPECT_EQ(Messages().back(), BadTabCountText);
     }
+
+    // The open tabs saved, and the file cut after its first 120 bytes (the count line is there,
+    // the first tab's records are not whole): refused the same way, and every tab still charts.
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/saved.hD");
+    Form->N002->Click();
+    const std::string saved = Slurp(Dir + "out/saved.hD");
+    ASSERT_GT(saved.size(), 400u);
+    std::ofstream(Dir + "out/cut.hD", std::ios::binary) << saved.substr(0, 120);
+    Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/cut.hD");
+    Form->N001->Click();
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
+    EXPECT_EQ(Messages().back(), BadTabCountText);
+    EXPECT_EQ(ChartTabNumber, 2);
+    const size_t told = Messages().size();
+    for (int i = 0; i < 3; ++i) {
+        vcltest::ClickAt(Form->TabSet1, TabCentre(i).X, TabCentre(i).Y);
+        EXPECT_EQ(ChartTabNumber, i);
+        EXPECT_TRUE(ChartPaneValid[1]) << "tab " << i << " charts";
+    }
+    EXPECT_EQ(Messages().size(), told) << "no message at the tab clicks";
 }
 
 TEST_F(ChartWindow, StartupFileCommands)

@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "core/TEV64vmqxcommA1.h"
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/birthdata/handover.h"
+#include "dialogs/birthdata/selection_state.h"
 #include "dialogs/selection/selection_window.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope_small/chart_calc.h"
@@ -41,6 +43,12 @@
 namespace {
 namespace fs = std::filesystem;
 using namespace TEV64horon001;
+
+std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 // The fixture's clock: 2024-06-21 03:00 UTC, 12:00 at the +09:00 of the base settings.
 constexpr int64_t Jun21Noon = 1718938800;
@@ -653,7 +661,9 @@ TEST_F(SmallWindow, TypedDateIsTheCarriedRealMoment)
         {"month 13, day 45", "20241345", "93000", 20250214, 93000},
         {"24:00 is the next day", "20231231", "240000", 20240101, 0},
         {"minute 60 and second 75", "20240101", "106075", 20240101, 110115},
-        {"30 February of year -4, a leap year", "-40230", "0", -40301, 0},
+        // 1 March of year -4 lies before the ephemeris file: refused, the chart of the row before
+        // stays (the carry itself is checked with the typed-input routines)
+        {"30 February of year -4, before the ephemeris", "-40230", "0", 20240101, 110115},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -826,6 +836,89 @@ TEST_F(SmallWindow, BirthDataDialogBringsThePersonAndItsCancelKeepsTheChart)
         EXPECT_NEAR(ChartPoints[static_cast<size_t>(k)].LP, want[static_cast<size_t>(k)].LP, 1e-6);
     }
     EXPECT_NE(Form->Image1->Picture->Bitmap->Image(), pictureBefore) << "the chart was drawn again";
+}
+
+// A chart the ephemeris refuses changes nothing: after the message the window, the chart data and
+// the place file written at closing hold the chart of before, and the next start stands there.
+TEST_F(SmallWindow, ARefusedChartLeavesThePlaceFileAndTheNextStart)
+{
+    // 出生データ読込 with a click on line `line` of the sample file's persons.
+    const auto choose = [this](int line) {
+        // The dialog opens on the file last chosen, kept in the program folder (which the
+        // dialog's first opening would set).
+        TEV64vmqxcommC1::CurrentDirP = Dir;
+        ASSERT_EQ(TEV64vmqxcommC1::NatalDataFileChoisWrite(Dir + "nat/sample.dat", 0), 0);
+        vcltest::OnNextModal([line](vcl::TForm* f) {
+            auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+            ASSERT_NE(d, nullptr);
+            if (d->ListBox2->Items->Count <= line) {
+                ADD_FAILURE() << "the list holds " << d->ListBox2->Items->Count << " persons of " << d->CurrentFile();
+                vcltest::Click(d->Button3);  // 中止
+                return;
+            }
+            d->ListBox2->TopIndex = line;
+            const vcl::TRect r = d->ListBox2->ItemRect(line);
+            vcltest::ClickAt(d->ListBox2, r.Left + 10, r.Top + 3);
+            vcltest::Click(d->Button4);  // 決定
+        });
+        Form->N24Click(Form);
+    };
+    const auto restart = [this] {
+        Form->Close();
+        delete Form;
+        Form = nullptr;
+        HoronSettei = THoronSettei{};
+        Open();
+    };
+    // Sapporo, 2001-11-03: a chart that computes, kept in the place file at closing.
+    Open();
+    choose(2);
+    ASSERT_TRUE(ChartPointsValid);
+    ASSERT_EQ(ChartData.Dlon, 141.35);
+    restart();
+    const std::string placeFile = ReadBytes(Dir + PlaceFileName);
+    ASSERT_EQ(ChartData.Dlon, 141.35);
+    ASSERT_TRUE(ChartPointsValid) << "the present moment at Sapporo";
+    const NatalDataRecord good = ChartData;
+    const int64_t goodEt = ChartET;
+    const ChartPointTable goodPoints = ChartPoints;
+    const QImage goodPicture = Form->Image1->Picture->Bitmap->ToImage();
+    const auto refusals = [this] {
+        int n = 0;
+        for (const auto& r : Dialogs->Requests) n += r.Kind == vcl::dkMessage && r.Text.find("天文暦") != std::string::npos;
+        return n;
+    };
+    ASSERT_EQ(refusals(), 0);
+
+    // The ancient person of the sample data: 660 BC at Kashihara (奈良県橿原市), before the
+    // ephemeris file's first day.
+    choose(5);
+    EXPECT_EQ(refusals(), 1) << "the refusal is told once";
+    // The date entry refused the same way.
+    vcltest::OnNextModal([](vcl::TForm* f) {
+        auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+        d->Edit1->Text = "-6600211";
+        d->Edit2->Text = "30000";
+        d->Button1Click(d);
+    });
+    Form->N15Click(Form);
+    EXPECT_EQ(refusals(), 2);
+    EXPECT_TRUE(ChartPointsValid);
+    EXPECT_EQ(ChartData.Dymd, good.Dymd);
+    EXPECT_EQ(ChartData.Dhms, good.Dhms);
+    EXPECT_EQ(ChartData.Dlon, good.Dlon);
+    EXPECT_EQ(ChartData.Dlat, good.Dlat);
+    EXPECT_EQ(ChartData.Dnat, good.Dnat);
+    EXPECT_EQ(ChartData.Dnam, good.Dnam);
+    EXPECT_EQ(ChartET, goodEt);
+    EXPECT_EQ(ChartPoints[1].LP, goodPoints[1].LP);
+    EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == goodPicture) << "the chart of before stands";
+
+    restart();
+    EXPECT_EQ(ReadBytes(Dir + PlaceFileName), placeFile) << "the place file holds the place of before";
+    EXPECT_EQ(ChartData.Dlon, 141.35);
+    EXPECT_EQ(ChartData.Dlat, 43.064);
+    EXPECT_EQ(ChartData.Dnat, good.Dnat);
 }
 
 // 基本設定: what the base settings dialog saved is read back and the chart recomputed with it;
