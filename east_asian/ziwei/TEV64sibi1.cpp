@@ -277,7 +277,7 @@ void TForm1::OutsideDraw()
     // The person and the moment, and why there is no chart: the month table gives no old
     // calendar date for it, so no palace or star can be placed.
     const TCentreTexts t = CentreTexts(Sibi, Subject, T, ddu, vmqxBaseSettei.DTIMENAME);
-    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(SibiMonthTable));
+    const EastAsian::TMonthTableRange m = SibiRangeMessage(SibiMonthTable, Subject.Dlon, ddu);
     formWrite(2 * U, 2 * U, t.Name);
     formWrite(2 * U, 4 * U, t.Moment);
     formWrite(2 * U, 5 * U, t.Place + "  " + t.Coordinates);
