@@ -9,7 +9,7 @@
 #include "east_asian/sukuyo/texts.h"
 #include "east_asian/month_table_range.h"
 #include "east_asian/table_file_message.h"
-#include "east_asian/window_size.h"
+#include "east_asian/start_window.h"
 #include "east_asian/wrapped_lines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -103,13 +103,7 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Constraints->MinHeight = Button6->Top() + Button6->Height() + 4;
     Constraints->MinWidth = 76 + 400;
     // The drawing scales with the window: it opens as large as the screen's free area lets it.
-    if (vcl::Screen) {
-        const EastAsian::TPixelSize s = EastAsian::StartClientSize(
-            {624 - 76, 443}, 76, {Width() - ClientWidth(), Height() - ClientHeight()},
-            {vcl::Screen->WorkAreaWidth(), vcl::Screen->WorkAreaHeight()});
-        ClientWidth = s.Width;
-        ClientHeight = s.Height;
-    }
+    EastAsian::FitStartWindowOnScreen(*this, {624 - 76, 443}, 76);
     // Redraw at the new size, so that a smaller window does not show a cut-off picture.
     OnResize = [this](vcl::TObject*) {
         if (started_ && !PrintFlag)

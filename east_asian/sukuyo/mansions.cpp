@@ -67,6 +67,13 @@ constexpr int32_t Widths28[28] = {13, 14, 11, 16, 1, 10, 30, 3, 14, 7, 19, 19, 1
 // modified Julian day -94509 (1600-02-14).
 constexpr double TableDayOffset = 94509.0;
 
+// The month table's day count of moment T (seconds since day 0) at SyukuLon: local mean time of
+// the place, one hour ahead, so that the day begins at 23:00 (子の刻).
+double TableDayCount(int64_t T) noexcept
+{
+    return static_cast<double>(T) / 86400.0 + TableDayOffset + SyukuLon / 360.0 + 1.0 / 24.0;
+}
+
 }  // namespace
 
 const char* SyukuNameOf(int32_t m, int32_t count) noexcept
@@ -204,8 +211,7 @@ void SyukuKeisan(int64_t T)
         SyukuNo = SyukuMethod == 1 ? SyukuOfEqualDivision(SyukuMoonLon, count) : SyukuOfWidths(SyukuMoonLon, count);
         return;
     }
-    // Local mean time of the place, one hour ahead: the day begins at 23:00 (子の刻).
-    const double d = static_cast<double>(T) / 86400.0 + TableDayOffset + SyukuLon / 360.0 + 1.0 / 24.0;
+    const double d = TableDayCount(T);
     TKyuDate date;
     if (KyuDateOfDayCount(d, LunarMonths, date) != 0) {
         SyukuKyu = TKyuDate{};
@@ -227,8 +233,20 @@ TSyukuRangeLines SyukuRangeLines()
             return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
         return {"天文暦の範囲外です", A1::EphemerisSpanText(path, SyukuSettei.ddu)};
     }
-    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(LunarMonths));
+    const EastAsian::TMonthTableRange m =
+        EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(LunarMonths), SyukuTableCovers);
     return {m.Head, m.Dates};
+}
+
+bool SyukuTableCovers(double packedDate, double packedTime)
+{
+    namespace A1 = TEV64vmqxcommA1;
+    const double zone = SyukuSettei.ddu;
+    const int64_t et = A1::DYDTtoEphmerisTime(packedDate, packedTime, zone, 0);
+    const auto ut = static_cast<int64_t>(std::trunc(A1::DYDTtoJuliandays(packedDate, packedTime, zone, 0) * 86400.0));
+    TKyuDate date;
+    return KyuDateOfDayCount(TableDayCount(et), LunarMonths, date) == 0 &&
+           KyuDateOfDayCount(TableDayCount(ut), LunarMonths, date) == 0;
 }
 
 }  // namespace TEV64syuku1

@@ -73,12 +73,18 @@ extern TKyuDate SyukuKyu;                        // result of method 0
 extern int32_t SyukuOutside;
 
 /// The two lines that say why the last SyukuKeisan gave no mansion: "月の表の範囲外です" or
-/// "天文暦の範囲外です", then the dates the table or the file covers (empty when unknown).
+/// "天文暦の範囲外です", then the whole local days (at SyukuSettei.ddu) in which the table or the
+/// file gives a mansion, at SyukuLon for the table (empty when unknown).
 struct TSyukuRangeLines {
     std::string Head;
     std::string Dates;
 };
 [[nodiscard]] TSyukuRangeLines SyukuRangeLines();
+
+/// Whether the old-calendar method gives a mansion for the local moment packedDate packedTime at
+/// SyukuSettei.ddu and SyukuLon, both for its ephemeris time (the wheel) and for its universal
+/// time (the natal mansion of a chosen person and the calendar's days).
+[[nodiscard]] bool SyukuTableCovers(double packedDate, double packedTime);
 
 /// Sets SyukuNo (and SyukuMoonLon or SyukuKyu by method) for moment T in seconds since day 0 of
 /// the modified Julian day count. Method 0 counts days in local mean time of SyukuLon, a day

@@ -7,7 +7,7 @@
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
 #include "east_asian/table_file_message.h"
-#include "east_asian/window_size.h"
+#include "east_asian/start_window.h"
 #include "east_asian/wrapped_lines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
@@ -105,13 +105,7 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Constraints->MinWidth = MinClientWidth;
     Constraints->MinHeight = MinClientHeight;
     // The chart scales with the window: it opens as large as the screen's free area lets it.
-    if (vcl::Screen) {
-        const EastAsian::TPixelSize s = EastAsian::StartClientSize(
-            {632 - ButtonColumnWidth, 433}, ButtonColumnWidth, {Width() - ClientWidth(), Height() - ClientHeight()},
-            {vcl::Screen->WorkAreaWidth(), vcl::Screen->WorkAreaHeight()});
-        ClientWidth = s.Width;
-        ClientHeight = s.Height;
-    }
+    EastAsian::FitStartWindowOnScreen(*this, {632 - ButtonColumnWidth, 433}, ButtonColumnWidth);
     OnResize = [this](vcl::TObject* s) { CRTOutM(s); };
     OnKeyUp = [this](vcl::TObject* s, uint16_t& key, vcl::TShiftState shift) { FormKeyUp(s, key, shift); };
     FormCreate(this);
@@ -283,7 +277,7 @@ void TForm1::OutsideDraw()
     // The person and the moment, and why there is no chart: the month table gives no old
     // calendar date for it, so no palace or star can be placed.
     const TCentreTexts t = CentreTexts(Sibi, Subject, T, ddu, vmqxBaseSettei.DTIMENAME);
-    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(SibiMonthTable));
+    const EastAsian::TMonthTableRange m = SibiRangeMessage(SibiMonthTable, Subject.Dlon, ddu);
     formWrite(2 * U, 2 * U, t.Name);
     formWrite(2 * U, 4 * U, t.Moment);
     formWrite(2 * U, 5 * U, t.Place + "  " + t.Coordinates);

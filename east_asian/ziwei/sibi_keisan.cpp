@@ -162,6 +162,13 @@ bool MonthTableCovers(const TMonthTable& table, double T, double lonDeg) noexcep
     return d >= 1.0 && d < static_cast<double>(EastAsian::MonthTableDays(table)) + 1.0;
 }
 
+EastAsian::TMonthTableRange SibiRangeMessage(const TMonthTable& table, double lonDeg, double zone)
+{
+    return EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(table), [&](double date, double time) {
+        return MonthTableCovers(table, TEV64vmqxcommA1::DYDTtoJuliandays(date, time, zone, 0), lonDeg);
+    });
+}
+
 TSibiResult SibiCompute(double T, double lonDeg, int32_t sex, int32_t flowYear, const TMonthTable& table)
 {
     TSibiResult r;

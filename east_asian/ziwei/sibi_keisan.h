@@ -8,6 +8,8 @@
 #include <cstdint>
 #include <string>
 
+#include "east_asian/month_table_range.h"
+
 namespace TEV64sibi1 {
 
 /// Number of values of the program's lunar month table.
@@ -63,6 +65,10 @@ struct TSibiResult {
 /// Whether day number T (MJD, UT) at longitude lonDeg falls on a day of the month table (the day
 /// counted in local mean time from 23:00, as the chart counts it).
 [[nodiscard]] bool MonthTableCovers(const TMonthTable& table, double T, double lonDeg) noexcept;
+
+/// The message for a moment outside the month table, naming the whole civil days of the zone
+/// (offset in days, east positive) in which a chart at longitude lonDeg computes.
+[[nodiscard]] EastAsian::TMonthTableRange SibiRangeMessage(const TMonthTable& table, double lonDeg, double zone);
 
 /// The chart of day number T (MJD, UT) at longitude lonDeg (east positive) for sex (0 male,
 /// 1 female, 2 neither) and flow year flowYear, with the month table given. A moment outside the

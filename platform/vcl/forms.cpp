@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
+#include <QWindow>
 #include <algorithm>
 
 #include "platform/rtl/errors.h"
@@ -131,11 +132,26 @@ protected:
     {
         QDialog::showEvent(e);
         if (Form) Form->WindowShown();
+        CheckFrame();
     }
     void resizeEvent(QResizeEvent* e) override
     {
         QDialog::resizeEvent(e);
         if (Form) Form->WindowResized();
+        CheckFrame();
+    }
+    void moveEvent(QMoveEvent* e) override
+    {
+        QDialog::moveEvent(e);
+        // the window manager moves the window as it puts its frame around it
+        CheckFrame();
+    }
+    /// Hands the window system's frame to the form once it reports one.
+    void CheckFrame()
+    {
+        if (!Form || !isVisible() || !windowHandle()) return;
+        const QMargins m = windowHandle()->frameMargins();
+        if (!m.isNull()) Form->WindowFramed({m.left(), m.top(), m.right(), m.bottom()});
     }
 };
 
@@ -295,7 +311,8 @@ void TForm::PlaceOnShow()
     QDialog* w = Window();
     QRect area;
     if (position_ == poScreenCenter || position_ == poDesktopCenter) {
-        if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+        CentreOnScreen();
+        return;
     } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
         TForm* other = Application ? Application->MainForm : nullptr;
         if (position_ == poOwnerFormCenter) {
@@ -312,6 +329,32 @@ void TForm::PlaceOnShow()
     if (area.isValid()) {
         w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
     }
+}
+
+void TForm::CentreOnScreen()
+{
+    QScreen* s = QGuiApplication::primaryScreen();
+    if (!s) return;
+    // A top-level window's position is that of its frame, so the frame is what gets centred.
+    const QRect area = s->availableGeometry();
+    const TFrameMargins f = FrameMargins();
+    QDialog* w = Window();
+    w->move(area.x() + (area.width() - (w->width() + f.Left + f.Right)) / 2,
+            area.y() + (area.height() - (w->height() + f.Top + f.Bottom)) / 2);
+}
+
+void TForm::WindowFramed(const TFrameMargins& frame)
+{
+    const bool first = !framed_;
+    framed_ = true;
+    frame_ = frame;
+    if (!first) return;
+    QDialog* w = Window();
+    const QSize before = w->size();
+    Fire(OnFrameKnown, this);
+    // the program has fitted the window to its real frame: centre it again with that frame
+    const bool centred = position_ == poScreenCenter || position_ == poDesktopCenter;
+    if (centred && w->windowState() == Qt::WindowNoState && w->size() != before) CentreOnScreen();
 }
 
 void TForm::WindowShown()

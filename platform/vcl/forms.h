@@ -54,6 +54,18 @@ private:
     int minW_ = 0, minH_ = 0, maxW_ = 0, maxH_ = 0;
 };
 
+/// The frame that the window system draws around a top-level window: pixels on each side.
+struct TFrameMargins {
+    int Left = 0;
+    int Top = 0;
+    int Right = 0;
+    int Bottom = 0;
+    friend bool operator==(const TFrameMargins&, const TFrameMargins&) = default;
+};
+/// The frame a window is taken to have until the window system has framed it (it tells the frame
+/// only once the window is shown): a title bar and borders as thick as the common desktops draw.
+inline constexpr TFrameMargins FrameAllowance{8, 40, 8, 8};
+
 /// A window, built in code at the positions and sizes of its design. A form's constructor
 /// creates and wires its controls and then calls its own creation handler (the base class runs
 /// before the derived members exist, so it cannot); likewise its destructor the destroy handler.
@@ -82,6 +94,10 @@ public:
     TNotifyEvent OnHide;
     TNotifyEvent OnActivate;
     TNotifyEvent OnPaint;
+    /// Fired once, when the window system has first framed the shown window (FrameMargins() is
+    /// then its real frame). A window centred on the screen whose size the handler changed is
+    /// centred again with that frame.
+    TNotifyEvent OnFrameKnown;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
 
@@ -93,6 +109,8 @@ public:
     /// Destroys the form once the current event has been handled.
     void Release();
     [[nodiscard]] bool Modal() const noexcept { return modal_; }
+    /// The window system's frame around the window once it has framed it, FrameAllowance before.
+    [[nodiscard]] TFrameMargins FrameMargins() const noexcept { return framed_ ? frame_ : FrameAllowance; }
 
     /// Receives the system commands that the user gives through the window's title bar or window
     /// menu (minimise, maximise, restore, close). Override it to act on them; the base routine is
@@ -115,6 +133,8 @@ public:
     bool CloseRequested(bool fromSystem);
     void WindowShown();
     void WindowResized();
+    /// The window system reports the frame of the shown window.
+    void WindowFramed(const TFrameMargins& frame);
     [[nodiscard]] QDialog* Window() const;
     void ProcessModalResult();
     /// A command the window system has already carried out (the state change or close request
@@ -123,6 +143,8 @@ public:
 
 private:
     void PlaceOnShow();
+    /// Centres the window, frame included, on the screen's available area.
+    void CentreOnScreen();
     void ApplyBorder(bool fixSize = false);
     void LayoutClient();
     QWidget* client_ = nullptr;
@@ -131,6 +153,8 @@ private:
     bool modal_ = false;
     bool placed_ = false;
     bool closing_ = false;
+    bool framed_ = false;
+    TFrameMargins frame_;
     TFormBorderStyle border_ = bsSizeable;
     TPosition position_ = poDesigned;
     TFormStyle formStyle_ = fsNormal;

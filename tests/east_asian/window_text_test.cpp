@@ -24,6 +24,8 @@ constexpr TStartCase StartCases[] = {
     {"width limits", {0, 0}, {800, 600}, {800, 585}},
     // 548 x 970 / 443 = 1199.9: the frame's 30 pixels come off the height.
     {"frame counted", {10, 30}, {1600, 1000}, {1199 + 76, 970}},
+    // openbox's frame: a title bar of 20 pixels, 5 below, 1 at each side; 548 x 975 / 443 = 1206.1.
+    {"title bar and borders counted", {2, 25}, {1600, 1000}, {1206 + 76, 975}},
     {"exactly the design size", {0, 0}, {624, 443}, {624, 443}},
     {"screen smaller than the design", {0, 0}, {600, 400}, {624, 443}},
 };

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <QGuiApplication>
+#include <QScreen>
 #include <vector>
 
 #include "platform/vcl/vcl.h"
@@ -145,6 +147,39 @@ TEST(FormStyle, StayOnTopMapsToTheWindowHintAndSurvivesBorderChanges)
     vcltest::ProcessEvents();
     EXPECT_FALSE(form->Window()->windowFlags() & Qt::WindowStaysOnTopHint);
     EXPECT_TRUE(form->Window()->isVisible());
+    form->Release();
+    vcltest::ProcessEvents();
+}
+
+// A window's position is that of its frame: a form centred on the screen is centred with the frame
+// allowance until the window system frames it (offscreen: 2 pixels all round), and again with the
+// real frame when the form fits itself to that frame. Later frames are only recorded.
+TEST(FormFrame, CentredWithItsFrameAndFittedOnceWhenFramed)
+{
+    const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+    auto* form = new TForm(Application);
+    form->Position = poScreenCenter;
+    form->ClientWidth = 300;
+    form->ClientHeight = 200;
+    int known = 0;
+    form->OnFrameKnown = [&](TObject*) {
+        ++known;
+        const TFrameMargins f = form->FrameMargins();
+        form->ClientHeight = area.height() - f.Top - f.Bottom;  // as high as the screen holds it
+    };
+    EXPECT_EQ(form->FrameMargins(), FrameAllowance);
+    vcltest::ShowForm(form);
+    EXPECT_EQ(known, 1);
+    ASSERT_EQ(form->FrameMargins(), (TFrameMargins{2, 2, 2, 2}));
+    EXPECT_EQ(form->Height(), area.height() - 4);
+    const QPoint at = form->Window()->pos();
+    EXPECT_EQ(at.x(), area.x() + (area.width() - (300 + 4)) / 2);
+    EXPECT_EQ(at.y(), area.y());
+    // a frame that changes later (a maximised window loses its borders) is recorded, nothing more
+    form->WindowFramed({0, 20, 0, 0});
+    EXPECT_EQ(known, 1);
+    EXPECT_EQ(form->FrameMargins(), (TFrameMargins{0, 20, 0, 0}));
+    EXPECT_EQ(form->Window()->pos(), at);
     form->Release();
     vcltest::ProcessEvents();
 }

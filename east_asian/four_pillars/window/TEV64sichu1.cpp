@@ -31,7 +31,12 @@ int32_t U = 10;
 TForm1* Form1 = nullptr;
 
 namespace {
-constexpr const char* ChartFont = "ＭＳ　ゴシック";
+// The chart's texts name the face "ＭＳ　ゴシック" (with an ideographic blank). No face carries
+// that name, and the original platform's font mapper fell back to its fixed-pitch Japanese face:
+// the one named here properly. Its character cell holds the characters whole, a full-width one a
+// unit wide, which the columns of the table count on; a face that is not there would leave the
+// characters to the next face of the list, whose cell is shorter than they are tall.
+constexpr const char* ChartFont = "ＭＳ ゴシック";
 
 std::string Fixed(const char* pattern, double v) { return rtl::FormatFloat(pattern, v); }
 std::string Palace(int32_t p) { return std::string(PalaceNames[std::clamp(p, 1, 9) - 1]); }
@@ -315,7 +320,12 @@ void TForm1::MeishikiDraw()
     cv->FillRect(vcl::TRect{0, 0, width, height});
 
     auto r = [](double k) { return k * U * 1.2; };
-    for (int i = 0; i < 6; ++i) DrawLineAt(0, r(2 * i + 1) - 1, width, r(2 * i + 1) - 1, line, vcl::psSolid, vcl::pmCopy);
+    // A rule stands in the middle of the leading between two lines (a tenth of the unit above the
+    // line under it, a pixel at least), so that it keeps clear of the characters at any size: on
+    // the page, whose unit is some fifty dots, as in the window.
+    const double lift = std::max(1.0, std::round(0.1 * U));
+    for (int i = 0; i < 6; ++i)
+        DrawLineAt(0, r(2 * i + 1) - lift, width, r(2 * i + 1) - lift, line, vcl::psSolid, vcl::pmCopy);
 
     // A long name is drawn smaller rather than over the date at 10 units.
     const double nameUnits = rtl::AnsiLength(SichuPerson.Dnam) / 2.0;

@@ -15,6 +15,7 @@
 #include "east_asian/four_pillars/window/TEV64sichu1.h"
 #include "platform/rtl/textfile.h"
 #include "tests/vcl/harness.h"
+#include "tests/vcl/pdf_view.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -27,6 +28,8 @@ protected:
     {
         SichuSettei.SYSTEMDAT = SUITE_SOURCE_DIR "/data/sysTEV64/";
         vcl::Application->OnException = [this](vcl::TObject*, const std::exception& e) { errors.push_back(e.what()); };
+        // the program loads its symbol font before it draws anything
+        ASSERT_TRUE(vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte"));
         form = new TForm1(vcl::Application);
         EXPECT_TRUE(errors.empty());
         sichu_test::UseJapan();
@@ -111,6 +114,61 @@ TEST_F(SichuWindow, PrintDrawsOnThePageAndClearsTheFlag)
     p->PdfFolder.clear();
 }
 
+// Rows of an image that are rules: at least nine tenths of the pixels from left to right dark.
+// For each, the clear rows under it before the first ink of the line beneath (0 when the ink
+// touches the rule), looked for from left to right within depth rows.
+std::vector<int> ClearRowsUnderRules(const QImage& image, int left, int right, int depth)
+{
+    auto darkIn = [&image, left, right](int y) {
+        int n = 0;
+        for (int x = left; x < right; ++x) n += qGray(image.pixel(x, y)) < 160;
+        return n;
+    };
+    std::vector<int> clear;
+    for (int y = 0; y < image.height(); ++y) {
+        if (darkIn(y) < (right - left) * 9 / 10) continue;
+        while (y + 1 < image.height() && darkIn(y + 1) >= (right - left) * 9 / 10) ++y;  // its last row
+        int rows = 0;
+        while (rows < depth && y + rows + 1 < image.height() && darkIn(y + rows + 1) == 0) ++rows;
+        clear.push_back(rows);
+    }
+    return clear;
+}
+
+// The rules above the five blocks of the table (the four pillars and 命宮) stand in the leading
+// between two lines, clear of the first line of each block, on the screen and on the printout
+// alike: there, a twentieth of the unit (a third of a millimetre) at least. The page is read back
+// from the PDF at the resolution the page was drawn at.
+TEST_F(SichuWindow, PrintedRulesStandClearOfTheFirstLines)
+{
+    vcl::TPrinter* p = vcl::Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    form->CRTOut();
+    const QImage screen = form->Image1->Picture->Bitmap->ToImage();
+    const std::vector<int> onScreen = ClearRowsUnderRules(screen, 0, 14 * U, U);
+    ASSERT_EQ(onScreen.size(), 6u);  // the five blocks and the end of the table
+    for (int i = 0; i < 5; ++i) EXPECT_GE(onScreen[static_cast<size_t>(i)], 1) << "screen, block " << i;
+
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
+    dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+    SichuSettei.OUTPUTDAT = vcltest::TempDir("sichu_print_rules");
+    p->PdfFolder.clear();
+    form->Print1->Click();
+    const std::string pdf = p->LastOutputFile();
+    p->PdfFolder.clear();
+    ASSERT_FALSE(pdf.empty());
+    (void)vcltest::RunCommand("pdftoppm -r 300 -png -singlefile '" + pdf + "' '" + pdf + "' 2>/dev/null");
+    const QImage page(QString::fromStdString(pdf + ".png"));
+    ASSERT_FALSE(page.isNull()) << "pdftoppm";
+    // the page's unit and margin, as the print draws them (300 dots per inch)
+    const int unit = std::min(p->PageWidth() / 48, static_cast<int>(p->PageWidth() / 1.4) / 28);
+    const int margin = static_cast<int>(unit * 2.5);
+    const std::vector<int> onPaper = ClearRowsUnderRules(page, margin, margin + 14 * unit, unit);
+    ASSERT_EQ(onPaper.size(), 6u);
+    for (int i = 0; i < 5; ++i) EXPECT_GE(onPaper[static_cast<size_t>(i)], unit / 20) << "paper, block " << i;
+}
+
 // "説明" lists the chart, its long texts broken to the list's width; a resize refills the list
 // with a font scaled to the width, and every item still fits, none starting with "、" or "。".
 TEST_F(SichuWindow, ExplanationListFollowsTheChartAndTheWidth)
@@ -183,9 +241,11 @@ TEST_F(SichuWindow, OutOfRangeLinesKeepBetweenTheRules)
             for (int x = 0; x < width - 1; ++x) n += c->GetPixel(x, y) != static_cast<vcl::TColor>(ColorSet.Line);
             return n;
         };
-        for (int i = 0; i < 6; ++i) {  // the rules at 1.2, 3.6, ... units less a pixel (give or take one)
-            const int y = static_cast<int>(std::lround((2 * i + 1) * 1.2 * U - 1));
-            EXPECT_EQ(std::min({broken(y - 1), broken(y), broken(y + 1)}), 0) << "rule " << i << " at y " << y;
+        for (int i = 0; i < 6; ++i) {  // a rule in the leading above the lines at 1.2, 3.6, ... units
+            const double line = (2 * i + 1) * 1.2 * U;
+            int least = width;
+            for (int y = static_cast<int>(line - 0.2 * U); y < static_cast<int>(line); ++y) least = std::min(least, broken(y));
+            EXPECT_EQ(least, 0) << "rule " << i << " above y " << line;
         }
         EXPECT_GT(Inked(form, 2, 1.3, 12, 2.3), 20);  // "天文暦の範囲外です"
         EXPECT_GT(Inked(form, 2, 2.5, 12, 3.5), 20);  // the dates the file covers

@@ -4,6 +4,7 @@
 #include <swephexp.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "east_asian/sukuyo/files.h"
 #include "east_asian/sukuyo/mansions.h"
@@ -32,9 +33,10 @@ protected:
 };
 
 // Which table bounds each method: the month table (from the first day of lunar year 1600,
-// 1600-02-15, NAOJ via kyuM.txt, to the last day of the values the program reads) for the old
-// calendar; the ephemeris file (whole days 1800-01-12 to 2399-12-26 at +09:00) for the Moon's longitude. Outside, no
-// mansion, and the lines that say why name the dates.
+// 1600-02-15, NAOJ via kyuM.txt, to the last day of the values the program reads, 2125-02-02,
+// whose last hour from 23:00 belongs to the next day: at 135 E the whole days end on 2125-02-01)
+// for the old calendar; the ephemeris file (whole days 1800-01-12 to 2399-12-26 at +09:00) for the
+// Moon's longitude. Outside, no mansion, and the lines that say why name the dates.
 TEST_F(SyukuReference, EachMethodSaysWhichRangeAMomentLiesOutside)
 {
     struct TCase { const char* Name; double Ymd; bool TableHas; bool FileHas; };
@@ -62,8 +64,43 @@ TEST_F(SyukuReference, EachMethodSaysWhichRangeAMomentLiesOutside)
             if (has) continue;
             const TSyukuRangeLines lines = SyukuRangeLines();
             EXPECT_EQ(lines.Head, method == 0 ? "月の表の範囲外です" : "天文暦の範囲外です");
-            EXPECT_EQ(lines.Dates, method == 0 ? "1600年02月15日～2125年02月02日" : "1800年01月12日～2399年12月26日");
+            EXPECT_EQ(lines.Dates, method == 0 ? "1600年02月15日～2125年02月01日" : "1800年01月12日～2399年12月26日");
         }
+    }
+}
+
+// The old-calendar days the message names in Tokyo (139.68 E): every second of them gives a
+// mansion, on the wheel (ephemeris time) and for the natal mansion (universal time), and the day
+// after holds a moment that gives none. The table's last day, 2125-02-02, turns at 23:00 local
+// mean time: 22:41:17 JST in universal time, some minutes earlier in ephemeris time.
+TEST_F(SyukuReference, EveryMomentOfTheNamedDaysGivesAMansion)
+{
+    SyukuLon = 139.68;
+    SyukuKeisan(Jst(30000101, 0));
+    ASSERT_EQ(SyukuOutside, 1);
+    const TSyukuRangeLines lines = SyukuRangeLines();
+    EXPECT_EQ(lines.Dates, "1600年02月15日～2125年02月01日");
+    int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+    ASSERT_EQ(std::sscanf(lines.Dates.c_str(), "%d年%d月%d日～%d年%d月%d日", &y1, &m1, &d1, &y2, &m2, &d2), 6);
+    const double first = y1 * 10000.0 + m1 * 100 + d1, last = y2 * 10000.0 + m2 * 100 + d2;
+    struct TCase { const char* Name; double Ymd, Hms; bool Wheel, Natal; };
+    constexpr TCase cases[] = {
+        {"the first day named, 00:00", 16000215, 0, true, true},
+        {"the last day named, 00:00", 21250201, 0, true, true},
+        {"the last day named, 23:59:59", 21250201, 235959, true, true},
+        {"the day after, 22:41", 21250202, 224100, false, true},
+        {"the day after, 22:42", 21250202, 224200, false, false},
+        {"the day after, 23:30", 21250202, 233000, false, false},
+        {"the next day, 00:00", 21250203, 0, false, false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        SyukuKeisan(TEV64vmqxcommA1::DYDTtoEphmerisTime(c.Ymd, c.Hms, 0.375, 0));
+        EXPECT_EQ(SyukuNo != 0, c.Wheel);
+        const bool wheel = SyukuNo != 0;
+        SyukuKeisan(Jst(c.Ymd, c.Hms));
+        EXPECT_EQ(SyukuNo != 0, c.Natal);
+        if (c.Ymd >= first && c.Ymd <= last) EXPECT_TRUE(wheel && SyukuNo != 0) << "a moment of the days named";
     }
 }
 

@@ -1,8 +1,11 @@
 // Wiring of the Sukuyō window, offscreen.
 #include <gtest/gtest.h>
 
+#include <QDialog>
+
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -278,20 +281,38 @@ TEST_F(SyukuWindow, OutOfRangeLinesKeepClearOfTheButtons)
     EXPECT_TRUE(vcltest::Grab(Form, SCREENSHOT_DIR "/syuku_out_of_range.png"));
 }
 
-// The first window: the wheel grows in its proportions until the window is as high or as wide as
-// the screen's free area (1600 x 1000, the screen of its own ctest entry).
-TEST(FirstStart, TheWindowOpensAsLargeAsTheScreenLetsIt)
+// The first window: the wheel grows in its proportions until the window, its frame included, is
+// as high or as wide as the screen's free area (1600 x 1000, the screen of its own ctest entry).
+// Until the window system has framed the shown window the frame is the allowance; then the window
+// is fitted again to its real frame (2 pixels all round offscreen).
+TEST(FirstStart, TheWindowAndItsFrameOpenAsLargeAsTheScreenLetsThem)
 {
     if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
     auto* form = new TForm1(nullptr);
+    auto expectFitted = [form](int wantWidth, int wantHeight) {
+        const vcl::TFrameMargins f = form->FrameMargins();
+        EXPECT_EQ(form->ClientWidth(), wantWidth);
+        EXPECT_EQ(form->ClientHeight(), wantHeight);
+        EXPECT_EQ(form->Image1->Width(), wantWidth - 76);
+        // the picture keeps the 548 x 443 proportions of its design, to the pixel
+        EXPECT_LT(std::abs(form->Image1->Width() * 443 - form->Image1->Height() * 548), 548);
+        // a top-level window's position is that of its frame
+        const QPoint at = form->Window()->pos();
+        EXPECT_GE(at.x(), 0);
+        EXPECT_GE(at.y(), 0);
+        EXPECT_LE(at.x() + f.Left + form->Width() + f.Right, 1600);
+        EXPECT_LE(at.y() + f.Top + form->Height() + f.Bottom, 1000);
+        EXPECT_EQ(form->Button6->Left() + form->Button6->Width(), wantWidth - 4);  // the column stays at the edge
+    };
+    // The allowance, 40 + 8 high: 548 x 952 / 443 = 1177.6 wide, and the 76-pixel column of
+    // buttons beside it.
+    ASSERT_EQ(form->FrameMargins(), vcl::FrameAllowance);
+    expectFitted(1177 + 76, 952);
     vcltest::ShowForm(form);
-    // The 548 x 443 picture reaches the full height first: 548 x 1000 / 443 = 1237.0 wide, and
-    // the 76-pixel column of buttons beside it.
-    EXPECT_EQ(form->ClientWidth(), 1313);
-    EXPECT_EQ(form->ClientHeight(), 1000);
-    EXPECT_EQ(form->Image1->Width(), 1237);
-    EXPECT_EQ(form->Button6->Left() + form->Button6->Width(), 1313 - 4);  // the column stays at the edge
-    EXPECT_EQ(form->U, 35);  // min(1237 / 35, 1000 / 28)
+    ASSERT_EQ(form->FrameMargins(), (vcl::TFrameMargins{2, 2, 2, 2}));
+    // 996 high: 548 x 996 / 443 = 1232.1 wide.
+    expectFitted(1232 + 76, 996);
+    EXPECT_EQ(form->U, 35);  // min(1232 / 35, 996 / 28)
     std::filesystem::create_directories(SCREENSHOT_DIR);
     EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/syuku_first_start_1600x1000.png"));
     delete form;

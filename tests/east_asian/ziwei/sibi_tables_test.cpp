@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -82,10 +83,58 @@ TEST(MonthTableRead, InstallationTableCoversItsDatesAndNamesThem)
             EXPECT_EQ(r.StarLineCount[1] + r.StarLineCount[7], 0);
         }
     }
-    EXPECT_EQ(lastYmd, 21250202) << "the date the README gives";
-    const EastAsian::TMonthTableRange m = EastAsian::MonthTableRangeMessage(EastAsian::MonthTableDays(*table));
-    EXPECT_EQ(m.Head, "月の表の範囲外です");
-    EXPECT_EQ(m.Dates, "1600年02月15日～2125年02月02日");
+    EXPECT_EQ(lastYmd, 21250202) << "the table's last day, which ends at 23:00 local mean time";
+}
+
+// The days the message names at a place: every second of them computes, and the day before and
+// the day after hold a moment that does not. The table's days turn at 23:00 local mean time, which
+// is 22:41:17 JST in Tokyo (139.68 E): its last day, 2125-02-02, is whole there only until then,
+// and 2125-02-01 is the last day named. West of 120 E a day turns after midnight of the zone.
+TEST(SibiRangeMessage, EveryMomentOfTheNamedDaysComputes)
+{
+    auto table = std::make_unique<TMonthTable>();
+    MonthTableRead(SysDir + MonthTableFileName, *table);
+    constexpr double Jst = 9.0 / 24.0;
+    struct TPlace { const char* Name; double Lon; const char* Dates; };
+    constexpr TPlace places[] = {
+        {"Tokyo", 139.68, "1600年02月15日～2125年02月01日"},
+        {"100 E at +09:00", 100.0, "1600年02月16日～2125年02月02日"},
+    };
+    struct TCase { const char* Name; size_t Place; double Ymd, Hms; bool Computes; };
+    constexpr TCase cases[] = {
+        {"the day before the first, 22:41", 0, 16000214, 224100, false},
+        {"the day before the first, 22:42", 0, 16000214, 224200, true},
+        {"the first day named, 00:00", 0, 16000215, 0, true},
+        {"the last day named, 00:00", 0, 21250201, 0, true},
+        {"the last day named, 23:59:59", 0, 21250201, 235959, true},
+        {"the day after, 22:41", 0, 21250202, 224100, true},
+        {"the day after, 22:42", 0, 21250202, 224200, false},
+        {"the day after, 23:30", 0, 21250202, 233000, false},
+        {"the next day, 00:00", 0, 21250203, 0, false},
+        {"100 E: 1600-02-15 01:19", 1, 16000215, 11900, false},
+        {"100 E: 1600-02-15 01:21", 1, 16000215, 12100, true},
+        {"100 E: the first day named, 00:00", 1, 16000216, 0, true},
+        {"100 E: the last day named, 23:59:59", 1, 21250202, 235959, true},
+        {"100 E: 2125-02-03 01:19", 1, 21250203, 11900, true},
+        {"100 E: 2125-02-03 01:21", 1, 21250203, 12100, false},
+    };
+    for (size_t p = 0; p < std::size(places); ++p) {
+        SCOPED_TRACE(places[p].Name);
+        const EastAsian::TMonthTableRange m = SibiRangeMessage(*table, places[p].Lon, Jst);
+        EXPECT_EQ(m.Head, "月の表の範囲外です");
+        EXPECT_EQ(m.Dates, places[p].Dates);
+        int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+        ASSERT_EQ(std::sscanf(m.Dates.c_str(), "%d年%d月%d日～%d年%d月%d日", &y1, &m1, &d1, &y2, &m2, &d2), 6);
+        const double first = y1 * 10000.0 + m1 * 100 + d1, last = y2 * 10000.0 + m2 * 100 + d2;
+        for (const TCase& c : cases) {
+            if (c.Place != p) continue;
+            SCOPED_TRACE(c.Name);
+            const double T = TEV64vmqxcommA1::DYDTtoJuliandays(c.Ymd, c.Hms, Jst, 0);
+            const TSibiResult r = SibiCompute(T, places[p].Lon, 1, 2124, *table);
+            EXPECT_EQ(r.InTable, c.Computes);
+            if (c.Ymd >= first && c.Ymd <= last) EXPECT_TRUE(r.InTable) << "a moment of the days named";
+        }
+    }
 }
 
 TEST(SolarTermTableRead, InstallationTableHoldsPublishedTerms)

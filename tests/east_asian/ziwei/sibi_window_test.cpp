@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QDialog>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -328,23 +329,42 @@ TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
     }
 }
 
-// The first window: the chart grows in its proportions until the window is as high or as wide as
-// the screen's free area (1600 x 1000, the screen of its own ctest entry), and its characters with it.
-TEST(FirstStart, TheWindowOpensAsLargeAsTheScreenLetsIt)
+// The first window: the chart grows in its proportions until the window, its frame included, is
+// as high or as wide as the screen's free area (1600 x 1000, the screen of its own ctest entry), and
+// its characters with it. Until the window system has framed the shown window the frame is the
+// allowance; then the window is fitted again to its real frame (2 pixels all round offscreen).
+TEST(FirstStart, TheWindowAndItsFrameOpenAsLargeAsTheScreenLetsThem)
 {
     if (!vcltest::FirstStartScreen()) GTEST_SKIP() << "runs on the 1600 x 1000 screen of its own ctest entry";
     TInSuite inSuite;
     auto* form = new TForm1(vcl::Application);
     ASSERT_TRUE(form->Started);
+    auto expectFitted = [form](int wantWidth, int wantHeight) {
+        const vcl::TFrameMargins f = form->FrameMargins();
+        EXPECT_EQ(form->ClientWidth(), wantWidth);
+        EXPECT_EQ(form->ClientHeight(), wantHeight);
+        EXPECT_EQ(form->Image1->Width(), wantWidth - 78);
+        // the picture keeps the 554 x 433 proportions of its design, to the pixel
+        EXPECT_LT(std::abs(form->Image1->Width() * 433 - form->Image1->Height() * 554), 554);
+        // a top-level window's position is that of its frame
+        const QPoint at = form->Window()->pos();
+        EXPECT_GE(at.x(), 0);
+        EXPECT_GE(at.y(), 0);
+        EXPECT_LE(at.x() + f.Left + form->Width() + f.Right, 1600);
+        EXPECT_LE(at.y() + f.Top + form->Height() + f.Bottom, 1000);
+        EXPECT_LE(form->Button6->Left() + form->Button6->Width(), form->ClientWidth());
+    };
+    // The allowance, 40 + 8 high and 8 + 8 wide: 554 x 952 / 433 = 1218.0 wide, and the 78-pixel
+    // column of buttons beside it.
+    ASSERT_EQ(form->FrameMargins(), vcl::FrameAllowance);
+    expectFitted(1218 + 78, 952);
+    EXPECT_GE(vcl::FrameAllowance.Top + vcl::FrameAllowance.Bottom, 20 + 5) << "openbox's frame fits in it";
     vcltest::ShowForm(form);
-    // The 554 x 433 picture reaches the full height first: 554 x 1000 / 433 = 1279.4 wide, and
-    // the 78-pixel column of buttons beside it.
-    EXPECT_EQ(form->ClientWidth(), 1357);
-    EXPECT_EQ(form->ClientHeight(), 1000);
-    EXPECT_EQ(form->Image1->Width(), 1279);
-    EXPECT_EQ(U, 27);  // min((1279 - 10) / 46, (1000 - 15) / 36), where 632 x 433 gave 11
+    ASSERT_EQ(form->FrameMargins(), (vcl::TFrameMargins{2, 2, 2, 2}));
+    // 996 high: 554 x 996 / 433 = 1274.3 wide.
+    expectFitted(1274 + 78, 996);
+    EXPECT_EQ(U, 27);  // min((1274 - 10) / 46, (996 - 15) / 36), where 632 x 433 gave 11
     EXPECT_GE(form->Image1->Canvas->TextHeight("紫"), 20);
-    EXPECT_LE(form->Button6->Left() + form->Button6->Width(), form->ClientWidth());
     const std::string dir = std::string(TEST_OUTPUT_DIR) + "/../screenshots";
     std::filesystem::create_directories(dir);
     EXPECT_TRUE(vcltest::Grab(form, dir + "/sibi_first_start_1600x1000.png"));
