@@ -31,6 +31,12 @@ bool MessageShown = false;
 
 // A moment outside the file names the days the file covers, a damaged file says so and a file not
 // set or not there is named; an unreadable one keeps the old text.
+std::string ReadFailureText(int64_t et, const std::string& fileName)
+{
+    const std::string text = EphemerisExplainedFailureText(fileName, et, BaseSettei.ddu);
+    return text.empty() ? std::string(EphemerisMissingMessage) : text;
+}
+
 void ReportReadFailure(int64_t et, const std::string& fileName)
 {
     ++ChartReadFailures;
@@ -38,8 +44,7 @@ void ReportReadFailure(int64_t et, const std::string& fileName)
     if (CommandDepth > 0 && MessageShown) return;
     MessageShown = true;
     if (ShowChartMessage == nullptr) return;
-    const std::string text = EphemerisExplainedFailureText(fileName, et, BaseSettei.ddu);
-    ShowChartMessage(text.empty() ? std::string(EphemerisMissingMessage) : text);
+    ShowChartMessage(ReadFailureText(et, fileName));
 }
 
 double round6(double x) noexcept { return Marume(x, Micro); }
@@ -150,6 +155,8 @@ void HOUSE(int64_t et, double lon, double lat, int32_t system)
     for (int i = 0; i < 25; ++i)
         HouseCusps[static_cast<std::size_t>(i)] = round6(DC360(rows[i] + precession));
 }
+
+std::string ChartFailureText() { return ReadFailureText(ChartET, BaseSettei.EPHEMERIS); }
 
 void ChartCalc()
 {

@@ -27,6 +27,9 @@ public:
 /// Recomputes ChartET, RAMC, RawPoints, HouseCusps and ChartPoints from ChartData and the
 /// settings. May set THO to 5 (high latitudes).
 void ChartCalc();
+/// What the failed read of the chart's points (ChartPointsValid false) says, as its report said
+/// it: for a tool window that would show them.
+[[nodiscard]] std::string ChartFailureText();
 
 /// Points 0..23 through the ephemeris reader; a failure (any result but 0, or a damaged file) is
 /// reported and the table keeps what it held. Returns the reader's result (2 for a damaged file).

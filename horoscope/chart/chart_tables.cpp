@@ -52,6 +52,16 @@ std::string ChartPaneFailureText(int32_t pane)
     return ChartEphemerisFailureText(BaseSettei.EPHEMERIS, et, BaseSettei.ddu);
 }
 
+bool ChartPanePositionsRead(int32_t pane, bool& told)
+{
+    if (pane >= 1 && pane <= 4 && ChartPaneValid[pane]) return true;
+    if (!told) {
+        told = true;
+        if (ChartMessage != nullptr) ChartMessage(ChartPaneFailureText(pane));
+    }
+    return false;
+}
+
 namespace {
 
 // The faults already told: drawing the same chart again (a resize, the start-up's second

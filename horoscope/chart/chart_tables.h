@@ -66,6 +66,10 @@ extern void (*ChartMessage)(const std::string& text);
 /// What the last computation of pane (1..4) says about its failed read: ChartEphemerisFailureText
 /// of the pane's first failed moment, for a window that shows that computation's positions.
 [[nodiscard]] std::string ChartPaneFailureText(int32_t pane);
+/// For a tool window that shows the positions of the last computation of pane (1..4): whether
+/// they were read. When they were not, the first call with told false tells why through
+/// ChartMessage (ChartPaneFailureText) and sets told, so that the window's redraws stay quiet.
+[[nodiscard]] bool ChartPanePositionsRead(int32_t pane, bool& told);
 
 /// Starts a computation or search: forgets earlier read failures and their report.
 void ChartReadClear() noexcept;

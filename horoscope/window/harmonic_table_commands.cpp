@@ -3,6 +3,7 @@
 // transit harmonics.
 #include "horoscope/chart/chart_points.h"
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/chart_tables.h"
 #include "horoscope/tools/windows/form406.h"
 #include "horoscope/tools/windows/form407.h"
 #include "horoscope/window/form001.h"
@@ -26,13 +27,15 @@ bool ClearHarmonicsForTable(int32_t tab)
 }
 
 // Puts the three fields back from the edit copy and computes pane 1 with them again; the
-// picture on screen is not redrawn.
+// picture on screen is not redrawn. The computation reads what the table's did: a fault of the
+// file that the table's computation told is not told again.
 void RestoreHarmonicsAfterTable(int32_t tab)
 {
     ChartVal& c = ChartV[tab];
     c.HMN = KChartV[tab].HMN;
     c.hnt = KChartV[tab].hnt;
     c.HMNT = KChartV[tab].HMNT;
+    const TChartDrawingReads again;
     (void)CulculatePoint(tab, 1);
 }
 

@@ -113,6 +113,14 @@ void TForm501::TENTAIHAIRETU()
     c->Brush->Style = vcl::bsSolid;
     c->Brush->Color = cc.Back;
     c->Rectangle(0, 0, w + 1, ht + 1);
+    if (!h::ChartPointsValid) {
+        // No points to arrange, and no counts of none: the reason instead.
+        if (!failureTold_ && h::ShowChartMessage != nullptr) h::ShowChartMessage(h::ChartFailureText());
+        failureTold_ = true;
+        drawn_ = {};
+        Image1->Invalidate();
+        return;
+    }
 
     drawn_ = arr::ArrangementPlan(SmallArrangementInput(w, ht), SmallSpreader);
     const arr::TArrangementLayout& l = drawn_.Layout;

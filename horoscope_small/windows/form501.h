@@ -32,7 +32,9 @@ public:
     void Form501SetCaption();
     /// Centres the window on a rectangle of the screen (the main window's).
     void CentreOn(int32_t left, int32_t top, int32_t width, int32_t height);
-    /// Draws the arrangement at the client size; also the resize handler.
+    /// Draws the arrangement at the client size; also the resize handler. When the chart's points
+    /// could not be read, draws nothing and says why through ShowChartMessage, once while the
+    /// window is open.
     void TENTAIHAIRETU();
     /// 数: toggles ArrangementTenPlanets and redraws.
     void Exit1Click(vcl::TObject* Sender);
@@ -46,6 +48,7 @@ public:
 
 private:
     TEV64nptKZ501hairetsu::TArrangementPlan drawn_;
+    bool failureTold_ = false;
 };
 
 }  // namespace TEV64horon501hairetsu

@@ -123,6 +123,13 @@ void TForm501::TENTAIHAIRETU()
     c->Brush->Style = vcl::bsSolid;
     c->Brush->Color = ChartColor.Back;
     c->Rectangle(0, 0, w + 1, h + 1);
+    // The points of a chart whose read failed are stand-ins (all at 0 degrees): nothing is
+    // arranged from them.
+    if (!ChartPanePositionsRead(1, failureTold_)) {
+        drawn_ = {};
+        Image1->Invalidate();
+        return;
+    }
 
     drawn_ = ArrangementPlan(ChartArrangementInput(q, w, h));
     const TArrangementLayout& l = drawn_.Layout;

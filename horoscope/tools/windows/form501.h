@@ -42,6 +42,8 @@ public:
     /// Captions of 数 and 閉じる.
     void Form501SetCaption();
     /// Draws the arrangement of ring HairetuRing at the client size; also the resize handler.
+    /// When the chart's last computation (pane 1) could not read its positions, draws nothing
+    /// and says why through ChartMessage, once while the window is open.
     void TENTAIHAIRETU();
     void N1Click(vcl::TObject* Sender);
     void N2Click(vcl::TObject* Sender);
@@ -57,6 +59,7 @@ public:
 
 private:
     TArrangementPlan drawn_;
+    bool failureTold_ = false;
 };
 
 /// The window while its command runs.

@@ -136,6 +136,14 @@ void TForm504::arabicpartView(int32_t ring)
     c->Brush->Color = colours.Back;
     c->Rectangle(0, 0, w + 1, h + 1);
     c->Brush->Style = vcl::bsClear;
+    // The points of a chart whose read failed are stand-ins (all at 0 degrees): no parts are
+    // worked out from them.
+    if (!chart::ChartPanePositionsRead(1, failureTold_)) {
+        drawn_ = {};
+        Image1->Invalidate();
+        chart::MFS = keptMFS;
+        return;
+    }
 
     TArabicNames names;
     names.Names = chart::APC;

@@ -35,7 +35,8 @@ public:
     /// Captions from the language texts.
     void Form504SetCaption();
     /// Computes and draws the table of ring (0 natal, 1 progressed, 2 transit); 3 or more
-    /// draws nothing.
+    /// draws nothing. When the chart's last computation (pane 1) could not read its positions,
+    /// draws no table and says why through ChartMessage, once while the window is open.
     void arabicpartView(int32_t ring);
     /// Text at (trunc x, trunc y) in a colour, font height trunc(|MFS x size|).
     void Form504Write(double x, double y, double size, const std::string& text, vcl::TColor colour);
@@ -60,6 +61,7 @@ private:
     TArabicTable drawn_;
     int32_t ring_ = -1;
     int32_t unit_ = 0;
+    bool failureTold_ = false;
 };
 
 /// The window while its command runs.

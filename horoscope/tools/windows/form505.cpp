@@ -86,6 +86,12 @@ void TForm505::MidPointView(int32_t ring, int32_t mode, double HN)
     c->Brush->Color = chart::ChartColor.Back;
     c->Rectangle(0, 0, w + 1, h + 1);
     c->Brush->Style = vcl::bsClear;
+    if (!chart::ChartPanePositionsRead(1, failureTold_)) {  // no half sums of stand-in points
+        entries_.clear();
+        Image1->Invalidate();
+        chart::MFS = keptMFS;
+        return;
+    }
 
     Caption = chart::LanguageDataStr[310] + "　" + chart::LanguageDataStr2[406 + ring] + "  HN=" + rtl::FloatToStr(HN);
 

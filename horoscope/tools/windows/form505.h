@@ -30,7 +30,8 @@ public:
     /// Captions from the language texts.
     void Form505SetCaption();
     /// Computes and draws the table of ring (0..2) in mode (0 40 axes, 1 all pairs) on the dial
-    /// of harmonic HN.
+    /// of harmonic HN. When the chart's last computation (pane 1) could not read its positions,
+    /// draws no table and says why through ChartMessage, once while the window is open.
     void MidPointView(int32_t ring, int32_t mode, double HN);
     /// MidPointView of the current tab's ring with the kept mode and harmonic number.
     void Redraw();
@@ -50,6 +51,7 @@ public:
 
 private:
     std::vector<THalfSumEntry> entries_;
+    bool failureTold_ = false;
 };
 
 /// The window while its command runs.

@@ -154,6 +154,9 @@ TForm506::TForm506(vcl::TComponent* Owner) : vcl::TForm(Owner)
     RadioGroup1->OnClick = [this](vcl::TObject* s) { RadioGroup1Click(s); };
 
     OnKeyUp = [this](vcl::TObject* s, uint16_t& k, vcl::TShiftState sh) { FormKeyUp(s, k, sh); };
+    // A chart whose positions could not be read has no lines to offer: said as the window shows,
+    // not first at 表示.
+    OnShow = [this](vcl::TObject*) { (void)chart::ChartPanePositionsRead(1, failureTold_); };
     OnClose = [this](vcl::TObject*, vcl::TCloseAction&) { chart::MFS = tenpmfs; };
     ActiveControl = Button7;
 }
@@ -220,7 +223,7 @@ int32_t TForm506::ReadMap(int32_t n)
 
 void TForm506::MapLineView(int32_t point, int32_t ring)
 {
-    if (!MapPageUsable) return;
+    if (!MapPageUsable || !chart::ChartPanePositionsRead(1, failureTold_)) return;
     vcl::Screen->Cursor = vcl::crHourGlass;
     double RA = 0, DC = 0, lon0 = 0, RAMC = 0;
     MapPointOfChart(point, ring, RA, DC, lon0, RAMC);

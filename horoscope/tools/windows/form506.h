@@ -56,7 +56,8 @@ public:
     /// @return 0 loaded; 1 the picture or the georeference is missing or malformed (the picture is
     ///         then blank and no line is drawn until a good page is loaded)
     int32_t ReadMap(int32_t n);
-    /// Draws the chosen line kinds of one chart point of one ring on the page.
+    /// Draws the chosen line kinds of one chart point of one ring on the page; nothing when the
+    /// chart's last computation (pane 1) could not read its positions.
     void MapLineView(int32_t point, int32_t ring);
 
     void Button1Click(vcl::TObject* Sender);
@@ -75,6 +76,7 @@ private:
     void CloseWindow();
     TMapLines lines_;
     bool radioQuiet_ = false;
+    bool failureTold_ = false;  // the chart's failed read has been told while the window is open
 };
 
 /// The window while its command runs.

@@ -139,6 +139,13 @@ void TForm507::FixedStarView(int32_t ring, int32_t mode)
     c->FillRect(vcl::TRect{0, 0, w, TruncInt(e * FixedStarPictureRows)});
     c->Brush->Style = vcl::bsClear;
     c->Font->Name = FixedStarFontName;
+    // The points of a chart whose read failed are stand-ins (all at 0 degrees): no aspects of the
+    // stars to them, and no table.
+    if (!ChartPanePositionsRead(1, failureTold_)) {
+        rows_.clear();
+        Image1->Invalidate();
+        return;
+    }
 
     const std::string path = BaseSettei.SYSTEMDAT + FixedStarFileName;
     catalogue_ = ReadFixedStars(path);

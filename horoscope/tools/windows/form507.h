@@ -53,6 +53,8 @@ public:
     void SizePicture();
     /// Reads the catalogue and draws the table of ring in display mode (0 position, 1 name,
     /// 2 description). A missing or short catalogue is reported once while the window is open.
+    /// When the chart's last computation (pane 1) could not read its positions, draws no table
+    /// and says why through ChartMessage, once while the window is open.
     void FixedStarView(int32_t ring, int32_t mode);
     /// Text at (Trunc x, Trunc y) with the font height Trunc(|MFS x size|) in a colour.
     void Form507Write(double x, double y, double size, const std::string& text, vcl::TColor colour);
@@ -80,6 +82,7 @@ private:
     int64_t moment_ = 0;
     int32_t reports_ = 0;
     bool drawn_ = false;
+    bool failureTold_ = false;
 };
 
 /// The window while its command runs.

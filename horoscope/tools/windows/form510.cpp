@@ -137,6 +137,13 @@ void TForm510::form510View()
         return;
     }
     ShowExportControls(false);
+    // The points and cusps of a chart whose read failed are stand-ins: no moments from them.
+    if (!ChartPanePositionsRead(1, failureTold_)) {
+        drawn_ = {};
+        hasDrawn_ = false;
+        Image1->Invalidate();
+        return;
+    }
     c->Brush->Style = vcl::bsClear;
     const double m = std::min(w / 60.0, h / 57.0);
     Caption = LanguageDataStr[361];

@@ -40,7 +40,8 @@ public:
     vcl::TButton* Button1 = nullptr;
 
     /// Draws the two blocks, or in the hidden mode shows the export controls; also the resize
-    /// handler.
+    /// handler. When the chart's last computation (pane 1) could not read its positions, draws
+    /// no block and says why through ChartMessage, once while the window is open.
     void form510View();
     /// Text at (Trunc x, Trunc y) in a colour, font height Trunc(MFS * size).
     void form510Write(double x, double y, double size, const std::string& text, vcl::TColor colour);
@@ -61,6 +62,7 @@ private:
     void ShowExportControls(bool show);
     std::array<TTimingBlock, 2> drawn_{};
     bool hasDrawn_ = false;
+    bool failureTold_ = false;
     std::vector<TTimingExported> exported_;
 };
 

@@ -38,6 +38,7 @@
 #include "horoscope_small/windows/form501.h"
 #include "horoscope_small/windows/form999.h"
 #include "horoscope_small/settings_window/form701.h"
+#include "tests/damaged_ephemeris.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -364,6 +365,66 @@ TEST_F(SmallWindow, MissingEphemerisGivesOneMessagePerCommandAndJumpsKeepTheMome
     EXPECT_EQ(ChartData.Dymd, ymd);
     EXPECT_EQ(ChartData.Dhms, hms);
     EXPECT_EQ(ChartData.Dnam, "題");
+}
+
+// A damaged file (zeros throughout; zeros over the blocks of the chart's day): the arrangement
+// window showed no planets but its circle and counts of none, and said nothing. It says once why
+// there is nothing, with the file's path and what to do, and draws nothing at any size.
+TEST_F(SmallWindow, TheArrangementOfAChartWhoseReadFailedSaysWhyOnceAndDrawsNothing)
+{
+    const std::vector<testsupport::TDamagedEphemeris> wholly = testsupport::WriteDamagedEphemerisFiles(Dir + "damaged");
+    const std::string middle = Dir + "damaged/middle.dat";
+    testsupport::WriteEphemerisZeroedAround(vcltest::SuiteDir() + "/eph/TEV64eph.dat", middle,
+                                            testsupport::EphemerisDayNumber(2024, 1, 1));
+    const auto texts = [this] {
+        std::vector<std::string> m;
+        for (const auto& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        return m;
+    };
+    const auto plain = [](vcl::TImage* image) {
+        const QImage img = image->Picture->Bitmap->ToImage();
+        for (int y = 0; y < img.height(); ++y)
+            for (int x = 0; x < img.width(); ++x)
+                if (img.pixel(x, y) != img.pixel(0, 0)) return false;
+        return true;
+    };
+    Open();
+    Tokyo();
+    ChartData.Dymd = 20240101;
+    ChartData.Dhms = 120000;
+    const struct {
+        const char* Name;
+        std::string Path;
+    } files[] = {{"a file of zeros", wholly[0].Path}, {"zeros over the chart's day", middle}};
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.Name);
+        BaseSettei.EPHEMERIS = file.Path;
+        Form->Recompute();
+        ASSERT_FALSE(ChartPointsValid);
+        Dialogs->Requests.clear();
+        const std::vector<std::string> once{testsupport::DamagedEphemerisMessage(file.Path)};
+        bool opened = false;
+        vcltest::OnNextModal([&](vcl::TForm* f) {
+            auto* w = dynamic_cast<TEV64horon501hairetsu::TForm501*>(f);
+            opened = w != nullptr;
+            if (w != nullptr) {
+                vcltest::ProcessEvents();
+                EXPECT_EQ(texts(), once);
+                EXPECT_TRUE(w->DrawnPlan().Glyphs.empty());
+                EXPECT_TRUE(plain(w->Image1)) << "no circle, no counts";
+                w->Exit1Click(w);  // the ten planets only
+                vcltest::PressKey(w, vcl::VK_PRIOR);
+                vcltest::ProcessEvents();
+                EXPECT_TRUE(plain(w->Image1)) << "drawn again";
+                EXPECT_EQ(texts(), once) << "told once, not at each redraw";
+            }
+            f->Close();
+        });
+        Form->N25Click(Form);
+        EXPECT_TRUE(opened);
+    }
+    TEV64horon501hairetsu::ArrangementTenPlanets = 0;
 }
 
 TEST_F(SmallWindow, AMomentOutsideTheEphemerisLeavesThePictureAsItWas)
