@@ -14,8 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const int32_t rc = ReadColorInto(path, preset.Cacolor, preset.Caline, preset.ChartColor);
     FUZZ_CHECK(rc == 0 || rc == 106);
     TColorPreset direct{};
-    FUZZ_CHECK(ParseColorPreset(std::string(reinterpret_cast<const char*>(data), size), direct) == rc);
-    FUZZ_CHECK(ColorPresetLines(direct) == ColorPresetLines(preset));
+    const int32_t parsed = ParseColorPreset(std::string(reinterpret_cast<const char*>(data), size), direct);
+    if (rc == 0) {
+        FUZZ_CHECK(parsed == 0);
+        FUZZ_CHECK(ColorPresetLines(direct) == ColorPresetLines(preset));
+    } else {
+        // A damaged preset colours nothing.
+        FUZZ_CHECK(ColorPresetLines(preset) == ColorPresetLines(TColorPreset{}));
+    }
 
     const std::string copy = (fuzz::ScratchFolder() / ColorBlackFileName()).string();
     FUZZ_CHECK(WriteColor(copy, preset) == 0);

@@ -14,7 +14,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cs::BaseSettei.SYSTEMDAT = fuzz::ScratchFolder().string() + "/";
     fuzz::WriteInput(cs::ShortcutFileName, data, size);
     cs::menuitemsSh.fill(0);
-    FUZZ_CHECK(readshotcut(cs::ShortcutFileName) == 0);
+    const int32_t rc = readshotcut(cs::ShortcutFileName);
+    FUZZ_CHECK(rc == 0 || rc == 106);  // 106: a damaged file, which changes nothing
+    if (rc != 0)
+        for (const uint16_t code : cs::menuitemsSh) FUZZ_CHECK(code == 0);
 
     std::set<uint16_t> given;
     const auto assignments = ShortcutAssignments();

@@ -46,7 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool old = size > 0 && (data[0] & 1) != 0;
     const std::string path = fuzz::WriteInput(old ? "tabs.h3" : "tabs.hD", data, size);
     const int32_t rc = cs::ReadTabSetFile(path);
-    FUZZ_CHECK(rc == cs::TabFileOk || rc == cs::TabFileIoError || rc == cs::TabFileBadCount);
+    FUZZ_CHECK(rc == cs::TabFileOk || rc == cs::TabFileIoError || rc == cs::TabFileBadCount ||
+               rc == cs::TabFileDamaged);
     CheckTabs();
     FUZZ_CHECK(cs::ChartTabNumber >= 0 && cs::ChartTabNumber < cs::ChartTabCount);
 

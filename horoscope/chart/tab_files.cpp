@@ -17,6 +17,7 @@
 #include "horoscope/chart/value_ranges.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -24,6 +25,8 @@
 namespace TEV64nptKZ001chartnpt {
 
 bool SyunbuntenTimeStored = false;
+TTextDamage TabFileDamage = TTextDamage::None;
+std::string StartupFileAside;
 
 namespace {
 
@@ -59,11 +62,14 @@ bool EqualNoCase(std::string_view a, std::string_view b) noexcept
            });
 }
 
-// A text field of one line: a line break inside it would shift every later line of the file.
+// A text field of one line: a line break inside it would shift every later line of the file, and
+// another control character would make the file read as no text (TextDamage).
 std::string OneLine(std::string text)
 {
-    std::replace(text.begin(), text.end(), '\r', ' ');
-    std::replace(text.begin(), text.end(), '\n', ' ');
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && c != '\t') || b == 0x7F) c = ' ';
+    }
     return text;
 }
 
@@ -315,8 +321,23 @@ bool ReadFileLines(const std::string& path, std::vector<std::string>& lines, boo
     return true;
 }
 
+// The result of a damaged file, with what is wrong with it.
+int32_t Damaged(TTextDamage damage)
+{
+    TabFileDamage = damage;
+    return TabFileDamaged;
+}
+
 int32_t ReadTabs(const std::string& path, bool startup)
 {
+    TabFileDamage = TTextDamage::None;
+    // Bytes that are no text of the writer (an empty file, one saved as UTF-16, zeros, a file cut
+    // inside a line) are refused before a line is taken: read line by line they gave tabs of
+    // garbled captions and no moment, or a count that blamed the tab count.
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) == 0) {
+        if (const TTextDamage damage = TextDamage(bytes); damage != TTextDamage::None) return Damaged(damage);
+    }
     std::vector<std::string> lines;
     bool readError = false;
     if (!ReadFileLines(path, lines, readError)) return TabFileIoError;
@@ -337,9 +358,11 @@ int32_t ReadTabs(const std::string& path, bool startup)
         rules.FileZone = BaseSettei.ddu;
         countLine = startup ? in.Next() : first;
     }
-    // A tab set without its count (an empty file, a file cut after the zone line) is refused like
-    // a bad count: read as no tab it would throw the open tabs away. An emptied start-up file keeps
-    // reading as no tab.
+    // A file that ends before its count line was cut after its zone line: read as no tab it would
+    // throw the open tabs away (or, at start-up, the registered ones without a word).
+    if (in.Overran()) return Damaged(TTextDamage::CutShort);
+    // A tab set with a blank count is refused like a bad count; a blank count of the start-up file
+    // reads as no tab.
     if (!startup && rtl::TrimView(countLine).empty()) return TabFileBadCount;
     int32_t count = 0;
     if (!TakeCount(countLine, count)) return TabFileBadCount;
@@ -351,11 +374,11 @@ int32_t ReadTabs(const std::string& path, bool startup)
     tabs.reserve(static_cast<size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         tabs.push_back(std::make_unique<ChartVal>(ChartV[i]));
-        if (!TakeTab(in, rules, *tabs.back())) return TabFileBadCount;
+        if (!TakeTab(in, rules, *tabs.back())) return Damaged(TTextDamage::BadValue);
     }
-    // A tab set that ends inside its tab blocks (cut short, or a read that failed part way) is
-    // refused like a bad count: its missing lines would load as tabs of no moment and no place.
-    if (!startup && in.Overran()) return TabFileBadCount;
+    // A file that ends inside its tab blocks (cut short at a line end, or a read that failed part
+    // way) is refused: its missing lines would load as tabs of no moment and no place.
+    if (in.Overran()) return Damaged(TTextDamage::CutShort);
     // The twelve option lines. A line the file does not hold (an emptied start-up file, a short
     // file) is no setting and leaves its option as it is: read as 0 it would replace the equinox
     // mode of the base settings and the node mode of the settings slot at every start.
@@ -472,7 +495,24 @@ int32_t ReadStartupHoroscopeData()
     const std::string path = StartupFilePath();
     // A missing start-up file is made empty once; if that fails the read below reports it.
     if (!rtl::FileExists(path)) (void)WriteLines(path, {"0", "0", "0"});
-    return ReadTabs(path, true);
+    StartupFileAside.clear();
+    const int32_t result = ReadTabs(path, true);
+    // Registering the tabs writes the file again: a damaged one is kept under another name.
+    if (result == TabFileDamaged || result == TabFileBadCount) StartupFileAside = rtl::MoveAside(path);
+    return result;
+}
+
+std::string TabFileProblemText(const std::string& path, int32_t result, TTabFileRead read)
+{
+    std::string cause;
+    if (result == TabFileBadCount) cause = "タブ数が正しくありません";
+    else if (result == TabFileDamaged) cause = TextDamageReason(TabFileDamage);
+    else return {};
+    if (read == TTabFileRead::TabSet)
+        return "タブ情報ファイル " + path + " を読み込めません（" + cause + "）。開いているタブはそのままです。";
+    return "スタートアップのファイル " + path + " を読めません（" + cause + "）。" +
+           (read == TTabFileRead::AtStart ? "タブを一つにして始めます。" : "開いているタブはそのままです。") +
+           KeptAsideText(StartupFileAside) + "スタートアップ登録でタブを登録し直してください。";
 }
 
 int32_t WriteStartupHoroscopeData()

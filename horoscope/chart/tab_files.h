@@ -23,6 +23,8 @@
 #include <cstdint>
 #include <string>
 
+#include "horoscope/chart/damaged_files.h"
+
 namespace TEV64nptKZ001chartnpt {
 
 /// Results of the tab-set readers and writer.
@@ -30,10 +32,30 @@ enum TTabFileResult : int32_t {
     TabFileOk = 0,
     TabFileIoError = 1,     // open, read or write failed (what was read stays loaded)
     TabFileBadCount = 2,    // count line negative, above 101 or not a number (in a tab-set file
-                            // also empty or missing, or a file that ends before the tab blocks
-                            // of its count), or a composite member count outside 0..1000:
-                            // nothing loaded, nothing changed
+                            // also blank): nothing loaded, nothing changed
+    TabFileDamaged = 3,     // the file is damaged (TabFileDamage tells how): bytes that are no
+                            // text of the writer (TextDamage), a file that ends before its count
+                            // line or inside its tab blocks (CutShort), a composite member count
+                            // outside 0..1000 (BadValue): nothing loaded, nothing changed
 };
+
+/// Set by both readers: what is wrong with the file when they return TabFileDamaged; None
+/// otherwise.
+extern TTextDamage TabFileDamage;
+/// Set by ReadStartupHoroscopeData: where a damaged start-up file (TabFileDamaged or
+/// TabFileBadCount) was renamed to (rtl::MoveAside); empty otherwise, or when it could not be.
+extern std::string StartupFileAside;
+
+/// Which reading of a tab file a message is about.
+enum class TTabFileRead : uint8_t {
+    TabSet,   // a tab-set file the user opened
+    AtStart,  // the start-up file as the program starts
+    Command,  // the start-up file read again by its command
+};
+/// The message for a tab file at path that a reader refused with result (TabFileBadCount,
+/// TabFileDamaged): the file, the cause, what the program does and, for the start-up file,
+/// where it went and what to do; empty for other results.
+[[nodiscard]] std::string TabFileProblemText(const std::string& path, int32_t result, TTabFileRead read);
 
 /// Extension of tab-set files.
 inline constexpr const char* TabSetFileExt = ".hD";
@@ -55,10 +77,10 @@ int32_t WriteTabSetFile(const std::string& path);
 /// Reads a tab-set file; ".h3" (any letter case) selects the old single-person layout (views
 /// shifted: 6 to 4, below 4 to 0; VgamenMem 1; no second-person block). Replaces tabs 0..n-1,
 /// eleven options (GouseiSettei is not taken) and the protection flags; 0 tabs leave one tab
-/// (tab 0 as it was). A file that ends inside its tab blocks is TabFileBadCount (option lines
-/// missing after them leave their options as they are). On TabFileBadCount nothing changes;
-/// FastChartType is clamped to the loaded tabs and ChartTabNumber := FastChartType. A missing file gives TabFileIoError and changes
-/// nothing (the open command may create it with the single line "0" first). Views, house
+/// (tab 0 as it was). A file that ends inside its tab blocks is TabFileDamaged (option lines
+/// missing after them leave their options as they are). On TabFileBadCount and TabFileDamaged
+/// nothing changes; otherwise FastChartType is clamped to the loaded tabs and ChartTabNumber :=
+/// FastChartType. A missing file gives TabFileIoError and changes nothing. Views, house
 /// systems, progression and transit kinds, dhp and harmonic numbers outside their ranges
 /// (IsHarmonicNumber) read as the values of a fresh tab (HMN 1, hnt 0).
 int32_t ReadTabSetFile(const std::string& path);
@@ -66,9 +88,11 @@ int32_t ReadTabSetFile(const std::string& path);
 [[nodiscard]] std::string StartupFilePath();
 /// Reads the start-up file (created with "0","0","0" when missing) like ReadTabSetFile, with the
 /// second-person blocks always, GouseiSettei taken, the line after an old first line as the count
-/// and composites named by program texts 175 (vectors) and 176 (middle moment). FastChartType is
-/// clamped to the loaded tabs; ChartTabNumber only when it lies past them. A bad count is
-/// reported by the result, never by an exception; the program starts with what it had.
+/// (a blank count is no tab) and composites named by program texts 175 (vectors) and 176 (middle
+/// moment). FastChartType is clamped to the loaded tabs; ChartTabNumber only when it lies past
+/// them. A bad count or a damaged file is reported by the result, never by an exception; the file
+/// is then renamed aside (StartupFileAside), since registering the tabs writes it again, and the
+/// program starts with what it had.
 int32_t ReadStartupHoroscopeData();
 /// Writes the start-up file (no dialog), through a temporary file and a rename.
 int32_t WriteStartupHoroscopeData();

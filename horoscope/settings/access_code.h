@@ -18,6 +18,11 @@ namespace TEV64nptKZ701settei {
 /// file cannot be read or holds no "PAS:=" line or an empty code.
 [[nodiscard]] bool ExpertCodeMatches(const std::string& typed);
 
+/// The message for an access-code file that is there but damaged (TextDamage: empty, no text, cut
+/// inside a line), which no typed code can match; empty when the file is missing or whole (a file
+/// without a "PAS:=" line or with an empty code closes the expert mode on purpose).
+[[nodiscard]] std::string ExpertCodeFileProblem();
+
 using TEV64vmqxcommA1::ConstantTimeEquals;
 
 }  // namespace TEV64nptKZ701settei

@@ -1,5 +1,6 @@
 #include "horoscope/settings/color_presets.h"
 
+#include "horoscope/chart/chart_tables.h"
 #include "horoscope/settings/keyed_lines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
@@ -92,23 +93,66 @@ std::vector<std::string> ColorPresetLines(const TColorPreset& preset)
     return lines;
 }
 
-int32_t ReadColorInto(const std::string& path, cs::TRangeArray<std::array<int32_t, 2>, -1, 25>& cacolor,
-                      cs::TRangeArray<std::array<uint8_t, 2>, -1, 25>& caline, cs::UChartColor& chartColor)
+namespace {
+
+// ParseColorPreset, counting the lines whose key is one of the ten colour keys.
+int32_t ParseColorLines(const std::string& bytes, TColorPreset& preset, int32_t& keyLines)
 {
+    keyLines = 0;
+    TKeyedReader r(bytes);
+    while (!r.Eof()) {
+        const std::string key = r.ReadKey();
+        for (const char* k : {"CAW:=", "CAT:=", "CLW:=", "CLT:=", "CBA:=", "CLI:=", "CPL:=", "CSI:=", "CVA:=", "CPS:="})
+            keyLines += key == k ? 1 : 0;
+        if (!ReadColorKey(r, key, preset) && r.Error != 0) break;
+        r.SkipLine();
+    }
+    return r.Error;
+}
+
+}  // namespace
+
+TPresetRead ReadColorFile(const std::string& path, cs::TRangeArray<std::array<int32_t, 2>, -1, 25>& cacolor,
+                          cs::TRangeArray<std::array<uint8_t, 2>, -1, 25>& caline, cs::UChartColor& chartColor)
+{
+    TPresetRead result;
     std::string bytes;
-    const int32_t code = ReadFileBytes(path, bytes);
-    if (code != 0) return code;
+    result.Code = ReadFileBytes(path, bytes);
+    if (result.Code != 0) return result;
+    result.Damage = cs::TextDamage(bytes);
+    if (result.Damage != cs::TTextDamage::None) return result;
     TColorPreset preset{cacolor, caline, chartColor};
-    const int32_t parsed = ParseColorPreset(bytes, preset);
+    int32_t keyLines = 0;
+    if (ParseColorLines(bytes, preset, keyLines) != 0) result.Damage = cs::TTextDamage::BadValue;
+    else if (keyLines == 0) result.Damage = cs::TTextDamage::Format;
+    // A damaged preset colours nothing: half a preset (or one of other bytes) could leave the
+    // glyphs in the colour of the background.
+    if (result.Damage != cs::TTextDamage::None) return result;
     cacolor = preset.Cacolor;
     caline = preset.Caline;
     chartColor = preset.ChartColor;
-    return parsed;
+    return result;
+}
+
+int32_t ReadColorInto(const std::string& path, cs::TRangeArray<std::array<int32_t, 2>, -1, 25>& cacolor,
+                      cs::TRangeArray<std::array<uint8_t, 2>, -1, 25>& caline, cs::UChartColor& chartColor)
+{
+    const TPresetRead r = ReadColorFile(path, cacolor, caline, chartColor);
+    return r.Code != 0 ? r.Code : r.Damage != cs::TTextDamage::None ? rtl::ioerr::InvalidNumber : 0;
+}
+
+std::string PresetDamagedMessage(const std::string& path, cs::TTextDamage damage, const std::string& consequence)
+{
+    return "配色ファイル " + path + " を読めません（" + cs::TextDamageReason(damage) + "）。" + consequence +
+           cs::ReinstallAdvice;
 }
 
 int32_t ReadColor(const std::string& FileName)
 {
-    return ReadColorInto(FileName, cs::Kcacolor, cs::Kcaline, cs::KChartColor);
+    const TPresetRead r = ReadColorFile(FileName, cs::Kcacolor, cs::Kcaline, cs::KChartColor);
+    if (r.Code == 0 && r.Damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
+        cs::ChartMessage(PresetDamagedMessage(FileName, r.Damage, "配色は変わりません。"));
+    return r.Code != 0 ? r.Code : r.Damage != cs::TTextDamage::None ? rtl::ioerr::InvalidNumber : 0;
 }
 
 int32_t WriteColor(const std::string& path, const TColorPreset& preset)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/damaged_files.h"
 
 namespace TEV64nptKZ701settei {
 
@@ -39,14 +40,31 @@ int32_t ParseColorPreset(const std::string& bytes, TColorPreset& preset);
 /// The ten lines of a preset in the order CAW CAT CLW CLT CBA CLI CPL CSI CVA CPS.
 [[nodiscard]] std::vector<std::string> ColorPresetLines(const TColorPreset& preset);
 
-/// Loads a preset file (full path) into the given colour tables; what it does not name, or what
-/// follows a failure, stays.
-/// @return 0 read; 2 missing; another input/output code when it could not be read
+/// What reading a preset file found: Code the input/output code (2 missing), Damage what is wrong
+/// with a file that was read (TextDamage; BadValue a value that cannot be read; Format no line of
+/// a colour key).
+struct TPresetRead {
+    int32_t Code = 0;
+    TEV64nptKZ001chartnpt::TTextDamage Damage = TEV64nptKZ001chartnpt::TTextDamage::None;
+};
+/// Loads a preset file (full path) into the given colour tables; what it does not name stays. A
+/// file that cannot be read or is damaged changes nothing.
+[[nodiscard]] TPresetRead ReadColorFile(const std::string& path,
+                                        TEV64nptKZ001chartnpt::TRangeArray<std::array<int32_t, 2>, -1, 25>& cacolor,
+                                        TEV64nptKZ001chartnpt::TRangeArray<std::array<uint8_t, 2>, -1, 25>& caline,
+                                        TEV64nptKZ001chartnpt::UChartColor& chartColor);
+/// ReadColorFile as a code.
+/// @return 0 read; 2 missing; 106 damaged; another input/output code when it could not be read
 int32_t ReadColorInto(const std::string& path, TEV64nptKZ001chartnpt::TRangeArray<std::array<int32_t, 2>, -1, 25>& cacolor,
                       TEV64nptKZ001chartnpt::TRangeArray<std::array<uint8_t, 2>, -1, 25>& caline,
                       TEV64nptKZ001chartnpt::UChartColor& chartColor);
+/// The message for a damaged preset file: its path, the cause, the consequence given and what to
+/// do.
+[[nodiscard]] std::string PresetDamagedMessage(const std::string& path, TEV64nptKZ001chartnpt::TTextDamage damage,
+                                               const std::string& consequence);
 /// Loads a preset file (full path) into the working copies Kcacolor, Kcaline and KChartColor,
-/// as the dialog's 白, 紺 and 黒 buttons do; a failure is silent. Hiding and refreshing the
+/// as the dialog's 白, 紺 and 黒 buttons do. A damaged file changes nothing and is named through
+/// ChartMessage (PresetDamagedMessage); a missing one is silent. Hiding and refreshing the
 /// dialog's grids around it is the dialog's part.
 /// @return as ReadColorInto
 int32_t ReadColor(const std::string& FileName);

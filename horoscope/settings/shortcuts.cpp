@@ -4,7 +4,10 @@
 #include <utility>
 
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/damaged_files.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
 
@@ -123,23 +126,68 @@ std::string FactoryShortcutFileName() { return cs::ShortcutFileName + "bk"; }
 
 int32_t readshotcut(const std::string& FileName)
 {
+    cs::TTextDamage damage = cs::TTextDamage::None;
+    return ReadShortcutFile(FileName, damage);
+}
+
+int32_t ReadShortcutFile(const std::string& FileName, cs::TTextDamage& damage)
+{
+    damage = cs::TTextDamage::None;
+    const std::string path = cs::BaseSettei.SYSTEMDAT + FileName;
+    std::string bytes;
+    int32_t code = cs::ReadWholeFile(path, bytes);
+    if (code != 0) return code;
+    damage = cs::TextDamage(bytes);
+    if (damage != cs::TTextDamage::None) return rtl::ioerr::InvalidNumber;
     (void)rtl::IOResult();
-    const std::vector<std::string> lines = rtl::ReadAllLines(cs::BaseSettei.SYSTEMDAT + FileName, rtl::TIoMode::Unchecked);
-    const int32_t code = rtl::IOResult();
+    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+    code = rtl::IOResult();
     if (code != 0) return code;
     // The file stands for the whole assignment: commands it gives no key have none, so a
     // reading discards what an earlier editing left unwritten.
     std::array<uint16_t, 177> codes{};
+    bool known = false;
     for (const std::string& line : lines) {
         const std::string id = rtl::Trim(line.substr(0, 5));
         const std::string text = line.size() > 5 ? rtl::Trim(line.substr(5, 256)) : std::string();
-        if (text.empty()) continue;
         for (size_t i = 0; i < codes.size(); ++i) {
-            if (menuitemsId[i] == id) codes[i] = TextToShortCut(text);
+            if (menuitemsId[i] != id) continue;
+            known = true;
+            if (!text.empty()) codes[i] = TextToShortCut(text);
         }
+    }
+    // A text of something else would take every key from the menu.
+    if (!known) {
+        damage = cs::TTextDamage::Format;
+        return rtl::ioerr::InvalidNumber;
     }
     cs::menuitemsSh = codes;
     return 0;
+}
+
+int32_t LoadShortcuts()
+{
+    cs::TTextDamage damage = cs::TTextDamage::None;
+    const int32_t code = ReadShortcutFile(cs::ShortcutFileName, damage);
+    if (damage == cs::TTextDamage::None) return code;
+    // The editor writes the file again: its bytes are kept under another name first.
+    const std::string path = cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName;
+    const std::string aside = rtl::MoveAside(path);
+    cs::TTextDamage factoryDamage = cs::TTextDamage::None;
+    const bool factory = ReadShortcutFile(FactoryShortcutFileName(), factoryDamage) == 0;
+    if (cs::ChartMessage != nullptr) {
+        cs::ChartMessage("ショートカットキーのファイル " + path + " を読めませんでした（" + cs::TextDamageReason(damage) +
+                         "）。" + (factory ? "初期値のショートカットキーを使います。" : "ショートカットキーなしで動作します。") +
+                         cs::KeptAsideText(aside) + "キーを割り付け直すときは、ショートカットキーの設定で決定書込をしてください。");
+        if (factoryDamage != cs::TTextDamage::None) cs::ChartMessage(FactoryShortcutsDamagedMessage(factoryDamage));
+    }
+    return code;
+}
+
+std::string FactoryShortcutsDamagedMessage(cs::TTextDamage damage)
+{
+    return "ショートカットキーの初期値のファイル " + cs::BaseSettei.SYSTEMDAT + FactoryShortcutFileName() +
+           " を読めません（" + cs::TextDamageReason(damage) + "）。" + cs::ReinstallAdvice;
 }
 
 std::vector<std::string> ShortcutLines(const std::array<uint16_t, 177>& codes)

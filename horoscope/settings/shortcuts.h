@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "horoscope/chart/damaged_files.h"
 #include "platform/vcl/shortcut_codec.h"
 
 namespace TEV64nptKZ701settei {
@@ -45,9 +46,19 @@ using vcl::TextToShortCut;
 /// Reads SYSTEMDAT + FileName into menuitemsSh, which starts empty: each line with a known id
 /// and a text sets that command's code (0 when the text names no key); other lines are skipped,
 /// and commands with an empty text or no line have no shortcut; a repeated id takes its last
-/// line. A missing or unreadable file changes nothing.
-/// @return 0 read; else the input/output code
+/// line. A missing, unreadable or damaged file (ReadShortcutFile) changes nothing.
+/// @return 0 read; else the input/output code (106 damaged)
 int32_t readshotcut(const std::string& FileName);
+/// readshotcut telling what is wrong with a file that was read: its TextDamage, or Format when
+/// no line holds a command id (a text of something else); None otherwise.
+int32_t ReadShortcutFile(const std::string& FileName, TEV64nptKZ001chartnpt::TTextDamage& damage);
+/// Reads the shortcut file ShortcutFileName as the chart window does at start-up and before the
+/// editor opens. A damaged one is renamed aside (rtl::MoveAside; the editor writes the file
+/// again), the factory file stands in, and both are named through ChartMessage when damaged.
+/// @return readshotcut's result for ShortcutFileName
+int32_t LoadShortcuts();
+/// The message for a damaged factory shortcut file: its path, the cause and what to do.
+[[nodiscard]] std::string FactoryShortcutsDamagedMessage(TEV64nptKZ001chartnpt::TTextDamage damage);
 /// Writes menuitemsSh to SYSTEMDAT + ShortcutFileName, replacing the file whole.
 /// @throws rtl::EInOutError when the file cannot be written (the table stays as it is)
 void writeshotcut();

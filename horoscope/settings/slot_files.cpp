@@ -14,6 +14,7 @@
 #include "horoscope/settings/keyed_lines.h"
 #include "horoscope/settings/working_copies.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -375,14 +376,20 @@ void KeepSlotInRanges(TSlotSettings& s)
 
 }  // namespace
 
-int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
+namespace {
+
+// ParseSlot, counting the lines whose key is one of the slot table's.
+int32_t ParseSlotLines(const std::string& bytes, TSlotSettings& s, int32_t& keyLines)
 {
+    keyLines = 0;
     TKeyedReader r(bytes);
     while (!r.Eof()) {
         const std::string key = r.ReadKey();
         bool known = false;
         // A false without an error is a short line: its missing values stay as they were.
-        if (!ReadSlotKey(r, key, s, known) && r.Error != 0) break;
+        const bool read = ReadSlotKey(r, key, s, known);
+        keyLines += known ? 1 : 0;
+        if (!read && r.Error != 0) break;
         // The whole-degree orbs are never left at 0; sets 6 and 7 follow the special orbs.
         if (s.TpkOrbW == 0) s.TpkOrbW = 3;
         if (s.TpkOrbT == 0) s.TpkOrbT = 1;
@@ -392,6 +399,34 @@ int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
     }
     if (r.Error == 0) KeepSlotInRanges(s);
     return r.Error;
+}
+
+}  // namespace
+
+int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
+{
+    int32_t keyLines = 0;
+    return ParseSlotLines(bytes, s, keyLines);
+}
+
+cs::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s)
+{
+    const cs::TTextDamage damage = cs::TextDamage(bytes);
+    if (damage != cs::TTextDamage::None) return damage;
+    TSlotSettings read = s;
+    int32_t keyLines = 0;
+    if (ParseSlotLines(bytes, read, keyLines) != 0) return cs::TTextDamage::BadValue;
+    if (keyLines == 0) return cs::TTextDamage::Format;
+    s = read;
+    return cs::TTextDamage::None;
+}
+
+std::string SlotDamagedMessage(const std::string& path, cs::TTextDamage damage, const std::string& aside)
+{
+    const std::string& told = cs::LanguageDataStr[SlotReadErrorText];
+    return path + (told.empty() ? std::string(" を読めなかったので初期値に戻しました") : told) + "（" +
+           cs::TextDamageReason(damage) + "）。" + cs::KeptAsideText(aside) +
+           "設定画面で設定し直して、記憶してください。";
 }
 
 std::string Dhoro3nptInsFilename(int32_t n)
@@ -421,14 +456,22 @@ int32_t Dhoro3nptInsRead(int32_t n)
         if (!cs::LanguageDataStr[430].empty() && cs::ChartMessage != nullptr) cs::ChartMessage(cs::LanguageDataStr[430]);
         InsFactoryDefaults();
         result = SlotMissing;
+    } else if (code != 0) {
+        // An unopenable slot is reported by name and the defaults stand in.
+        if (cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[SlotReadErrorText]);
+        InsFactoryDefaults();
+        result = SlotUnreadable;
     } else {
         TSlotSettings s = CaptureSlot();
-        if (code == 0 && ParseSlot(bytes, s) == 0) {
+        const cs::TTextDamage damage = ReadSlotBytes(bytes, s);
+        if (damage == cs::TTextDamage::None) {
             ApplySlot(s);
         } else {
-            // A damaged or unopenable slot is not mixed into whatever the chart held: it is
-            // reported by name and the defaults stand in.
-            if (cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[SlotReadErrorText]);
+            // A damaged slot is not mixed into whatever the chart held (at start-up nothing: a
+            // black chart): the defaults stand in, and the file is kept under another name, since
+            // storing the slot would write over it.
+            const std::string aside = rtl::MoveAside(path);
+            if (cs::ChartMessage != nullptr) cs::ChartMessage(SlotDamagedMessage(path, damage, aside));
             InsFactoryDefaults();
             result = SlotUnreadable;
         }
@@ -449,32 +492,70 @@ int32_t Dhoro3nptInsRead(int32_t n)
     return result;
 }
 
+namespace {
+
+// The numbered captions' stem: program language text 127, "設定" without it.
+std::string CaptionStem()
+{
+    const std::string& text = cs::LanguageDataStr[127];
+    return text.empty() ? std::string("設定") : text;
+}
+
+}  // namespace
+
 std::string Dhoro3nptInsCaptionFilename() { return cs::ProgramPrefix + "c.ivm"; }
 
 int32_t Dhoro3nptInsCaptionRead()
 {
     std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsCaptionFilename();
-    if (!rtl::FileExists(path)) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
-    (void)rtl::IOResult();
-    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
-    const int32_t code = rtl::IOResult();
+    const bool ours = rtl::FileExists(path);
+    if (!ours) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
+    std::string bytes;
+    int32_t code = cs::ReadWholeFile(path, bytes);
+    const cs::TTextDamage damage = code == 0 ? cs::TextDamage(bytes) : cs::TTextDamage::None;
+    std::vector<std::string> lines;
+    if (code == 0 && damage == cs::TTextDamage::None) {
+        (void)rtl::IOResult();
+        lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+        code = rtl::IOResult();
+    }
+    const bool numbered = code != 0 || damage != cs::TTextDamage::None;
     for (size_t i = 0; i < cs::nptInsCaption.size(); ++i) {
-        if (code != 0) {
+        if (numbered) {
             const std::string digits = std::to_string(i + 100).substr(1, 2);
-            cs::nptInsCaption[i] = cs::LanguageDataStr[127] + digits;
+            cs::nptInsCaption[i] = CaptionStem() + digits;
         } else {
             cs::nptInsCaption[i] = i < lines.size() ? lines[i] : std::string();
         }
     }
+    if (damage != cs::TTextDamage::None) {
+        // Storing a slot writes our caption file again: it is kept under another name first. The
+        // older file is never written, and stays where it is.
+        const std::string aside = ours ? rtl::MoveAside(path) : std::string();
+        if (cs::ChartMessage != nullptr) cs::ChartMessage(CaptionsDamagedMessage(path, damage, aside, ours));
+        return rtl::ioerr::InvalidNumber;
+    }
     return code;
+}
+
+std::string CaptionsDamagedMessage(const std::string& path, cs::TTextDamage damage, const std::string& aside,
+                                   bool movedAside)
+{
+    return "設定の名前のファイル " + path + " を読めませんでした（" + cs::TextDamageReason(damage) + "）。名前は " +
+           CaptionStem() + "00～" + CaptionStem() + "15 にしました。" + (movedAside ? cs::KeptAsideText(aside) : std::string()) +
+           "設定画面で名前を付け直して、記憶してください。";
 }
 
 int32_t Dhoro3nptInsCaptionWrite()
 {
     const std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsCaptionFilename();
     (void)rtl::IOResult();
-    rtl::WriteAllLinesAtomic(path, std::vector<std::string>(cs::nptInsCaption.begin(), cs::nptInsCaption.end()),
-                             rtl::TIoMode::Unchecked);
+    std::vector<std::string> lines(cs::nptInsCaption.begin(), cs::nptInsCaption.end());
+    // One line each, and no control character that would make the file read as no text.
+    for (std::string& line : lines)
+        for (char& c : line)
+            if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
+    rtl::WriteAllLinesAtomic(path, lines, rtl::TIoMode::Unchecked);
     const int32_t code = rtl::IOResult();
     if (code != 0 && cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[432]);
     return code;
@@ -554,7 +635,10 @@ void InsFastSet()
 void InsFactoryDefaults()
 {
     InsFastSet();
-    (void)ReadColorInto(cs::BaseSettei.SYSTEMDAT + ColorWhiteFileName(), cs::cacolor, cs::caline, cs::ChartColor);
+    const std::string path = cs::BaseSettei.SYSTEMDAT + ColorWhiteFileName();
+    const TPresetRead r = ReadColorFile(path, cs::cacolor, cs::caline, cs::ChartColor);
+    if (r.Code == 0 && r.Damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
+        cs::ChartMessage(PresetDamagedMessage(path, r.Damage, "初期値の配色を使います。"));
 }
 
 }  // namespace TEV64nptKZ701settei

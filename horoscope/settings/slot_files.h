@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/damaged_files.h"
 
 namespace TEV64nptKZ701settei {
 
@@ -100,6 +101,16 @@ void ApplySlot(const TSlotSettings& s);
 ///         part of the file and is not to be used)
 [[nodiscard]] int32_t ParseSlot(const std::string& bytes, TSlotSettings& s);
 
+/// Judges and reads a slot file's bytes into s: the damage of the bytes (TextDamage), BadValue
+/// when ParseSlot fails, Format when no line holds a key of the slot table (an empty file, a text
+/// of something else). s changes only when the result is None.
+[[nodiscard]] TEV64nptKZ001chartnpt::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s);
+/// The message for a damaged slot file: its path followed by program language text
+/// SlotReadErrorText (a fixed text when that is empty), the cause, where the file went (aside,
+/// empty when it could not be renamed) and what to do.
+[[nodiscard]] std::string SlotDamagedMessage(const std::string& path, TEV64nptKZ001chartnpt::TTextDamage damage,
+                                             const std::string& aside);
+
 /// Fills an orb set from a wide and a tight orb: elements 0, 1, 4, 5, 8 wide; 2, 3, 6, 7, 9 tight.
 void FillOrbSet(ORBs& set, double wide, double tight) noexcept;
 
@@ -121,10 +132,11 @@ inline constexpr int32_t SlotUnreadable = 2;    // present but unreadable or dam
 inline constexpr int32_t SlotReadErrorText = 431;
 
 /// Loads slot n into the live chart state. A missing file (after program language text 430, when
-/// not empty) and a file that cannot be opened or read to its end (after its path followed by
-/// text SlotReadErrorText) give the factory defaults with the white colour preset
-/// (InsFactoryDefaults), never a partly read slot. A line with fewer values than its key takes
-/// leaves the missing ones as they were.
+/// not empty), a file that cannot be opened (after its path followed by text SlotReadErrorText)
+/// and a damaged file (ReadSlotBytes; after SlotDamagedMessage, the file renamed aside with
+/// rtl::MoveAside) give the factory defaults with the white colour preset (InsFactoryDefaults),
+/// never a partly read slot. A line with fewer values than its key takes leaves the missing ones
+/// as they were.
 /// Then on every path: unless BaseSettei.BUNTEN is 4 (fixed epoch, the moment of the SYU line
 /// stays) SyunbuntenTime := the present moment; special orbs of 0 become 3 (wide) and 1 (tight);
 /// orb sets 6 and 7 are filled from them; and BaseSetteiBakup copies everything to the working
@@ -137,12 +149,20 @@ int32_t Dhoro3nptInsRead(int32_t n);
 /// The caption file read when ours is missing.
 inline constexpr const char* CaptionFallbackFileName = "horo3tc.ini";
 /// Fills nptInsCaption[0..15] from the caption file (or "horo3tc.ini" when it does not exist), one
-/// line each; missing lines leave empty captions. When neither file can be read every caption is
-/// program language text 127 followed by the slot's two digits.
-/// @return 0 read; else the input/output code
+/// line each; missing lines leave empty captions. When neither file can be read, or the one read
+/// is damaged (TextDamage: empty, no text, cut inside a line), every caption is program language
+/// text 127 ("設定" when that is empty) followed by the slot's two digits; a damaged file is
+/// named through ChartMessage (CaptionsDamagedMessage), and our own caption file, which storing a
+/// slot writes again, is renamed aside first (rtl::MoveAside).
+/// @return 0 read; 106 damaged; else the input/output code
 int32_t Dhoro3nptInsCaptionRead();
+/// The message for a damaged caption file at path: the cause, the numbered captions that stand
+/// in, where the file went when it was renamed aside (movedAside; aside empty when that failed)
+/// and what to do.
+[[nodiscard]] std::string CaptionsDamagedMessage(const std::string& path, TEV64nptKZ001chartnpt::TTextDamage damage,
+                                                 const std::string& aside, bool movedAside);
 /// Writes nptInsCaption[0..15] to the caption file, replacing it whole (a temporary file renamed
-/// over it). On failure shows the path followed by program language text 432 through
+/// over it), control characters other than tab written as blanks. On failure shows the path followed by program language text 432 through
 /// ChartMessage; the old file then stays as it was.
 /// @return 0 written; else the input/output code
 int32_t Dhoro3nptInsCaptionWrite();
@@ -162,7 +182,8 @@ void InsFastSet();
 inline constexpr double FactoryEpochDate = 2280101;
 /// The factory defaults as the settings dialog's reset gives them: InsFastSet, then the white
 /// colour preset of the system-data folder into the live colours (so that the point glyphs are
-/// coloured); a missing preset leaves the colours of InsFastSet.
+/// coloured); a missing preset leaves the colours of InsFastSet, and so does a damaged one, which
+/// is named through ChartMessage (PresetDamagedMessage).
 void InsFactoryDefaults();
 
 }  // namespace TEV64nptKZ701settei

@@ -36,8 +36,9 @@ void TForm001::ReadHoroscopeData()
     const bool exists = rtl::FileExists(path);
     const int32_t result = exists ? ReadTabSetFile(path) : TabFileIoError;
     BackToProgramFolder();
-    if (result == TabFileBadCount) {
-        vcl::ShowMessage(BadTabCountText);
+    if (result == TabFileBadCount || result == TabFileDamaged) {
+        // Refused whole: the open tabs stay, and the message names the file and why.
+        vcl::ShowMessage(TabFileProblemText(path, result, TTabFileRead::TabSet));
         return;
     }
     if (result != TabFileOk) {
@@ -78,7 +79,8 @@ void TForm001::N010Click(vcl::TObject*)
 {
     const int32_t result = ReadStartupHoroscopeData();
     BackToProgramFolder();
-    if (result == TabFileBadCount) vcl::ShowMessage(BadTabCountText);
+    if (result == TabFileBadCount || result == TabFileDamaged)
+        vcl::ShowMessage(TabFileProblemText(StartupFilePath(), result, TTabFileRead::Command));
     else if (result != TabFileOk) vcl::ShowMessage(ReadFailedText);
     ChartTabNumber = TabInUse(ChartTabNumber);
     TabSet();  // the strip shows the tabs just read, not the captions of the tabs they replaced

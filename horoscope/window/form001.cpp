@@ -79,7 +79,7 @@ TForm001::TForm001(vcl::TComponent* Owner) : vcl::TForm(Owner)
 {
     Form001 = this;
     Name = "Form001";
-    Caption = "Horoscope-KZ";
+    Caption = ProgramTitle;  // until the program texts give theirs
     SetBounds(0, 0, 640, 480);
     ClientWidth = 632;
     ClientHeight = 434;

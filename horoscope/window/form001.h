@@ -30,8 +30,14 @@ struct TCommandLineMoment {
 /// A tab index as the tab strip may select it: index clamped to the tabs in use.
 [[nodiscard]] int32_t TabInUse(int32_t index) noexcept;
 
-/// Message when a tab-set file's tab count is no count of tabs.
-inline constexpr const char* BadTabCountText = "タブ情報ファイルのタブ数が正しくないため読み込めません";
+/// The program's title: the application's, and the window's when the program texts give none.
+inline constexpr const char* ProgramTitle = "ホロスコープ３重円ＫＺ";
+/// The window's title: program text 0, ProgramTitle when that is empty.
+[[nodiscard]] std::string WindowTitle();
+/// The message at start when the system-data folder of the base settings is not there: the
+/// folder, what cannot be read from it (the program's language file ownTexts, the settings) and
+/// what to do.
+[[nodiscard]] std::string SystemFolderMissingText(const std::string& folder, const std::string& ownTexts);
 /// Message when a tab-set file cannot be read.
 inline constexpr const char* ReadFailedText = "読み込みに失敗";
 /// Credit line of the clipboard picture.

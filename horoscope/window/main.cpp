@@ -5,7 +5,7 @@ int main(int argc, char** argv)
 {
     vcl::TApplication app(argc, argv);
     app.Initialize();
-    app.Title = "ホロスコープ３重円ＫＺ";
+    app.Title = TEV64nptKZ001chartnpt::ProgramTitle;
     for (int i = 1; i < argc; ++i) TEV64nptKZ001chartnpt::CommandLineParams.emplace_back(argv[i]);
     TEV64nptKZ001chartnpt::TForm001* form = nullptr;
     app.CreateForm(form);

@@ -77,7 +77,7 @@ void TForm001::N702Click(vcl::TObject*)
     auto* f = new sc::TForm702(vcl::Application);
     f->form702SetCaption();
     // The file is read again each time, so keys left by an editing that was not written are gone.
-    (void)TEV64nptKZ701settei::readshotcut(ShortcutFileName);
+    (void)TEV64nptKZ701settei::LoadShortcuts();
     sc::setshotcut();
     f->setform();
     f->ShowModal();

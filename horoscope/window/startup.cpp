@@ -10,6 +10,7 @@
 #include "core/missing_file_texts.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope/chart/TEV64nptKZ001chartnpt.h"
+#include "horoscope/chart/damaged_files.h"
 #include "horoscope/chart/tab_files.h"
 #include "horoscope/chart/tabs.h"
 #include "horoscope/chart/window_routines.h"
@@ -47,6 +48,15 @@ bool WholeNumber(const std::string& s, double& value)
 std::string Param(const std::vector<std::string>& params, size_t i) { return i < params.size() ? params[i] : std::string(); }
 
 }  // namespace
+
+std::string WindowTitle() { return LanguageDataStr[0].empty() ? std::string(ProgramTitle) : LanguageDataStr[0]; }
+
+std::string SystemFolderMissingText(const std::string& folder, const std::string& ownTexts)
+{
+    return "システムデータのフォルダ " + folder + " が見つかりません。言語ファイル " + ownTexts +
+           " も設定のファイルも読めないので、メニューや表示の文字は決まった日本語のもののほかは出ず、設定は初期値で動作します。"
+           "基本設定のシステムデータのフォルダを確かめてください。";
+}
 
 TCommandLineMoment CommandLineMoment(const std::vector<std::string>& params)
 {
@@ -112,8 +122,16 @@ void TForm001::FormCreate(vcl::TObject*)
     const std::string ownTexts = BaseSettei.SYSTEMDAT + "langu/" + ProgramPrefix + "." + BaseSettei.LANGUAGES;
     const bool commonRead = LanguageDataRead(commonTexts, LanguageDataStr2) == 0;
     const bool ownRead = LanguageDataRead(ownTexts, LanguageDataStr) == 0;
-    if (settingsRead && !(commonRead && ownRead))
+    // A language file that is there but damaged reads without a failure: empty, of other bytes,
+    // saved as UTF-16 it left every text blank, cut short the texts after the cut.
+    const TTextDamage ownDamage = ownRead ? LanguageFileDamage(ownTexts) : TTextDamage::None;
+    if (ownDamage != TTextDamage::None && ownDamage != TTextDamage::CutShort) LanguageDataStr = {};
+    // (an empty folder name is the program folder, the current one)
+    if (settingsRead && !BaseSettei.SYSTEMDAT.empty() && !rtl::DirectoryExists(BaseSettei.SYSTEMDAT))
+        vcl::ShowMessage(SystemFolderMissingText(BaseSettei.SYSTEMDAT, ownTexts));
+    else if (settingsRead && !(commonRead && ownRead))
         vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(ownRead ? commonTexts : ownTexts));
+    if (settingsRead && ownDamage != TTextDamage::None) vcl::ShowMessage(LanguageFileDamagedText(ownTexts, ownDamage));
 
     auto common = [](int n) { return LanguageDataStr2[static_cast<size_t>(n)]; };
     for (int i = 0; i < 10; ++i) TPROG[static_cast<size_t>(i)] = common(200 + i);
@@ -126,7 +144,7 @@ void TForm001::FormCreate(vcl::TObject*)
     for (int i = 0; i < 40; ++i) mp40s[static_cast<size_t>(i)] = common(283 + i);
     for (int i = 0; i < 3; ++i) Tinode[static_cast<size_t>(i)] = common(323 + i);
 
-    if (!LanguageDataStr[0].empty()) Caption = LanguageDataStr[0];
+    Caption = WindowTitle();
     ApplyMenuCaptions();
 
     if (std::trunc(StringToFloatN(BaseSettei.NATALMEMR)) == 1) {
@@ -144,7 +162,10 @@ void TForm001::FormCreate(vcl::TObject*)
     (void)TEV64nptKZ701settei::Dhoro3nptInsRead(Dhoro3nptInsNumber);
     (void)TEV64nptKZ701settei::Dhoro3nptInsCaptionRead();
 #endif
-    if (ReadStartupHoroscopeData() == TabFileBadCount) vcl::ShowMessage(BadTabCountText);
+    if (const std::string problem =
+            TabFileProblemText(StartupFilePath(), ReadStartupHoroscopeData(), TTabFileRead::AtStart);
+        !problem.empty())
+        vcl::ShowMessage(problem);
     // A first tab that has never held a person (date 0 is no date; a fresh start-up file holds
     // no tab) shows the present moment rather than failing to find day 0 in the ephemeris.
     if (ChartV[0].NData1[0].Dymd == 0) {
@@ -216,7 +237,7 @@ void TForm001::CommandLineChart()
 void TForm001::ViewFastForm001()
 {
 #ifdef CHART_WINDOW_HAS_SETTINGS
-    (void)TEV64nptKZ701settei::readshotcut(ShortcutFileName);  // a missing file leaves no shortcuts
+    (void)TEV64nptKZ701settei::LoadShortcuts();  // a missing file leaves no shortcuts
 #endif
     setshotcut();
     Color = ChartColor.Back;
@@ -288,7 +309,7 @@ void TForm001::FormResize(vcl::TObject*)
 {
     if (ResizeRedraw != 1) return;
     if (HiddenClickCount != 0)
-        Caption = LanguageDataStr[0] + " " + std::to_string(static_cast<int>(Image1->Width)) + "x" +
+        Caption = WindowTitle() + " " + std::to_string(static_cast<int>(Image1->Width)) + "x" +
                   std::to_string(static_cast<int>(Image1->Height));
     Realign();
     ChartViewMode();

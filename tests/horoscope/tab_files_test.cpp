@@ -13,6 +13,7 @@
 #include "horoscope/chart/tabs.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/textfile.h"
+#include "tests/horoscope/damaged_text_files.h"
 
 namespace {
 using namespace TEV64nptKZ001chartnpt;
@@ -280,7 +281,8 @@ TEST_F(TabFilesTest, OldSingleLayoutFiles)
     Write("old.HD", file);
     ResetToZone0();
     ChartV[0].TabName = "open";
-    EXPECT_EQ(ReadTabSetFile(Path("old.HD")), TabFileBadCount);
+    EXPECT_EQ(ReadTabSetFile(Path("old.HD")), TabFileDamaged);
+    EXPECT_EQ(TabFileDamage, TTextDamage::CutShort);
     EXPECT_EQ(ChartTabCount, 1);
     EXPECT_EQ(ChartV[0].TabName, "open");
 }
@@ -328,6 +330,7 @@ TEST_F(TabFilesTest, DamagedFilesChangeNothing)
     struct TCase {
         const char* Name;
         TLines Lines;
+        int32_t Result = TabFileBadCount;
     };
     const TCase cases[] = {
         {"count above 101", {"+0.0000000 ", "102"}},
@@ -335,8 +338,8 @@ TEST_F(TabFilesTest, DamagedFilesChangeNothing)
         {"count not a number", {"+0.0000000 ", "two"}},
         {"fractional count", {"+0.0000000 ", "1.5"}},
         {"old file with a huge count", {"4000000000"}},
-        {"composite beyond the natal set", {"+0.0000000 ", "1", "T", "0", "0", "5000", "-100", "0"}},
-        {"negative composite count", {"+0.0000000 ", "1", "T", "0", "0", "-3", "-100", "0"}},
+        {"composite beyond the natal set", {"+0.0000000 ", "1", "T", "0", "0", "5000", "-100", "0"}, TabFileDamaged},
+        {"negative composite count", {"+0.0000000 ", "1", "T", "0", "0", "-3", "-100", "0"}, TabFileDamaged},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -352,7 +355,10 @@ TEST_F(TabFilesTest, DamagedFilesChangeNothing)
             // An old start-up file has its count on line 2.
             Write(name, startup && c.Lines.size() == 1 ? TLines{"0"} + c.Lines : c.Lines);
             const int32_t result = startup ? ReadStartupHoroscopeData() : ReadTabSetFile(Path(name));
-            EXPECT_EQ(result, TabFileBadCount);
+            EXPECT_EQ(result, c.Result);
+            if (c.Result == TabFileDamaged) {
+                EXPECT_EQ(TabFileDamage, TTextDamage::BadValue);
+            }
             EXPECT_EQ(ChartTabCount, 2);
             EXPECT_EQ(ChartTabNumber, 1);
             EXPECT_EQ(ChartV[0].TabName, "keep");
@@ -424,12 +430,13 @@ TEST_F(TabFilesTest, TabSetsWithoutACountAreRefusedAndTheOpenTabsStay)
     const struct {
         const char* Name;
         TLines Lines;
+        int32_t Result;
     } cases[] = {
-        {"empty file", {}},
-        {"only the zone line", {"+0.3750000 "}},
-        {"blank count line", {"+0.3750000 ", "", "T"}},
-        {"blank count line of blanks", {"+0.3750000 ", "   "}},
-        {"old file with a blank first line", {""}},
+        {"empty file", {}, TabFileDamaged},
+        {"only the zone line", {"+0.3750000 "}, TabFileDamaged},
+        {"blank count line", {"+0.3750000 ", "", "T"}, TabFileBadCount},
+        {"blank count line of blanks", {"+0.3750000 ", "   "}, TabFileBadCount},
+        {"old file with a blank first line", {""}, TabFileBadCount},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -440,7 +447,7 @@ TEST_F(TabFilesTest, TabSetsWithoutACountAreRefusedAndTheOpenTabsStay)
         for (int i = 0; i < 3; ++i) ChartV[i].TabName = "open " + std::to_string(i);
         ZahyoMode = 4;
         Write("cut.hD", c.Lines);
-        EXPECT_EQ(ReadTabSetFile(Path("cut.hD")), TabFileBadCount);
+        EXPECT_EQ(ReadTabSetFile(Path("cut.hD")), c.Result);
         EXPECT_EQ(ChartTabCount, 3);
         EXPECT_EQ(ChartTabNumber, 2);
         EXPECT_EQ(FastChartType, 2);
@@ -448,18 +455,23 @@ TEST_F(TabFilesTest, TabSetsWithoutACountAreRefusedAndTheOpenTabsStay)
         EXPECT_EQ(ZahyoMode, 4);
     }
 
-    // The start-up file keeps its own rule: an empty one (or one emptied down to its zone line)
-    // holds no tab, and the program starts with one.
+    // An emptied start-up file (or one emptied down to its zone line) is no file the program
+    // writes: refused as damaged, and the program starts with what it has. A blank count line of
+    // the start-up file still holds no tab.
     for (const TLines& startup : {TLines{}, TLines{"+0.3750000 "}}) {
         ChartTabCount = 3;
         Write("TEV64startupKZ.hD", startup);
-        EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
-        EXPECT_EQ(ChartTabCount, 1);
+        EXPECT_EQ(ReadStartupHoroscopeData(), TabFileDamaged);
+        EXPECT_EQ(ChartTabCount, 3);
     }
+    ChartTabCount = 3;
+    Write("TEV64startupKZ.hD", {"+0.3750000 ", ""});
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+    EXPECT_EQ(ChartTabCount, 1);
 }
 
-// A tab set as the program writes it, cut short inside its tab blocks: refused with the empty
-// file's refusal, the open tabs and options as they were. Read as it stood, such a file made tabs
+// A tab set as the program writes it, cut short inside its tab blocks: refused as cut short, the
+// open tabs and options as they were. Read as it stood, such a file made tabs
 // of date 0 at 0 degrees that no ephemeris holds.
 TEST_F(TabFilesTest, TabSetsCutInsideTheirTabBlocksAreRefusedAndTheOpenTabsStay)
 {
@@ -507,7 +519,8 @@ TEST_F(TabFilesTest, TabSetsCutInsideTheirTabBlocksAreRefusedAndTheOpenTabsStay)
             std::ofstream out(Path("cut.hD"), std::ios::binary);
             out << whole.substr(0, c.Bytes);
         }
-        EXPECT_EQ(ReadTabSetFile(Path("cut.hD")), TabFileBadCount);
+        EXPECT_EQ(ReadTabSetFile(Path("cut.hD")), TabFileDamaged);
+        EXPECT_EQ(TabFileDamage, TTextDamage::CutShort);
         EXPECT_EQ(ChartTabCount, 3);
         EXPECT_EQ(ChartTabNumber, 2);
         EXPECT_EQ(FastChartType, 2);
@@ -531,6 +544,87 @@ TEST_F(TabFilesTest, TabSetsCutInsideTheirTabBlocksAreRefusedAndTheOpenTabsStay)
     EXPECT_EQ(ChartV[0].TabName, "山田：太郎");
     EXPECT_EQ(ChartV[1].NData1[0].Dnam, "B");
     EXPECT_EQ(ZahyoMode, 0);
+}
+
+// A tab set and the start-up file as the program writes them, then damaged: emptied, cut short,
+// zeros, random bytes, saved as UTF-16. Each is refused as damaged with the cause, the open tabs
+// and options as they were; the start-up file is kept as name.unreadable, since registering the
+// tabs writes it again. Read as it stood, a UTF-16 copy loaded three tabs of garbled captions and
+// no moment, and a start-up file cut short blamed the tab count or loaded in part without a word.
+TEST_F(TabFilesTest, DamagedTabFilesAreRefusedWithTheirCause)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("whole.hD")), TabFileOk);
+    std::ifstream in(Path("whole.hD"), std::ios::binary);
+    const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const struct {
+        TTextDamage Damage;
+        const char* Cause;
+    } causes[] = {{TTextDamage::Empty, damaged_text::EmptyCause},
+                  {TTextDamage::CutShort, damaged_text::CutCause},
+                  {TTextDamage::NotText, damaged_text::NotTextCause}};
+    for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+        const std::string bytes = d.Make(whole);
+        for (const bool startup : {false, true}) {
+            SCOPED_TRACE(std::string(d.Name) + (startup ? ", start-up file" : ", tab set"));
+            ResetToZone0();
+            ChartTabCount = 3;
+            ChartTabNumber = 2;
+            for (int i = 0; i < 3; ++i) ChartV[i].TabName = "open " + std::to_string(i);
+            ChartV[0].NData1[0] = Person(19900101, 120000, "open person", 139.75, 35.5);
+            ZahyoMode = 0;
+            const std::string path = startup ? StartupFilePath() : Path("damaged.hD");
+            fs::remove(path + ".unreadable");
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+
+            const int32_t result = startup ? ReadStartupHoroscopeData() : ReadTabSetFile(path);
+            EXPECT_EQ(result, TabFileDamaged);
+            EXPECT_EQ(ChartTabCount, 3);
+            EXPECT_EQ(ChartTabNumber, 2);
+            EXPECT_EQ(ChartV[0].TabName, "open 0");
+            EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
+            EXPECT_EQ(ZahyoMode, 0);
+            const char* cause = "";
+            for (const auto& c : causes)
+                if (c.Damage == TabFileDamage) cause = c.Cause;
+            EXPECT_STREQ(cause, d.Cause);
+
+            const std::string text =
+                TabFileProblemText(path, result, startup ? TTabFileRead::AtStart : TTabFileRead::TabSet);
+            EXPECT_NE(text.find(" " + path + " "), std::string::npos) << text;
+            EXPECT_NE(text.find(d.Cause), std::string::npos) << text;
+            if (startup) {
+                EXPECT_EQ(StartupFileAside, path + ".unreadable");
+                std::ifstream kept(StartupFileAside, std::ios::binary);
+                EXPECT_EQ(std::string((std::istreambuf_iterator<char>(kept)), std::istreambuf_iterator<char>()), bytes);
+                EXPECT_NE(text.find(path + ".unreadable に名前を変えて残しました"), std::string::npos) << text;
+                EXPECT_NE(text.find("タブを一つにして始めます。"), std::string::npos) << text;
+                EXPECT_NE(text.find("スタートアップ登録"), std::string::npos) << text;
+            } else {
+                EXPECT_TRUE(fs::exists(path)) << "a tab set the user chose is never moved";
+                EXPECT_NE(text.find("開いているタブはそのままです。"), std::string::npos) << text;
+            }
+        }
+    }
+}
+
+// The start-up file's bad count is damage of that file: refused, named and kept aside like it.
+TEST_F(TabFilesTest, StartupFileWithABadCountIsKeptAside)
+{
+    Write("TEV64startupKZ.hD", {"+0.3750000 ", "500"});
+    ChartTabCount = 2;
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileBadCount);
+    EXPECT_EQ(ChartTabCount, 2);
+    EXPECT_EQ(StartupFileAside, StartupFilePath() + ".unreadable");
+    EXPECT_FALSE(fs::exists(StartupFilePath()));
+    const std::string text = TabFileProblemText(StartupFilePath(), TabFileBadCount, TTabFileRead::Command);
+    EXPECT_EQ(text.rfind("スタートアップのファイル " + StartupFilePath() + " を読めません（タブ数が正しくありません）。開いているタブはそのままです。", 0),
+              0u)
+        << text;
+    // The next reading makes a fresh file again.
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
+    EXPECT_EQ(Read("TEV64startupKZ.hD"), (TLines{"0", "0", "0"}));
+    EXPECT_EQ(TabFileProblemText(StartupFilePath(), TabFileOk, TTabFileRead::AtStart), "");
 }
 
 // One tab whose harmonic lines (HMN, hnt) are given, the rest as the writer makes them.

@@ -1227,7 +1227,13 @@ void TForm701::TabSheet4MouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftSta
     ++HiddenClickCount;
     if (HiddenClickCount > 5) {
         std::string typed;
-        if (!vcl::InputQuery("パスワード入力", "Pass", typed) || !ExpertCodeMatches(typed)) HiddenClickCount = 0;
+        if (!vcl::InputQuery("パスワード入力", "Pass", typed)) {
+            HiddenClickCount = 0;
+        } else if (!ExpertCodeMatches(typed)) {
+            HiddenClickCount = 0;
+            // A code typed against a damaged file is never wrong for the reason it seems.
+            if (const std::string problem = ExpertCodeFileProblem(); !problem.empty()) vcl::ShowMessage(problem);
+        }
         typed.assign(typed.size(), '\0');
     }
     ShowExpertControls(HiddenClickCount > 5);

@@ -183,7 +183,10 @@ void TForm702::Button2Click(vcl::TObject*) { Close(); }
 
 void TForm702::Button3Click(vcl::TObject*)
 {
-    (void)st::readshotcut(st::FactoryShortcutFileName());
+    cs::TTextDamage damage = cs::TTextDamage::None;
+    (void)st::ReadShortcutFile(st::FactoryShortcutFileName(), damage);
+    if (damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
+        cs::ChartMessage(st::FactoryShortcutsDamagedMessage(damage));
     setshotcut();
     setform();
 }

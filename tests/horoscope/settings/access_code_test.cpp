@@ -2,6 +2,7 @@
 #include <cctype>
 
 #include "settings_fixture.h"
+#include "tests/horoscope/damaged_text_files.h"
 
 namespace {
 
@@ -41,6 +42,29 @@ TEST_F(SettingsFolder, ExpertModeStaysClosedWithoutACode)
         EXPECT_FALSE(st::ExpertCodeMatches("")) << file;
         EXPECT_FALSE(st::ExpertCodeMatches("PAS")) << file;
     }
+}
+
+// A damaged code file can match no typed code: the settings dialog names it after a refused code
+// (ExpertCodeFileProblem), where it had stayed closed as if the code were wrong. No file, no code
+// line and an empty code close the expert mode on purpose and are no damage.
+TEST_F(SettingsFolder, DamagedExpertCodeFileIsNamed)
+{
+    const std::string path = Path("TEV64horoKZexpert.ivm");
+    const std::string whole = "PAS:= Zq7Kx9a\r\n";
+    for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+        SCOPED_TRACE(d.Name);
+        settings_test::WriteBytes(path, d.Make(whole));
+        EXPECT_FALSE(st::ExpertCodeMatches("Zq7Kx9a"));
+        const std::string problem = st::ExpertCodeFileProblem();
+        EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + " を読めません（" + d.Cause, 0), 0u) << problem;
+        EXPECT_EQ(problem.find("Zq7Kx9a"), std::string::npos) << "the code is never shown";
+    }
+    for (const char* file : {"PAS:= Zq7Kx9a\r\n", "CBA:= 1\r\n", "PAS:=\r\n"}) {
+        settings_test::WriteBytes(path, file);
+        EXPECT_EQ(st::ExpertCodeFileProblem(), "") << file;
+    }
+    std::filesystem::remove(path);
+    EXPECT_EQ(st::ExpertCodeFileProblem(), "");
 }
 
 TEST(ConstantTimeEquals, ComparesWholeTexts)

@@ -6,11 +6,14 @@
 
 #include "platform/rtl/codepage.h"
 #include "settings_fixture.h"
+#include "tests/horoscope/damaged_text_files.h"
 
 namespace {
 
 namespace cs = TEV64nptKZ001chartnpt;
 namespace st = TEV64nptKZ701settei;
+namespace fs = std::filesystem;
+using settings_test::Messages;
 using settings_test::SettingsFolder;
 
 // Relative luminance (Rec. 709 weights) of a BBGGRR colour, 0..255.
@@ -142,13 +145,62 @@ TEST_F(SettingsFolder, ReadColorKeyRules)
     EXPECT_EQ(cs::TokOrbW, 0);
     EXPECT_EQ(cs::nodemode, 0);
 
-    // A missing file changes nothing; a failure keeps what was read before it.
+    // A missing file changes nothing; nor does a failure, not even what was read before it.
     EXPECT_EQ(st::ReadColor(Path("none.ivm")), 2);
     EXPECT_EQ(cs::KChartColor.Back, 255);
     settings_test::WriteBytes(Path("bad.ivm"), "CBA:= 7\r\nCLI:= x\r\nCSI:= 8\r\n");
     EXPECT_NE(st::ReadColor(Path("bad.ivm")), 0);
-    EXPECT_EQ(cs::KChartColor.Back, 7);
+    EXPECT_EQ(cs::KChartColor.Back, 255);
     EXPECT_EQ(cs::KChartColor.Sign, 0);
+}
+
+// A damaged preset (any kind of damage to the shipped file, a value that is no number, the text of
+// another file) colours nothing and is named with its path and what to do: by the dialog's preset
+// buttons, and by the factory defaults, which keep their own colours. Read as they stood, such
+// files left the colours half set or set from noise.
+TEST_F(SettingsFolder, DamagedPresetsColourNothingAndAreNamed)
+{
+    const std::string whole = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + "TEV64horoKZColorBlack.ivm");
+    std::vector<damaged_text::TDamage> kinds = damaged_text::Kinds();
+    kinds.push_back({"a value that is no number", [](const std::string& w) { return std::string("CBA:= x\r\n") + w; },
+                     "読めない値か、あり得ない値があります"});
+    kinds.push_back({"the text of another file", [](const std::string&) { return std::string("PAS:= abc\r\n"); },
+                     "形式の違うファイルです"});
+    const std::string path = Path("TEV64horoKZColorBlack.ivm");
+    for (const damaged_text::TDamage& d : kinds) {
+        SCOPED_TRACE(d.Name);
+        settings_test::WriteBytes(path, d.Make(whole));
+        cs::KChartColor = {};
+        cs::KChartColor.Back = 0x123456;
+        cs::Kcacolor[3] = {11, 12};
+        Messages.clear();
+        EXPECT_NE(st::ReadColor(path), 0);
+        EXPECT_EQ(cs::KChartColor.Back, 0x123456);
+        EXPECT_EQ(cs::KChartColor.Plans[0][0], 0);
+        EXPECT_EQ(cs::Kcacolor[3][0], 11);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("配色ファイル " + path + " を読めません（" + d.Cause, 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find("配色は変わりません。インストールしたときのファイルに入れ直す"), std::string::npos)
+            << Messages[0];
+    }
+
+    // The white preset that completes the factory defaults.
+    const std::string white = Path("TEV64horoKZColorWhite.ivm");
+    for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+        SCOPED_TRACE(std::string("white preset ") + d.Name);
+        cs::ChartStateReset();
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        settings_test::WriteBytes(white, d.Make(settings_test::ReadBytes(settings_test::ShippedSystemFolder() +
+                                                                          "TEV64horoKZColorWhite.ivm")));
+        Messages.clear();
+        st::InsFactoryDefaults();
+        EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);
+        EXPECT_EQ(cs::ChartColor.Plan, 0x800000);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("配色ファイル " + white + " を読めません（" + d.Cause, 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find("初期値の配色を使います。"), std::string::npos) << Messages[0];
+        EXPECT_TRUE(fs::exists(white)) << "a preset the program never writes stays where it is";
+    }
 }
 
 TEST(HardAspectFlag, GoodAndHardKinds)

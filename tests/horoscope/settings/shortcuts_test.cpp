@@ -5,11 +5,13 @@
 
 #include "platform/rtl/errors.h"
 #include "settings_fixture.h"
+#include "tests/horoscope/damaged_text_files.h"
 
 namespace {
 
 namespace cs = TEV64nptKZ001chartnpt;
 namespace st = TEV64nptKZ701settei;
+namespace fs = std::filesystem;
 using settings_test::SettingsFolder;
 
 size_t IndexOf(std::string_view id)
@@ -95,6 +97,62 @@ TEST_F(SettingsFolder, ReadShortcutRules)
     const auto before = cs::menuitemsSh;
     EXPECT_NE(st::readshotcut("missing.ivm"), 0);
     EXPECT_EQ(cs::menuitemsSh, before);
+}
+
+// A damaged shortcut file (every kind of damage to the shipped file, the text of another file):
+// named with its path, kept as name.unreadable (the editor writes the file again) and the
+// factory keys stand in. Read as it stood, such a file took every key from the menu without a
+// word. A damaged factory file is named too.
+TEST_F(SettingsFolder, DamagedShortcutFileIsNamedKeptAsideAndTheFactoryKeysStandIn)
+{
+    CopyShipped("TEV64horoKZshortcut.ivmbk");
+    ASSERT_EQ(st::readshotcut("TEV64horoKZshortcut.ivmbk"), 0);
+    const auto factory = cs::menuitemsSh;
+    ASSERT_NE(factory[IndexOf("N101")], 0);
+    const std::string whole = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + "TEV64horoKZshortcut.ivm");
+    std::vector<damaged_text::TDamage> kinds = damaged_text::Kinds();
+    kinds.push_back({"the text of another file", [](const std::string&) { return std::string("CBA:= 1\r\n"); },
+                     "形式の違うファイルです"});
+    const std::string path = Path("TEV64horoKZshortcut.ivm");
+    for (const damaged_text::TDamage& d : kinds) {
+        SCOPED_TRACE(d.Name);
+        const std::string bytes = d.Make(whole);
+        fs::remove(path + ".unreadable");
+        settings_test::WriteBytes(path, bytes);
+        cs::menuitemsSh = {};
+        settings_test::Messages.clear();
+        EXPECT_NE(st::LoadShortcuts(), 0);
+        EXPECT_EQ(cs::menuitemsSh, factory);
+        ASSERT_EQ(settings_test::Messages.size(), 1u);
+        const std::string& m = settings_test::Messages[0];
+        EXPECT_EQ(m.rfind("ショートカットキーのファイル " + path + " を読めませんでした（" + d.Cause, 0), 0u) << m;
+        EXPECT_NE(m.find("初期値のショートカットキーを使います。"), std::string::npos) << m;
+        EXPECT_NE(m.find(path + ".unreadable に名前を変えて残しました"), std::string::npos) << m;
+        EXPECT_EQ(settings_test::ReadBytes(path + ".unreadable"), bytes);
+    }
+
+    // The factory file damaged as well: both are named; the keys stay as they were.
+    settings_test::WriteBytes(path, "");
+    settings_test::WriteBytes(Path("TEV64horoKZshortcut.ivmbk"), std::string(100, '\0'));
+    cs::menuitemsSh = {};
+    settings_test::Messages.clear();
+    EXPECT_NE(st::LoadShortcuts(), 0);
+    EXPECT_EQ(cs::menuitemsSh, (std::array<uint16_t, 177>{}));
+    ASSERT_EQ(settings_test::Messages.size(), 2u);
+    EXPECT_NE(settings_test::Messages[0].find("ショートカットキーなしで動作します。"), std::string::npos);
+    EXPECT_EQ(settings_test::Messages[1].rfind("ショートカットキーの初期値のファイル " + Path("TEV64horoKZshortcut.ivmbk") +
+                                                   " を読めません（文字のファイルではありません",
+                                               0),
+              0u)
+        << settings_test::Messages[1];
+
+    // A whole file reads without a word and stays where it is.
+    CopyShipped("TEV64horoKZshortcut.ivm");
+    settings_test::Messages.clear();
+    EXPECT_EQ(st::LoadShortcuts(), 0);
+    EXPECT_EQ(cs::menuitemsSh, factory);
+    EXPECT_TRUE(settings_test::Messages.empty());
+    EXPECT_TRUE(fs::exists(path));
 }
 
 TEST_F(SettingsFolder, ShortcutFileRoundTrip)

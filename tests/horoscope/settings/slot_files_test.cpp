@@ -5,12 +5,14 @@
 #include "core/timescale.h"
 #include "platform/rtl/codepage.h"
 #include "settings_fixture.h"
+#include "tests/horoscope/damaged_text_files.h"
 #include "tests/present_clock.h"
 
 namespace {
 
 namespace cs = TEV64nptKZ001chartnpt;
 namespace st = TEV64nptKZ701settei;
+namespace fs = std::filesystem;
 using settings_test::Messages;
 using settings_test::SettingsFolder;
 
@@ -206,13 +208,6 @@ TEST_F(SettingsFolder, ReaderRules)
              EXPECT_EQ(cs::ChartColor.Plans[23][2], 0x333333);
              EXPECT_EQ(cs::nodemode, 0);
          }},
-        {"the file ends inside a line of values",
-         "CBA:= 255\r\nCPS:= 4",
-         [] {
-             EXPECT_EQ(cs::ChartColor.Back, 255);
-             EXPECT_EQ(cs::ChartColor.Plans[0][0], 4);
-             EXPECT_EQ(cs::ChartColor.Plans[1][0], 0x333333);
-         }},
         {"PLT reads 24 values and skips the 25th",
          "PLT:= 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1 1\r\nCLI:= 9\r\n",
          [] {
@@ -220,17 +215,11 @@ TEST_F(SettingsFolder, ReaderRules)
              EXPECT_EQ(cs::Vbyte[24][2], 0);
              EXPECT_EQ(cs::ChartColor.Line, 9);
          }},
-        {"lone LF line ends and a missing last line end are read",
-         "CBA:= 6\nCLI:= 8",
+        {"lone LF line ends are read",
+         "CBA:= 6\nCLI:= 8\n",
          [] {
              EXPECT_EQ(cs::ChartColor.Back, 6);
              EXPECT_EQ(cs::ChartColor.Line, 8);
-         }},
-        {"an empty file changes nothing but the closing steps",
-         "",
-         [] {
-             EXPECT_EQ(cs::ChartColor.Back, 0x222222);
-             EXPECT_EQ(cs::TokOrbW, 3);  // 0 before: the closing steps turn it into 3
          }},
     };
     for (const auto& c : cases) {
@@ -383,14 +372,93 @@ TEST_F(SettingsFolder, DamagedSlotIsNeverHalfRead)
         cs::BaseSettei.SYSTEMDAT = Dir + "/";
         cs::LanguageDataStr[431] = "を読めません";
         Messages.clear();
+        fs::remove(Path("TEV64horoKZ01.ivm.unreadable"));
         settings_test::WriteBytes(Path("TEV64horoKZ01.ivm"), c.File);
         EXPECT_EQ(st::Dhoro3nptInsRead(1), st::SlotUnreadable);
         ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_EQ(Messages[0], Path("TEV64horoKZ01.ivm") + "を読めません");  // reported by name
+        // reported by name, and kept under another name that the message gives
+        EXPECT_EQ(Messages[0].rfind(Path("TEV64horoKZ01.ivm") + "を読めません（読めない値か、あり得ない値があります）。", 0), 0u)
+            << Messages[0];
+        EXPECT_NE(Messages[0].find(Path("TEV64horoKZ01.ivm.unreadable")), std::string::npos) << Messages[0];
+        EXPECT_EQ(settings_test::ReadBytes(Path("TEV64horoKZ01.ivm.unreadable")), c.File);
         EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);  // not the 255 read before the failure
         EXPECT_EQ(cs::nodemode, 1);
         EXPECT_NE(cs::ChartColor.Plans[0][0], 0);  // the white preset's glyph colours
     }
+}
+
+// A slot file damaged by a disk, an editor or a copy (emptied, cut short, zeros, random bytes,
+// saved as UTF-16, the text of another file): the slot is named with its path, kept as
+// name.unreadable (storing the slot would write over it), and the factory defaults with the white
+// preset stand in. Read as it stood, such a file left the chart in the colours the program starts
+// with: all black.
+TEST_F(SettingsFolder, DamagedSlotFilesAreNamedKeptAsideAndGiveTheFactoryDefaults)
+{
+    CopyShipped("TEV64horoKZColorWhite.ivm");
+    const std::string whole = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + "TEV64horoKZ00.ivm");
+    ASSERT_GT(whole.size(), 1000u);
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        const char* Cause;
+    };
+    std::vector<TCase> cases;
+    for (const damaged_text::TDamage& d : damaged_text::Kinds()) cases.push_back({d.Name, d.Make(whole), d.Cause});
+    cases.push_back({"the text of another file", "[Settings]\r\nColour=white\r\n", "形式の違うファイルです"});
+    cases.push_back({"random text of blanks and line ends", "   \r\n\r\n", "形式の違うファイルです"});
+    const std::string path = Path("TEV64horoKZ00.ivm");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        cs::ChartStateReset();  // as the program starts: every colour black
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        cs::LanguageDataStr[431] = "を読めません";
+        Messages.clear();
+        fs::remove(path + ".unreadable");
+        settings_test::WriteBytes(path, c.Bytes);
+
+        EXPECT_EQ(st::Dhoro3nptInsRead(0), st::SlotUnreadable);
+        ASSERT_EQ(Messages.size(), 1u);
+        const std::string& m = Messages[0];
+        EXPECT_EQ(m.rfind(path + "を読めません（", 0), 0u) << m;
+        EXPECT_NE(m.find(c.Cause), std::string::npos) << m;
+        EXPECT_NE(m.find(path + ".unreadable に名前を変えて残しました"), std::string::npos) << m;
+        EXPECT_NE(m.find("記憶してください"), std::string::npos) << m;
+        EXPECT_EQ(settings_test::ReadBytes(path + ".unreadable"), c.Bytes) << "the damaged bytes are kept";
+        EXPECT_FALSE(fs::exists(path));
+
+        // The factory defaults, coloured by the white preset: a white chart with dark glyphs.
+        EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF);
+        EXPECT_EQ(cs::ChartColor.Line, 0);
+        for (size_t p = 0; p < 24; ++p) EXPECT_NE(cs::ChartColor.Plans[p][0], cs::ChartColor.Back) << p;
+        EXPECT_EQ(cs::nodemode, 1);
+        EXPECT_EQ(cs::orb[0][0], 6);
+        EXPECT_EQ(cs::ChartWindoeX, 640);
+        EXPECT_EQ(cs::KChartColor.Back, 0xFFFFFF) << "the working copies follow";
+    }
+
+    // Without the language text the message still names the file and the cause.
+    cs::LanguageDataStr[431].clear();
+    Messages.clear();
+    settings_test::WriteBytes(path, "");
+    EXPECT_EQ(st::Dhoro3nptInsRead(0), st::SlotUnreadable);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].rfind(path + " を読めなかったので初期値に戻しました（空のファイルです）。", 0), 0u) << Messages[0];
+    EXPECT_NE(Messages[0].find(path + ".unreadable2"), std::string::npos) << "the earlier copy is not written over";
+}
+
+// The whole file as the writer leaves it, and its lines in any order, read without a word.
+TEST_F(SettingsFolder, WholeSlotFilesAreNoDamage)
+{
+    CopyShipped("TEV64horoKZ00.ivm");
+    std::string bytes = settings_test::ReadBytes(Path("TEV64horoKZ00.ivm"));
+    st::TSlotSettings s = st::CaptureSlot();
+    EXPECT_EQ(st::ReadSlotBytes(bytes, s), cs::TTextDamage::None);
+    const size_t second = bytes.find('\n') + 1;
+    bytes = bytes.substr(second) + bytes.substr(0, second);
+    EXPECT_EQ(st::ReadSlotBytes(bytes, s), cs::TTextDamage::None);
+    EXPECT_EQ(st::Dhoro3nptInsRead(0), st::SlotRead);
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_FALSE(fs::exists(Path("TEV64horoKZ00.ivm.unreadable")));
 }
 
 TEST_F(SettingsFolder, WriteFailureReportsThePathAndKeepsTheOldFile)
@@ -548,6 +616,44 @@ TEST_F(SettingsFolder, CaptionsFallBackAndRoundTrip)
     EXPECT_EQ(st::Dhoro3nptInsCaptionRead(), 0);
     EXPECT_EQ(cs::nptInsCaption[0], "星 0");
     EXPECT_EQ(cs::nptInsCaption[15], "星 15");
+}
+
+// A damaged caption file: named, kept aside (storing a slot writes it again), and the numbered
+// captions stand in; the older caption file is named but never moved.
+TEST_F(SettingsFolder, DamagedCaptionFilesAreNamedAndTheNumberedCaptionsStandIn)
+{
+    std::string whole;
+    for (int i = 0; i < 16; ++i) whole += rtl::ToAnsi("星の設定 " + std::to_string(i)) + "\r\n";
+    for (const char* name : {"TEV64horoKZc.ivm", "horo3tc.ini"}) {
+        const bool ours = std::string(name) == "TEV64horoKZc.ivm";
+        for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+            SCOPED_TRACE(std::string(name) + ", " + d.Name);
+            const std::string bytes = d.Make(whole);
+            for (const char* f : {"TEV64horoKZc.ivm", "TEV64horoKZc.ivm.unreadable", "horo3tc.ini"}) fs::remove(Path(f));
+            settings_test::WriteBytes(Path(name), bytes);
+            Messages.clear();
+            cs::nptInsCaption = {};
+            EXPECT_NE(st::Dhoro3nptInsCaptionRead(), 0);
+            EXPECT_EQ(cs::nptInsCaption[0], "設定00");
+            EXPECT_EQ(cs::nptInsCaption[15], "設定15");
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0].rfind("設定の名前のファイル " + Path(name) + " を読めませんでした（" + d.Cause, 0), 0u)
+                << Messages[0];
+            EXPECT_EQ(fs::exists(Path(name)), !ours);
+            if (ours) {
+                EXPECT_EQ(settings_test::ReadBytes(Path(name) + ".unreadable"), bytes);
+            }
+            EXPECT_EQ(Messages[0].find(".unreadable") != std::string::npos, ours) << Messages[0];
+        }
+    }
+    // The whole file, and one of fewer lines, read without a word.
+    fs::remove(Path("horo3tc.ini"));
+    settings_test::WriteBytes(Path("TEV64horoKZc.ivm"), whole.substr(0, whole.find('\n') + 1));
+    Messages.clear();
+    EXPECT_EQ(st::Dhoro3nptInsCaptionRead(), 0);
+    EXPECT_EQ(cs::nptInsCaption[0], "星の設定 0");
+    EXPECT_EQ(cs::nptInsCaption[1], "");
+    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(SettingsFolder, CaptionWriteFailureIsReportedByName)

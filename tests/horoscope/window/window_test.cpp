@@ -222,8 +222,9 @@ TEST_F(ChartWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
     }
 }
 
-// Starts without usable base settings: no message box is blank, and each names what is missing
-// (the language texts are not there to say it).
+// Starts without usable base settings, or with a system-data folder that is not there: no message
+// box is blank, each names what is missing (the language texts are not there to say it), and the
+// window keeps the program's Japanese title (it had read "Horoscope-KZ").
 TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
 {
     const struct {
@@ -240,7 +241,7 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
              s.replace(s.find("SYS=sysTEV64/"), 13, "SYS=sysTEV");
              std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << s;
          },
-         {"言語ファイル sysTEV/langu/TEV64horoKZ.jpn"}},
+         {"システムデータのフォルダ sysTEV/ が見つかりません", "言語ファイル sysTEV/langu/TEV64horoKZ.jpn"}},
         {"base settings of the system-data folder alone",
          [](const std::string& dir) { std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << "SYS=sysTEV\r\n"; },
          {"言語ファイル sysTEV/langu/TEV64horoKZ. ", "天文暦ファイルが設定されていません"}},
@@ -265,6 +266,8 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
         for (const std::string& want : c.Named)
             EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; }))
                 << "no message names " << want;
+        // Without its texts the window keeps the program's Japanese title.
+        EXPECT_EQ(Form->Caption(), "ホロスコープ３重円ＫＺ");
         delete Form;
         Form = nullptr;
         fs::remove_all(Dir);
@@ -659,20 +662,20 @@ TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
     Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/bad.hD");
     Form->N001->Click();
     EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(Messages().back(), BadTabCountText);
+    EXPECT_EQ(Messages().back(), "タブ情報ファイル " + Dir + "out/bad.hD を読み込めません（タブ数が正しくありません）。開いているタブはそのままです。");
     EXPECT_EQ(ChartTabNumber, 2);
 
-    // A file without its count line: refused the same way, the three tabs stay.
+    // A file without its count line: refused as cut short, the three tabs stay.
     for (const char* cut : {"", "+0.3750000 \r\n"}) {
         std::ofstream(Dir + "out/cut.hD", std::ios::binary) << cut;
         Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/cut.hD");
         Form->N001->Click();
         EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
-        EXPECT_EQ(Messages().back(), BadTabCountText);
+        EXPECT_EQ(Messages().back().rfind("タブ情報ファイル " + Dir + "out/cut.hD を読み込めません（", 0), 0u) << Messages().back();
     }
 
     // The open tabs saved, and the file cut after its first 120 bytes (the count line is there,
-    // the first tab's records are not whole): refused the same way, and every tab still charts.
+    // the first tab's records are not whole): refused as cut short, and every tab still charts.
     Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/saved.hD");
     Form->N002->Click();
     const std::string saved = Slurp(Dir + "out/saved.hD");
@@ -681,7 +684,7 @@ TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
     Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/cut.hD");
     Form->N001->Click();
     EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(Messages().back(), BadTabCountText);
+    EXPECT_EQ(Messages().back(), "タブ情報ファイル " + Dir + "out/cut.hD を読み込めません（途中で切れています）。開いているタブはそのままです。");
     EXPECT_EQ(ChartTabNumber, 2);
     const size_t told = Messages().size();
     for (int i = 0; i < 3; ++i) {
