@@ -71,6 +71,19 @@ std::string LanguageFileDamagedText(const std::string& path, TTextDamage damage)
            "）。メニューや表示の文字は、決まった日本語のもののほかは出ません。" + ReinstallAdvice;
 }
 
+std::string SabianFileDamagedText(const std::string& path, TTextDamage damage)
+{
+    return "サビアンのファイル " + path + " を読めません（" + TextDamageReason(damage) + "）。" + ReinstallAdvice;
+}
+
+void CheckSabianFile(const std::string& path)
+{
+    std::string bytes;
+    if (ReadWholeFile(path, bytes) != 0) return;
+    if (const TTextDamage damage = TextDamage(bytes); damage != TTextDamage::None)
+        throw rtl::EInOutError(rtl::ioerr::InvalidNumber, SabianFileDamagedText(path, damage));
+}
+
 std::string KeptAsideText(const std::string& aside)
 {
     if (aside.empty()) return "元のファイルは名前を変えられなかったので、そのまま残しました。";

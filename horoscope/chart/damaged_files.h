@@ -46,6 +46,13 @@ enum class TTextDamage : uint8_t {
 /// with what the program shows instead and what to do.
 [[nodiscard]] std::string LanguageFileDamagedText(const std::string& path, TTextDamage damage);
 
+/// "サビアンのファイル <path> を読めません（<cause>）。…" with what to do.
+[[nodiscard]] std::string SabianFileDamagedText(const std::string& path, TTextDamage damage);
+/// Throws rtl::EInOutError (106) with SabianFileDamagedText when the Sabian file at path is there
+/// and TextDamage finds it damaged; nothing when it is whole or cannot be read (the reader then
+/// reports it).
+void CheckSabianFile(const std::string& path);
+
 /// What to do about a damaged file that came with the installation: put the installed file back
 /// or install the suite again.
 inline constexpr const char* ReinstallAdvice =

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "horoscope/chart/damaged_files.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -126,6 +127,7 @@ int32_t WholeDegreeOf(double coordDeg) noexcept
 
 void SabianGroupLines(const std::string& path, int32_t degree, std::string& first, std::string& second)
 {
+    CheckSabianFile(path);
     rtl::TTextFile f(path, rtl::TIoMode::Checked);
     f.Reset();
     std::string a;

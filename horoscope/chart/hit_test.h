@@ -64,7 +64,8 @@ struct TPopupItems {
 
 /// The first two lines of group degree (0..359, eight lines a group) of a Sabian text file,
 /// each trimmed; a short file gives empty lines.
-/// @throws rtl::EInOutError when the file cannot be opened or read
+/// @throws rtl::EInOutError when the file cannot be opened or read, or is damaged (its text then
+///         names the file: CheckSabianFile)
 void SabianGroupLines(const std::string& path, int32_t degree, std::string& first, std::string& second);
 
 }  // namespace TEV64nptKZ001chartnpt

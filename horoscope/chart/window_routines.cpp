@@ -9,6 +9,7 @@
 #include "core/present_moment.h"
 #include "core/text.h"
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/damaged_files.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -253,6 +254,8 @@ std::array<std::string, 360> ReadSabianTexts(const std::string& systemFolder, co
 {
     std::string path = systemFolder + "sabian." + language;
     if (language.empty() || !rtl::FileExists(path)) path = systemFolder + "sabian.txt";
+    // Emptied, of other bytes or saved as UTF-16 it listed 360 blank or garbled texts.
+    CheckSabianFile(path);
     std::array<std::string, 360> texts;
     rtl::TTextFile f(path, rtl::TIoMode::Checked);
     f.Reset();

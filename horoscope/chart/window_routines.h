@@ -36,11 +36,12 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records);
 /// degree, each trimmed, joined without separator, the first line without its seven characters
 /// from character 6. A short file leaves the remaining degrees empty. sabiantxt is changed only
 /// when the whole read succeeded.
-/// @throws rtl::EInOutError when the file cannot be opened or read
+/// @throws rtl::EInOutError when the file cannot be opened or read, or is damaged (its text then
+///         names the file: CheckSabianFile)
 void SabiantxtFileRead();
 /// The 360 Sabian texts of a system folder ("sabian." + language, else "sabian.txt"), read as
 /// SabiantxtFileRead reads them.
-/// @throws rtl::EInOutError when the file cannot be opened or read
+/// @throws rtl::EInOutError when the file cannot be opened or read, or is damaged
 [[nodiscard]] std::array<std::string, 360> ReadSabianTexts(const std::string& systemFolder, const std::string& language);
 
 /// Ring label of a chart point: "n1", "p2", "t " ... (ring 0 n, 1 p, 2 "t "; others three blanks).

@@ -1,10 +1,12 @@
 #include "horoscope/tools/hints.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
 #include "core/angles.h"
 #include "horoscope/chart/aspects.h"
+#include "horoscope/chart/damaged_files.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/codepage.h"
@@ -274,6 +276,37 @@ double HouseCoordinate(const PlanetPointData& p, int32_t coordMode) noexcept
     if (coordMode == 2) return p.RA;
     if (coordMode == 4) return p.HX;
     return 0;
+}
+
+std::string HintFileOfMode(const std::string& systemFolder, const std::string& language, int32_t mode)
+{
+    if (mode == 0) return HintFilePath(systemFolder, "aspects", language);
+    if (mode >= 1 && mode <= 6) return HintFilePath(systemFolder, "PLANETS", language);
+    if (mode == 7) return HintFilePath(systemFolder, "P_IN_H", language);
+    if (mode == 8) return HintFilePath(systemFolder, "houses", language);
+    return {};
+}
+
+std::string HintFileProblem(const std::string& systemFolder, const std::string& language, int32_t mode)
+{
+    const std::string path = HintFileOfMode(systemFolder, language, mode);
+    if (path.empty()) return {};
+    std::string bytes;
+    const int32_t code = TEV64nptKZ001chartnpt::ReadWholeFile(path, bytes);
+    if (code == rtl::ioerr::FileNotFound)
+        return "ヒントのファイル " + path + " が見つかりません。" + TEV64nptKZ001chartnpt::ReinstallAdvice;
+    if (code != 0) return "ヒントのファイル " + path + " を読めません。ファイルの読み取り権限を確かめてください。";
+    TEV64nptKZ001chartnpt::TTextDamage damage = TEV64nptKZ001chartnpt::TextDamage(bytes);
+    // Cut at a line end, the file is text still; its blocks after the cut would show blank.
+    const int64_t lines = mode == 0   ? int64_t{AspectPairBlocks} * AspectBlockLines
+                          : mode <= 6 ? int64_t{PlanetBlocks} * HintBlockLines
+                          : mode == 7 ? int64_t{PointInHouseBlocks} * HintBlockLines
+                                      : int64_t{HouseBlocks} * HintBlockLines;
+    if (damage == TEV64nptKZ001chartnpt::TTextDamage::None && std::count(bytes.begin(), bytes.end(), '\n') < lines)
+        damage = TEV64nptKZ001chartnpt::TTextDamage::CutShort;
+    if (damage == TEV64nptKZ001chartnpt::TTextDamage::None) return {};
+    return "ヒントのファイル " + path + " を読めません（" + TEV64nptKZ001chartnpt::TextDamageReason(damage) + "）。" +
+           TEV64nptKZ001chartnpt::ReinstallAdvice;
 }
 
 std::vector<std::string> ReadHintText(const std::string& systemFolder, const std::string& language, int32_t mode,

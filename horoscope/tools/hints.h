@@ -95,6 +95,14 @@ using TCuspRows = std::array<double, 25>;
 [[nodiscard]] std::vector<std::string> ReadHintText(const std::string& systemFolder, const std::string& language,
                                                     int32_t mode, int32_t point, int32_t house);
 
+/// The hint file a mode of the hint window reads: aspects in mode 0, PLANETS in modes 1..6, P_IN_H
+/// in mode 7, houses in mode 8 (as HintFilePath finds them); empty for other modes.
+[[nodiscard]] std::string HintFileOfMode(const std::string& systemFolder, const std::string& language, int32_t mode);
+/// The message for the hint file of a mode that is missing, cannot be read or is damaged
+/// (TextDamage: empty, no text, cut inside a line; or fewer lines than its blocks take), with its
+/// path and what to do; empty when it is whole.
+[[nodiscard]] std::string HintFileProblem(const std::string& systemFolder, const std::string& language, int32_t mode);
+
 /// Points 0..47 of rings 0..2 of one pane.
 using TRingPoints = std::array<std::array<PlanetPointData, 3>, 48>;
 /// Colours of the aspect kinds -1..25, ordinary [0] and tight [1] (cacolor from index -1 on).

@@ -5,6 +5,7 @@
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/chart/hit_test.h"
+#include "horoscope/tools/hints.h"
 #include "horoscope/tools/windows/form999.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/errors.h"
@@ -82,6 +83,13 @@ namespace {
 // Opens the hint window in a mode at the mouse position over Image1; the chart is not redrawn.
 void ShowHintWindow(TForm001* form, int32_t kind)
 {
+    // A hint file that is not there or damaged is named; the text modes would show a blank window,
+    // the aspect list (mode 0) still lists the aspects, without their texts.
+    if (const std::string problem = TEV64nptKZ999help::HintFileProblem(BaseSettei.SYSTEMDAT, BaseSettei.LANGUAGES, kind);
+        !problem.empty()) {
+        vcl::ShowMessage(problem);
+        if (kind != 0) return;
+    }
     HintKind = kind;
     auto* f = new TEV64nptKZ999help::TForm999(vcl::Application);
     f->ClientHeight = static_cast<int>(std::trunc(MFS * 5));

@@ -4,6 +4,8 @@
 // seed) of its length, and its text saved as UTF-16 (little-endian with its byte order mark, as
 // the desktop's editors save it).
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #include <random>
 #include <string>
 #include <vector>
@@ -11,6 +13,19 @@
 #include "platform/rtl/codepage.h"
 
 namespace damaged_text {
+
+/// The bytes of a file; empty when it cannot be read.
+inline std::string ReadBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+/// Writes bytes as the whole file.
+inline void WriteBytes(const std::string& path, const std::string& bytes)
+{
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
 
 /// UTF-16LE with a byte order mark of the text of bytes in the code page.
 inline std::string Utf16Of(const std::string& bytes)

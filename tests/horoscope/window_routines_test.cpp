@@ -8,9 +8,11 @@
 #include <vector>
 
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/hit_test.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
+#include "tests/horoscope/damaged_text_files.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -209,6 +211,32 @@ TEST_F(SabianTest, MissingFileThrowsAndKeepsTheTexts)
     sabiantxt[0] = "loaded before";
     EXPECT_THROW(SabiantxtFileRead(), rtl::EInOutError);
     EXPECT_EQ(sabiantxt[0], "loaded before");
+}
+
+// A damaged Sabian file (every kind of damage to the shipped one) throws with a text that names it
+// and the cause, and the texts stay as they were: listed, it gave 360 blank or garbled texts.
+TEST_F(SabianTest, DamagedFileThrowsNamingItAndKeepsTheTexts)
+{
+    const std::string whole = damaged_text::ReadBytes(std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/sabian.jpn");
+    ASSERT_GT(whole.size(), 10000u);
+    for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+        SCOPED_TRACE(d.Name);
+        damaged_text::WriteBytes(Dir + "/sabian.jpn", d.Make(whole));
+        sabiantxt[0] = "loaded before";
+        try {
+            SabiantxtFileRead();
+            ADD_FAILURE() << "read without a word";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_EQ(std::string(e.what()).rfind("サビアンのファイル " + Dir + "/sabian.jpn を読めません（" + d.Cause, 0), 0u)
+                << e.what();
+        }
+        EXPECT_EQ(sabiantxt[0], "loaded before");
+        std::string first, second;
+        EXPECT_THROW(SabianGroupLines(Dir + "/sabian.jpn", 3, first, second), rtl::EInOutError);
+    }
+    damaged_text::WriteBytes(Dir + "/sabian.jpn", whole);
+    SabiantxtFileRead();
+    EXPECT_FALSE(sabiantxt[359].empty());
 }
 
 TEST(WindowRoutines, RingLabels)

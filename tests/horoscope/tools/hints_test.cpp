@@ -15,6 +15,7 @@
 #include "horoscope/tools/hints.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/textfile.h"
+#include "tests/horoscope/damaged_text_files.h"
 
 namespace {
 using namespace TEV64nptKZ999help;
@@ -156,6 +157,39 @@ TEST_F(HintFileTest, MissingShortOrUnaddressedBlocksAreEmpty)
     for (const auto& l : ReadHintBlock(Dir + "none.txt", 0)) EXPECT_EQ(l, "");
     const TAspectTexts none = ReadAspectTexts(Dir + "none.txt");
     EXPECT_TRUE(none[0][1][0].empty());
+}
+
+// The hint window's check of the file a mode reads: the shipped files are whole; each damaged
+// (every kind, and cut at a line end, whose blocks after the cut would show blank) and a missing
+// one are named with their path.
+TEST_F(HintFileTest, DamagedOrMissingHintFilesAreNamed)
+{
+    const struct {
+        int32_t Mode;
+        const char* File;
+    } files[] = {{0, "aspects.jpn"}, {2, "PLANETS.jpn"}, {7, "P_IN_H.jpn"}, {8, "houses.jpn"}};
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.File);
+        const std::string whole = damaged_text::ReadBytes(DataDir + f.File);
+        damaged_text::WriteBytes(Dir + f.File, whole);
+        EXPECT_EQ(HintFileOfMode(Dir, "jpn", f.Mode), Dir + f.File);
+        EXPECT_EQ(HintFileProblem(Dir, "jpn", f.Mode), "");
+        std::vector<damaged_text::TDamage> kinds = damaged_text::Kinds();
+        kinds.push_back({"cut after its first line", [](const std::string& w) { return w.substr(0, w.find('\n') + 1); },
+                         damaged_text::CutCause});
+        for (const damaged_text::TDamage& d : kinds) {
+            SCOPED_TRACE(d.Name);
+            damaged_text::WriteBytes(Dir + f.File, d.Make(whole));
+            const std::string m = HintFileProblem(Dir, "jpn", f.Mode);
+            EXPECT_EQ(m.rfind("ヒントのファイル " + Dir + f.File + " を読めません（" + d.Cause, 0), 0u) << m;
+        }
+        // Without the language's file the ".txt" one is looked for, and named when missing too.
+        fs::remove(Dir + f.File);
+        const std::string missing = HintFileOfMode(Dir, "jpn", f.Mode);
+        EXPECT_EQ(missing.substr(missing.size() - 4), ".txt");
+        EXPECT_EQ(HintFileProblem(Dir, "jpn", f.Mode).rfind("ヒントのファイル " + missing + " が見つかりません。", 0), 0u);
+    }
+    EXPECT_EQ(HintFileProblem(Dir, "jpn", 9), "") << "a mode without a file";
 }
 
 TEST_F(HintFileTest, AspectTextsStartAtTheFifthByteOfTheirLine)

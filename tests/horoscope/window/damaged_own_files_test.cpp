@@ -8,8 +8,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <vector>
 
@@ -27,16 +25,8 @@ namespace {
 namespace fs = std::filesystem;
 using namespace TEV64nptKZ001chartnpt;
 
-std::string FileBytes(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void PutBytes(const std::string& path, const std::string& bytes)
-{
-    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
-}
+using damaged_text::ReadBytes;
+using damaged_text::WriteBytes;
 
 class DamagedOwnFiles : public ::testing::Test {
 protected:
@@ -120,17 +110,17 @@ protected:
 TEST_F(DamagedOwnFiles, StartOnADamagedSlotNamesItAndDrawsTheFactoryChart)
 {
     const std::string slot = System + "TEV64horoKZ00.ivm";
-    const std::string whole = FileBytes(slot);
+    const std::string whole = ReadBytes(slot);
     for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
         SCOPED_TRACE(d.Name);
         const std::string bytes = d.Make(whole);
         fs::remove(slot + ".unreadable");
-        PutBytes(slot, bytes);
+        WriteBytes(slot, bytes);
         Start();
         const std::string m = MessageNaming(slot);
         EXPECT_NE(m.find(d.Cause), std::string::npos) << m;
         EXPECT_NE(m.find(slot + ".unreadable"), std::string::npos) << m;
-        EXPECT_EQ(FileBytes(slot + ".unreadable"), bytes);
+        EXPECT_EQ(ReadBytes(slot + ".unreadable"), bytes);
         ExpectChartDrawnOnWhite();
         for (const std::string& other : Messages()) EXPECT_FALSE(other.empty());
     }
@@ -149,7 +139,7 @@ TEST_F(DamagedOwnFiles, StartOnADamagedStartupFileNamesItAndStartsWithOneTab)
     }
     ASSERT_EQ(WriteStartupHoroscopeData(), TabFileOk);
     const std::string path = StartupFilePath();
-    const std::string whole = FileBytes(path);
+    const std::string whole = ReadBytes(path);
     ASSERT_GT(whole.size(), 400u);
     std::vector<damaged_text::TDamage> kinds = damaged_text::Kinds();
     kinds.push_back({"cut to 120 bytes", [](const std::string& w) { return w.substr(0, 120); }, damaged_text::CutCause});
@@ -157,13 +147,13 @@ TEST_F(DamagedOwnFiles, StartOnADamagedStartupFileNamesItAndStartsWithOneTab)
         SCOPED_TRACE(d.Name);
         const std::string bytes = d.Make(whole);
         fs::remove(path + ".unreadable");
-        PutBytes(path, bytes);
+        WriteBytes(path, bytes);
         Start();
         const std::string m = MessageNaming(path);
         EXPECT_EQ(m.rfind("スタートアップのファイル " + path + " を読めません（" + d.Cause, 0), 0u) << m;
         EXPECT_EQ(m.find("タブ数"), std::string::npos) << "not the tab count: " << m;
         EXPECT_NE(m.find("タブを一つにして始めます"), std::string::npos) << m;
-        EXPECT_EQ(FileBytes(path + ".unreadable"), bytes);
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), bytes);
         EXPECT_EQ(ChartTabCount, 1);
         EXPECT_EQ(ChartV[0].TabName.find("tab "), std::string::npos) << ChartV[0].TabName;
         ExpectChartDrawnOnWhite();
@@ -184,10 +174,10 @@ TEST_F(DamagedOwnFiles, OpeningADamagedTabSetNamesItAndKeepsTheOpenTabs)
     Form->TabSet();
     const std::string path = Dir + "out/set.hD";
     ASSERT_EQ(WriteTabSetFile(path), TabFileOk);
-    const std::string whole = FileBytes(path);
+    const std::string whole = ReadBytes(path);
     for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
         SCOPED_TRACE(d.Name);
-        PutBytes(path, d.Make(whole));
+        WriteBytes(path, d.Make(whole));
         Dialogs->Requests.clear();
         Dialogs->ThenAnswer(vcl::mrOk, path);
         Form->N001->Click();
@@ -206,10 +196,10 @@ TEST_F(DamagedOwnFiles, OpeningADamagedTabSetNamesItAndKeepsTheOpenTabs)
 TEST_F(DamagedOwnFiles, StartOnADamagedLanguageFileNamesItAndKeepsJapaneseCaptions)
 {
     const std::string path = System + "langu/TEV64horoKZ.jpn";
-    const std::string whole = FileBytes(path);
+    const std::string whole = ReadBytes(path);
     for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
         SCOPED_TRACE(d.Name);
-        PutBytes(path, d.Make(whole));
+        WriteBytes(path, d.Make(whole));
         Start();
         const std::string m = MessageNaming(path);
         EXPECT_EQ(m.rfind("言語ファイル " + path + " を読めません（" + d.Cause, 0), 0u) << m;
@@ -218,7 +208,7 @@ TEST_F(DamagedOwnFiles, StartOnADamagedLanguageFileNamesItAndKeepsJapaneseCaptio
         EXPECT_EQ(Form->N099->Caption(), "終了");
         ExpectChartDrawnOnWhite();
     }
-    PutBytes(path, whole);
+    WriteBytes(path, whole);
     Start();
     EXPECT_TRUE(Messages().empty());
 }
@@ -227,14 +217,14 @@ TEST_F(DamagedOwnFiles, StartOnADamagedLanguageFileNamesItAndKeepsJapaneseCaptio
 TEST_F(DamagedOwnFiles, StartOnADamagedShortcutFileNamesItAndTakesTheFactoryKeys)
 {
     const std::string path = System + "TEV64horoKZshortcut.ivm";
-    const std::string whole = FileBytes(path);
+    const std::string whole = ReadBytes(path);
     Start();
     const uint16_t factoryKey = Form->N101->ShortCut;
     ASSERT_NE(factoryKey, 0);
     for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
         SCOPED_TRACE(d.Name);
         fs::remove(path + ".unreadable");
-        PutBytes(path, d.Make(whole));
+        WriteBytes(path, d.Make(whole));
         Start();
         const std::string m = MessageNaming(path);
         EXPECT_NE(m.find(d.Cause), std::string::npos) << m;

@@ -11,6 +11,7 @@
 #include "horoscope/tools/windows/form999.h"
 #include "horoscope/window/form001.h"
 #include "horoscope/window/menu_tree.h"
+#include "tests/horoscope/damaged_text_files.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
@@ -241,6 +242,64 @@ TEST_F(MouseCommands, PopupItemsOpenTheHintWindowInTheirMode)
         });
         Form->Item(row.Item)->Click();
         EXPECT_TRUE(shown);
+    }
+}
+
+// A hint file damaged (emptied, cut, zeros, random bytes, UTF-16): the pop-up item names it with
+// its path and cause; a text mode opens no window (it showed a blank one without a word), the
+// aspect list still lists its aspects. The Sabian file damaged: a click on a glyph names it and
+// shows no hint (it showed a blank or garbled one).
+TEST_F(MouseCommands, DamagedHintAndSabianFilesAreNamed)
+{
+    int x = 0, y = 0;
+    const int32_t code = HintedGlyph(x, y);
+    ASSERT_NE(code, NoHit);
+    struct TRow {
+        const char* Item;
+        const char* File;
+        bool Opens;
+    };
+    const TRow rows[] = {{"N1011", "PLANETS.jpn", false}, {"N1020", "P_IN_H.jpn", false}, {"N1000", "aspects.jpn", true}};
+    for (const TRow& row : rows) {
+        const std::string path = BaseSettei.SYSTEMDAT + row.File;
+        const std::string whole = damaged_text::ReadBytes(path);
+        ASSERT_GT(whole.size(), 1000u);
+        for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+            SCOPED_TRACE(std::string(row.Item) + ", " + d.Name);
+            damaged_text::WriteBytes(path, d.Make(whole));
+            vcltest::MoveMouse(Form->Image1, x, y);
+            Form->PopupMenu1->OnPopup(Form->PopupMenu1);
+            Dialogs->Requests.clear();
+            Dialogs->ThenAnswer(vcl::mrOk);
+            bool shown = false;
+            vcltest::OnNextModal([&](vcl::TForm* f) {
+                shown = true;
+                vcltest::PressKey(f, vcl::VK_ESCAPE);
+            });
+            Form->Item(row.Item)->Click();
+            EXPECT_EQ(shown, row.Opens);
+            vcl::Application->OnModalBegin = nullptr;  // no window left waiting for it
+            ASSERT_EQ(Dialogs->Requests.size(), 1u);
+            const std::string& m = Dialogs->Requests[0].Text;
+            EXPECT_EQ(m.rfind("ヒントのファイル " + path + " を読めません（" + d.Cause, 0), 0u) << m;
+        }
+        damaged_text::WriteBytes(path, whole);
+    }
+
+    const std::string sabian = BaseSettei.SYSTEMDAT + "sabian.jpn";
+    const std::string whole = damaged_text::ReadBytes(sabian);
+    for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
+        SCOPED_TRACE(std::string("Sabian file ") + d.Name);
+        damaged_text::WriteBytes(sabian, d.Make(whole));
+        Dialogs->Requests.clear();
+        Dialogs->ThenAnswer(vcl::mrOk);
+        vcltest::MoveMouse(Form->Image1, x, y);
+        vcltest::ClickAt(Form->Image1, x, y);
+        EXPECT_EQ(SabianDegree, -1);
+        EXPECT_FALSE(Form->Image1->ShowHint);
+        ASSERT_EQ(Dialogs->Requests.size(), 1u);
+        const std::string& m = Dialogs->Requests[0].Text;
+        EXPECT_EQ(m.rfind("サビアンのファイル " + sabian + " を読めません（" + d.Cause, 0), 0u) << m;
     }
 }
 
