@@ -32,4 +32,19 @@ std::string LanguageFileMissingText(const std::string& path)
            " を読めません。メニューや表示の文字が出ません。基本設定のシステムデータのフォルダを確かめてください。";
 }
 
+namespace {
+constexpr const char* SymbolFontWhatToDo =
+    "記号を正しく表示できません。インストールし直すか、インストール元からフォントをコピーし直してください。";
+}  // namespace
+
+std::string SymbolFontDamagedText(const std::string& path)
+{
+    return "記号フォント " + path + " が壊れています。" + SymbolFontWhatToDo;
+}
+
+std::string SymbolFontNotInstalledText(const std::string& path)
+{
+    return "記号フォント " + path + " が壊れているため、フォントフォルダに登録しませんでした。" + SymbolFontWhatToDo;
+}
+
 }  // namespace TEV64vmqxcommA1

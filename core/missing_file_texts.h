@@ -1,6 +1,7 @@
 #pragma once
 // What a program says when a file the base settings lead to (the ephemeris file, a language file)
-// is not there: fixed Japanese texts, since the language texts may be missing too when this happens.
+// is not there, or when the symbol font of the program folder is damaged: fixed Japanese texts,
+// since the language texts may be missing too when this happens.
 #include <cstdint>
 #include <string>
 
@@ -23,5 +24,14 @@ namespace TEV64vmqxcommA1 {
 /// "言語ファイル <path> を読めません。…": the program's texts are missing (menus and captions stay
 /// empty); the system-data folder of the base settings is the place to look.
 [[nodiscard]] std::string LanguageFileMissingText(const std::string& path);
+
+/// "記号フォント <path> が壊れています。記号を正しく表示できません。…": the symbol font of the
+/// program folder failed its check at start and was not loaded; the symbols come from whatever
+/// the desktop has. Says to install again or copy the font from the installation again.
+[[nodiscard]] std::string SymbolFontDamagedText(const std::string& path);
+
+/// "記号フォント <path> が壊れているため、フォントフォルダに登録しませんでした。…": the basic
+/// settings did not install the damaged font into the user's font folder; what to do as above.
+[[nodiscard]] std::string SymbolFontNotInstalledText(const std::string& path);
 
 }  // namespace TEV64vmqxcommA1

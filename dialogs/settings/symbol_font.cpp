@@ -4,8 +4,10 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include "core/missing_file_texts.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "platform/vcl/font_check.h"
 
 namespace TEV64vmqxcommB1 {
 namespace {
@@ -111,7 +113,13 @@ TGaijiReport GaijiInstall(TValueStore& store, const std::vector<std::string>& co
         missingText = FontMissingText;
 
     if (!rtl::FileExists(installed)) {
-        if (rtl::FileExists(shipped)) {
+        if (rtl::FileExists(shipped) && vcl::FontFileFault(shipped) != vcl::TFontFault::Sound) {
+            // A damaged font in the user's font folder would stand in for the symbols of every
+            // program, also once the program folder holds a good one again: nothing is copied,
+            // and the next opening tries again.
+            report.Result = 4;
+            ShowMessage(TEV64vmqxcommA1::SymbolFontNotInstalledText(shipped));
+        } else if (rtl::FileExists(shipped)) {
             // The outcome of the copy is not reported: the values below still name the copy,
             // and the next opening tries again.
             const bool copied = rtl::ForceDirectories(CurrentWinDirStr) && rtl::CopyFile(shipped, installed, false);

@@ -45,7 +45,8 @@ public:
 /// What the symbol font installation found and did.
 struct TGaijiReport {
     int32_t Result = 0;         // 0 the font was installed already; 1 copied from the program folder now;
-                                // 2 missing there too (text 35 shown); 3 the copy failed
+                                // 2 missing there too (text 35 shown); 3 the copy failed; 4 the font
+                                // there is damaged and was not copied (SymbolFontNotInstalledText shown)
     int32_t ValuesWritten = 0;  // faces whose value was written now
     bool ValuesFailed = false;  // a face's value could not be stored (its name and text 37 shown)
     bool ConfigFailed = false;  // the fontconfig file could not be written
@@ -55,8 +56,9 @@ struct TGaijiReport {
 /// (CurrentDirP) into the user's font folder (kept in CurrentWinDirStr) unless it is there;
 /// records the copy's path for each of SymbolFontFaces under "eudc/" + GCODEPAGE of
 /// Use92BaseSettei in the store, where a face's value does not name it yet; and writes the
-/// fontconfig file for configFaces. Messages: text 35 of LanguageDataStr when the font is
-/// missing in both folders; a face name (the first two followed by a blank) and text 37 for a
+/// fontconfig file for configFaces. A font in the program folder that fails its checks
+/// (vcl::FontFileFault) is not copied. Messages: text 35 of LanguageDataStr when the font is
+/// missing in both folders; SymbolFontNotInstalledText naming the damaged font; a face name (the first two followed by a blank) and text 37 for a
 /// value that cannot be stored; text 37 when the fontconfig file cannot be written, if the
 /// text is not empty. Empty texts 35 and 37 get their fixed Japanese texts first (37 only when
 /// the font had to be installed). Leaves the program folder current.

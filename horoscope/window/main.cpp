@@ -1,10 +1,11 @@
 // The full horoscope program.
+#include "core/missing_file_texts.h"
 #include "horoscope/window/form001.h"
 
 int main(int argc, char** argv)
 {
     vcl::TApplication app(argc, argv);
-    app.Initialize();
+    app.Initialize(TEV64vmqxcommA1::SymbolFontDamagedText);
     app.Title = TEV64nptKZ001chartnpt::ProgramTitle;
     for (int i = 1; i < argc; ++i) TEV64nptKZ001chartnpt::CommandLineParams.emplace_back(argv[i]);
     TEV64nptKZ001chartnpt::TForm001* form = nullptr;

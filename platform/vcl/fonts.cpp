@@ -5,6 +5,7 @@
 #include <QFontDatabase>
 #include <QStringList>
 
+#include "platform/vcl/font_check.h"
 #include "platform/vcl/qtglue.h"
 
 namespace vcl {
@@ -56,8 +57,16 @@ std::string MapFontFace(const std::string& face)
 
 bool LoadSymbolFont(const std::string& fileName)
 {
-    if (!QFile::exists(Q(fileName))) return false;
-    const int id = QFontDatabase::addApplicationFont(Q(fileName));
+    QFile file(Q(fileName));
+    if (!file.open(QIODevice::ReadOnly)) return false;
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) return false;
+    // The font library draws from a cut or partly overwritten file without a word, with other
+    // shapes or none; the file's own checksums tell.
+    if (SfntFault(std::string_view(bytes.constData(), static_cast<size_t>(bytes.size()))) != TFontFault::Sound)
+        return false;
+    // The bytes checked are the bytes loaded: the file is not read a second time.
+    const int id = QFontDatabase::addApplicationFontFromData(bytes);
     if (id < 0) return false;
     symbolLoaded = true;
     ++fontSetRevision;

@@ -12,8 +12,8 @@ inline constexpr const char* SymbolFontFamily = "vmqxeudc";
 [[nodiscard]] std::string MapFontFace(const std::string& windowsFace);
 
 /// Loads the symbol font from a file for this run of the program and makes it the fallback of
-/// every face, so private-use characters draw in any font. false when the file is missing or
-/// is no font.
+/// every face, so private-use characters draw in any font. false when the file is missing, fails
+/// the checks of SfntFault (cut or overwritten: nothing of it is used) or is no font.
 bool LoadSymbolFont(const std::string& fileName);
 
 /// Counts the fonts loaded by LoadSymbolFont; what was measured with an older count may have

@@ -573,12 +573,18 @@ TApplication::~TApplication()
     Screen = nullptr;
 }
 
-void TApplication::Initialize()
+void TApplication::Initialize(TFontFaultText fontFaultText)
 {
     QDir::setCurrent(Q(ProgramFolder));
-    LoadSymbolFont(ProgramFolder + "vmqxeudc.tte");
+    const std::string symbolFont = ProgramFolder + "vmqxeudc.tte";
+    const bool fontRefused = !LoadSymbolFont(symbolFont) && QFileInfo::exists(Q(symbolFont));
     const std::string language = SettingsLanguage(ProgramFolder + "VmqxTEV64.dat");
     LoadStandardTexts(language.empty() ? DefaultLanguage : language);
+    // Told after the standard texts are in place, so that the message box speaks the language.
+    if (fontRefused && !fontFaultTold_ && fontFaultText) {
+        fontFaultTold_ = true;
+        ShowMessage(fontFaultText(symbolFont));
+    }
 }
 
 int TApplication::Run()

@@ -191,8 +191,16 @@ public:
     /// Runs (queued) whenever a form starts running modally; Sender is that form.
     TNotifyEvent OnModalBegin;
 
-    /// Makes the program folder the current folder and loads the symbol font from it.
-    void Initialize();
+    /// The text a program shows when its symbol font is there but cannot be used, for the path
+    /// of the font file (the program's own words: this library has none for the suite's files).
+    using TFontFaultText = std::string (*)(const std::string& path);
+    /// Makes the program folder the current folder, loads the symbol font "vmqxeudc.tte" from it
+    /// and the standard texts of the base settings' language. A font file that is there but
+    /// cannot be loaded (it fails its checks: see SfntFault) is left unused and fontFaultText's
+    /// text for it is shown, once for this application object however often this is called; the
+    /// symbols then come from the desktop's fonts. A missing file is not told here, nor anything
+    /// with a null fontFaultText.
+    void Initialize(TFontFaultText fontFaultText);
     /// Creates a form owned by the application; the first one becomes the main form.
     template <typename T>
     void CreateForm(T*& ref)
@@ -215,6 +223,7 @@ public:
 private:
     std::unique_ptr<QApplication> app_;
     std::string title_;
+    bool fontFaultTold_ = false;
 };
 
 /// The one application object (set by the TApplication constructor).

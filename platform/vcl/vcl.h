@@ -9,6 +9,7 @@
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/extctrls.h"
 #include "platform/vcl/filectrl.h"
+#include "platform/vcl/font_check.h"
 #include "platform/vcl/fonts.h"
 #include "platform/vcl/forms.h"
 #include "platform/vcl/graphics.h"

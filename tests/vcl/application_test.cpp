@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
 
 #include "platform/rtl/errors.h"
+#include "platform/vcl/qtglue.h"
+#include "platform/vcl/translations.h"
 #include "platform/vcl/vcl.h"
+#include "tests/damaged_font.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -80,3 +84,54 @@ TEST(Application, ProgramFolderIsTheFolderOfTheExecutable)
 }
 
 }  // namespace
+
+/// The application object started from a program folder of the test's own.
+class ApplicationStart : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        folder_ = Application->ProgramFolder;
+        current_ = QDir::currentPath();
+        Application->ProgramFolder = vcltest::TempDir("application_start");
+    }
+    void TearDown() override
+    {
+        Application->ProgramFolder = folder_;
+        QDir::setCurrent(current_);
+        LoadStandardTexts("");
+    }
+    static std::string FontFaultText(const std::string& path) { return "記号フォントが壊れています: " + path; }
+
+private:
+    std::string folder_;
+    QString current_;
+};
+
+TEST_F(ApplicationStart, TellsOnceThatTheSymbolFontIsDamagedNamingItsPath)
+{
+    vcltest::TDialogScript dialogs;
+    const std::string font = Application->ProgramFolder + "vmqxeudc.tte";
+    const std::string sound = testsupport::FileBytes(testsupport::BuiltSymbolFont(vcltest::SuiteDir()));
+    ASSERT_FALSE(sound.empty());
+
+    // Nothing to tell without a font (the desktop may have one) or with the intact one.
+    Application->Initialize(FontFaultText);
+    testsupport::WriteBytes(font, sound);
+    Application->Initialize(FontFaultText);
+    EXPECT_TRUE(dialogs->Requests.empty());
+
+    // Cut to half: the font library would draw other shapes from it without a word.
+    testsupport::WriteBytes(font, sound.substr(0, sound.size() / 2));
+    dialogs->ThenAnswer(mrOk);
+    Application->Initialize(FontFaultText);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Kind, dkMessage);
+    EXPECT_EQ(dialogs->Requests[0].Text, "記号フォントが壊れています: " + font);
+    // The program goes on: the current folder is the program folder, the standard texts are set.
+    EXPECT_EQ(vcl::S(QDir::currentPath()) + "/", Application->ProgramFolder);
+
+    // Once for a program start, however often the start-up runs.
+    Application->Initialize(FontFaultText);
+    EXPECT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Unexpected, 0);
+}

@@ -167,7 +167,7 @@ TEST_F(StandardTexts, MessageBoxButtonsFollowTheLanguageOfTheBaseSettings)
         SCOPED_TRACE(c.Settings);
         QFile::remove(vcl::Q(Application->ProgramFolder + "VmqxTEV64.dat"));
         if (*c.Settings) WriteSettings(c.Settings);
-        Application->Initialize();
+        Application->Initialize(nullptr);  // the folder holds no symbol font
         const QStringList buttons = OkCancelButtons();
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.Cancel))) << buttons.join(" | ").toStdString();
         EXPECT_TRUE(buttons.contains(QString::fromUtf8(c.Ok))) << buttons.join(" | ").toStdString();
@@ -177,7 +177,7 @@ TEST_F(StandardTexts, MessageBoxButtonsFollowTheLanguageOfTheBaseSettings)
 TEST_F(StandardTexts, EveryStandardDialogSpeaksJapanese)
 {
     WriteSettings("LAG=jpn\r\n");
-    Application->Initialize();
+    Application->Initialize(nullptr);  // the folder holds no symbol font
     const std::string dir = vcltest::TempDir("standard_texts_files");
     std::ofstream(dir + "a.dat") << "x";
 
@@ -285,7 +285,7 @@ TFileColumns FileColumns(QDialog* dialog, const QString& folder, const QString& 
 TEST_F(StandardTexts, FileDialogNamesFoldersInJapaneseAndItsColumnsAreNotCut)
 {
     WriteSettings("LAG=jpn\r\n");
-    Application->Initialize();
+    Application->Initialize(nullptr);  // the folder holds no symbol font
     const std::string dir = vcltest::TempDir("file_dialog_columns");
     ASSERT_TRUE(QDir().mkpath(Q(dir + "出生データの控え")));
     std::ofstream(dir + "とても長い名前の出生データファイル.dat") << std::string(1234567, 'x');

@@ -1,4 +1,5 @@
 // The aspect time table (進行経過時期表).
+#include "core/missing_file_texts.h"
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/selection/TEV64vmqxcommC1.h"
 #include "dialogs/settings/form92.h"
@@ -7,7 +8,7 @@
 int main(int argc, char** argv)
 {
     vcl::TApplication app(argc, argv);
-    app.Initialize();
+    app.Initialize(TEV64vmqxcommA1::SymbolFontDamagedText);
     app.Title = "進行経過時期表";
     TEV64timeasp1::CoisNatalDataHook = TEV64vmqxcommC1::CoisNatalData;
     TEV64timeasp1::CoisNatPoDataHook = TEV64vmqxcommD1::CoisNatPoData;

@@ -15,7 +15,9 @@
 #include <QPushButton>
 #include <gtest/gtest.h>
 
+#include "core/missing_file_texts.h"
 #include "platform/rtl/paths.h"
+#include "tests/damaged_font.h"
 #include "tests/rtl/temp_dir.h"
 #include "tests/vcl/harness.h"
 
@@ -406,7 +408,9 @@ TEST_F(Form92Test, EachFolderButtonTakesAnEmptyFolder)
 TEST_F(Form92Test, OpeningInstallsTheSymbolFontAndRecordsIt)
 {
     Install();
-    Dir.WriteBytes("vmqxeudc.tte", "font");
+    const std::string font = testsupport::FileBytes(testsupport::BuiltSymbolFont(SUITE_DIR));
+    ASSERT_FALSE(font.empty());
+    Dir.WriteBytes("vmqxeudc.tte", font);
     const std::string installed = std::string(std::getenv("XDG_DATA_HOME")) + "/fonts/vmqxeudc.tte";
     RunDialog([&](TForm92& f) { f.Button10->Click(); });
     EXPECT_TRUE(std::filesystem::exists(installed));
@@ -421,6 +425,22 @@ TEST_F(Form92Test, OpeningInstallsTheSymbolFontAndRecordsIt)
         store.DeleteKey("eudc");
     }
     std::filesystem::remove(installed);  // the other tests start without it
+}
+
+TEST_F(Form92Test, OpeningWithADamagedSymbolFontNamesItAndInstallsNothing)
+{
+    Install();
+    const std::string font = testsupport::FileBytes(testsupport::BuiltSymbolFont(SUITE_DIR));
+    ASSERT_FALSE(font.empty());
+    const std::string shipped = Dir.WriteBytes("vmqxeudc.tte", font.substr(0, font.size() / 2));
+    const std::string installed = std::string(std::getenv("XDG_DATA_HOME")) + "/fonts/vmqxeudc.tte";
+    ASSERT_FALSE(std::filesystem::exists(installed));
+    RunDialog([&](TForm92& f) { f.Button10->Click(); });
+    EXPECT_FALSE(std::filesystem::exists(installed));
+    ASSERT_EQ(Dialogs->Messages.size(), 1u);
+    EXPECT_EQ(Dialogs->Messages[0], TEV64vmqxcommA1::SymbolFontNotInstalledText(shipped));
+    EXPECT_NE(Dialogs->Messages[0].find(shipped), std::string::npos);
+    (void)vcl::TSettingsStore().DeleteKey("eudc");  // the values named the copy to come; the other tests start without them
 }
 
 TEST_F(Form92Test, FirstStartWithoutAnyFiles)

@@ -8,6 +8,8 @@
 
 #include <gtest/gtest.h>
 
+#include "core/missing_file_texts.h"
+#include "tests/damaged_font.h"
 #include "tests/dialogs/settings/b1_fixture.h"
 
 namespace {
@@ -66,7 +68,17 @@ protected:
         }
         b1test::TB1Test::TearDown();
     }
-    void ShipFont() { Dir.WriteBytes("vmqxeudc.tte", "font bytes"); }
+    /// The font the build makes: a copy passes the check the installation makes.
+    static const std::string& SoundFont()
+    {
+        static const std::string bytes = testsupport::FileBytes(testsupport::BuiltSymbolFont(SUITE_DIR));
+        return bytes;
+    }
+    void ShipFont()
+    {
+        ASSERT_FALSE(SoundFont().empty()) << "the build writes the symbol font";
+        Dir.WriteBytes("vmqxeudc.tte", SoundFont());
+    }
     std::string InstalledFont() const { return Home + ".local/share/fonts/vmqxeudc.tte"; }
     std::string Value(const std::string& face) { return Store.Values["eudc/932|" + face]; }
 
@@ -82,7 +94,7 @@ TEST_F(SymbolFontTest, InstallsIntoTheUsersFontFolder)
     const B1::TGaijiReport r = B1::GaijiInstall(Store, Faces);
     EXPECT_EQ(r.Result, 1);
     EXPECT_EQ(B1::CurrentWinDirStr, Home + ".local/share/fonts/");
-    EXPECT_EQ(Dir.ReadBytes("home/.local/share/fonts/vmqxeudc.tte"), "font bytes");
+    EXPECT_EQ(Dir.ReadBytes("home/.local/share/fonts/vmqxeudc.tte"), SoundFont());
     EXPECT_EQ(r.ValuesWritten, 5);
     for (const char* face : B1::SymbolFontFaces)
         EXPECT_EQ(Value(face), InstalledFont()) << face;
@@ -122,6 +134,36 @@ TEST_F(SymbolFontTest, MissingSourceSaysSoAndStillRegisters)
     (void)B1::GaijiInstall(Store, Faces);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0], "symbol font missing");
+}
+
+TEST_F(SymbolFontTest, ADamagedFontIsNotInstalledAndSaysSo)
+{
+    ASSERT_FALSE(SoundFont().empty());
+    for (const auto& d : testsupport::DamagedFonts(SoundFont())) {
+        SCOPED_TRACE(d.Name);
+        ASSERT_NE(d.Bytes, SoundFont());
+        std::filesystem::remove_all(Home);
+        Messages.clear();
+        Store.Values.clear();
+        const std::string shipped = Dir.WriteBytes("vmqxeudc.tte", d.Bytes);
+        const B1::TGaijiReport r = B1::GaijiInstall(Store, Faces);
+        EXPECT_EQ(r.Result, 4);
+        EXPECT_FALSE(std::filesystem::exists(InstalledFont()));
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0], "記号フォント " + shipped +
+                                   " が壊れているため、フォントフォルダに登録しませんでした。記号を正しく表示できません。"
+                                   "インストールし直すか、インストール元からフォントをコピーし直してください。");
+        EXPECT_EQ(Dir.ReadBytes("vmqxeudc.tte"), d.Bytes);  // the program folder's file is left as it is
+        // As with a missing font, the values and the fontconfig file are in place for the copy a
+        // later opening makes.
+        EXPECT_EQ(Value("MS UI Gothic"), InstalledFont());
+    }
+    // Once the program folder holds a good font again, the next opening installs it.
+    Messages.clear();
+    ShipFont();
+    EXPECT_EQ(B1::GaijiInstall(Store, Faces).Result, 1);
+    EXPECT_EQ(Dir.ReadBytes("home/.local/share/fonts/vmqxeudc.tte"), SoundFont());
+    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(SymbolFontTest, ValueNamingTheCopyAmongOtherTextCounts)
@@ -170,7 +212,7 @@ TEST_F(SymbolFontTest, XdgFoldersAndAnUnwritableConfig)
     setenv("XDG_CONFIG_HOME", config.c_str(), 1);
     const B1::TGaijiReport r = B1::GaijiInstall(Store, Faces);
     EXPECT_EQ(r.Result, 1);
-    EXPECT_EQ(Dir.ReadBytes("data/fonts/vmqxeudc.tte"), "font bytes");
+    EXPECT_EQ(Dir.ReadBytes("data/fonts/vmqxeudc.tte"), SoundFont());
     EXPECT_TRUE(r.ConfigFailed);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_EQ(Messages[0], "ＶＭ外字の登録が出来ませんでした。フォントの設定を確認して下さい。");
