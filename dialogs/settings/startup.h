@@ -13,10 +13,13 @@ inline constexpr const char* SettingsNeededText = "基本設定の必要があ�
 /// Message when the base settings still cannot be read after the dialog.
 inline constexpr const char* SettingsStillMissingText = "基本設定の必要があります。正常な動作ができません";
 
-/// Fills S from the base settings file in the current folder at program start. When that fails,
-/// says SettingsNeededText, runs the dialog and reads again; when it fails again, says
-/// SettingsStillMissingText. The program carries on with what was read in either case.
-/// @return the result of the last VMQXsettei: 0 read, 1 still missing or unreadable
+/// Fills S from the base settings file in the current folder (the program folder) at program
+/// start. A missing file says SettingsNeededText, a damaged or unreadable one is named with what
+/// is wrong (BaseSettingsFaultText); then the dialog runs and the file is read again. When that
+/// fails again, it says SettingsStillMissingText and S becomes the installation's settings
+/// (InstallationBaseSettei), which the dialog proposed. A file whose zone alone is impossible is
+/// named and runs on the installation's zone, without the dialog.
+/// @return 0 read; 1 still missing or unreadable (S holds the installation's settings)
 int32_t StartUpSettei(UvmqxBaseSettei& S, TSettingsDialog dialog);
 
 }  // namespace TEV64vmqxcommB1
