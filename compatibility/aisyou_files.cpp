@@ -31,6 +31,77 @@ namespace {
 
 constexpr int64_t MaxColour = 0xFFFFFF;
 
+/// The installation's Japanese texts of the program, as langu/TEV64aisyou.jpn ships them: they
+/// stand in for the entries of a language file that is missing or could not be read.
+struct TAisyouFixedText {
+    int16_t Entry;
+    const char* Text;
+};
+constexpr TAisyouFixedText AisyouFixedTexts[] = {
+    {0, "相性チャート"},
+    {1, "印 刷"},
+    {2, "出生Ａ変更"},
+    {3, "出生Ｂ変更"},
+    {4, "基本設定"},
+    {5, "Ｖesmiroth QJ 相性座相"},
+    {6, "座相許容度"},
+    {7, "ワイド"},
+    {8, "タイト"},
+    {11, "度数による相性"},
+    {12, "星座宮による相性"},
+    {13, "出生Ａ"},
+    {14, "出生Ｂ"},
+    {16, "金星の座相"},
+    {18, "共通部品 "},
+    {19, "相性座相"},
+    {20, "占星術相性プログラム"},
+    {21, "相性座相"},
+    {22, "相性ハーフサム"},
+    {23, "設定"},
+    {24, "表示色設定"},
+    {25, "ハーモ数"},
+    {26, "許容度"},
+    {27, "ハーフサム"},
+    {28, "座相許容度"},
+    {29, "白"},
+    {30, "黒"},
+    {31, "その他"},
+    {32, "背景色"},
+    {33, "線色"},
+    {34, "数値色"},
+    {35, "星座宮色"},
+    {36, "感受点色"},
+    {37, "ドラッグで色を設定"},
+    {38, "吉軸色"},
+    {39, "凶軸色"},
+    {40, "読込"},
+    {41, "記憶"},
+    {42, "相性上昇点"},
+    {43, "上昇点からの相性"},
+    {44, "方位による相性"},
+    {45, "座興相性"},
+    {108, "財運"},
+    {109, "点"},
+    {110, "性愛運"},
+    {111, "合計"},
+    {112, "対向軸　"},
+    {113, "合軸　"},
+    {114, "恋愛相性"},
+    {115, "結婚相性"},
+    {116, "情熱相性"},
+    {117, "引き合い"},
+    {118, "刺激し合う"},
+    {119, "強く惹かれ合う"},
+    {120, "心が通じ合う"},
+    {121, "調和が取れる"},
+    {122, "Ｂが支える"},
+    {123, "Ａが支える"},
+    {124, "新鮮な刺激"},
+    {125, "夢を分かち合う"},
+    {126, "情熱的"},
+    {396, "設定ファイルがありません。初期設定を使います。"},
+};
+
 void Show(const std::string& text)
 {
     if (!text.empty() && ShowAisyouMessage != nullptr) ShowAisyouMessage(text);
@@ -146,18 +217,28 @@ std::string ExactLine(const char* tag, double v)
 
 int32_t AisyouLanguageRead()
 {
-    std::string unread;
+    std::vector<std::string> unread;
     return AisyouLanguageRead(unread);
 }
 
-int32_t AisyouLanguageRead(std::string& unread)
+int32_t AisyouLanguageRead(std::vector<std::string>& unread)
 {
+    unread.clear();
     const std::string folder = SystemFolder() + "langu/";
     const std::string common = folder + "TEV64common." + BaseSettei.LANGUAGES;
     const std::string own = folder + "TEV64aisyou." + BaseSettei.LANGUAGES;
     const int32_t c = TEV64vmqxcommA1::LanguageDataRead(common, CommonLanguage);
     const int32_t a = TEV64vmqxcommA1::LanguageDataRead(own, AisyouLanguage);
-    unread = a != 0 ? own : c != 0 ? common : std::string();
+    if (c != 0) unread.push_back(common);
+    if (a != 0) {
+        unread.push_back(own);
+        // The charts' headings and score lines come from these texts: without them the charts
+        // would stand with numbers and no words.
+        for (const TAisyouFixedText& t : AisyouFixedTexts) {
+            std::string& entry = AisyouLanguage[static_cast<size_t>(t.Entry)];
+            if (entry.empty()) entry = t.Text;
+        }
+    }
     return c == 0 && a == 0 ? 0 : 1;
 }
 

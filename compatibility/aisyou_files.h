@@ -33,11 +33,13 @@ extern TEV64vmqxcommA1::LanguageDataString AisyouLanguage;
 extern std::array<std::string, SetteiCount> AisyouNames;
 
 /// Reads both language tables from SYSTEMDAT of BaseSettei for its language code (entries a file
-/// does not hold keep their texts). @return 0 both read; 1 one of them is missing or unreadable
+/// does not hold keep their texts). When the program's own file cannot be read (missing, damaged),
+/// its empty entries take the installation's Japanese texts, captions and chart texts alike.
+/// @return 0 both read; 1 one of them is missing or unreadable
 int32_t AisyouLanguageRead();
-/// AisyouLanguageRead that also names the file not read: the program's own when neither was
-/// read, empty when both were.
-int32_t AisyouLanguageRead(std::string& unread);
+/// AisyouLanguageRead that also names the files not read (the common one first); empty when both
+/// were read.
+int32_t AisyouLanguageRead(std::vector<std::string>& unread);
 /// Entry n of the program's own table ("" outside 0..500).
 [[nodiscard]] std::string AisyouText(int32_t n);
 

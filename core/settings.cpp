@@ -172,9 +172,7 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
     if (zoneImpossible) {
         // Zone 0 would pass for universal time under the zone name of the file ("JST"): every
         // moment would be off by the real zone without a word. The installation's zone stands in.
-        read.DTIMEZOME = InstallationZoneText;
-        read.DTIMENAME = InstallationZoneName;
-        read.ddu = InstallationZoneDays;
+        TakeInstallationZone(read);
         r.Fault = TBaseSettingsFault::ImpossibleZone;
     } else {
         r.ZoneValue.clear();
@@ -187,6 +185,13 @@ int32_t VMQXsettei(UvmqxBaseSettei& Settei)
 {
     const TBaseSettingsFault fault = ReadBaseSettings(Settei).Fault;
     return fault == TBaseSettingsFault::None || fault == TBaseSettingsFault::ImpossibleZone ? 0 : 1;
+}
+
+void TakeInstallationZone(UvmqxBaseSettei& Settei) noexcept
+{
+    Settei.DTIMEZOME = InstallationZoneText;
+    Settei.DTIMENAME = InstallationZoneName;
+    Settei.ddu = InstallationZoneDays;
 }
 
 std::string InstallationEphemeris(const std::string& folder)
@@ -211,9 +216,7 @@ UvmqxBaseSettei InstallationBaseSettei(const std::string& folder)
     s.OUTPUTDAT = p + "out/";
     s.NATALMEMR = "0";
     s.NATALMEMRint = 0;
-    s.DTIMEZOME = InstallationZoneText;
-    s.DTIMENAME = InstallationZoneName;
-    s.ddu = InstallationZoneDays;
+    TakeInstallationZone(s);
     s.EQUINOXST = "2";
     s.BUNTEN = 2;
     s.LANGUAGES = "jpn";

@@ -1,11 +1,15 @@
 #include "dialogs/settings/startup.h"
 
-#include "platform/rtl/paths.h"
-
 namespace TEV64vmqxcommB1 {
 
-int32_t StartUpSettei(UvmqxBaseSettei& S, TSettingsDialog dialog)
+int32_t StartUpSettei(UvmqxBaseSettei& S, const TSettingsDialog& dialog, TStartUpMessage show)
 {
+    const auto ShowMessage = [show](const std::string& text) {
+        if (show != nullptr)
+            show(text);
+        else
+            TEV64vmqxcommB1::ShowMessage(text);
+    };
     using TEV64vmqxcommA1::TBaseSettingsFault;
     const TEV64vmqxcommA1::TBaseSettingsRead first = TEV64vmqxcommA1::ReadBaseSettings(S);
     if (first.Fault == TBaseSettingsFault::None)
@@ -25,9 +29,9 @@ int32_t StartUpSettei(UvmqxBaseSettei& S, TSettingsDialog dialog)
     if (TEV64vmqxcommA1::VMQXsettei(S) == 0)
         return 0;
     ShowMessage(SettingsStillMissingText);
-    // Nothing was read: the program goes on with what the dialog proposed, the installation's
-    // folders and zone, not with folders of nothing and universal time.
-    S = TEV64vmqxcommA1::InstallationBaseSettei(rtl::GetCurrentDir());
+    // Nothing was read: the moments are still those of the zone the dialog proposed, the
+    // installation's, not universal time under no name.
+    TEV64vmqxcommA1::TakeInstallationZone(S);
     return 1;
 }
 

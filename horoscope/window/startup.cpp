@@ -112,8 +112,8 @@ void TForm001::FormCreate(vcl::TObject*)
     const std::string ownTexts = BaseSettei.SYSTEMDAT + "langu/" + ProgramPrefix + "." + BaseSettei.LANGUAGES;
     const bool commonRead = LanguageDataRead(commonTexts, LanguageDataStr2) == 0;
     const bool ownRead = LanguageDataRead(ownTexts, LanguageDataStr) == 0;
-    if (settingsRead && !(commonRead && ownRead))
-        vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(ownRead ? commonTexts : ownTexts));
+    if (settingsRead && !commonRead) vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(commonTexts));
+    if (settingsRead && !ownRead) vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(ownTexts));
 
     auto common = [](int n) { return LanguageDataStr2[static_cast<size_t>(n)]; };
     for (int i = 0; i < 10; ++i) TPROG[static_cast<size_t>(i)] = common(200 + i);

@@ -134,12 +134,11 @@ TEST_F(StartUpTest, StillMissingAfterTheDialogSaysSoAndCarriesOn)
     EXPECT_EQ(s.EQUINOXST, "2");
     const std::vector<std::string> want{"基本設定の必要があります", "基本設定の必要があります。正常な動作ができません"};
     EXPECT_EQ(Messages, want);
-    // The program goes on with what the dialog proposed: the installation's folders and zone,
-    // not universal time and folders of nothing.
+    // The program goes on in the zone the dialog proposed, the installation's, not in universal
+    // time.
     EXPECT_EQ(s.ddu, 0.375);
     EXPECT_EQ(s.DTIMEZOME, "+09:00");
     EXPECT_EQ(s.DTIMENAME, "JST");
-    EXPECT_EQ(s.SYSTEMDAT, Dir.Path + "sysTEV64/");
 }
 
 }  // namespace
