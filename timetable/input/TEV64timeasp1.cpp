@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/language.h"
+#include "core/missing_file_texts.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/timescale.h"
@@ -12,6 +13,7 @@
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "dialogs/settings/startup.h"
 #include "timetable/folders.h"
 #include "timetable/settings/table_lines.h"
 #include "timetable/settings/texts.h"
@@ -63,8 +65,6 @@ constexpr vcl::TColor UnchosenGlyph = 0x808080;
 constexpr int PointColumns = 24, AspectGridColumns = 15, GridRows = 5;
 
 // The window's texts before the language files are read (and where an entry is missing).
-const char* const BaseSettingsNeeded = "基本設定の必要があります";
-const char* const BaseSettingsStillMissing = "基本設定の必要があります。正常な動作ができません";
 const char* const HandOverTooLong = "引き継ぎファイルの人数が多すぎます。先頭の201人だけを読み込みました。";
 const char* const ProgramVersion = "ver.12.01";
 
@@ -386,7 +386,10 @@ std::string TForm1::OwnOr(int32_t n, const std::string& fixed) const
 
 std::string TForm1::SetteiWriteErrorText(const std::string& path) const
 {
-    return OwnOr(TextSetteiWriteError, "設定ファイル " + path + " を書き込めませんでした。");
+    // The language text says what failed; the file and what to do follow in fixed words, so that
+    // a text of any language names them.
+    return OwnOr(TextSetteiWriteError, "設定ファイルを保存できませんでした") + "\n" + path +
+           "\nフォルダがあるか、書き込みできるか（空きがあるか）を確かめてください。";
 }
 std::string TForm1::Common(int32_t n) const { return LanguageCommon[static_cast<size_t>(n)]; }
 
@@ -410,16 +413,20 @@ void TForm1::StartUp(const std::string& programFolder)
 
 void TForm1::TimeAspSetteiRead()
 {
-    if (A1::VMQXsettei(vmqxBaseSettei) != 0) {
-        vcl::ShowMessage(BaseSettingsNeeded);
-        if (BasicSetteiHook) BasicSetteiHook(vmqxBaseSettei);
-        if (A1::VMQXsettei(vmqxBaseSettei) != 0) vcl::ShowMessage(BaseSettingsStillMissing);
-    }
+    // Missing or damaged settings are told there, with one round through the basic settings
+    // dialog; without any, the program works in the installation's zone.
+    const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(vmqxBaseSettei, BasicSetteiHook, &vcl::ShowMessage) == 0;
     // A language code of other characters than letters and digits could lead out of the folder.
     if (IsLanguageCode(vmqxBaseSettei.LANGUAGES)) {
         const std::string langu = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + "langu/";
-        (void)A1::LanguageDataRead(langu + "TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageCommon);
-        (void)A1::LanguageDataRead(langu + "TEV64timeasp." + vmqxBaseSettei.LANGUAGES, LanguageOwn);
+        // Language files missing or damaged behind settings that were read are named; the
+        // window keeps the captions it was made with where their texts are missing.
+        for (const auto& [stem, table] : {std::pair<const char*, A1::LanguageDataString*>{"TEV64common.", &LanguageCommon},
+                                          {"TEV64timeasp.", &LanguageOwn}}) {
+            const std::string path = langu + stem + vmqxBaseSettei.LANGUAGES;
+            if (A1::LanguageDataRead(path, *table) != 0 && settingsRead)
+                vcl::ShowMessage(A1::LanguageFileMissingText(path));
+        }
     }
     const TLocalMoment now = Now();
     SetEdit(Edit1, DateText(now.Dymd));
