@@ -4,6 +4,8 @@
 #include <cmath>
 
 #include "core/calendar.h"
+#include "core/hand_over_file.h"
+#include "core/home_place.h"
 #include "core/language.h"
 #include "core/missing_file_texts.h"
 #include "core/settings.h"
@@ -464,12 +466,33 @@ void TForm1::TimeAspSetteiRead()
 
 void TForm1::ReadTempNData()
 {
-    const THandOver handOver = ReadHandOver(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu);
+    // A hand-over file that is there but cannot be taken is named; nothing of it reaches the
+    // person or the place, which stand as without the file.
+    const std::string handOverPath = CurrentDirP + "NatDTemp.tmp";
+    const A1::THandOverCheck persons =
+        A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, vmqxBaseSettei.ddu);
+    THandOver handOver;
+    if (A1::IsHandOverDamage(persons.Fault))
+        vcl::ShowMessage(A1::HandOverFaultText(persons, A1::THandOverKind::Persons, A1::PersonHandOverAdvice()));
+    else
+        handOver = ReadHandOver(handOverPath, vmqxBaseSettei.ddu);
     GroupData = handOver.Persons;
     if (GroupData.empty()) GroupData.push_back(PresentPerson(Now()));
     GroupCount = GroupData.size() == 1 ? -1 : static_cast<int32_t>(GroupData.size());
     if (handOver.LinesIgnored > 0) vcl::ShowMessage(HandOverTooLong);
-    (void)NatPTempRead(CurrentDirP + NatPTempFileName, TransitPlace);
+
+    const std::string placePath = CurrentDirP + NatPTempFileName;
+    const A1::THandOverCheck place = A1::CheckHandOverFile(placePath, A1::THandOverKind::Place, vmqxBaseSettei.ddu);
+    if (A1::IsHandOverDamage(place.Fault)) {
+        const A1::NatPoDataRecord home = A1::HomePlace();
+        TransitPlace = TTransitPlace{home.Dlon, home.Dlat, home.Dnat, home.Dnay};
+        vcl::ShowMessage(A1::HandOverFaultText(
+            place, A1::THandOverKind::Place,
+            {std::string("経過地は") + A1::HomePlaceName + "（インストール時の場所）で始めます。",
+             "「場所変更」で経過地を選び直してください。"}));
+    } else {
+        (void)NatPTempRead(placePath, TransitPlace);
+    }
 }
 
 void TForm1::ShowPerson()
@@ -865,7 +888,10 @@ void TForm1::Button40Click(vcl::TObject*)
     TransitPlace.Dlat = place.Dlat;
     TransitPlace.Dnat = place.Dnat;
     TransitPlace.Dnay = place.Dnay;
-    if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
+    // The place file is written anew: one that could not be read keeps its bytes aside.
+    if (!A1::SetDamagedHandOverAside(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place, vmqxBaseSettei.ddu))
+        vcl::ShowMessage(A1::HandOverHeldBackText(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place));
+    else if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
         vcl::MessageDlg(OwnOr(TextPlaceWriteError, "ファイル " + CurrentDirP + NatPTempFileName + " を書き込めませんでした。"),
                         vcl::mtError, vcl::mbOK);
     ShowPlace();

@@ -862,6 +862,88 @@ TEST_F(InputWindow, WithoutFilesEverythingStandsAtTheHomePlace)
     EXPECT_DOUBLE_EQ(Person.Dlat, lat);
 }
 
+// The damages of a hand-over file: those of every text file, a cut to ten bytes, and a value no
+// calendar or map holds.
+std::vector<testsupport::TTextDamage> HandOverDamages(const std::string& intact, const std::string& impossible)
+{
+    std::vector<testsupport::TTextDamage> d = testsupport::TextDamages(intact);
+    d.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    d.push_back({"an impossible number", impossible});
+    return d;
+}
+
+// A damaged person or transit place file is named with its path and what to do; the window
+// stands at the present moment and at the home place, as without the file, and never at values
+// read from what is left of it. The file stays as it was for the other programs.
+TEST_F(InputWindow, DamagedHandOverFilesAreNamedAndTheWindowStartsWithoutThem)
+{
+    const double lon = 139.0 + 41.0 / 60.0, lat = 35.0 + 41.0 / 60.0;
+    const std::string person = HandOverBytes(1);
+    for (const auto& d : HandOverDamages(person, rtl::ToAnsi("19800231 033000  139.770  035.700 \"東京\",\"試験0\",\"備考\",1\r\n"))) {
+        SCOPED_TRACE(std::string("NatDTemp.tmp ") + d.Name);
+        WriteBytes(Dir + "NatDTemp.tmp", d.Bytes);
+        Dialogs->Requests.clear();
+        Form->StartUp(Dir);
+        const std::vector<std::string> m = MessagesOf(Dialogs);
+        EXPECT_TRUE(AnyHolds(m, Dir + "NatDTemp.tmp ")) << ::testing::PrintToString(m);
+        EXPECT_TRUE(AnyHolds(m, "人物を選び直してください")) << ::testing::PrintToString(m);
+        EXPECT_EQ(Person.Dymd, 20240110);
+        EXPECT_EQ(Person.Dhms, 120000);
+        EXPECT_DOUBLE_EQ(Person.Dlon, lon);
+        EXPECT_DOUBLE_EQ(Person.Dlat, lat);
+        EXPECT_EQ(Person.Dnam, "");
+        EXPECT_EQ(GroupCount, -1);
+        EXPECT_EQ(ReadBytes(Dir + "NatDTemp.tmp"), d.Bytes);
+    }
+    std::filesystem::remove(Dir + "NatDTemp.tmp");
+
+    const std::string place = rtl::ToAnsi("-0.128\r\n51.507\r\nロンドン\r\n英国\r\n");
+    for (const auto& d : HandOverDamages(place, "-0.128\r\n95.000\r\n\r\n\r\n")) {
+        SCOPED_TRACE(std::string("NatPTemp.tmp ") + d.Name);
+        WriteBytes(Dir + NatPTempFileName, d.Bytes);
+        Dialogs->Requests.clear();
+        Form->StartUp(Dir);
+        const std::vector<std::string> m = MessagesOf(Dialogs);
+        EXPECT_TRUE(AnyHolds(m, Dir + NatPTempFileName + " ")) << ::testing::PrintToString(m);
+        EXPECT_TRUE(AnyHolds(m, "場所変更")) << ::testing::PrintToString(m);
+        EXPECT_DOUBLE_EQ(TransitPlace.Dlon, lon);
+        EXPECT_DOUBLE_EQ(TransitPlace.Dlat, lat);
+        EXPECT_EQ(Form->StaticText13->Caption(), "東京 35.683N 139.683E");
+        EXPECT_EQ(Person.Dymd, 20240110) << "the person is the present moment, as without a hand-over";
+    }
+
+    // The intact files: no word, the person and the place they hold.
+    WriteBytes(Dir + "NatDTemp.tmp", person);
+    WriteBytes(Dir + NatPTempFileName, place);
+    Dialogs->Requests.clear();
+    Form->StartUp(Dir);
+    EXPECT_TRUE(MessagesOf(Dialogs).empty()) << ::testing::PrintToString(MessagesOf(Dialogs));
+    EXPECT_EQ(Person.Dnam, "試験0");
+    EXPECT_EQ(Form->StaticText13->Caption(), "ロンドン 51.507N -0.128E");
+}
+
+// Choosing a transit place writes the place file anew: a damaged one is moved aside first, whole.
+TEST_F(InputWindow, ADamagedTransitPlaceFileIsKeptAsideWhenAPlaceIsChosen)
+{
+    const std::string damaged = "139.68";
+    WriteBytes(Dir + NatPTempFileName, damaged);
+    CoisNatPoDataHook = [](const std::string&) {
+        TEV64vmqxcommA1::NatPoDataRecord p;
+        p.Dlon = -0.128;
+        p.Dlat = 51.507;
+        p.Dnat = "ロンドン";
+        p.Dcan = true;
+        return p;
+    };
+    vcltest::Click(Form->Button40);
+    CoisNatPoDataHook = nullptr;
+    EXPECT_EQ(ReadBytes(Dir + NatPTempFileName + ".unreadable"), damaged);
+    TTransitPlace back;
+    ASSERT_TRUE(NatPTempRead(Dir + NatPTempFileName, back));
+    EXPECT_EQ(back.Dnat, "ロンドン");
+    EXPECT_TRUE(Dialogs->Requests.empty());
+}
+
 TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
 {
     CoisNatPoDataHook = [](const std::string& title) {
