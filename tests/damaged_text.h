@@ -61,4 +61,14 @@ inline std::vector<TTextDamage> TextDamages(const std::string& intact)
     };
 }
 
+/// The damages of a hand-over file between the programs: those of every text file, a cut to ten
+/// bytes, and the file holding a value no calendar or map holds (given whole, in the code page).
+inline std::vector<TTextDamage> HandOverDamages(const std::string& intact, const std::string& impossible)
+{
+    std::vector<TTextDamage> d = TextDamages(intact);
+    d.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    d.push_back({"an impossible number", impossible});
+    return d;
+}
+
 }  // namespace testsupport

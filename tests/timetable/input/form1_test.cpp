@@ -862,16 +862,6 @@ TEST_F(InputWindow, WithoutFilesEverythingStandsAtTheHomePlace)
     EXPECT_DOUBLE_EQ(Person.Dlat, lat);
 }
 
-// The damages of a hand-over file: those of every text file, a cut to ten bytes, and a value no
-// calendar or map holds.
-std::vector<testsupport::TTextDamage> HandOverDamages(const std::string& intact, const std::string& impossible)
-{
-    std::vector<testsupport::TTextDamage> d = testsupport::TextDamages(intact);
-    d.push_back({"cut to 10 bytes", intact.substr(0, 10)});
-    d.push_back({"an impossible number", impossible});
-    return d;
-}
-
 // A damaged person or transit place file is named with its path and what to do; the window
 // stands at the present moment and at the home place, as without the file, and never at values
 // read from what is left of it. The file stays as it was for the other programs.
@@ -879,7 +869,7 @@ TEST_F(InputWindow, DamagedHandOverFilesAreNamedAndTheWindowStartsWithoutThem)
 {
     const double lon = 139.0 + 41.0 / 60.0, lat = 35.0 + 41.0 / 60.0;
     const std::string person = HandOverBytes(1);
-    for (const auto& d : HandOverDamages(person, rtl::ToAnsi("19800231 033000  139.770  035.700 \"東京\",\"試験0\",\"備考\",1\r\n"))) {
+    for (const auto& d : testsupport::HandOverDamages(person, rtl::ToAnsi("19800231 033000  139.770  035.700 \"東京\",\"試験0\",\"備考\",1\r\n"))) {
         SCOPED_TRACE(std::string("NatDTemp.tmp ") + d.Name);
         WriteBytes(Dir + "NatDTemp.tmp", d.Bytes);
         Dialogs->Requests.clear();
@@ -898,7 +888,7 @@ TEST_F(InputWindow, DamagedHandOverFilesAreNamedAndTheWindowStartsWithoutThem)
     std::filesystem::remove(Dir + "NatDTemp.tmp");
 
     const std::string place = rtl::ToAnsi("-0.128\r\n51.507\r\nロンドン\r\n英国\r\n");
-    for (const auto& d : HandOverDamages(place, "-0.128\r\n95.000\r\n\r\n\r\n")) {
+    for (const auto& d : testsupport::HandOverDamages(place, "-0.128\r\n95.000\r\n\r\n\r\n")) {
         SCOPED_TRACE(std::string("NatPTemp.tmp ") + d.Name);
         WriteBytes(Dir + NatPTempFileName, d.Bytes);
         Dialogs->Requests.clear();
