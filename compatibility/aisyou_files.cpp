@@ -9,6 +9,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/hand_over_file.h"
 #include "core/hand_over_line.h"
 #include "core/home_place.h"
 #include "dialogs/date_entry.h"
@@ -257,12 +258,23 @@ std::string PersonFilePath(const std::string& folder, const std::string& fileNam
     return dir + HandOverFile;
 }
 
-int32_t NatDTempRead(const std::string& path, double zone, double today, double now, NatalDataRecord& person)
+namespace {
+
+/// The person of no file: today and now at the home place of the installation.
+NatalDataRecord FreshPerson(double today, double now)
 {
     NatalDataRecord fresh;
     fresh.Dymd = today;
     fresh.Dhms = now;
     TEV64vmqxcommA1::TakeHomePlace(fresh);
+    return fresh;
+}
+
+}  // namespace
+
+int32_t NatDTempRead(const std::string& path, double zone, double today, double now, NatalDataRecord& person)
+{
+    const NatalDataRecord fresh = FreshPerson(today, now);
     std::string line;
     if (rtl::FileExists(path)) {
         const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
@@ -301,10 +313,18 @@ NatalDataRecord NatDTempRead(const std::string& fileName)
 {
     double today = 0, now = 0;
     AisyouNow(today, now);
-    NatalDataRecord person;
     const std::string path = PersonFilePath(ProgramFolder, fileName);
-    if (NatDTempRead(path, Zone, today, now, person) == PersonFileBadValue)
-        Show("人物ファイル " + path + " の日付・時刻・経緯度が範囲外です。現在の日時で始めます。");
+    // A file that is there but cannot be taken is named; the person is then the one of no file.
+    namespace A1 = TEV64vmqxcommA1;
+    A1::THandOverCheck check = A1::CheckHandOverFile(path, A1::THandOverKind::Persons, Zone);
+    NatalDataRecord person = FreshPerson(today, now);
+    if (!A1::IsHandOverDamage(check.Fault) && NatDTempRead(path, Zone, today, now, person) == PersonFileBadValue)
+        check.Fault = A1::THandOverFault::Impossible;
+    if (A1::IsHandOverDamage(check.Fault)) {
+        const std::string button = fileName == PersonBFile ? "出生Ｂ変更" : "出生Ａ変更";
+        Show(A1::HandOverFaultText(check, A1::THandOverKind::Persons,
+                                   {"現在の日時で始めます。", "「" + button + "」で人物を選び直してください。"}));
+    }
     return person;
 }
 
@@ -313,6 +333,8 @@ void AisyouNow(double& today, double& now) { TEV64vmqxcommA1::PresentZoneMoment(
 std::string FileStepMessage(const TFileStep& step)
 {
     if (step.Code == 0) return {};
+    if (step.Code == PersonFileHeldBack)
+        return TEV64vmqxcommA1::HandOverHeldBackText(step.Path, TEV64vmqxcommA1::THandOverKind::Persons);
     if (step.Code == HandOverEmpty) return "引き継ぎファイル " + step.Path + " に人物がありません。人物は変わりません。";
     if (step.Reading)
         return "ファイル " + step.Path + " を読めませんでした（" + rtl::IoErrorText(step.Code) + "）。";
@@ -355,6 +377,9 @@ TFileStep PersonFileWrite(const std::string& folder, const std::string& personFi
     const std::string_view line = FirstLine(bytes);
     if (rtl::TrimView(line).empty()) return {HandOverEmpty, handOver, true};
     const std::string target = dir + personFile;
+    // The person file is written anew: one that could not be read keeps its bytes aside.
+    if (!TEV64vmqxcommA1::SetDamagedHandOverAside(target, TEV64vmqxcommA1::THandOverKind::Persons, Zone))
+        return {PersonFileHeldBack, target, false};
     if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(target), std::string(line) + "\r\n"); e != 0)
         return {e, target, false};
     return {};

@@ -60,7 +60,9 @@ enum : int32_t { PersonFileRead = 0, PersonFileNoLine = 1, PersonFileBadValue = 
 int32_t NatDTempRead(const std::string& path, double zone, double today, double now,
                      TEV64vmqxcommA1::NatalDataRecord& person);
 /// The person of a file of ProgramFolder (with the fallback above) at Zone, fresh at the clock's
-/// present moment when no line is read; impossible values are also reported with the path.
+/// present moment when no line is read. A file that is there but cannot be taken (empty, cut,
+/// garbled, impossible values: CheckHandOverFile) gives the fresh person and a message naming it
+/// and the button that chooses the person again.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord NatDTempRead(const std::string& fileName);
 /// The present local date (yyyymmdd) and time (hhmmss) of the machine's clock.
 void AisyouNow(double& today, double& now);
@@ -89,8 +91,12 @@ TFileStep HandOverKeep(const std::string& folder, THandOverKeep& keep);
 TFileStep HandOverRestore(const std::string& folder, const THandOverKeep& keep);
 /// Code of PersonFileWrite when the hand-over file holds no line (no input/output code is 1).
 inline constexpr int32_t HandOverEmpty = 1;
+/// Code of PersonFileWrite when the person file there could not be read and could not be moved
+/// aside (SetDamagedHandOverAside): it is kept, and nothing is written.
+inline constexpr int32_t PersonFileHeldBack = -1;
 /// Copies the first line of folder's "NatDTemp.tmp" into the person file (a one-line file, the
-/// bytes as they are). On a failure, or HandOverEmpty, the person file is unchanged.
+/// bytes as they are); a person file there that cannot be read is first moved aside. On a
+/// failure, HandOverEmpty or PersonFileHeldBack, the person file is unchanged.
 TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile);
 
 /// Results of AisyouPersonChoose.

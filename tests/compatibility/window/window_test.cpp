@@ -668,6 +668,83 @@ TEST_F(AisyouWindow, PersonChangeThroughTheHandOver)
     EXPECT_EQ(PersonA.Dymd, 19800101);
 }
 
+// A damaged person file (or, where it is missing, a damaged hand-over file) is named with its
+// path and the button that chooses that person again; the person is the present moment at the
+// home place, as without any file, and the other person is the one of its file.
+TEST_F(AisyouWindow, DamagedPersonFilesAreNamedAndThePersonIsThePresentMoment)
+{
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    const std::string intactA = SampleA + "\r\n", intactB = SampleB + "\r\n";
+    const std::string impossible = "19800101 033000  139.767  091.000 \"x\",\"y\",\"\",0\r\n";
+    const auto start = [&](vcltest::TDialogScript& dialogs) {
+        delete Form;
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+        return MessagesOf(dialogs);
+    };
+    const auto expectPresent = [](const TEV64vmqxcommA1::NatalDataRecord& p) {
+        EXPECT_EQ(p.Dymd, 20261215);
+        EXPECT_EQ(p.Dhms, 222100);
+        EXPECT_EQ(p.Dnam, "");
+        EXPECT_DOUBLE_EQ(p.Dlon, TEV64vmqxcommA1::HomePlaceLongitude);
+        EXPECT_DOUBLE_EQ(p.Dlat, TEV64vmqxcommA1::HomePlaceLatitude);
+    };
+    struct TFile {
+        const char* Name;
+        const char* Button;
+        const TEV64vmqxcommA1::NatalDataRecord* Damaged;
+        const TEV64vmqxcommA1::NatalDataRecord* Other;
+    };
+    for (const TFile f : {TFile{"NatDTemp1.tmp", "出生Ａ変更", &PersonA, &PersonB},
+                          TFile{"NatDTemp2.tmp", "出生Ｂ変更", &PersonB, &PersonA}}) {
+        const std::string intact = f.Damaged == &PersonA ? intactA : intactB;
+        for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+            SCOPED_TRACE(std::string(f.Name) + " " + d.Name);
+            WriteBytes(Dir + "NatDTemp1.tmp", intactA);
+            WriteBytes(Dir + "NatDTemp2.tmp", intactB);
+            fs::remove(Dir + f.Name);
+            WriteBytes(Dir + f.Name, d.Bytes);
+            vcltest::TDialogScript dialogs;
+            const std::vector<std::string> m = start(dialogs);
+            EXPECT_TRUE(AnyHolds(m, Dir + f.Name + " ")) << ::testing::PrintToString(m);
+            EXPECT_TRUE(AnyHolds(m, std::string("「") + f.Button + "」で人物を選び直してください"))
+                << ::testing::PrintToString(m);
+            expectPresent(*f.Damaged);
+            EXPECT_NE(f.Other->Dnam, "");
+            EXPECT_NE(f.Other->Dymd, 20261215);
+            EXPECT_EQ(ReadBytes(Dir + f.Name), d.Bytes) << "read, not written";
+        }
+    }
+    // Without a person file the hand-over file stands in for it: damaged, it is named.
+    fs::remove(Dir + "NatDTemp1.tmp");
+    WriteBytes(Dir + "NatDTemp2.tmp", intactB);
+    WriteBytes(Dir + "NatDTemp.tmp", "");
+    vcltest::TDialogScript dialogs;
+    const std::vector<std::string> m = start(dialogs);
+    EXPECT_TRUE(AnyHolds(m, Dir + "NatDTemp.tmp ")) << ::testing::PrintToString(m);
+    EXPECT_TRUE(AnyHolds(m, "「出生Ａ変更」で人物を選び直してください")) << ::testing::PrintToString(m);
+    expectPresent(PersonA);
+}
+
+// Choosing a person writes the person file anew: a damaged one is moved aside first, whole.
+TEST_F(AisyouWindow, ADamagedPersonFileIsKeptAsideWhenThePersonIsChosen)
+{
+    const std::string damaged = SampleB.substr(0, 10);
+    WriteBytes(Dir + "NatDTemp2.tmp", damaged);
+    const std::string chosen = "20000101 000000  010.000  050.000 \"x\",\"" + rtl::ToAnsi("見本　一") + "\",\"\",0";
+    CoisNatalDataHook = [&](bool) {
+        WriteBytes(Dir + "NatDTemp.tmp", chosen + "\r\n");
+        TEV64vmqxcommA1::NatalDataRecord r{};
+        r.Dcan = 1;
+        return r;
+    };
+    Form->Button5->Click();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(ReadBytes(Dir + "NatDTemp2.tmp.unreadable"), damaged);
+    EXPECT_EQ(LineOf(Dir + "NatDTemp2.tmp", 0), chosen);
+    EXPECT_EQ(PersonB.Dnam, "見本　一");
+}
+
 // The version message: the suite's version text from this program, and the program's version.
 TEST_F(AisyouWindow, VersionMessage)
 {
