@@ -5,7 +5,6 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
-#include "core/home_place.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"

@@ -101,7 +101,8 @@ void TForm1::FormCreate()
     ProgramDir = vcl::Application ? vcl::Application->ProgramFolder : rtl::IncludeTrailingSlash(rtl::GetCurrentDir());
     // A hand-over file that cannot be taken is named, and the person is the present moment as
     // without it.
-    THandOverCheck handOverCheck = CheckHandOverFile(ProgramDir + "NatDTemp.tmp", THandOverKind::Persons, SichuSettei.ddu);
+    THandOverCheck handOverCheck =
+        CheckHandOverFile(ProgramDir + "NatDTemp.tmp", THandOverKind::Persons, SichuSettei.ddu);
     int32_t handOver = HandOverNone;
     if (IsHandOverDamage(handOverCheck.Fault))
         SichuPerson = PresentPerson(SichuSettei.ddu);
