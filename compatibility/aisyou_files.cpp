@@ -9,6 +9,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/hand_over_file.h"
 #include "core/hand_over_line.h"
 #include "core/home_place.h"
 #include "dialogs/date_entry.h"
@@ -30,6 +31,77 @@ std::array<std::string, SetteiCount> AisyouNames = {"設定0", "設定1", "設�
 namespace {
 
 constexpr int64_t MaxColour = 0xFFFFFF;
+
+/// The installation's Japanese texts of the program, as langu/TEV64aisyou.jpn ships them: they
+/// stand in for the entries of a language file that is missing or could not be read.
+struct TAisyouFixedText {
+    int16_t Entry;
+    const char* Text;
+};
+constexpr TAisyouFixedText AisyouFixedTexts[] = {
+    {0, "相性チャート"},
+    {1, "印 刷"},
+    {2, "出生Ａ変更"},
+    {3, "出生Ｂ変更"},
+    {4, "基本設定"},
+    {5, "Ｖesmiroth QJ 相性座相"},
+    {6, "座相許容度"},
+    {7, "ワイド"},
+    {8, "タイト"},
+    {11, "度数による相性"},
+    {12, "星座宮による相性"},
+    {13, "出生Ａ"},
+    {14, "出生Ｂ"},
+    {16, "金星の座相"},
+    {18, "共通部品 "},
+    {19, "相性座相"},
+    {20, "占星術相性プログラム"},
+    {21, "相性座相"},
+    {22, "相性ハーフサム"},
+    {23, "設定"},
+    {24, "表示色設定"},
+    {25, "ハーモ数"},
+    {26, "許容度"},
+    {27, "ハーフサム"},
+    {28, "座相許容度"},
+    {29, "白"},
+    {30, "黒"},
+    {31, "その他"},
+    {32, "背景色"},
+    {33, "線色"},
+    {34, "数値色"},
+    {35, "星座宮色"},
+    {36, "感受点色"},
+    {37, "ドラッグで色を設定"},
+    {38, "吉軸色"},
+    {39, "凶軸色"},
+    {40, "読込"},
+    {41, "記憶"},
+    {42, "相性上昇点"},
+    {43, "上昇点からの相性"},
+    {44, "方位による相性"},
+    {45, "座興相性"},
+    {108, "財運"},
+    {109, "点"},
+    {110, "性愛運"},
+    {111, "合計"},
+    {112, "対向軸　"},
+    {113, "合軸　"},
+    {114, "恋愛相性"},
+    {115, "結婚相性"},
+    {116, "情熱相性"},
+    {117, "引き合い"},
+    {118, "刺激し合う"},
+    {119, "強く惹かれ合う"},
+    {120, "心が通じ合う"},
+    {121, "調和が取れる"},
+    {122, "Ｂが支える"},
+    {123, "Ａが支える"},
+    {124, "新鮮な刺激"},
+    {125, "夢を分かち合う"},
+    {126, "情熱的"},
+    {396, "設定ファイルがありません。初期設定を使います。"},
+};
 
 void Show(const std::string& text)
 {
@@ -146,18 +218,28 @@ std::string ExactLine(const char* tag, double v)
 
 int32_t AisyouLanguageRead()
 {
-    std::string unread;
+    std::vector<std::string> unread;
     return AisyouLanguageRead(unread);
 }
 
-int32_t AisyouLanguageRead(std::string& unread)
+int32_t AisyouLanguageRead(std::vector<std::string>& unread)
 {
+    unread.clear();
     const std::string folder = SystemFolder() + "langu/";
     const std::string common = folder + "TEV64common." + BaseSettei.LANGUAGES;
     const std::string own = folder + "TEV64aisyou." + BaseSettei.LANGUAGES;
     const int32_t c = TEV64vmqxcommA1::LanguageDataRead(common, CommonLanguage);
     const int32_t a = TEV64vmqxcommA1::LanguageDataRead(own, AisyouLanguage);
-    unread = a != 0 ? own : c != 0 ? common : std::string();
+    if (c != 0) unread.push_back(common);
+    if (a != 0) {
+        unread.push_back(own);
+        // The charts' headings and score lines come from these texts: without them the charts
+        // would stand with numbers and no words.
+        for (const TAisyouFixedText& t : AisyouFixedTexts) {
+            std::string& entry = AisyouLanguage[static_cast<size_t>(t.Entry)];
+            if (entry.empty()) entry = t.Text;
+        }
+    }
     return c == 0 && a == 0 ? 0 : 1;
 }
 
@@ -176,12 +258,23 @@ std::string PersonFilePath(const std::string& folder, const std::string& fileNam
     return dir + HandOverFile;
 }
 
-int32_t NatDTempRead(const std::string& path, double zone, double today, double now, NatalDataRecord& person)
+namespace {
+
+/// The person of no file: today and now at the home place of the installation.
+NatalDataRecord FreshPerson(double today, double now)
 {
     NatalDataRecord fresh;
     fresh.Dymd = today;
     fresh.Dhms = now;
     TEV64vmqxcommA1::TakeHomePlace(fresh);
+    return fresh;
+}
+
+}  // namespace
+
+int32_t NatDTempRead(const std::string& path, double zone, double today, double now, NatalDataRecord& person)
+{
+    const NatalDataRecord fresh = FreshPerson(today, now);
     std::string line;
     if (rtl::FileExists(path)) {
         const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
@@ -220,10 +313,18 @@ NatalDataRecord NatDTempRead(const std::string& fileName)
 {
     double today = 0, now = 0;
     AisyouNow(today, now);
-    NatalDataRecord person;
     const std::string path = PersonFilePath(ProgramFolder, fileName);
-    if (NatDTempRead(path, Zone, today, now, person) == PersonFileBadValue)
-        Show("人物ファイル " + path + " の日付・時刻・経緯度が範囲外です。現在の日時で始めます。");
+    // A file that is there but cannot be taken is named; the person is then the one of no file.
+    namespace A1 = TEV64vmqxcommA1;
+    A1::THandOverCheck check = A1::CheckHandOverFile(path, A1::THandOverKind::Persons, Zone);
+    NatalDataRecord person = FreshPerson(today, now);
+    if (!A1::IsHandOverDamage(check.Fault) && NatDTempRead(path, Zone, today, now, person) == PersonFileBadValue)
+        check.Fault = A1::THandOverFault::Impossible;
+    if (A1::IsHandOverDamage(check.Fault)) {
+        const std::string button = fileName == PersonBFile ? "出生Ｂ変更" : "出生Ａ変更";
+        Show(A1::HandOverFaultText(check, A1::THandOverKind::Persons,
+                                   {"現在の日時で始めます。", "「" + button + "」で人物を選び直してください。"}));
+    }
     return person;
 }
 
@@ -232,6 +333,8 @@ void AisyouNow(double& today, double& now) { TEV64vmqxcommA1::PresentZoneMoment(
 std::string FileStepMessage(const TFileStep& step)
 {
     if (step.Code == 0) return {};
+    if (step.Code == PersonFileHeldBack)
+        return TEV64vmqxcommA1::HandOverHeldBackText(step.Path, TEV64vmqxcommA1::THandOverKind::Persons);
     if (step.Code == HandOverEmpty) return "引き継ぎファイル " + step.Path + " に人物がありません。人物は変わりません。";
     if (step.Reading)
         return "ファイル " + step.Path + " を読めませんでした（" + rtl::IoErrorText(step.Code) + "）。";
@@ -274,6 +377,9 @@ TFileStep PersonFileWrite(const std::string& folder, const std::string& personFi
     const std::string_view line = FirstLine(bytes);
     if (rtl::TrimView(line).empty()) return {HandOverEmpty, handOver, true};
     const std::string target = dir + personFile;
+    // The person file is written anew: one that could not be read keeps its bytes aside.
+    if (!TEV64vmqxcommA1::SetDamagedHandOverAside(target, TEV64vmqxcommA1::THandOverKind::Persons, Zone))
+        return {PersonFileHeldBack, target, false};
     if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(target), std::string(line) + "\r\n"); e != 0)
         return {e, target, false};
     return {};

@@ -33,11 +33,13 @@ extern TEV64vmqxcommA1::LanguageDataString AisyouLanguage;
 extern std::array<std::string, SetteiCount> AisyouNames;
 
 /// Reads both language tables from SYSTEMDAT of BaseSettei for its language code (entries a file
-/// does not hold keep their texts). @return 0 both read; 1 one of them is missing or unreadable
+/// does not hold keep their texts). When the program's own file cannot be read (missing, damaged),
+/// its empty entries take the installation's Japanese texts, captions and chart texts alike.
+/// @return 0 both read; 1 one of them is missing or unreadable
 int32_t AisyouLanguageRead();
-/// AisyouLanguageRead that also names the file not read: the program's own when neither was
-/// read, empty when both were.
-int32_t AisyouLanguageRead(std::string& unread);
+/// AisyouLanguageRead that also names the files not read (the common one first); empty when both
+/// were read.
+int32_t AisyouLanguageRead(std::vector<std::string>& unread);
 /// Entry n of the program's own table ("" outside 0..500).
 [[nodiscard]] std::string AisyouText(int32_t n);
 
@@ -58,7 +60,9 @@ enum : int32_t { PersonFileRead = 0, PersonFileNoLine = 1, PersonFileBadValue = 
 int32_t NatDTempRead(const std::string& path, double zone, double today, double now,
                      TEV64vmqxcommA1::NatalDataRecord& person);
 /// The person of a file of ProgramFolder (with the fallback above) at Zone, fresh at the clock's
-/// present moment when no line is read; impossible values are also reported with the path.
+/// present moment when no line is read. A file that is there but cannot be taken (empty, cut,
+/// garbled, impossible values: CheckHandOverFile) gives the fresh person and a message naming it
+/// and the button that chooses the person again.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord NatDTempRead(const std::string& fileName);
 /// The present local date (yyyymmdd) and time (hhmmss) of the machine's clock.
 void AisyouNow(double& today, double& now);
@@ -87,8 +91,12 @@ TFileStep HandOverKeep(const std::string& folder, THandOverKeep& keep);
 TFileStep HandOverRestore(const std::string& folder, const THandOverKeep& keep);
 /// Code of PersonFileWrite when the hand-over file holds no line (no input/output code is 1).
 inline constexpr int32_t HandOverEmpty = 1;
+/// Code of PersonFileWrite when the person file there could not be read and could not be moved
+/// aside (SetDamagedHandOverAside): it is kept, and nothing is written.
+inline constexpr int32_t PersonFileHeldBack = -1;
 /// Copies the first line of folder's "NatDTemp.tmp" into the person file (a one-line file, the
-/// bytes as they are). On a failure, or HandOverEmpty, the person file is unchanged.
+/// bytes as they are); a person file there that cannot be read is first moved aside. On a
+/// failure, HandOverEmpty or PersonFileHeldBack, the person file is unchanged.
 TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile);
 
 /// Results of AisyouPersonChoose.

@@ -2,6 +2,7 @@
 
 #include "core/settings.h"
 #include "core/text.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 
@@ -47,17 +48,27 @@ int32_t LanguageDataRead(const std::string& FileName, LanguageDataString& Table)
 {
     const std::string startFolder = rtl::GetCurrentDir();
     int32_t result = 1;
-    if (rtl::FileExists(FileName)) {
+    std::string bytes;
+    const TTextFileState state = TextFileState(FileName, bytes);
+    // A file of no text (emptied, zeros, random bytes, another encoding) gives no entries: it is
+    // told as unreadable like a missing one, and the table keeps what it held. A file cut short
+    // gives the entries before the cut, and is told all the same.
+    if (state == TTextFileState::Sound || state == TTextFileState::CutShort) {
         try {
+            LanguageDataString read = Table;
+            bool anyEntry = false;
             rtl::TTextFile f(FileName);
             f.Reset();
             std::string line;
             while (!f.Eof()) {
                 f.ReadLn(line);
-                ApplyLanguageLine(line, Table);
+                anyEntry = ApplyLanguageLine(line, read) || anyEntry;
             }
             f.CloseFile();
-            result = 0;
+            if (anyEntry) {
+                Table = std::move(read);
+                result = state == TTextFileState::Sound ? 0 : 1;
+            }
         } catch (const rtl::EInOutError&) {
             result = 1;
         }

@@ -13,7 +13,9 @@ using LanguageDataString = std::array<std::string, 501>;
 /// 255 bytes of the code page). Comment lines ("//"), lines under 5 characters and numbers outside
 /// 0..500 are skipped; entries the file does not name keep their texts. The current folder is
 /// the same afterwards (a failure to restore it throws rtl::EInOutError).
-/// @return 0 the file was read; 1 it is missing or a read failed (the entries read stay set)
+/// @return 0 the file was read; 1 it is missing, a read failed, its bytes are no text of the code
+///         page (IsGarbledText) or it names no entry at all: the table then stays as it was; also
+///         1 for a file cut short (TextFileState), whose entries before the cut are taken
 [[nodiscard]] int32_t LanguageDataRead(const std::string& FileName, LanguageDataString& Table);
 /// Reads the base settings afresh, then SYSTEMDAT + "langu/" + stem + "." + LANGUAGES like
 /// LanguageDataRead.

@@ -1,6 +1,7 @@
 #include "core/missing_file_texts.h"
 
 #include "core/ephemeris.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 
@@ -28,8 +29,20 @@ std::string EphemerisFileReadFailedText(const std::string& path)
 
 std::string LanguageFileMissingText(const std::string& path)
 {
-    return "言語ファイル " + path +
-           " を読めません。メニューや表示の文字が出ません。基本設定のシステムデータのフォルダを確かめてください。";
+    std::string bytes;
+    switch (TextFileState(path, bytes)) {
+    case TTextFileState::Missing:
+        return "言語ファイル " + path +
+               " を読めません。メニューや表示の文字が出ません。基本設定のシステムデータのフォルダを確かめてください。";
+    case TTextFileState::CutShort:
+        return "言語ファイル " + path +
+               " は途中で切れています（最後の行に改行がありません）。その後の文字が出ません。"
+               "インストールしたときのファイルに置き換えてください。";
+    default:
+        return "言語ファイル " + path +
+               " を読めません（空のファイルか、壊れているか、文字コードの違うファイルです）。メニューや表示の文字が出ません。"
+               "インストールしたときのファイルに置き換えてください。";
+    }
 }
 
 namespace {

@@ -22,7 +22,9 @@ namespace TEV64vmqxcommA1 {
 [[nodiscard]] std::string EphemerisFileReadFailedText(const std::string& path);
 
 /// "言語ファイル <path> を読めません。…": the program's texts are missing (menus and captions stay
-/// empty); the system-data folder of the base settings is the place to look.
+/// empty). For a file that is not there the system-data folder of the base settings is the place
+/// to look; a file that is there but gave no texts (LanguageDataRead refused it) is told as empty,
+/// damaged or in another encoding, to be replaced by the installation's file.
 [[nodiscard]] std::string LanguageFileMissingText(const std::string& path);
 
 /// "記号フォント <path> が壊れています。記号を正しく表示できません。…": the symbol font of the

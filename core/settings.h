@@ -33,13 +33,67 @@ struct UvmqxBaseSettei {
 /// The name of the base settings file, in the current folder.
 inline constexpr const char* BaseSettingsFileName = "VmqxTEV64.dat";
 
+/// What stood in the way of the base settings file at the last read.
+enum class TBaseSettingsFault : uint8_t {
+    None,            // read whole
+    Missing,         // not there
+    Unreadable,      // there, but it could not be opened or read
+    Damaged,         // no settings text: empty, no key line, bytes of no text (IsGarbledText) or cut
+                     // short (its last line has no line end, which the settings writer never leaves)
+    ImpossibleZone,  // read, but its zone (ZNE) is no zone of the earth: the installation's zone
+                     // stands in its place
+};
+
+/// A read of the base settings file: what was wrong, and where.
+struct TBaseSettingsRead {
+    TBaseSettingsFault Fault = TBaseSettingsFault::None;
+    std::string Path;       // the file as installed (letter case resolved, the current folder before it)
+    std::string ZoneValue;  // ImpossibleZone: the zone text as the file holds it
+};
+
+/// Reads "VmqxTEV64.dat" of the current folder into the record like VMQXsettei and tells what was
+/// wrong. Missing, Unreadable and Damaged leave the record as it was; ImpossibleZone fills it with
+/// the file's other keys and the installation's zone (InstallationZoneText, InstallationZoneName).
+[[nodiscard]] TBaseSettingsRead ReadBaseSettings(UvmqxBaseSettei& Settei);
+/// ReadBaseSettings of a base settings file at path (another folder's).
+[[nodiscard]] TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei& Settei);
+
 /// Fills the record in place from "VmqxTEV64.dat" in the current folder; a key the file lacks
-/// leaves its field as it was, the last line of a key wins.
-/// @return 0 the file was read; 1 it is missing, a read failed (fields read before stay set) or
-///         it holds no line of a key (an empty or garbage file: the record stays as it was)
+/// leaves its field as it was, the last line of a key wins (ReadBaseSettings tells more).
+/// @return 0 the file was read (an impossible zone replaced by the installation's); 1 it is
+///         missing, could not be read, or holds no settings text (empty, garbage, another
+///         encoding, cut short): the record then stays as it was
 [[nodiscard]] int32_t VMQXsettei(UvmqxBaseSettei& Settei);
 /// Applies one line of the base settings file to the record (ignored unless it starts with a key).
 void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& Settei);
+
+/// The zone of a fresh installation, the one the basic settings dialog proposes.
+inline constexpr const char* InstallationZoneText = "+09:00";
+inline constexpr const char* InstallationZoneName = "JST";
+inline constexpr double InstallationZoneDays = 0.375;
+
+/// The base settings of a fresh installation in folder (the program folder): the folders
+/// "sysTEV64/", "nat/", "out/" and the ephemeris file in it, as the basic settings dialog proposes
+/// them, equinox mode 2, the installation's zone, remembering on, Japanese texts in code page
+/// 932. Colours stay 0. The programs go on with it when no base settings can be read.
+[[nodiscard]] UvmqxBaseSettei InstallationBaseSettei(const std::string& folder);
+/// Sets the zone of the record to the installation's (text, name and offset): the zone the
+/// programs work in when no base settings could be read, as the dialog proposes it.
+void TakeInstallationZone(UvmqxBaseSettei& Settei) noexcept;
+/// The ephemeris file the basic settings dialog proposes in folder: the first of the names the
+/// installation may have that exists there, else folder + "eph/vmqxephemeris.dat".
+[[nodiscard]] std::string InstallationEphemeris(const std::string& folder);
+
+/// Who can set the base settings anew after a failed read.
+enum class TBaseSettingsAdvice : uint8_t {
+    HasDialog,  // the program has the basic settings dialog (it opens it when the file is missing or damaged)
+    NoDialog,       // the program has no such dialog: the launcher or a horoscope program has it
+};
+
+/// The message for a failed read of the base settings: the file's path, what is wrong with it and
+/// what to do; empty for a whole read. A program without the dialog goes on with the
+/// installation's settings, and the text says so.
+[[nodiscard]] std::string BaseSettingsFaultText(const TBaseSettingsRead& read, TBaseSettingsAdvice advice);
 
 /// The suite's version text: the first line of SYSTEMDAT + "vmver.txt", "unknown" when it cannot
 /// be read (an empty file gives the empty text).

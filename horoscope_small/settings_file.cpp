@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/hand_over_file.h"
 #include "core/timescale.h"
 #include "horoscope_small/chart_calc.h"
 #include "platform/rtl/errors.h"
@@ -381,7 +382,18 @@ bool SettingsFileHeldBack = false;
 
 bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today)
 {
-    NatHTempRead(rtl::IncludeTrailingSlash(programFolder) + PlaceFileName, ChartData);
+    // A place file that is there but cannot be taken is named; the chart keeps its place (the
+    // home place at the start) and the file stays until closing writes it anew.
+    namespace A1 = TEV64vmqxcommA1;
+    const std::string placePath = rtl::IncludeTrailingSlash(programFolder) + PlaceFileName;
+    const A1::THandOverCheck place = A1::CheckHandOverFile(placePath, A1::THandOverKind::Place, BaseSettei.ddu);
+    if (A1::IsHandOverDamage(place.Fault))
+        Show(A1::HandOverFaultText(place, A1::THandOverKind::Place,
+                                   {"計算地は" + ChartData.Dnat + "（経度 " + rtl::FormatFloat("0.000", ChartData.Dlon) +
+                                        "、緯度 " + rtl::FormatFloat("0.000", ChartData.Dlat) + "）で始めます。",
+                                    "メニューの「表示」の「計算地」で場所を選び直してください。"}));
+    else
+        NatHTempRead(placePath, ChartData);
     const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
     const std::string path = rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName;
     const TSetteiReadResult r = ReadStartupHoroscopeData(path, HoronSettei, monthStart);
@@ -404,9 +416,13 @@ bool ClosingFilesWrite(const std::string& programFolder, const std::string& syst
     const std::string place = rtl::IncludeTrailingSlash(programFolder) + PlaceFileName;
     const int32_t e1 = SettingsFileHeldBack ? 0 : WriteStartupHoroscopeData(settings, HoronSettei);
     if (e1 != 0) Show(FileWriteFailedMessage(settings, e1));
-    const int32_t e2 = NatHTempWrite(place, ChartData);
+    // The place file is written anew: one that could not be read keeps its bytes aside.
+    const bool placeFree =
+        TEV64vmqxcommA1::SetDamagedHandOverAside(place, TEV64vmqxcommA1::THandOverKind::Place, BaseSettei.ddu);
+    if (!placeFree) Show(TEV64vmqxcommA1::HandOverHeldBackText(place, TEV64vmqxcommA1::THandOverKind::Place));
+    const int32_t e2 = placeFree ? NatHTempWrite(place, ChartData) : 0;
     if (e2 != 0) Show(FileWriteFailedMessage(place, e2));
-    return e1 == 0 && e2 == 0;
+    return e1 == 0 && e2 == 0 && placeFree;
 }
 
 }  // namespace TEV64horon001

@@ -124,11 +124,13 @@ extern bool SettingsFileHeldBack;
 /// the system-data folder into HoronSettei and the chart state; SyunbuntenTime becomes the start
 /// of the month of today unless the fixed epoch (mode 4) was read. A settings file there that
 /// cannot be read at all runs on the defaults, is renamed aside (MoveAside) and is named in a
-/// message. Messages go to ShowChartMessage.
+/// message. A place file that is there but cannot be taken (CheckHandOverFile) leaves ChartData's
+/// place as it was and is named in a message. Messages go to ShowChartMessage.
 /// @return true when the settings file was there (so it holds the window size of an earlier run)
 bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today);
-/// Closing: writes both files (the settings file not while SettingsFileHeldBack); a failed write
-/// is reported through ShowChartMessage with its path.
+/// Closing: writes both files (the settings file not while SettingsFileHeldBack; a place file
+/// there that cannot be taken is first moved aside, and kept unwritten when it cannot be); a
+/// failed write is reported through ShowChartMessage with its path.
 /// @return true when both were written
 bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder);
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/missing_file_texts.h"
 #include "dialogs/settings/TEV64vmqxcommB1.h"
 #include "menu/known_programs.h"
 #include "menu/menu_file.h"
@@ -18,8 +19,6 @@ namespace {
 
 using namespace TEV64vmqxcommA1;
 
-constexpr const char* SettingsNeededText = "基本設定の必要があります";
-constexpr const char* SettingsStillMissingText = "基本設定の必要があります。正常な動作ができません";
 constexpr const char* PathNotStorableText =
     "このファイル名にはメニューファイルの文字コードにない文字が含まれるため、登録できません（コードページ ";
 constexpr const char* DialogMissingText = "この画面はまだこのプログラムに組み込まれていません";
@@ -122,18 +121,22 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
 void TForm1::FormCreate(vcl::TObject*)
 {
-    if (VMQXsettei(vmqxBaseSettei) != 0) {
-        vcl::ShowMessage(SettingsNeededText);
-        if (BasicSetteiDialog) BasicSetteiDialog(vmqxBaseSettei);
-        if (VMQXsettei(vmqxBaseSettei) != 0) vcl::ShowMessage(SettingsStillMissingText);
-    }
+    // Missing or damaged settings are told there, with one round through the basic settings
+    // dialog; without any, the programs started from here work in the installation's zone.
+    const bool settingsRead =
+        TEV64vmqxcommB1::StartUpSettei(vmqxBaseSettei, BasicSetteiDialog, &vcl::ShowMessage) == 0;
 
-    // A language file that cannot be read leaves the design captions of its entries. A language
-    // code of other characters than letters and digits could lead out of the language folder.
+    // A language file that cannot be read leaves the design captions of its entries, and is named
+    // when the settings that lead to it were read. A language code of other characters than
+    // letters and digits could lead out of the language folder.
     if (TEV64vmqxcommB1::IsLanguageCode(vmqxBaseSettei.LANGUAGES)) {
         const std::string langu = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + "langu/";
-        (void)LanguageDataRead(langu + "TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageCommon);
-        (void)LanguageDataRead(langu + "TEV64vmqx." + vmqxBaseSettei.LANGUAGES, LanguageVmqx);
+        for (const auto& [stem, table] : {std::pair<const char*, LanguageDataString*>{"TEV64common.", &LanguageCommon},
+                                          {"TEV64vmqx.", &LanguageVmqx}}) {
+            const std::string path = langu + stem + vmqxBaseSettei.LANGUAGES;
+            if (LanguageDataRead(path, *table) != 0 && settingsRead)
+                vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(path));
+        }
     }
 
     // A text the language files lack leaves the design caption.

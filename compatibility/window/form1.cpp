@@ -6,6 +6,7 @@
 #include "compatibility/drawing/aisyou_draw.h"
 #include "compatibility/window/window_rules.h"
 #include "core/missing_file_texts.h"
+#include "dialogs/settings/startup.h"
 #include "horoscope_small/palette.h"
 #include "timetable/folders.h"
 
@@ -21,8 +22,6 @@ TForm1* Form1 = nullptr;
 
 namespace {
 
-constexpr const char* SettingsNeededText = "基本設定の必要があります";
-constexpr const char* SettingsStillMissingText = "基本設定の必要があります。正常な動作ができません";
 
 // Height of the button row under the tabs.
 constexpr int ButtonRowHeight = 36;
@@ -148,20 +147,16 @@ void TForm1::FormCreate(vcl::TObject*)
     Palette = TEV64horon001::PaletteFactoryColours;
     ShowAisyouMessage = ShowPlainMessage;
 
-    bool settingsRead = A1::VMQXsettei(BaseSettei) == 0;
-    if (!settingsRead) {
-        vcl::ShowMessage(SettingsNeededText);
-        if (BasicSetteiHook) BasicSetteiHook(BaseSettei);
-        settingsRead = A1::VMQXsettei(BaseSettei) == 0;
-        if (!settingsRead) vcl::ShowMessage(SettingsStillMissingText);
-    }
+    // Missing or damaged settings are told there, with one round through the basic settings
+    // dialog; without any, the program works in the installation's zone.
+    const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(BaseSettei, BasicSetteiHook, &vcl::ShowMessage) == 0;
     CommonLanguage = {};
     AisyouLanguage = {};
-    // Missing settings are told above; language files missing behind settings that were read are
-    // named here, in fixed words (the window would stand without a word otherwise).
-    std::string unreadTexts;
+    // Language files missing or damaged behind settings that were read are named here, in fixed
+    // words (the window would stand without a word otherwise).
+    std::vector<std::string> unreadTexts;
     if (AisyouLanguageRead(unreadTexts) != 0 && settingsRead)
-        vcl::ShowMessage(A1::LanguageFileMissingText(unreadTexts));
+        for (const std::string& path : unreadTexts) vcl::ShowMessage(A1::LanguageFileMissingText(path));
     LanguageDataStr = AisyouLanguage;  // the drawings' copy of the program's texts
     Zone = BaseSettei.ddu;
     SetCaptions();

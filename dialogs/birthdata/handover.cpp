@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/hand_over_file.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
@@ -24,6 +25,18 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
     for (const std::string& line : lines)
         bytes += rtl::ToAnsi(line) + "\r\n";
     return rtl::WriteFileAtomic(path, bytes) == 0;
+}
+
+/// Writes the hand-over file anew. One there that the programs cannot read (they name it) is
+/// first moved aside, so that its bytes stay; when it cannot be moved the choice is not written,
+/// as a failed write loses it.
+void WriteHandOver(const std::vector<std::string>& lines)
+{
+    const std::string path = InProgramFolder(HandOverFileName);
+    if (!TEV64vmqxcommA1::SetDamagedHandOverAside(path, TEV64vmqxcommA1::THandOverKind::Persons,
+                                                  TEV64vmqxcommA1::vmqxBaseSettei.ddu))
+        return;
+    WriteLines(path, lines);
 }
 
 void PushRecordHistory(const std::string& line, bool onlyWhenPresent)
@@ -93,7 +106,7 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines)
             out.push_back(NatalLineNative(BornData[j], ddu));
     if (out.empty())
         return false;
-    WriteLines(InProgramFolder(HandOverFileName), out);
+    WriteHandOver(out);
     if (out.size() == 1)
         PushRecordHistory(out[0], false);
     return true;
@@ -104,7 +117,7 @@ bool NatalDataHistoryChoice(const std::string& text)
     NatalDataRecord probe;
     if (text.empty() || !ParseNatalLineNative(text, 0.0, probe).empty())
         return false;
-    WriteLines(InProgramFolder(HandOverFileName), {text});
+    WriteHandOver({text});
     PushRecordHistory(text, true);
     return true;
 }

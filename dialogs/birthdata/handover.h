@@ -39,7 +39,9 @@ bool NatalHistoryWrite(const std::string& path, const TNatalHistory& lines);
                                                         int32_t fastCois, int32_t recordCount);
 /// Writes BornData[lines] in universal time to the hand-over file, and a single choice also to
 /// the top of the record history. False (nothing written) when lines is empty or names no record;
-/// write errors are otherwise ignored, as the choice stands.
+/// write errors are otherwise ignored, as the choice stands. A hand-over file there that the
+/// programs cannot read is first moved aside whole (SetDamagedHandOverAside); when it cannot be,
+/// it stays and the choice is not written.
 bool NatalDataHandOver(const std::vector<int32_t>& lines);
 /// Hands over a line chosen from the record history and moves it to the top there (when that
 /// file exists). False (nothing written) when the text is no record line.

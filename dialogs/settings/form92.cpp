@@ -542,16 +542,7 @@ void TForm92::ResetFolders()
     const std::string& p = CurrentDirP;
     Edit1->Text = p + "sysTEV64/";
     Edit2->Text = p + "nat/";
-    // The installation ships its ephemeris as eph/TEV64eph.dat; the older names come first.
-    std::string ephemeris = p + "eph/vmqxephemeris.dat";
-    for (const char* name : {"eph/vmqxephemeris.dat", "eph/vmqxephemerisW.dat", "eph/vmqxephemerisK.dat",
-                             "eph/TEV64eph.dat"}) {
-        if (rtl::FileExists(p + name)) {
-            ephemeris = p + name;
-            break;
-        }
-    }
-    Edit3->Text = ephemeris;
+    Edit3->Text = TEV64vmqxcommA1::InstallationEphemeris(p);
     Edit4->Text = p + "out/";
     Use92BaseSettei.SYSTEMDAT = Edit1->Text;
     languagedatChk(this);

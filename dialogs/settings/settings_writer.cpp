@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 
@@ -56,8 +57,14 @@ int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
     // Unchecked steps: a failure is noted and the remaining steps pass by, so the temporary file
     // is dropped and the old settings stay.
     (void)rtl::IOResult();
-    rtl::TTextFile f(rtl::IncludeTrailingSlash(folder) + TEV64vmqxcommA1::BaseSettingsFileName,
-                     rtl::TIoMode::Unchecked);
+    const std::string path = rtl::IncludeTrailingSlash(folder) + TEV64vmqxcommA1::BaseSettingsFileName;
+    // A file that could not be read is the user's to look into: it is kept beside the new one.
+    UvmqxBaseSettei probe;
+    const TEV64vmqxcommA1::TBaseSettingsFault fault = TEV64vmqxcommA1::ReadBaseSettingsFile(path, probe).Fault;
+    if (fault == TEV64vmqxcommA1::TBaseSettingsFault::Damaged ||
+        fault == TEV64vmqxcommA1::TBaseSettingsFault::Unreadable)
+        (void)rtl::MoveAside(rtl::ResolvePath(path));
+    rtl::TTextFile f(path, rtl::TIoMode::Unchecked);
     f.RewriteAtomic();
     for (const std::string& line : SetteiLines(s))
         f.WriteLn(line);

@@ -16,7 +16,8 @@ namespace TEV64vmqxcommB1 {
 
 /// Writes the record as "VmqxTEV64.dat" into a folder, in the ANSI code page with CR LF. The
 /// new file is written beside the old one and renamed over it, so a failed write leaves the old
-/// file whole.
+/// file whole. An old file that cannot be read (ReadBaseSettingsFile: damaged or unreadable) is
+/// first renamed to "VmqxTEV64.dat.unreadable" (MoveAside), so its bytes stay.
 /// @return 0 written; else the input/output error code (the old file is unchanged)
 [[nodiscard]] int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s);
 

@@ -1,22 +1,29 @@
 #pragma once
 #include <cstdint>
+#include <functional>
+#include <string>
 
 #include "dialogs/settings/unit_state.h"
 
 namespace TEV64vmqxcommB1 {
 
 /// The basic settings dialog as the start-up retry runs it (BasicVMQXSettei in the programs).
-using TSettingsDialog = bool (*)(UvmqxBaseSettei& S);
+using TSettingsDialog = std::function<void(UvmqxBaseSettei& S)>;
+/// Where the start-up's messages go (the unit's ShowMessage when none is given).
+using TStartUpMessage = void (*)(const std::string& text);
 
 /// First message of the start-up retry, before the dialog opens.
 inline constexpr const char* SettingsNeededText = "基本設定の必要があります";
 /// Message when the base settings still cannot be read after the dialog.
 inline constexpr const char* SettingsStillMissingText = "基本設定の必要があります。正常な動作ができません";
 
-/// Fills S from the base settings file in the current folder at program start. When that fails,
-/// says SettingsNeededText, runs the dialog and reads again; when it fails again, says
-/// SettingsStillMissingText. The program carries on with what was read in either case.
-/// @return the result of the last VMQXsettei: 0 read, 1 still missing or unreadable
-int32_t StartUpSettei(UvmqxBaseSettei& S, TSettingsDialog dialog);
+/// Fills S from the base settings file in the current folder (the program folder) at program
+/// start. A missing file says SettingsNeededText, a damaged or unreadable one is named with what
+/// is wrong (BaseSettingsFaultText); then the dialog runs and the file is read again. When that
+/// fails again, it says SettingsStillMissingText and the program carries on with what was read,
+/// in the installation's zone (TakeInstallationZone), which the dialog proposed. A file whose
+/// zone alone is impossible is named and runs on the installation's zone, without the dialog.
+/// @return 0 read; 1 still missing or unreadable
+int32_t StartUpSettei(UvmqxBaseSettei& S, const TSettingsDialog& dialog, TStartUpMessage show = nullptr);
 
 }  // namespace TEV64vmqxcommB1

@@ -34,10 +34,6 @@ inline constexpr const char* HandOverBadSexMessage =
     "人物データの受け渡しファイル NatDTemp.tmp の性別が 0（男）、1（女）、2 のどれでもないため、"
     "男として計算します。";
 
-/// The message shown at start-up when the hand-over file's date, time or place was impossible.
-inline constexpr const char* HandOverBadValueMessage =
-    "人物データの受け渡しファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外のため、現在の日時で始めます。";
-
 /// A person of the present moment: the date and time in the zone (days, the base settings' ddu)
 /// at the home place of the installation, no name, sex 0.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentPerson(double zone);

@@ -56,10 +56,6 @@ enum : int32_t { HandOverRead = 0, HandOverNone = 1, HandOverBadSex = 2, HandOve
 inline constexpr const char* HandOverBadSexMessage =
     "引き継ぎファイル NatDTemp.tmp の性別が 0～2 の数字ではありません。性別を男性 (0) として始めます。";
 
-/// What the program says when the hand-over file's date, time or place is impossible.
-inline constexpr const char* HandOverBadValueMessage =
-    "引き継ぎファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外です。現在の日時で始めます。";
-
 /// Reads the first record of a hand-over file ("NatDTemp.tmp": date and time in universal
 /// time, longitude, latitude, then "place","name","remark",sex) and converts its date and time
 /// to local time at zone (days). A line without the separators leaves the texts empty.

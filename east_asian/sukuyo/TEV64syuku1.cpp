@@ -5,6 +5,7 @@
 #include <numbers>
 #include <vector>
 
+#include "core/hand_over_file.h"
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
 #include "east_asian/month_table_range.h"
@@ -127,9 +128,17 @@ void TForm1::StartUp(const std::string& programFolder)
     (void)VMQXsettei(Settei);
     SyukuSettei = Settei;
 
-    // A bad sex costs only the sex: the person, settings, tables and the chart all follow.
-    if (SyukuHandOverRead(ProgramDir + "NatDTemp.tmp", Settei.ddu, Subject) == SyukuHandOverBadSex)
+    // A hand-over file that cannot be taken is named, and the chart is the present moment as
+    // without it. A bad sex costs only the sex: the person, settings, tables and the chart all follow.
+    namespace A1 = TEV64vmqxcommA1;
+    const std::string handOverPath = ProgramDir + "NatDTemp.tmp";
+    const A1::THandOverCheck handOver = A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, Settei.ddu);
+    if (A1::IsHandOverDamage(handOver.Fault)) {
+        Subject = SyukuPersonNow(Settei.ddu);
+        vcl::ShowMessage(A1::HandOverFaultText(handOver, A1::THandOverKind::Persons, A1::PersonHandOverAdvice()));
+    } else if (SyukuHandOverRead(handOverPath, Settei.ddu, Subject) == SyukuHandOverBadSex) {
         vcl::ShowMessage(SyukuBadSexMessage);
+    }
     if (rtl::StrToIntDef(Settei.NATALMEMR.empty() ? "0" : Settei.NATALMEMR, 0) == 1)
         Subject = SyukuPersonNow(Settei.ddu);
     SyukuLon = Subject.Dlon;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "core/hand_over_file.h"
 #include "east_asian/month_table_range.h"
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
@@ -120,12 +121,22 @@ void TForm1::FormCreate(vcl::TObject*)
 
     const TZoneMoment now = PresentZoneMoment(ddu);
     const double nowDate = now.Dymd, nowTime = now.Dhms;
-    const int32_t handOver = SubjectRead(ProgramFolder + "NatDTemp.tmp", ddu, nowDate, nowTime, Subject);
+    // A hand-over file that cannot be taken is named, and the subject is the present moment as
+    // without it.
+    const std::string handOverPath = ProgramFolder + "NatDTemp.tmp";
+    THandOverCheck check = CheckHandOverFile(handOverPath, THandOverKind::Persons, ddu);
+    int32_t handOver = SubjectNone;
+    if (IsHandOverDamage(check.Fault))
+        Subject = PresentSubject(nowDate, nowTime);
+    else
+        handOver = SubjectRead(handOverPath, ddu, nowDate, nowTime, Subject);
+    if (handOver == SubjectBadValue) check.Fault = THandOverFault::Impossible;
     const std::string mem = vmqxBaseSettei.NATALMEMR.empty() ? "0" : vmqxBaseSettei.NATALMEMR;
     const bool remembered = std::atoi(mem.c_str()) == 1;
     // A sex field that cannot be read must not stop the start-up: say so and go on with sex 0.
     if (handOver == SubjectBadSex && !remembered) vcl::ShowMessage(SubjectBadSexMessage);
-    if (handOver == SubjectBadValue && !remembered) vcl::ShowMessage(SubjectBadValueMessage);
+    if (IsHandOverDamage(check.Fault) && !remembered)
+        vcl::ShowMessage(HandOverFaultText(check, THandOverKind::Persons, PersonHandOverAdvice()));
     if (remembered) Subject = PresentSubject(nowDate, nowTime);
 
     const std::string sys = vmqxBaseSettei.SYSTEMDAT;

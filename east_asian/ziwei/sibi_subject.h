@@ -22,10 +22,6 @@ enum : int32_t { SubjectFromFile = 0, SubjectNone = 1, SubjectBadSex = 2, Subjec
 inline constexpr const char* SubjectBadSexMessage =
     "引き継ぎファイル NatDTemp.tmp の性別が 0～2 の数字ではありません。性別を男性 (0) として始めます。";
 
-/// What the program says when the hand-over file's date, time or place is impossible.
-inline constexpr const char* SubjectBadValueMessage =
-    "引き継ぎファイル NatDTemp.tmp の日付・時刻・経緯度が範囲外です。現在の日時で始めます。";
-
 /// A subject of the present moment nowPackedDate / nowPackedTime (local): the home place of the
 /// installation, no name, sex 0.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord PresentSubject(double nowPackedDate, double nowPackedTime);

@@ -122,16 +122,14 @@ void TForm001::FormCreate(vcl::TObject*)
     const std::string ownTexts = BaseSettei.SYSTEMDAT + "langu/" + ProgramPrefix + "." + BaseSettei.LANGUAGES;
     const bool commonRead = LanguageDataRead(commonTexts, LanguageDataStr2) == 0;
     const bool ownRead = LanguageDataRead(ownTexts, LanguageDataStr) == 0;
-    // A language file that is there but damaged reads without a failure: empty, of other bytes,
-    // saved as UTF-16 it left every text blank, cut short the texts after the cut.
-    const TTextDamage ownDamage = ownRead ? LanguageFileDamage(ownTexts) : TTextDamage::None;
-    if (ownDamage != TTextDamage::None && ownDamage != TTextDamage::CutShort) LanguageDataStr = {};
     // (an empty folder name is the program folder, the current one)
-    if (settingsRead && !BaseSettei.SYSTEMDAT.empty() && !rtl::DirectoryExists(BaseSettei.SYSTEMDAT))
+    if (settingsRead && !BaseSettei.SYSTEMDAT.empty() && !rtl::DirectoryExists(BaseSettei.SYSTEMDAT)) {
         vcl::ShowMessage(SystemFolderMissingText(BaseSettei.SYSTEMDAT, ownTexts));
-    else if (settingsRead && !(commonRead && ownRead))
-        vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(ownRead ? commonTexts : ownTexts));
-    if (settingsRead && ownDamage != TTextDamage::None) vcl::ShowMessage(LanguageFileDamagedText(ownTexts, ownDamage));
+    } else {
+        // a file missing, damaged or cut short fails its read, and the text tells which
+        if (settingsRead && !commonRead) vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(commonTexts));
+        if (settingsRead && !ownRead) vcl::ShowMessage(TEV64vmqxcommA1::LanguageFileMissingText(ownTexts));
+    }
 
     auto common = [](int n) { return LanguageDataStr2[static_cast<size_t>(n)]; };
     for (int i = 0; i < 10; ++i) TPROG[static_cast<size_t>(i)] = common(200 + i);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/missing_file_texts.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/drawing/chart_write.h"
@@ -164,9 +165,12 @@ void TForm1::FormCreate(vcl::TObject*)
 
     // The base settings, with one round through the basic settings dialog; the program goes on
     // with what it has when they are still missing.
-    (void)TEV64vmqxcommB1::StartUpSettei(BaseSettei);
-    (void)TEV64vmqxcommA1::LanguageDataRead(BaseSettei.SYSTEMDAT + "langu/TEV64common." + BaseSettei.LANGUAGES,
-                                            LanguageDataStr2);
+    const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(BaseSettei) == 0;
+    // Missing settings are told above; common texts missing or damaged behind settings that were
+    // read are named here (the window's texts would stand blank without a word otherwise).
+    const std::string commonTexts = BaseSettei.SYSTEMDAT + "langu/TEV64common." + BaseSettei.LANGUAGES;
+    if (TEV64vmqxcommA1::LanguageDataRead(commonTexts, LanguageDataStr2) != 0 && settingsRead)
+        Message(TEV64vmqxcommA1::LanguageFileMissingText(commonTexts));
 
     double today = 0, now = 0;
     TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, today, now);

@@ -203,6 +203,26 @@ std::string FromAnsi(std::string_view ansi)
     return Convert(ConverterFor(false), ansi, false);
 }
 
+bool IsAnsiDefined(std::string_view ansi)
+{
+    if (IsAscii(ansi))
+        return true;
+    const iconv_t cd = ConverterFor(false);
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    char* inPtr = const_cast<char*>(ansi.data());
+    size_t inLeft = ansi.size();
+    std::string out(ansi.size() * 2 + 16, '\0');
+    while (inLeft > 0) {
+        char* outPtr = out.data();
+        size_t outLeft = out.size();
+        if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != static_cast<size_t>(-1))
+            break;
+        if (errno != E2BIG)
+            return false;  // EILSEQ, or EINVAL for a lead byte cut off at the end
+    }
+    return true;
+}
+
 int32_t AnsiLength(std::string_view utf8)
 {
     if (IsAscii(utf8))

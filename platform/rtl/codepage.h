@@ -20,6 +20,9 @@ bool SetCodePageText(std::string_view codePageText);
 [[nodiscard]] std::string ToAnsi(std::string_view utf8);
 /// Converts ANSI code-page bytes to UTF-8; a byte sequence the code page does not define becomes "?".
 [[nodiscard]] std::string FromAnsi(std::string_view ansi);
+/// True when every byte sequence of ansi is a character of the code page (no undefined byte, no
+/// lead byte without its trail byte); what FromAnsi would turn into "?" makes it false.
+[[nodiscard]] bool IsAnsiDefined(std::string_view ansi);
 /// The length of the text's ANSI form in bytes (a double-byte character counts 2).
 [[nodiscard]] int32_t AnsiLength(std::string_view utf8);
 /// Byte-column cut: from 1-based byte position start, count bytes of the ANSI form, converted back

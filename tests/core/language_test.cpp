@@ -2,8 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
+#include "core/missing_file_texts.h"
 #include "core/settings.h"
 #include "platform/rtl/paths.h"
+#include "tests/damaged_text.h"
 #include "tests/rtl/temp_dir.h"
 
 namespace {
@@ -101,6 +106,59 @@ TEST_F(LanguageFileTest, MissingFileKeepsTheTable)
     t[1] = "keep";
     EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(Dir.Path + "none.jpn", t), 1);
     EXPECT_EQ(t[1], "keep");
+}
+
+// The common language file emptied, overwritten or saved as UTF-16 had read as a file of no
+// texts: every program stood with blank menus and captions and said nothing. Each damage is now a
+// failed read that leaves the table as it was (a program's fixed captions stay), and the message
+// names the file as damaged, not as missing; a file cut short gives what stands before the cut.
+TEST_F(LanguageFileTest, DamagedCommonFileIsAFailedReadAndToldAsDamaged)
+{
+    const std::string shipped = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/langu/TEV64common.jpn";
+    std::string intact;
+    {
+        std::ifstream in(shipped, std::ios::binary);
+        intact.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    ASSERT_FALSE(intact.empty());
+    LanguageDataString whole;
+    ASSERT_EQ(TEV64vmqxcommA1::LanguageDataRead(shipped, whole), 0);
+    ASSERT_FALSE(whole[0].empty());
+    ASSERT_FALSE(whole[500].empty() && whole[400].empty() && whole[17].empty());
+
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        const std::string path = Dir.WriteBytes("langu/TEV64common.jpn", d.Bytes);
+        LanguageDataString t;
+        t[0] = "fixed caption";
+        EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1);
+        const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(path);
+        EXPECT_NE(text.find("言語ファイル " + path + " "), std::string::npos) << text;
+        EXPECT_NE(text.find("インストールしたときのファイルに置き換えてください"), std::string::npos) << text;
+        EXPECT_EQ(text.find("システムデータのフォルダを確かめてください"), std::string::npos) << text;
+        if (std::string_view(d.Name) == "cut short") {
+            EXPECT_EQ(t[0], whole[0]);  // the entries before the cut
+            EXPECT_NE(text.find("途中で切れています"), std::string::npos) << text;
+        } else {
+            EXPECT_EQ(t[0], "fixed caption");
+            for (size_t i = 1; i < t.size(); ++i) ASSERT_EQ(t[i], "") << i;
+        }
+    }
+    // A missing file keeps its own words: the folder of the settings is where to look.
+    const std::string none = Dir.Path + "langu/TEV64none.jpn";
+    EXPECT_NE(TEV64vmqxcommA1::LanguageFileMissingText(none).find("システムデータのフォルダを確かめてください"),
+              std::string::npos);
+}
+
+TEST_F(LanguageFileTest, FileOfNoEntryLineIsAFailedRead)
+{
+    for (const std::string& bytes : {std::string("// only a comment\r\n"), std::string("\r\n\r\n")}) {
+        const std::string path = Dir.WriteBytes("langu/TEV64vmqx.jpn", bytes);
+        LanguageDataString t;
+        t[1] = "keep";
+        EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1);
+        EXPECT_EQ(t[1], "keep");
+    }
 }
 
 TEST_F(LanguageFileTest, SecondReaderFindsTheFileThroughTheSettings)

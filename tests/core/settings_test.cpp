@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
+
 #include "platform/rtl/paths.h"
+#include "tests/damaged_text.h"
 #include "tests/rtl/temp_dir.h"
 
 namespace {
@@ -60,6 +64,136 @@ TEST_F(SetteiTest, EmptyOrGarbageFileCountsAsMissing)
     UvmqxBaseSettei s;
     EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
     EXPECT_EQ(s.LANGUAGES, "eng");
+}
+
+/// The base settings file the installation ships.
+std::string ShippedSettings()
+{
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/VmqxTEV64.dat", std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Each damage of the shipped file is told as damage of this file, by its path, and nothing of it
+// is taken: a cut file had given the folders of its first half with the zone, language and code
+// page of nothing, and the programs blamed their tables or the ephemeris.
+TEST_F(SetteiTest, DamagedFilesAreToldAndTakeNothing)
+{
+    const std::string intact = ShippedSettings();
+    ASSERT_FALSE(intact.empty());
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        WriteSettings(d.Bytes);
+        UvmqxBaseSettei s;
+        s.SYSTEMDAT = "keep/";
+        s.ddu = 0.25;
+        const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+        EXPECT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::Damaged);
+        EXPECT_EQ(r.Path, Dir.Path + "VmqxTEV64.dat");
+        EXPECT_EQ(s.SYSTEMDAT, "keep/");
+        EXPECT_EQ(s.ddu, 0.25);
+        UvmqxBaseSettei again;
+        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(again), 1);
+        for (const auto advice : {TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog,
+                                  TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog}) {
+            const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, advice);
+            EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat を読めません"), std::string::npos) << text;
+            EXPECT_NE(text.find("設定し直してください"), std::string::npos) << text;
+        }
+    }
+    // The intact file reads whole.
+    WriteSettings(intact);
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettings(s).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    EXPECT_EQ(s.SYSTEMDAT, "sysTEV64/");
+    EXPECT_EQ(s.ddu, 0.375);
+}
+
+TEST_F(SetteiTest, MissingFileIsToldByItsPath)
+{
+    UvmqxBaseSettei s;
+    const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+    EXPECT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::Missing);
+    const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
+    EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat がありません"), std::string::npos) << text;
+    EXPECT_NE(text.find("インストール時の設定で動作します"), std::string::npos) << text;
+}
+
+// A zone the file cannot mean is told, by the key and its value, and the installation's zone
+// stands in: it had read as +00:00 under the name the file gives ("JST"), every moment off by
+// nine hours. Zones the settings dialog writes read as they always did.
+TEST_F(SetteiTest, ImpossibleZoneIsToldAndTheInstallationsZoneStandsIn)
+{
+    const struct {
+        const char* Zone;
+        bool Impossible;
+        double Ddu;
+        const char* Text;
+    } cases[] = {
+        {"+99999999999", true, 0.375, "+09:00"},
+        {"+99:99", true, 0.375, "+09:00"},
+        {"-24:00", true, 0.375, "+09:00"},
+        {"+09:60", true, 0.375, "+09:00"},
+        {"+09:00", false, 0.375, "+09:00"},
+        {"-05:00", false, -5.0 / 24, "-05:00"},
+        {" 00:00", false, 0.0, " 00:00"},
+        {"+05:30", false, 5.5 / 24, "+05:30"},
+        {"-23:59", false, -(23 + 59 / 60.0) / 24, "-23:59"},
+        {"", false, 0.0, ""},  // what the dialog stores for a zone typed but not chosen
+    };
+    const std::string intact = ShippedSettings();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Zone);
+        std::string bytes = intact;
+        bytes.replace(bytes.find("ZNE=+09:00"), 10, std::string("ZNE=") + c.Zone);
+        bytes.replace(bytes.find("ZNN=JST"), 7, "ZNN=EST");
+        WriteSettings(bytes);
+        UvmqxBaseSettei s;
+        const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+        EXPECT_EQ(r.Fault, c.Impossible ? TEV64vmqxcommA1::TBaseSettingsFault::ImpossibleZone
+                                        : TEV64vmqxcommA1::TBaseSettingsFault::None);
+        EXPECT_NEAR(s.ddu, c.Ddu, 1e-15);
+        EXPECT_EQ(s.DTIMEZOME, c.Text);
+        EXPECT_EQ(s.DTIMENAME, c.Impossible ? "JST" : "EST");
+        EXPECT_EQ(s.SYSTEMDAT, "sysTEV64/");  // the other keys are read
+        UvmqxBaseSettei viaVmqx;
+        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(viaVmqx), 0);
+        EXPECT_EQ(viaVmqx.ddu, s.ddu);
+        const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
+        if (c.Impossible) {
+            EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat の地方時 ZNE=" + c.Zone +
+                                " はありえない値です"),
+                      std::string::npos)
+                << text;
+            EXPECT_NE(text.find("+09:00 JST"), std::string::npos) << text;
+        } else {
+            EXPECT_TRUE(text.empty()) << text;
+        }
+    }
+    // The last line of the key wins, an impossible one before it included.
+    WriteSettings("ZNE=+99:99\r\nZNE=-05:00\r\n");
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettings(s).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    EXPECT_NEAR(s.ddu, -5.0 / 24, 1e-15);
+}
+
+TEST(InstallationBaseSettei, IsWhatTheInstallationHolds)
+{
+    TTempDir dir;
+    dir.WriteBytes("eph/TEV64eph.dat", "x");
+    const UvmqxBaseSettei s = TEV64vmqxcommA1::InstallationBaseSettei(dir.Path);
+    EXPECT_EQ(s.SYSTEMDAT, dir.Path + "sysTEV64/");
+    EXPECT_EQ(s.NATALDATA, dir.Path + "nat/");
+    EXPECT_EQ(s.OUTPUTDAT, dir.Path + "out/");
+    EXPECT_EQ(s.EPHEMERIS, dir.Path + "eph/TEV64eph.dat");
+    EXPECT_EQ(s.DTIMEZOME, "+09:00");
+    EXPECT_EQ(s.DTIMENAME, "JST");
+    EXPECT_EQ(s.ddu, 0.375);
+    EXPECT_EQ(s.BUNTEN, 2);
+    EXPECT_EQ(s.LANGUAGES, "jpn");
+    EXPECT_EQ(s.GCODEPAGE, "932");
+    // An older name of the ephemeris file comes first, as the dialog proposes it.
+    dir.WriteBytes("eph/vmqxephemerisW.dat", "x");
+    EXPECT_EQ(TEV64vmqxcommA1::InstallationEphemeris(dir.Path), dir.Path + "eph/vmqxephemerisW.dat");
 }
 
 TEST_F(SetteiTest, OnlyTheKeysInTheFileChange)

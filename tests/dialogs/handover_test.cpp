@@ -1,5 +1,9 @@
 #include "dialogs/birthdata_fixture.h"
 
+#include <filesystem>
+
+#include "tests/damaged_text.h"
+
 namespace {
 
 using TEV64vmqxcommA1::NatalDataRecord;
@@ -106,6 +110,37 @@ TEST_F(HandOverTest, HistoryChoiceHandsOverThatLineOnly)
     EXPECT_EQ(after[5], h[5]);
     EXPECT_FALSE(NatalDataHistoryChoice("データがありません"));
     EXPECT_EQ(ProgLines(HandOverFileName), std::vector<std::string>{h[4]});
+}
+
+// A choice writes the hand-over file anew; one there that the programs cannot read (they name
+// it) is first moved aside whole, and a sound one is simply replaced.
+TEST_F(HandOverTest, ADamagedHandOverFileIsKeptAsideBeforeAChoiceIsWritten)
+{
+    Fill(3);
+    const std::string path = Dir.Path + "prog/" + HandOverFileName;
+    ASSERT_TRUE(NatalDataHandOver({0}));
+    const std::string intact = Dir.ReadBytes(std::string("prog/") + HandOverFileName);
+    std::string impossible = intact;
+    impossible.replace(0, 8, "19800132");
+    for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+        SCOPED_TRACE(d.Name);
+        std::filesystem::remove(path + ".unreadable");
+        Dir.WriteBytes(std::string("prog/") + HandOverFileName, d.Bytes);
+        ASSERT_TRUE(NatalDataHandOver({2}));
+        EXPECT_TRUE(std::filesystem::exists(path + ".unreadable"));
+        EXPECT_EQ(Dir.ReadBytes(std::string("prog/") + HandOverFileName + ".unreadable"), d.Bytes);
+        ASSERT_EQ(ProgLines(HandOverFileName).size(), 1u);
+        EXPECT_NE(ProgLines(HandOverFileName)[0].find("人2"), std::string::npos);
+
+        Dir.WriteBytes(std::string("prog/") + HandOverFileName, d.Bytes);
+        ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(1)));
+        EXPECT_TRUE(std::filesystem::exists(path + ".unreadable2"));
+        EXPECT_EQ(ProgLines(HandOverFileName), std::vector<std::string>{RecordLine(1)});
+        std::filesystem::remove(path + ".unreadable2");
+    }
+    std::filesystem::remove(path + ".unreadable");
+    ASSERT_TRUE(NatalDataHandOver({1}));
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable")) << "a sound file is replaced, not kept";
 }
 
 TEST_F(HandOverTest, LastChoiceIsWrittenAndReadBackSafely)

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "rtl/temp_dir.h"
+#include "tests/damaged_text.h"
 
 namespace {
 
@@ -140,6 +142,72 @@ TEST_F(MenuWindow, AskForBaseSettingsOnceAndOpenAnyway)
     f = Open();
     ASSERT_EQ(dialogs->Requests.size(), 1u);
     EXPECT_EQ(f->Button42->Caption(), "終了");
+}
+
+// The language files emptied, cut, overwritten or saved as UTF-16 had read as files of no texts
+// without a word: each is named as damaged and the design captions stay where texts are missing.
+TEST_F(MenuWindow, DamagedLanguageFilesAreNamed)
+{
+    for (const char* name : {"TEV64common.jpn", "TEV64vmqx.jpn"}) {
+        const std::string path = Install + "sysTEV64/langu/" + name;
+        std::ifstream in(path, std::ios::binary);
+        const std::string intact(std::istreambuf_iterator<char>(in), {});
+        for (const auto& d : testsupport::TextDamages(intact)) {
+            SCOPED_TRACE(std::string(name) + ": " + d.Name);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << d.Bytes;
+            form.reset();
+            vmqxBaseSettei = {};
+            LanguageCommon = {};
+            LanguageVmqx = {};
+            dialogs->Requests.clear();
+            TForm1* f = Open();
+            ASSERT_EQ(dialogs->Requests.size(), 1u);
+            EXPECT_TRUE(dialogs->Requests[0].Text.starts_with("言語ファイル sysTEV64/langu/" + std::string(name) + " "))
+                << dialogs->Requests[0].Text;
+            EXPECT_NE(dialogs->Requests[0].Text.find("インストールしたときのファイルに置き換えてください"), std::string::npos);
+            EXPECT_FALSE(f->Button41->Caption().empty());
+            EXPECT_FALSE(f->Button42->Caption().empty());
+        }
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << intact;
+    }
+}
+
+// Damaged base settings are named with their path before the dialog opens; an impossible zone
+// is named by its key and the installation's zone is shown and used, not +00:00 under "JST".
+TEST_F(MenuWindow, DamagedBaseSettingsAreNamed)
+{
+    std::ifstream in(Install + "VmqxTEV64.dat", std::ios::binary);
+    const std::string intact(std::istreambuf_iterator<char>(in), {});
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(Install + "VmqxTEV64.dat", std::ios::binary | std::ios::trunc) << d.Bytes;
+        int opened = 0;
+        BasicSetteiDialog = [&](TEV64vmqxcommA1::UvmqxBaseSettei&) { ++opened; };
+        form.reset();
+        vmqxBaseSettei = {};
+        dialogs->Requests.clear();
+        (void)Open();
+        EXPECT_EQ(opened, 1);
+        ASSERT_FALSE(dialogs->Requests.empty());
+        EXPECT_TRUE(dialogs->Requests[0].Text.starts_with("基本設定ファイル " + Install + "VmqxTEV64.dat を読めません（"))
+            << dialogs->Requests[0].Text;
+        EXPECT_EQ(vmqxBaseSettei.ddu, 0.375);
+    }
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::ofstream(Install + "VmqxTEV64.dat", std::ios::binary | std::ios::trunc) << zone;
+    int opened = 0;
+    BasicSetteiDialog = [&](TEV64vmqxcommA1::UvmqxBaseSettei&) { ++opened; };
+    form.reset();
+    vmqxBaseSettei = {};
+    dialogs->Requests.clear();
+    TForm1* f = Open();
+    EXPECT_EQ(opened, 0);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_NE(dialogs->Requests[0].Text.find(Install + "VmqxTEV64.dat の地方時 ZNE=+99999999999 はありえない値です"),
+              std::string::npos)
+        << dialogs->Requests[0].Text;
+    EXPECT_EQ(f->StaticText2->Caption(), "\n地方時設定\n+09:00\nJST");
 }
 
 TEST_F(MenuWindow, ReadsNoLanguageFileOutsideTheLanguageFolder)

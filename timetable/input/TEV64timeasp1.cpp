@@ -4,7 +4,10 @@
 #include <cmath>
 
 #include "core/calendar.h"
+#include "core/hand_over_file.h"
+#include "core/home_place.h"
 #include "core/language.h"
+#include "core/missing_file_texts.h"
 #include "core/settings.h"
 #include "core/text.h"
 #include "core/timescale.h"
@@ -12,6 +15,7 @@
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "dialogs/settings/startup.h"
 #include "timetable/folders.h"
 #include "timetable/settings/table_lines.h"
 #include "timetable/settings/texts.h"
@@ -63,8 +67,6 @@ constexpr vcl::TColor UnchosenGlyph = 0x808080;
 constexpr int PointColumns = 24, AspectGridColumns = 15, GridRows = 5;
 
 // The window's texts before the language files are read (and where an entry is missing).
-const char* const BaseSettingsNeeded = "基本設定の必要があります";
-const char* const BaseSettingsStillMissing = "基本設定の必要があります。正常な動作ができません";
 const char* const HandOverTooLong = "引き継ぎファイルの人数が多すぎます。先頭の201人だけを読み込みました。";
 const char* const ProgramVersion = "ver.12.01";
 
@@ -386,7 +388,10 @@ std::string TForm1::OwnOr(int32_t n, const std::string& fixed) const
 
 std::string TForm1::SetteiWriteErrorText(const std::string& path) const
 {
-    return OwnOr(TextSetteiWriteError, "設定ファイル " + path + " を書き込めませんでした。");
+    // The language text says what failed; the file and what to do follow in fixed words, so that
+    // a text of any language names them.
+    return OwnOr(TextSetteiWriteError, "設定ファイルを保存できませんでした") + "\n" + path +
+           "\nフォルダがあるか、書き込みできるか（空きがあるか）を確かめてください。";
 }
 std::string TForm1::Common(int32_t n) const { return LanguageCommon[static_cast<size_t>(n)]; }
 
@@ -410,16 +415,20 @@ void TForm1::StartUp(const std::string& programFolder)
 
 void TForm1::TimeAspSetteiRead()
 {
-    if (A1::VMQXsettei(vmqxBaseSettei) != 0) {
-        vcl::ShowMessage(BaseSettingsNeeded);
-        if (BasicSetteiHook) BasicSetteiHook(vmqxBaseSettei);
-        if (A1::VMQXsettei(vmqxBaseSettei) != 0) vcl::ShowMessage(BaseSettingsStillMissing);
-    }
+    // Missing or damaged settings are told there, with one round through the basic settings
+    // dialog; without any, the program works in the installation's zone.
+    const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(vmqxBaseSettei, BasicSetteiHook, &vcl::ShowMessage) == 0;
     // A language code of other characters than letters and digits could lead out of the folder.
     if (IsLanguageCode(vmqxBaseSettei.LANGUAGES)) {
         const std::string langu = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + "langu/";
-        (void)A1::LanguageDataRead(langu + "TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageCommon);
-        (void)A1::LanguageDataRead(langu + "TEV64timeasp." + vmqxBaseSettei.LANGUAGES, LanguageOwn);
+        // Language files missing or damaged behind settings that were read are named; the
+        // window keeps the captions it was made with where their texts are missing.
+        for (const auto& [stem, table] : {std::pair<const char*, A1::LanguageDataString*>{"TEV64common.", &LanguageCommon},
+                                          {"TEV64timeasp.", &LanguageOwn}}) {
+            const std::string path = langu + stem + vmqxBaseSettei.LANGUAGES;
+            if (A1::LanguageDataRead(path, *table) != 0 && settingsRead)
+                vcl::ShowMessage(A1::LanguageFileMissingText(path));
+        }
     }
     const TLocalMoment now = Now();
     SetEdit(Edit1, DateText(now.Dymd));
@@ -457,12 +466,33 @@ void TForm1::TimeAspSetteiRead()
 
 void TForm1::ReadTempNData()
 {
-    const THandOver handOver = ReadHandOver(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu);
+    // A hand-over file that is there but cannot be taken is named; nothing of it reaches the
+    // person or the place, which stand as without the file.
+    const std::string handOverPath = CurrentDirP + "NatDTemp.tmp";
+    const A1::THandOverCheck persons =
+        A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, vmqxBaseSettei.ddu);
+    THandOver handOver;
+    if (A1::IsHandOverDamage(persons.Fault))
+        vcl::ShowMessage(A1::HandOverFaultText(persons, A1::THandOverKind::Persons, A1::PersonHandOverAdvice()));
+    else
+        handOver = ReadHandOver(handOverPath, vmqxBaseSettei.ddu);
     GroupData = handOver.Persons;
     if (GroupData.empty()) GroupData.push_back(PresentPerson(Now()));
     GroupCount = GroupData.size() == 1 ? -1 : static_cast<int32_t>(GroupData.size());
     if (handOver.LinesIgnored > 0) vcl::ShowMessage(HandOverTooLong);
-    (void)NatPTempRead(CurrentDirP + NatPTempFileName, TransitPlace);
+
+    const std::string placePath = CurrentDirP + NatPTempFileName;
+    const A1::THandOverCheck place = A1::CheckHandOverFile(placePath, A1::THandOverKind::Place, vmqxBaseSettei.ddu);
+    if (A1::IsHandOverDamage(place.Fault)) {
+        const A1::NatPoDataRecord home = A1::HomePlace();
+        TransitPlace = TTransitPlace{home.Dlon, home.Dlat, home.Dnat, home.Dnay};
+        vcl::ShowMessage(A1::HandOverFaultText(
+            place, A1::THandOverKind::Place,
+            {std::string("経過地は") + A1::HomePlaceName + "（インストール時の場所）で始めます。",
+             "「場所変更」で経過地を選び直してください。"}));
+    } else {
+        (void)NatPTempRead(placePath, TransitPlace);
+    }
 }
 
 void TForm1::ShowPerson()
@@ -858,7 +888,10 @@ void TForm1::Button40Click(vcl::TObject*)
     TransitPlace.Dlat = place.Dlat;
     TransitPlace.Dnat = place.Dnat;
     TransitPlace.Dnay = place.Dnay;
-    if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
+    // The place file is written anew: one that could not be read keeps its bytes aside.
+    if (!A1::SetDamagedHandOverAside(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place, vmqxBaseSettei.ddu))
+        vcl::ShowMessage(A1::HandOverHeldBackText(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place));
+    else if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
         vcl::MessageDlg(OwnOr(TextPlaceWriteError, "ファイル " + CurrentDirP + NatPTempFileName + " を書き込めませんでした。"),
                         vcl::mtError, vcl::mbOK);
     ShowPlace();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/hand_over_file.h"
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/four_pillars/handover.h"
 #include "east_asian/four_pillars/names.h"
@@ -98,7 +99,16 @@ void TForm1::FormCreate()
 {
     (void)VMQXsettei(SichuSettei);  // the program goes on with whatever was read
     ProgramDir = vcl::Application ? vcl::Application->ProgramFolder : rtl::IncludeTrailingSlash(rtl::GetCurrentDir());
-    const int32_t handOver = NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
+    // A hand-over file that cannot be taken is named, and the person is the present moment as
+    // without it.
+    THandOverCheck handOverCheck =
+        CheckHandOverFile(ProgramDir + "NatDTemp.tmp", THandOverKind::Persons, SichuSettei.ddu);
+    int32_t handOver = HandOverNone;
+    if (IsHandOverDamage(handOverCheck.Fault))
+        SichuPerson = PresentPerson(SichuSettei.ddu);
+    else
+        handOver = NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
+    if (handOver == HandOverBadValue) handOverCheck.Fault = THandOverFault::Impossible;
     if (std::trunc(StringToFloatN(SichuSettei.NATALMEMR)) == 1) {
         const int32_t sex = SichuPerson.Dsex;
         SichuPerson = PresentPerson(SichuSettei.ddu);
@@ -122,7 +132,8 @@ void TForm1::FormCreate()
     FlowYear = TEV64vmqxcommA1::PresentZoneMoment(SichuSettei.ddu).Year;
     CRTOut();
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
-    if (handOver == HandOverBadValue) vcl::ShowMessage(HandOverBadValueMessage);
+    if (IsHandOverDamage(handOverCheck.Fault))
+        vcl::ShowMessage(HandOverFaultText(handOverCheck, THandOverKind::Persons, PersonHandOverAdvice()));
     if (!tableProblem.empty()) vcl::ShowMessage(tableProblem);
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/hand_over_file.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -146,14 +147,21 @@ void TForm1::StartUp(const std::string& programFolder)
     (void)A1::VMQXsettei(vmqxBaseSettei);
     CurrentDirP = rtl::IncludeTrailingSlash(programFolder);
     Natal = {};
-    const int32_t handOver = NatDTempRead(CurrentDirP + "NatDTemp.tmp", vmqxBaseSettei.ddu, Natal);
+    // A hand-over file that cannot be taken is named, and the person is the present moment as
+    // without it.
+    const std::string handOverPath = CurrentDirP + "NatDTemp.tmp";
+    A1::THandOverCheck check = A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, vmqxBaseSettei.ddu);
+    const int32_t handOver =
+        A1::IsHandOverDamage(check.Fault) ? HandOverNone : NatDTempRead(handOverPath, vmqxBaseSettei.ddu, Natal);
+    if (handOver == HandOverBadValue) check.Fault = A1::THandOverFault::Impossible;
     if (handOver == HandOverNone || handOver == HandOverBadValue) {
         A1::PresentZoneMoment(vmqxBaseSettei.ddu, Natal.Dymd, Natal.Dhms);
         A1::TakeHomePlace(Natal);
     }
     // The person is read all the same; only the sex takes its default, and the user is told.
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
-    if (handOver == HandOverBadValue) vcl::ShowMessage(HandOverBadValueMessage);
+    if (A1::IsHandOverDamage(check.Fault))
+        vcl::ShowMessage(A1::HandOverFaultText(check, A1::THandOverKind::Persons, A1::PersonHandOverAdvice()));
     if (rtl::Trunc(A1::StringToFloatN(vmqxBaseSettei.NATALMEMR)) == 1) {
         const int32_t sex = Natal.Dsex;
         Natal = {};

@@ -18,6 +18,7 @@
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
 #include "tests/vcl/pdf_view.h"
+#include "tests/damaged_text.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -200,6 +201,142 @@ TEST_F(AisyouWindow, StartsWithoutLanguageTextsSayingWhatIsMissing)
         if (c.DialogRuns) Screenshot("aisyou_without_language_texts.png");
         WriteBytes(Dir + "VmqxTEV64.dat", kept);
     }
+}
+
+/// Every message of the dialogs of a start.
+std::vector<std::string> MessagesOf(vcltest::TDialogScript& dialogs)
+{
+    std::vector<std::string> messages;
+    for (const vcl::TDialogRequest& r : dialogs->Requests)
+        if (r.Kind == vcl::dkMessage) messages.push_back(r.Text);
+    return messages;
+}
+
+bool AnyHolds(const std::vector<std::string>& messages, const std::string& want)
+{
+    return std::any_of(messages.begin(), messages.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; });
+}
+
+// The language files missing, emptied, overwritten, saved as UTF-16 or cut short: the file is
+// named as missing or damaged, and the texts inside the charts (the tab headings, 出生Ａ/Ｂ, the
+// score lines) are the installation's, as the window's captions are. They had stood blank: the
+// chart texts came from the file alone, and a damaged file was read as one of no texts without
+// a word.
+TEST_F(AisyouWindow, LanguageFilesMissingOrDamagedAreNamedAndTheChartTextsStay)
+{
+    TEV64vmqxcommA1::LanguageDataString shipped;
+    ASSERT_EQ(TEV64vmqxcommA1::LanguageDataRead(SUITE_SOURCE_DIR "/data/sysTEV64/langu/TEV64aisyou.jpn", shipped), 0);
+    ASSERT_EQ(shipped[11], "度数による相性");
+    for (const char* file : {"TEV64aisyou.jpn", "TEV64common.jpn"}) {
+        const std::string path = Dir + "sysTEV64/langu/" + file;
+        const std::string intact = ReadBytes(path);
+        std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+        damages.insert(damages.begin(), {"missing", ""});
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(file) + ": " + d.Name);
+            delete Form;
+            Form = nullptr;
+            if (std::string_view(d.Name) == "missing")
+                fs::remove(path);
+            else
+                WriteBytes(path, d.Bytes);
+            BaseSettei = {};
+            LanguageDataStr = {};
+            vcltest::TDialogScript dialogs;
+            Form = new TForm1(nullptr);
+            vcltest::ShowForm(Form);
+            const std::vector<std::string> messages = MessagesOf(dialogs);
+            EXPECT_TRUE(AnyHolds(messages, "言語ファイル sysTEV64/langu/" + std::string(file) + " "));
+            const bool cut = std::string_view(d.Name) == "cut short";
+            EXPECT_TRUE(AnyHolds(messages, std::string_view(d.Name) == "missing" ? "システムデータのフォルダを確かめてください"
+                                           : cut ? "途中で切れています"
+                                                 : "壊れているか、文字コードの違うファイルです"))
+                << (messages.empty() ? std::string() : messages[0]);
+            for (const std::string& text : messages) EXPECT_FALSE(text.empty());
+            // The drawings' texts are the installation's, entry by entry (a file cut short gives
+            // its own entries before the cut, which are the same).
+            for (size_t n = 0; n < shipped.size(); ++n)
+                if (!shipped[n].empty()) ASSERT_EQ(LanguageDataStr[n], shipped[n]) << "entry " << n;
+            EXPECT_EQ(Form->TabSheet1->Caption(), "相性座相");
+            EXPECT_FALSE(Form->Button1->Caption().empty());
+            WriteBytes(path, intact);
+        }
+    }
+}
+
+// Base settings emptied, cut, overwritten or saved as UTF-16: the start names the file and what is
+// wrong with it and opens the basic settings dialog; the damaged bytes stay where they are
+// until the dialog saves. A zone the file cannot mean is named by its key and the program works in
+// the installation's zone, not at +00:00 under the name "JST".
+TEST_F(AisyouWindow, DamagedBaseSettingsAreNamed)
+{
+    const std::string intact = ReadBytes(Dir + "VmqxTEV64.dat");
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        delete Form;
+        Form = nullptr;
+        WriteBytes(Dir + "VmqxTEV64.dat", d.Bytes);
+        BaseSettei = {};
+        bool dialogRan = false;
+        BasicSetteiHook = [&dialogRan](TEV64vmqxcommA1::UvmqxBaseSettei&) {
+            dialogRan = true;  // cancelled
+            return false;
+        };
+        vcltest::TDialogScript dialogs;
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+        BasicSetteiHook = nullptr;
+        EXPECT_TRUE(dialogRan);
+        const std::vector<std::string> messages = MessagesOf(dialogs);
+        EXPECT_TRUE(AnyHolds(messages, "基本設定ファイル " + Dir + "VmqxTEV64.dat を読めません（"));
+        EXPECT_TRUE(AnyHolds(messages, "基本設定の画面で設定し直してください"));
+        EXPECT_EQ(ReadBytes(Dir + "VmqxTEV64.dat"), d.Bytes);
+        EXPECT_EQ(BaseSettei.ddu, 0.375);
+    }
+    WriteBytes(Dir + "VmqxTEV64.dat", intact);
+
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    WriteBytes(Dir + "VmqxTEV64.dat", zone);
+    fs::remove(Dir + "NatDTemp1.tmp");
+    fs::remove(Dir + "NatDTemp2.tmp");
+    fs::remove(Dir + "NatDTemp.tmp");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    delete Form;
+    Form = nullptr;
+    BaseSettei = {};
+    vcltest::TDialogScript dialogs;
+    Form = new TForm1(nullptr);
+    vcltest::ShowForm(Form);
+    const std::vector<std::string> messages = MessagesOf(dialogs);
+    EXPECT_TRUE(AnyHolds(messages, Dir + "VmqxTEV64.dat の地方時 ZNE=+99999999999 はありえない値です"));
+    EXPECT_EQ(BaseSettei.DTIMEZOME, "+09:00");
+    EXPECT_EQ(PersonA.Dymd, 20261215);
+    EXPECT_EQ(PersonA.Dhms, 222100);  // 13:21 UTC at +09:00
+}
+
+// A first start whose settings dialog is cancelled: the present moment is that of the zone the
+// dialog proposed, the installation's +09:00, not universal time.
+TEST_F(AisyouWindow, CancelledFirstStartShowsThePresentMomentInTheInstallationsZone)
+{
+    fs::remove(Dir + "VmqxTEV64.dat");
+    fs::remove(Dir + "NatDTemp1.tmp");
+    fs::remove(Dir + "NatDTemp2.tmp");
+    fs::remove(Dir + "NatDTemp.tmp");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    delete Form;
+    Form = nullptr;
+    BaseSettei = {};
+    BasicSetteiHook = [](TEV64vmqxcommA1::UvmqxBaseSettei&) { return false; };
+    vcltest::TDialogScript dialogs;
+    Form = new TForm1(nullptr);
+    vcltest::ShowForm(Form);
+    BasicSetteiHook = nullptr;
+    for (const TEV64vmqxcommA1::NatalDataRecord* p : {&PersonA, &PersonB}) {
+        EXPECT_EQ(p->Dymd, 20261215);
+        EXPECT_EQ(p->Dhms, 222100);
+    }
+    EXPECT_EQ(ProgressDay, TEV64vmqxcommA1::DYDTtoJuliandays(20261215, 0, 0.375, 0));
 }
 
 // Without the persons' files both persons are the present moment, and the progression and transit
@@ -529,6 +666,83 @@ TEST_F(AisyouWindow, PersonChangeThroughTheHandOver)
     EXPECT_EQ(calls, 2);
     EXPECT_EQ(ReadBytes(Dir + "NatDTemp1.tmp"), personA);
     EXPECT_EQ(PersonA.Dymd, 19800101);
+}
+
+// A damaged person file (or, where it is missing, a damaged hand-over file) is named with its
+// path and the button that chooses that person again; the person is the present moment at the
+// home place, as without any file, and the other person is the one of its file.
+TEST_F(AisyouWindow, DamagedPersonFilesAreNamedAndThePersonIsThePresentMoment)
+{
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    const std::string intactA = SampleA + "\r\n", intactB = SampleB + "\r\n";
+    const std::string impossible = "19800101 033000  139.767  091.000 \"x\",\"y\",\"\",0\r\n";
+    const auto start = [&](vcltest::TDialogScript& dialogs) {
+        delete Form;
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+        return MessagesOf(dialogs);
+    };
+    const auto expectPresent = [](const TEV64vmqxcommA1::NatalDataRecord& p) {
+        EXPECT_EQ(p.Dymd, 20261215);
+        EXPECT_EQ(p.Dhms, 222100);
+        EXPECT_EQ(p.Dnam, "");
+        EXPECT_DOUBLE_EQ(p.Dlon, TEV64vmqxcommA1::HomePlaceLongitude);
+        EXPECT_DOUBLE_EQ(p.Dlat, TEV64vmqxcommA1::HomePlaceLatitude);
+    };
+    struct TFile {
+        const char* Name;
+        const char* Button;
+        const TEV64vmqxcommA1::NatalDataRecord* Damaged;
+        const TEV64vmqxcommA1::NatalDataRecord* Other;
+    };
+    for (const TFile f : {TFile{"NatDTemp1.tmp", "出生Ａ変更", &PersonA, &PersonB},
+                          TFile{"NatDTemp2.tmp", "出生Ｂ変更", &PersonB, &PersonA}}) {
+        const std::string intact = f.Damaged == &PersonA ? intactA : intactB;
+        for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+            SCOPED_TRACE(std::string(f.Name) + " " + d.Name);
+            WriteBytes(Dir + "NatDTemp1.tmp", intactA);
+            WriteBytes(Dir + "NatDTemp2.tmp", intactB);
+            fs::remove(Dir + f.Name);
+            WriteBytes(Dir + f.Name, d.Bytes);
+            vcltest::TDialogScript dialogs;
+            const std::vector<std::string> m = start(dialogs);
+            EXPECT_TRUE(AnyHolds(m, Dir + f.Name + " ")) << ::testing::PrintToString(m);
+            EXPECT_TRUE(AnyHolds(m, std::string("「") + f.Button + "」で人物を選び直してください"))
+                << ::testing::PrintToString(m);
+            expectPresent(*f.Damaged);
+            EXPECT_NE(f.Other->Dnam, "");
+            EXPECT_NE(f.Other->Dymd, 20261215);
+            EXPECT_EQ(ReadBytes(Dir + f.Name), d.Bytes) << "read, not written";
+        }
+    }
+    // Without a person file the hand-over file stands in for it: damaged, it is named.
+    fs::remove(Dir + "NatDTemp1.tmp");
+    WriteBytes(Dir + "NatDTemp2.tmp", intactB);
+    WriteBytes(Dir + "NatDTemp.tmp", "");
+    vcltest::TDialogScript dialogs;
+    const std::vector<std::string> m = start(dialogs);
+    EXPECT_TRUE(AnyHolds(m, Dir + "NatDTemp.tmp ")) << ::testing::PrintToString(m);
+    EXPECT_TRUE(AnyHolds(m, "「出生Ａ変更」で人物を選び直してください")) << ::testing::PrintToString(m);
+    expectPresent(PersonA);
+}
+
+// Choosing a person writes the person file anew: a damaged one is moved aside first, whole.
+TEST_F(AisyouWindow, ADamagedPersonFileIsKeptAsideWhenThePersonIsChosen)
+{
+    const std::string damaged = SampleB.substr(0, 10);
+    WriteBytes(Dir + "NatDTemp2.tmp", damaged);
+    const std::string chosen = "20000101 000000  010.000  050.000 \"x\",\"" + rtl::ToAnsi("見本　一") + "\",\"\",0";
+    CoisNatalDataHook = [&](bool) {
+        WriteBytes(Dir + "NatDTemp.tmp", chosen + "\r\n");
+        TEV64vmqxcommA1::NatalDataRecord r{};
+        r.Dcan = 1;
+        return r;
+    };
+    Form->Button5->Click();
+    EXPECT_TRUE(Errors.empty());
+    EXPECT_EQ(ReadBytes(Dir + "NatDTemp2.tmp.unreadable"), damaged);
+    EXPECT_EQ(LineOf(Dir + "NatDTemp2.tmp", 0), chosen);
+    EXPECT_EQ(PersonB.Dnam, "見本　一");
 }
 
 // The version message: the suite's version text from this program, and the program's version.

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
 #include "dialogs/settings/settings_writer.h"
+#include "tests/damaged_text.h"
 #include "tests/dialogs/settings/b1_fixture.h"
 
 namespace {
@@ -60,7 +65,9 @@ TEST_F(StartUpTest, MissingSettingsOpenTheDialogAndReadWhatItSaved)
 }
 
 // An empty or garbage base settings file is no settings: the first start's dialog opens, as for
-// a missing file, instead of the program running on folders and a language of nothing.
+// a missing file, instead of the program running on folders and a language of nothing. The
+// message names the file and what is wrong with it (it had said only that settings are needed),
+// and the bytes the dialog saved over are kept beside the new file.
 TEST_F(StartUpTest, EmptyOrGarbageSettingsTakeTheFirstStartPath)
 {
     for (const std::string& bytes : {std::string(), std::string("\x00\x01garbage\r\n\xFF\xFE", 13)}) {
@@ -72,8 +79,51 @@ TEST_F(StartUpTest, EmptyOrGarbageSettingsTakeTheFirstStartPath)
         EXPECT_EQ(B1::StartUpSettei(s, &DialogThatSaves), 0);
         EXPECT_EQ(DialogRuns, 1);
         EXPECT_EQ(s.SYSTEMDAT, "saved/");
-        EXPECT_EQ(Messages, std::vector<std::string>{"基本設定の必要があります"});
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_TRUE(Messages[0].starts_with("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat を読めません")) << Messages[0];
+        EXPECT_EQ(Dir.ReadBytes("VmqxTEV64.dat.unreadable"), bytes);
+        std::filesystem::remove(Dir.Path + "VmqxTEV64.dat.unreadable");
     }
+}
+
+// Every damage of the shipped file: named with its path and what to do, the dialog opens, and
+// what it saves does not take the place of the damaged bytes, which stay beside it.
+TEST_F(StartUpTest, DamagedSettingsAreNamedAndKeptAside)
+{
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/VmqxTEV64.dat", std::ios::binary);
+    const std::string intact(std::istreambuf_iterator<char>(in), {});
+    ASSERT_FALSE(intact.empty());
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        DialogRuns = 0;
+        Messages.clear();
+        std::filesystem::remove(Dir.Path + "VmqxTEV64.dat.unreadable");
+        Dir.WriteBytes("VmqxTEV64.dat", d.Bytes);
+        UvmqxBaseSettei s;
+        EXPECT_EQ(B1::StartUpSettei(s, &DialogThatSaves), 0);
+        EXPECT_EQ(DialogRuns, 1);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find(Dir.Path + "VmqxTEV64.dat"), std::string::npos) << Messages[0];
+        EXPECT_NE(Messages[0].find("基本設定の画面で設定し直してください"), std::string::npos) << Messages[0];
+        EXPECT_EQ(Dir.ReadBytes("VmqxTEV64.dat.unreadable"), d.Bytes);
+        EXPECT_EQ(s.SYSTEMDAT, "saved/");
+    }
+}
+
+// A file whole but for an impossible zone: named by its key and value, the program goes on with
+// the rest of the file and the installation's zone, and the dialog stays closed.
+TEST_F(StartUpTest, ImpossibleZoneIsNamedAndTheInstallationsZoneUsed)
+{
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=here\r\nZNE=+99999999999\r\nZNN=JST\r\n");
+    UvmqxBaseSettei s;
+    EXPECT_EQ(B1::StartUpSettei(s, &DialogThatSaves), 0);
+    EXPECT_EQ(DialogRuns, 0);
+    EXPECT_EQ(s.SYSTEMDAT, "here/");
+    EXPECT_EQ(s.ddu, 0.375);
+    EXPECT_EQ(s.DTIMEZOME, "+09:00");
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find(Dir.Path + "VmqxTEV64.dat の地方時 ZNE=+99999999999 はありえない値です"), std::string::npos)
+        << Messages[0];
 }
 
 TEST_F(StartUpTest, StillMissingAfterTheDialogSaysSoAndCarriesOn)
@@ -84,6 +134,11 @@ TEST_F(StartUpTest, StillMissingAfterTheDialogSaysSoAndCarriesOn)
     EXPECT_EQ(s.EQUINOXST, "2");
     const std::vector<std::string> want{"基本設定の必要があります", "基本設定の必要があります。正常な動作ができません"};
     EXPECT_EQ(Messages, want);
+    // The program goes on in the zone the dialog proposed, the installation's, not in universal
+    // time.
+    EXPECT_EQ(s.ddu, 0.375);
+    EXPECT_EQ(s.DTIMEZOME, "+09:00");
+    EXPECT_EQ(s.DTIMENAME, "JST");
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <ctime>
 #include <filesystem>
+#include <fstream>
 
 #include "fixture.h"
 #include "east_asian/four_pillars/colors.h"
@@ -13,7 +14,9 @@
 #include "east_asian/four_pillars/window/TEV64sicsetu.h"
 #include "east_asian/four_pillars/window/TEV64siccolor.h"
 #include "east_asian/four_pillars/window/TEV64sichu1.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_text.h"
 #include "tests/vcl/harness.h"
 #include "tests/vcl/pdf_view.h"
 #include "tests/present_clock.h"
@@ -478,6 +481,31 @@ TEST_F(SichuStartUp, BadSexCharacterStartsWithTheDefault)
     EXPECT_FALSE(SichuTexts.Stem[0].empty());
     EXPECT_EQ(FlowYear, CurrentYear());
     EXPECT_GT(Inked(form, 0, 0, 42, 27), 1000);
+}
+
+// A damaged hand-over file is named with its path and what to do; the person is the present
+// moment at the home place, as without the file, and the chart is drawn.
+TEST_F(SichuStartUp, ADamagedHandOverFileIsNamedAndThePersonIsThePresentMoment)
+{
+    SichuSettei.SYSTEMDAT = SUITE_SOURCE_DIR "/data/sysTEV64/";
+    const std::string intact = rtl::ToAnsi("19840210 030000  135.000  035.000 \"東京\",\"見本　一郎\",\"\",0\r\n");
+    const std::string impossible = rtl::ToAnsi("19840210 030000  135.000  035.000 \"東京\",\"見本　一郎\",\"\",0\r\n19841310 030000  135.000  035.000 \"東京\",\"見本　二郎\",\"\",0\r\n");
+    for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(dir + "NatDTemp.tmp", std::ios::binary | std::ios::trunc) << d.Bytes;
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        delete form;
+        form = new TForm1(vcl::Application);
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        const std::string& text = dialogs->Requests[0].Text;
+        EXPECT_NE(text.find(dir + "NatDTemp.tmp "), std::string::npos) << text;
+        EXPECT_NE(text.find("人物を選び直してください"), std::string::npos) << text;
+        EXPECT_EQ(SichuPerson.Dymd, 20261215);
+        EXPECT_EQ(SichuPerson.Dhms, 222100);
+        EXPECT_EQ(SichuPerson.Dnam, "");
+        EXPECT_GT(Inked(form, 0, 0, 42, 27), 1000);
+    }
 }
 
 // Without "四柱.dat" the start-up says so and goes on: flow year of today, chart drawn, and the

@@ -12,7 +12,9 @@
 #include <vector>
 
 #include "east_asian/sukuyo/TEV64syuku1.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_text.h"
 #include "tests/vcl/harness.h"
 #include "tests/present_clock.h"
 
@@ -351,6 +353,56 @@ TEST(SyukuStartUp, BadSexIsReportedAndTheStartUpGoesOn)
     EXPECT_EQ(form->Image1->Canvas->GetPixel(2, 2), 8421504);
     delete form;
     SyukuCount = 27;
+}
+
+// A damaged hand-over file is named with its path and what to do; the chart is the present
+// moment at the home place, as without the file, never a person made of what is left of it.
+TEST(SyukuStartUp, DamagedHandOverFileIsNamedAndTheChartIsThePresentMoment)
+{
+    const std::string dir = vcltest::TempDir("syuku_handover");
+    std::ofstream(dir + "VmqxTEV64.dat") << "SYS=" << dir << "\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                         << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "VMSQ%b.dat");
+    const std::string intact = rtl::ToAnsi("19840306 013000  139.767  035.683 \"東京\",\"山田 花子\",\"\",1\r\n");
+    const std::string impossible = rtl::ToAnsi("19840306 013000  139.767  095.000 \"東京\",\"山田 花子\",\"\",1\r\n");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(dir + "NatDTemp.tmp", std::ios::binary | std::ios::trunc) << d.Bytes;
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(nullptr);
+        vcltest::ShowForm(form);
+        const size_t before = dialogs->Requests.size();
+        form->StartUp(dir);
+        std::filesystem::current_path(previous);
+
+        ASSERT_EQ(dialogs->Requests.size(), before + 1);
+        const std::string& text = dialogs->Requests.back().Text;
+        EXPECT_NE(text.find(dir + "NatDTemp.tmp "), std::string::npos) << text;
+        EXPECT_NE(text.find("人物を選び直してください"), std::string::npos) << text;
+        EXPECT_EQ(form->Subject.Dymd, 20261215);
+        EXPECT_EQ(form->Subject.Dhms, 222100);
+        EXPECT_EQ(form->Subject.Dnam, "");
+        EXPECT_DOUBLE_EQ(form->Subject.Dlon, 139.0 + 41.0 / 60.0);
+        EXPECT_DOUBLE_EQ(form->Subject.Dlat, 35.0 + 41.0 / 60.0);
+        EXPECT_DOUBLE_EQ(SyukuLat, 35.0 + 41.0 / 60.0);
+        EXPECT_NE(form->NatalSyuku, 0) << "the wheel of the present moment is drawn";
+        delete form;
+    }
+    // The intact file: no word, its person.
+    std::ofstream(dir + "NatDTemp.tmp", std::ios::binary | std::ios::trunc) << intact;
+    vcltest::TDialogScript dialogs;
+    auto* form = new TForm1(nullptr);
+    vcltest::ShowForm(form);
+    const size_t before = dialogs->Requests.size();
+    form->StartUp(dir);
+    std::filesystem::current_path(previous);
+    EXPECT_EQ(dialogs->Requests.size(), before);
+    EXPECT_EQ(form->Subject.Dnam, "山田 花子");
+    EXPECT_EQ(form->NatalSyuku, 3);
+    delete form;
 }
 
 // Damaged files of the installation: the program names the file and says what is wrong and what

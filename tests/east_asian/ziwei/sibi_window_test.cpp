@@ -12,6 +12,8 @@
 #include "east_asian/ziwei/TEV64sibi1.h"
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
+#include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 #include "tests/english_words.h"
 #include "tests/present_clock.h"
 #include "vcl/harness.h"
@@ -249,6 +251,38 @@ TEST(SibiWindow, ABadSexInTheHandOverFileIsToldAndStartUpGoesOn)
     EXPECT_EQ(dialogs->Unexpected, 0);
     form->Release();
     vcltest::ProcessEvents();
+}
+
+// A damaged hand-over file is named with its path and what to do; the subject is the present
+// moment at the home place, as without the file.
+TEST(SibiWindow, ADamagedHandOverFileIsNamedAndTheSubjectIsThePresentMoment)
+{
+    TInSuite inSuite;
+    const std::string dir = vcltest::TempDir("sibi_damaged_handover");
+    const std::string folder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = dir;
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    const std::string intact = rtl::ToAnsi("19840202 030000  139.750  035.680 \"東京\",\"山田\",\"\",1\r\n");
+    const std::string impossible = rtl::ToAnsi("19840230 030000  139.750  035.680 \"東京\",\"山田\",\"\",1\r\n");
+    for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(dir + "NatDTemp.tmp", std::ios::binary | std::ios::trunc) << d.Bytes;
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(vcl::Application);
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        const std::string& text = dialogs->Requests[0].Text;
+        EXPECT_NE(text.find(dir + "NatDTemp.tmp "), std::string::npos) << text;
+        EXPECT_NE(text.find("人物を選び直してください"), std::string::npos) << text;
+        EXPECT_EQ(Subject.Dymd, 20261215);
+        EXPECT_EQ(Subject.Dhms, 222100);
+        EXPECT_EQ(Subject.Dnam, "");
+        EXPECT_DOUBLE_EQ(Subject.Dlon, 139.0 + 41.0 / 60.0);
+        EXPECT_TRUE(form->Started);
+        form->Release();
+        vcltest::ProcessEvents();
+    }
+    vcl::Application->ProgramFolder = folder;
 }
 
 // A missing or damaged table is named, with what is wrong with it and what to do; the runtime's

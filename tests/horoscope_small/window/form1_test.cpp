@@ -39,6 +39,7 @@
 #include "horoscope_small/windows/form999.h"
 #include "horoscope_small/settings_window/form701.h"
 #include "tests/damaged_ephemeris.h"
+#include "tests/damaged_text.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -215,6 +216,47 @@ TEST_F(SmallWindow, ShippedPlaceFileHoldsTheHomePlaceAndAUsersOwnIsKept)
     Open();
     EXPECT_EQ(ChartData.Dlon, 135.5);
     EXPECT_EQ(ChartData.Dnat, "大阪");
+}
+
+// A damaged place file is named with its path and the command that chooses the place again; the
+// chart stands at the home place, as without the file. Closing writes the place anew, and the
+// damaged bytes are kept beside it, whole.
+TEST_F(SmallWindow, ADamagedPlaceFileIsNamedAndKeptAsideAtClosing)
+{
+    NatalDataRecord osaka;
+    osaka.Dlon = 135.5;
+    osaka.Dlat = 34.25;
+    osaka.Dnat = "大阪";
+    ASSERT_EQ(NatHTempWrite(Dir + PlaceFileName, osaka), 0);
+    const std::string intact = ReadBytes(Dir + PlaceFileName);
+    for (const auto& d : testsupport::HandOverDamages(intact, "135.5\r\n-91\r\n\r\n\r\n")) {
+        SCOPED_TRACE(d.Name);
+        fs::remove(Dir + PlaceFileName + ".unreadable");
+        std::ofstream(Dir + PlaceFileName, std::ios::binary | std::ios::trunc) << d.Bytes;
+        Dialogs->Requests.clear();
+        Open();
+        ASSERT_EQ(Messages(), 1);
+        const std::string text = Dialogs->Requests.back().Text;
+        EXPECT_NE(text.find(Dir + PlaceFileName + " "), std::string::npos) << text;
+        EXPECT_NE(text.find("「計算地」で場所を選び直してください"), std::string::npos) << text;
+        EXPECT_DOUBLE_EQ(ChartData.Dlon, 139.0 + 41.0 / 60.0);
+        EXPECT_DOUBLE_EQ(ChartData.Dlat, 35.0 + 41.0 / 60.0);
+        EXPECT_EQ(ChartData.Dnat, "東京");
+        EXPECT_TRUE(ChartPointsValid);
+        EXPECT_EQ(ReadBytes(Dir + PlaceFileName), d.Bytes) << "nothing is written before closing";
+
+        Form->Close();
+        delete Form;
+        Form = nullptr;
+        EXPECT_EQ(ReadBytes(Dir + PlaceFileName + ".unreadable"), d.Bytes);
+        NatalDataRecord back{};
+        ASSERT_TRUE(NatHTempRead(Dir + PlaceFileName, back));
+        EXPECT_EQ(back.Dnat, "東京");
+    }
+    // The place written at closing is read at the next start without a word.
+    Dialogs->Requests.clear();
+    Open();
+    EXPECT_EQ(Messages(), 0);
 }
 
 TEST_F(SmallWindow, MaximisedWindowIsRememberedAndMinimisingMinimises)

@@ -5,6 +5,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -17,6 +18,7 @@
 #include "timetable/settings/table_lines.h"
 #include "timetable/settings/texts.h"
 #include "vcl/harness.h"
+#include "tests/damaged_text.h"
 #include "tests/present_clock.h"
 
 using namespace TEV64timeasp1;
@@ -740,6 +742,102 @@ TEST_F(InputWindow, UnreadableSettingsFileIsNamedAndNotWrittenOver)
     EXPECT_NE(m[0].find(Dir + "sysTEV/" + TimeAspSetteiFileName), std::string::npos) << m[0];
 }
 
+std::vector<std::string> MessagesOf(vcltest::TDialogScript& dialogs)
+{
+    std::vector<std::string> m;
+    for (const vcl::TDialogRequest& r : dialogs->Requests)
+        if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+    return m;
+}
+
+bool AnyHolds(const std::vector<std::string>& messages, const std::string& want)
+{
+    return std::any_of(messages.begin(), messages.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; });
+}
+
+// A failed write of the settings file named no file when the language text was there (it said
+// only 設定ファイルを保存できませんでした): the message names the path and what to do, in the
+// language's words first.
+TEST_F(InputWindow, AFailedSettingsSaveNamesTheFile)
+{
+    const std::string file = Dir + "sys/" + TimeAspSetteiFileName;
+    ASSERT_FALSE(Own(TextSetteiWriteError).empty());
+    std::filesystem::remove(file);
+    std::filesystem::create_directories(file);  // a folder in the way: the file cannot be written
+    vcltest::Click(Form->Button39);
+    const std::vector<std::string> m = MessagesOf(Dialogs);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_TRUE(m[0].starts_with(Own(TextSetteiWriteError))) << m[0];
+    EXPECT_NE(m[0].find(file), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("を確かめてください"), std::string::npos) << m[0];
+    std::filesystem::remove(file);
+}
+
+// The language files emptied, cut, overwritten or saved as UTF-16 had read as files of no texts
+// without a word; each is named as damaged, and the window keeps the captions it was made with.
+TEST_F(InputWindow, DamagedLanguageFilesAreNamed)
+{
+    for (const char* name : {"TEV64common.jpn", "TEV64timeasp.jpn"}) {
+        const std::string path = Dir + "sys/langu/" + name;
+        const std::string intact = ReadBytes(path);
+        for (const auto& d : testsupport::TextDamages(intact)) {
+            SCOPED_TRACE(std::string(name) + ": " + d.Name);
+            WriteBytes(path, d.Bytes);
+            LanguageOwn = {};  // as a program starts
+            LanguageCommon = {};
+            Dialogs->Requests.clear();
+            delete Form;
+            Form = new TForm1(nullptr);
+            Form->FreeResultWindow = false;
+            Form->StartUp(Dir);
+            const std::vector<std::string> m = MessagesOf(Dialogs);
+            EXPECT_TRUE(AnyHolds(m, "言語ファイル " + path + " ")) << ::testing::PrintToString(m);
+            EXPECT_TRUE(AnyHolds(m, "インストールしたときのファイルに置き換えてください"));
+            EXPECT_FALSE(Form->Button39->Caption().empty());
+            WriteBytes(path, intact);
+        }
+    }
+}
+
+// Damaged base settings are named with their path, and the basic settings dialog opens; a zone
+// the file cannot mean is named by its key and the installation's zone is used, not +00:00.
+TEST_F(InputWindow, DamagedBaseSettingsAreNamed)
+{
+    const std::string intact = ReadBytes(Dir + "VmqxTEV64.dat");
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        WriteBytes(Dir + "VmqxTEV64.dat", d.Bytes);
+        int dialogRuns = 0;
+        BasicSetteiHook = [&dialogRuns](UvmqxBaseSettei&) { ++dialogRuns; };
+        vmqxBaseSettei = {};
+        Dialogs->Requests.clear();
+        delete Form;
+        Form = new TForm1(nullptr);
+        Form->FreeResultWindow = false;
+        Form->StartUp(Dir);
+        BasicSetteiHook = nullptr;
+        EXPECT_GE(dialogRuns, 1);  // the window starts once as it is made, and once more here
+        const std::vector<std::string> m = MessagesOf(Dialogs);
+        EXPECT_TRUE(AnyHolds(m, "基本設定ファイル " + Dir + "VmqxTEV64.dat を読めません（")) << ::testing::PrintToString(m);
+        EXPECT_EQ(vmqxBaseSettei.ddu, 0.375);
+    }
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    WriteBytes(Dir + "VmqxTEV64.dat", zone);
+    Now = PresentMoment;
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    vmqxBaseSettei = {};
+    Dialogs->Requests.clear();
+    delete Form;
+    Form = new TForm1(nullptr);
+    Form->FreeResultWindow = false;
+    Form->StartUp(Dir);
+    EXPECT_TRUE(AnyHolds(MessagesOf(Dialogs), "VmqxTEV64.dat の地方時 ZNE=+99999999999 はありえない値です"));
+    EXPECT_EQ(Person.Dymd, 20261215);
+    EXPECT_EQ(Person.Dhms, 222100);
+    WriteBytes(Dir + "VmqxTEV64.dat", intact);
+}
+
 // Without a hand-over file and a transit place file, both the person of the present moment and
 // the transit place are the home place of the installation (Tokyo), and so is a person forgotten
 // by the base settings.
@@ -762,6 +860,78 @@ TEST_F(InputWindow, WithoutFilesEverythingStandsAtTheHomePlace)
     EXPECT_EQ(Person.Dymd, 20240110) << "the person is forgotten";
     EXPECT_DOUBLE_EQ(Person.Dlon, lon);
     EXPECT_DOUBLE_EQ(Person.Dlat, lat);
+}
+
+// A damaged person or transit place file is named with its path and what to do; the window
+// stands at the present moment and at the home place, as without the file, and never at values
+// read from what is left of it. The file stays as it was for the other programs.
+TEST_F(InputWindow, DamagedHandOverFilesAreNamedAndTheWindowStartsWithoutThem)
+{
+    const double lon = 139.0 + 41.0 / 60.0, lat = 35.0 + 41.0 / 60.0;
+    const std::string person = HandOverBytes(1);
+    for (const auto& d : testsupport::HandOverDamages(person, rtl::ToAnsi("19800231 033000  139.770  035.700 \"東京\",\"試験0\",\"備考\",1\r\n"))) {
+        SCOPED_TRACE(std::string("NatDTemp.tmp ") + d.Name);
+        WriteBytes(Dir + "NatDTemp.tmp", d.Bytes);
+        Dialogs->Requests.clear();
+        Form->StartUp(Dir);
+        const std::vector<std::string> m = MessagesOf(Dialogs);
+        EXPECT_TRUE(AnyHolds(m, Dir + "NatDTemp.tmp ")) << ::testing::PrintToString(m);
+        EXPECT_TRUE(AnyHolds(m, "人物を選び直してください")) << ::testing::PrintToString(m);
+        EXPECT_EQ(Person.Dymd, 20240110);
+        EXPECT_EQ(Person.Dhms, 120000);
+        EXPECT_DOUBLE_EQ(Person.Dlon, lon);
+        EXPECT_DOUBLE_EQ(Person.Dlat, lat);
+        EXPECT_EQ(Person.Dnam, "");
+        EXPECT_EQ(GroupCount, -1);
+        EXPECT_EQ(ReadBytes(Dir + "NatDTemp.tmp"), d.Bytes);
+    }
+    std::filesystem::remove(Dir + "NatDTemp.tmp");
+
+    const std::string place = rtl::ToAnsi("-0.128\r\n51.507\r\nロンドン\r\n英国\r\n");
+    for (const auto& d : testsupport::HandOverDamages(place, "-0.128\r\n95.000\r\n\r\n\r\n")) {
+        SCOPED_TRACE(std::string("NatPTemp.tmp ") + d.Name);
+        WriteBytes(Dir + NatPTempFileName, d.Bytes);
+        Dialogs->Requests.clear();
+        Form->StartUp(Dir);
+        const std::vector<std::string> m = MessagesOf(Dialogs);
+        EXPECT_TRUE(AnyHolds(m, Dir + NatPTempFileName + " ")) << ::testing::PrintToString(m);
+        EXPECT_TRUE(AnyHolds(m, "場所変更")) << ::testing::PrintToString(m);
+        EXPECT_DOUBLE_EQ(TransitPlace.Dlon, lon);
+        EXPECT_DOUBLE_EQ(TransitPlace.Dlat, lat);
+        EXPECT_EQ(Form->StaticText13->Caption(), "東京 35.683N 139.683E");
+        EXPECT_EQ(Person.Dymd, 20240110) << "the person is the present moment, as without a hand-over";
+    }
+
+    // The intact files: no word, the person and the place they hold.
+    WriteBytes(Dir + "NatDTemp.tmp", person);
+    WriteBytes(Dir + NatPTempFileName, place);
+    Dialogs->Requests.clear();
+    Form->StartUp(Dir);
+    EXPECT_TRUE(MessagesOf(Dialogs).empty()) << ::testing::PrintToString(MessagesOf(Dialogs));
+    EXPECT_EQ(Person.Dnam, "試験0");
+    EXPECT_EQ(Form->StaticText13->Caption(), "ロンドン 51.507N -0.128E");
+}
+
+// Choosing a transit place writes the place file anew: a damaged one is moved aside first, whole.
+TEST_F(InputWindow, ADamagedTransitPlaceFileIsKeptAsideWhenAPlaceIsChosen)
+{
+    const std::string damaged = "139.68";
+    WriteBytes(Dir + NatPTempFileName, damaged);
+    CoisNatPoDataHook = [](const std::string&) {
+        TEV64vmqxcommA1::NatPoDataRecord p;
+        p.Dlon = -0.128;
+        p.Dlat = 51.507;
+        p.Dnat = "ロンドン";
+        p.Dcan = true;
+        return p;
+    };
+    vcltest::Click(Form->Button40);
+    CoisNatPoDataHook = nullptr;
+    EXPECT_EQ(ReadBytes(Dir + NatPTempFileName + ".unreadable"), damaged);
+    TTransitPlace back;
+    ASSERT_TRUE(NatPTempRead(Dir + NatPTempFileName, back));
+    EXPECT_EQ(back.Dnat, "ロンドン");
+    EXPECT_TRUE(Dialogs->Requests.empty());
 }
 
 TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)

@@ -5,8 +5,10 @@
 
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "east_asian/nine_star/program/TEV64sangen1.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_text.h"
 #include "tests/english_words.h"
 #include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
@@ -307,6 +309,40 @@ TEST_F(NineStarWindow, TypedReadingMomentIsTheCarriedRealMoment)
     }
     std::filesystem::current_path(previous);
     vcl::Application->ProgramFolder = folder;
+}
+
+// A damaged hand-over file is named with its path and what to do; the person is the present
+// moment at the home place, as without the file.
+TEST(NineStarStartUp, ADamagedHandOverFileIsNamedAndThePersonIsThePresentMoment)
+{
+    const std::string dir = vcltest::TempDir("nine_star_handover");
+    std::ofstream(dir + "VmqxTEV64.dat") << "SYS=" << dir << "\r\nEPH=" << NINE_STAR_EPHEMERIS
+                                         << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    const std::string intact = rtl::ToAnsi("19840209 203000  139.750  035.683 \"東京\",\"山田花子\",\"\",1\r\n");
+    const std::string impossible = rtl::ToAnsi("19840209 203000  239.750  035.683 \"東京\",\"山田花子\",\"\",1\r\n");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(dir + "NatDTemp.tmp", std::ios::binary | std::ios::trunc) << d.Bytes;
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(nullptr);
+        vcltest::ShowForm(form);
+        std::filesystem::current_path(dir);
+        const size_t before = dialogs->Requests.size();
+        form->StartUp(dir);
+        std::filesystem::current_path(previous);
+        ASSERT_EQ(dialogs->Requests.size(), before + 1);
+        const std::string& text = dialogs->Requests.back().Text;
+        EXPECT_NE(text.find(dir + "NatDTemp.tmp "), std::string::npos) << text;
+        EXPECT_NE(text.find("人物を選び直してください"), std::string::npos) << text;
+        EXPECT_EQ(Natal.Dymd, 20261215);
+        EXPECT_EQ(Natal.Dhms, 222100);
+        EXPECT_EQ(Natal.Dnam, "");
+        EXPECT_DOUBLE_EQ(Natal.Dlon, TEV64vmqxcommA1::HomePlaceLongitude);
+        delete form;
+    }
 }
 
 // A settings file that cannot be read and a hand-over file with a bad sex field: both are

@@ -1,0 +1,79 @@
+#include "core/text_file_check.h"
+
+#include <array>
+#include <fstream>
+#include <iterator>
+
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/paths.h"
+
+namespace TEV64vmqxcommA1 {
+namespace {
+
+/// Byte-order marks of the encodings a text editor may save in; UTF-32 LE starts like UTF-16 LE.
+constexpr std::array<std::string_view, 4> ByteOrderMarks{
+    std::string_view("\xEF\xBB\xBF", 3),
+    std::string_view("\xFF\xFE", 2),
+    std::string_view("\xFE\xFF", 2),
+    std::string_view("\x00\x00\xFE\xFF", 4),
+};
+
+}  // namespace
+
+bool IsGarbledText(std::string_view bytes)
+{
+    // UTF-8 is the code page itself where 65001 is set: its mark is no damage there.
+    for (const std::string_view mark : ByteOrderMarks) {
+        if (bytes.starts_with(mark) && !(mark.size() == 3 && rtl::CodePage() == 65001))
+            return true;
+    }
+    if (bytes.find('\0') != std::string_view::npos)
+        return true;
+    return !rtl::IsAnsiDefined(bytes);
+}
+
+TTextFileState TextBytesState(std::string_view bytes)
+{
+    if (IsGarbledText(bytes))
+        return TTextFileState::Garbled;
+    if (!bytes.empty() && bytes.back() != '\n')
+        return TTextFileState::CutShort;
+    return TTextFileState::Sound;
+}
+
+TTextFileState TextFileState(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    if (!rtl::FileExists(path))
+        return TTextFileState::Missing;
+    if (!ReadWholeFile(path, bytes))
+        return TTextFileState::Unreadable;
+    return TextBytesState(bytes);
+}
+
+bool ReadWholeFile(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
+    if (!in)
+        return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (in.bad()) {
+        bytes.clear();
+        return false;
+    }
+    return true;
+}
+
+std::string InstalledPath(const std::string& path)
+{
+    std::string found = rtl::ResolvePath(path);
+    if (!found.starts_with('/')) {
+        const std::string here = rtl::GetCurrentDir();
+        if (!here.empty())
+            found = rtl::IncludeTrailingSlash(here) + (found.starts_with("./") ? found.substr(2) : found);
+    }
+    return found;
+}
+
+}  // namespace TEV64vmqxcommA1

@@ -1,0 +1,39 @@
+#pragma once
+// One rule for the suite's own text files (the base settings, the language texts): whether their
+// bytes can be text of the code page at all, judged before their lines are taken, so that a file
+// emptied, overwritten or saved in another encoding is told as such instead of read as nothing.
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace TEV64vmqxcommA1 {
+
+/// True when the bytes cannot be a text file of the code page: they hold a NUL byte (a file
+/// overwritten with zeros, random bytes, UTF-16 or UTF-32 text), start with a byte-order mark
+/// (UTF-8, UTF-16 or UTF-32: saved in another encoding), or hold a byte sequence the code page
+/// does not define. Other control characters pass: a stray one costs only its line.
+[[nodiscard]] bool IsGarbledText(std::string_view bytes);
+
+/// What a text file of the suite's own is, judged from its bytes before its lines are taken.
+enum class TTextFileState : uint8_t {
+    Sound,       // text of the code page, ending in a line end (or empty: the reader decides)
+    Missing,     // no file there
+    Unreadable,  // there, but it could not be opened or read
+    Garbled,     // IsGarbledText
+    CutShort,    // text, but its last line has no line end: the suite's writers end every line
+};
+
+/// The state of the bytes of a file that was read: Garbled, CutShort or Sound.
+[[nodiscard]] TTextFileState TextBytesState(std::string_view bytes);
+/// Reads the file at path (letter case resolved) and judges it; bytes receives what was read.
+[[nodiscard]] TTextFileState TextFileState(const std::string& path, std::string& bytes);
+
+/// Reads the whole file at path (letter case resolved) into bytes.
+/// @return false when it cannot be opened or read (bytes are then empty)
+[[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes);
+
+/// The path as the user finds it: letter case resolved, and a relative path completed with the
+/// current folder.
+[[nodiscard]] std::string InstalledPath(const std::string& path);
+
+}  // namespace TEV64vmqxcommA1

@@ -1,0 +1,178 @@
+#include "core/hand_over_file.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+#include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
+#include "tests/rtl/temp_dir.h"
+
+namespace {
+
+using namespace TEV64vmqxcommA1;
+
+constexpr double Zone = 0.375;  // +09:00
+
+std::string Shipped(const char* name)
+{
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/" + name, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+/// A person line as the selection dialog writes it (code page, universal time).
+std::string PersonLine(const std::string& numbers, const std::string& name)
+{
+    return rtl::ToAnsi(numbers + " \"東京\",\"" + name + "\",\"備考\",1\r\n");
+}
+
+/// A hand-over file of the suite, intact, with the impossible values its kind can hold.
+struct THandOverFile {
+    const char* Name;
+    THandOverKind Kind;
+    std::string Intact;
+    std::vector<testsupport::TTextDamage> Impossible;
+};
+
+std::vector<THandOverFile> HandOverFiles()
+{
+    const std::string one = PersonLine("19840306 013000  139.767  035.683", "山田 花子");
+    const std::string composite = one + PersonLine("19710202 060000  010.000  020.000", "乙") +
+                                  PersonLine("19720303 030000 -030.500 -040.250", "丙");
+    const std::vector<testsupport::TTextDamage> impossiblePerson = {
+        {"31 February", PersonLine("19840231 013000  139.767  035.683", "山田 花子")},
+        {"a 25th hour", PersonLine("19840306 250000  139.767  035.683", "山田 花子")},
+        {"longitude off the Earth", PersonLine("19840306 013000  200.000  035.683", "山田 花子")},
+        {"latitude off the Earth", PersonLine("19840306 013000  139.767 -095.000", "山田 花子")},
+        {"the year 10000 at +09:00", PersonLine("99991231 200000  139.767  035.683", "山田 花子")},
+    };
+    std::vector<testsupport::TTextDamage> impossibleMember = impossiblePerson;
+    for (auto& d : impossibleMember) d.Bytes = one + d.Bytes;  // the second member of a composite
+    const std::vector<testsupport::TTextDamage> impossiblePlace = {
+        {"longitude off the Earth", "200.000\r\n35.683\r\n\r\n\r\n"},
+        {"latitude off the Earth", "139.683\r\n-95.000\r\n\r\n\r\n"},
+    };
+    return {
+        {"NatDTemp.tmp", THandOverKind::Persons, one, impossiblePerson},
+        {"NatDTemp.tmp", THandOverKind::Persons, composite, impossibleMember},
+        {"NatDTemp1.tmp", THandOverKind::Persons, one, impossiblePerson},
+        {"NatPTemp.tmp", THandOverKind::Place, Shipped("NatPTemp.tmp"), impossiblePlace},
+        {"NatHTemp.tmp", THandOverKind::Place, Shipped("NatHTemp.tmp"), impossiblePlace},
+    };
+}
+
+/// The damages that leave no hand-over text: those of every text file, and those of this one.
+std::vector<testsupport::TTextDamage> NoTextDamages(const THandOverFile& f)
+{
+    std::vector<testsupport::TTextDamage> d = testsupport::TextDamages(f.Intact);
+    d.push_back({"cut to 10 bytes", f.Intact.substr(0, 10)});
+    d.push_back({"a text of another kind", rtl::ToAnsi("引き継ぎではない文章です。\r\n")});
+    d.push_back({"only a line end", "\r\n"});
+    if (f.Kind == THandOverKind::Place) {
+        d.push_back({"cut after the longitude's line end", f.Intact.substr(0, f.Intact.find('\n') + 1)});
+        d.push_back({"a longitude that is no number", "1e999\r\n35.683\r\n\r\n\r\n"});
+    } else {
+        d.push_back({"a field that is no number", PersonLine("19840306 013000 東経 035.683", "山田 花子")});
+        d.push_back({"the numbers cut off", rtl::ToAnsi("19840306 013000\r\n")});
+    }
+    return d;
+}
+
+TEST(CheckHandOverFile, IntactAndMissingFilesAreNoFault)
+{
+    TTempDir dir;
+    for (const THandOverFile& f : HandOverFiles()) {
+        SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Intact.size()) + " bytes");
+        const std::string path = dir.Path + f.Name;
+        std::filesystem::remove(path);
+        const THandOverCheck missing = CheckHandOverFile(path, f.Kind, Zone);
+        EXPECT_EQ(missing.Fault, THandOverFault::Missing);
+        EXPECT_EQ(HandOverFaultText(missing, f.Kind, PersonHandOverAdvice()), "");
+        EXPECT_TRUE(SetDamagedHandOverAside(path, f.Kind, Zone));
+
+        dir.WriteBytes(f.Name, f.Intact);
+        EXPECT_EQ(CheckHandOverFile(path, f.Kind, Zone).Fault, THandOverFault::None);
+        // An editor's extra line end after the persons leaves every line the programs read as it was.
+        if (f.Kind == THandOverKind::Persons) {
+            dir.WriteBytes(f.Name, f.Intact + "\r\n");
+            EXPECT_EQ(CheckHandOverFile(path, f.Kind, Zone).Fault, THandOverFault::None);
+            dir.WriteBytes(f.Name, f.Intact);
+        }
+        EXPECT_TRUE(SetDamagedHandOverAside(path, f.Kind, Zone));
+        EXPECT_EQ(dir.ReadBytes(f.Name), f.Intact) << "a sound file stays where it is";
+        EXPECT_FALSE(std::filesystem::exists(path + ".unreadable"));
+    }
+}
+
+// Every damage of every hand-over file is told with the file's path, what the program does
+// instead and what to do; before the file is written anew its bytes are moved aside whole.
+TEST(CheckHandOverFile, EveryDamageOfEveryFileIsToldAndItsBytesAreKept)
+{
+    TTempDir dir;
+    const THandOverAdvice advice{"既定で始めます。", "選び直してください。"};
+    for (const THandOverFile& f : HandOverFiles()) {
+        std::vector<std::pair<testsupport::TTextDamage, THandOverFault>> rows;
+        for (const auto& d : NoTextDamages(f)) rows.push_back({d, THandOverFault::Damaged});
+        for (const auto& d : f.Impossible) rows.push_back({d, THandOverFault::Impossible});
+        for (const auto& [d, want] : rows) {
+            SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Intact.size()) + " bytes: " + d.Name);
+            const std::string path = dir.WriteBytes(f.Name, d.Bytes);
+            const THandOverCheck check = CheckHandOverFile(path, f.Kind, Zone);
+            EXPECT_EQ(check.Fault, want);
+            EXPECT_TRUE(IsHandOverDamage(check.Fault));
+            EXPECT_EQ(check.Path, path);
+
+            const std::string text = HandOverFaultText(check, f.Kind, advice);
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+            EXPECT_NE(text.find("既定で始めます。選び直してください。"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string(f.Name) + ".unreadable"), std::string::npos) << text;
+            EXPECT_NE(text.find(want == THandOverFault::Damaged ? "を読めません" : "ありえない値"), std::string::npos)
+                << text;
+
+            ASSERT_TRUE(SetDamagedHandOverAside(path, f.Kind, Zone));
+            EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_EQ(dir.ReadBytes(std::string(f.Name) + ".unreadable"), d.Bytes);
+            std::filesystem::remove(path + ".unreadable");
+        }
+    }
+}
+
+// A person outside the calendars names its line; a composite's damaged member is told as well,
+// since the group programs read every line.
+TEST(CheckHandOverFile, AnImpossiblePersonNamesItsLine)
+{
+    TTempDir dir;
+    const std::string good = PersonLine("19840306 013000  139.767  035.683", "甲");
+    const std::string bad = PersonLine("19840306 013000  139.767  095.000", "乙");
+    const std::string path = dir.WriteBytes("NatDTemp.tmp", good + good + bad);
+    const THandOverCheck check = CheckHandOverFile(path, THandOverKind::Persons, Zone);
+    EXPECT_EQ(check.Fault, THandOverFault::Impossible);
+    EXPECT_EQ(check.Line, 3);
+    EXPECT_NE(HandOverFaultText(check, THandOverKind::Persons, PersonHandOverAdvice()).find("の 3 行目の日付・時刻・経緯度"),
+              std::string::npos);
+    // At universal time the last hours of 9999 are a date; only east of Greenwich are they none.
+    dir.WriteBytes("NatDTemp.tmp", PersonLine("99991231 200000  139.767  035.683", "甲"));
+    EXPECT_EQ(CheckHandOverFile(path, THandOverKind::Persons, 0).Fault, THandOverFault::None);
+    EXPECT_EQ(CheckHandOverFile(path, THandOverKind::Persons, Zone).Fault, THandOverFault::Impossible);
+}
+
+TEST(SetDamagedHandOverAside, AFileThatCannotBeMovedIsHeldBack)
+{
+    TTempDir dir;
+    const std::string path = dir.WriteBytes("NatHTemp.tmp", "");
+    // A name taken by every aside name MoveAside tries: the damaged file cannot go anywhere.
+    dir.WriteBytes("NatHTemp.tmp.unreadable", "x");
+    for (int n = 2; n <= 100; ++n) dir.WriteBytes("NatHTemp.tmp.unreadable" + std::to_string(n), "x");
+    EXPECT_FALSE(SetDamagedHandOverAside(path, THandOverKind::Place, Zone));
+    EXPECT_TRUE(std::filesystem::exists(path));
+    const std::string text = HandOverHeldBackText(path, THandOverKind::Place);
+    EXPECT_NE(text.find("場所の引き継ぎファイル " + path), std::string::npos) << text;
+    EXPECT_NE(text.find("書き込みませんでした"), std::string::npos) << text;
+}
+
+}  // namespace

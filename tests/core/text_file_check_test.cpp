@@ -1,0 +1,96 @@
+#include "core/text_file_check.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "tests/damaged_text.h"
+#include "tests/rtl/temp_dir.h"
+
+namespace {
+
+using TEV64vmqxcommA1::TTextFileState;
+
+const std::string ShippedDataFolder = std::string(SUITE_SOURCE_DIR) + "/data/";
+
+/// The text files the installation ships that the suite reads as text of the code page.
+std::vector<std::string> ShippedTextFiles()
+{
+    std::vector<std::string> files{ShippedDataFolder + "VmqxTEV64.dat"};
+    for (const auto& e : std::filesystem::directory_iterator(ShippedDataFolder + "sysTEV64/langu"))
+        files.push_back(e.path().string());
+    return files;
+}
+
+TEST(IsGarbledText, ShippedFilesAreText)
+{
+    for (const std::string& path : ShippedTextFiles()) {
+        SCOPED_TRACE(path);
+        std::string bytes;
+        ASSERT_TRUE(TEV64vmqxcommA1::ReadWholeFile(path, bytes));
+        EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText(bytes));
+        EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(bytes), TTextFileState::Sound);
+    }
+}
+
+// Every damage of every shipped file is told: garbled, or cut short; the empty file is left to
+// the readers, which find no line in it.
+TEST(TextBytesState, TellsEachDamageOfEachShippedFile)
+{
+    for (const std::string& path : ShippedTextFiles()) {
+        std::string intact;
+        ASSERT_TRUE(TEV64vmqxcommA1::ReadWholeFile(path, intact));
+        for (const auto& d : testsupport::TextDamages(intact)) {
+            SCOPED_TRACE(path + ": " + d.Name);
+            const std::string_view name = d.Name;
+            const TTextFileState state = TEV64vmqxcommA1::TextBytesState(d.Bytes);
+            if (name == "empty")
+                EXPECT_EQ(state, TTextFileState::Sound);
+            else if (name == "cut short")  // a cut between the two bytes of a character is garbled too
+                EXPECT_TRUE(state == TTextFileState::CutShort || state == TTextFileState::Garbled);
+            else
+                EXPECT_EQ(state, TTextFileState::Garbled);
+        }
+    }
+}
+
+TEST(IsGarbledText, JudgesTheBytes)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool Garbled;
+    } cases[] = {
+        {"ASCII lines", "SYS=sysTEV64/\r\nLAG=jpn\r\n", false},
+        {"Shift-JIS kanji 決定", "001\x8C\x88\x92\xE8\r\n", false},
+        {"half-width katakana", "\xB6\xC5\r\n", false},
+        {"a stray control character costs only its line", "garbage\r\n\x01\x02\r\n", false},
+        {"one NUL", std::string("SYS=a\0b\r\n", 9), true},
+        {"UTF-8 byte-order mark", "\xEF\xBB\xBFSYS=a\r\n", true},
+        {"UTF-16 big-endian mark", std::string("\xFE\xFF\x00S", 4), true},
+        {"lead byte without its trail at the end", "001\x8C", true},
+        {"lead byte before a line end", "001\x8C\r\n", true},
+        {"byte the code page does not define", "001\xFD\r\n", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TEV64vmqxcommA1::IsGarbledText(c.Bytes), c.Garbled);
+    }
+}
+
+TEST(TextFileState, MissingAndUnreadableFiles)
+{
+    TTempDir dir;
+    std::string bytes = "left over";
+    EXPECT_EQ(TEV64vmqxcommA1::TextFileState(dir.Path + "none.txt", bytes), TTextFileState::Missing);
+    EXPECT_TRUE(bytes.empty());
+    const std::string path = dir.WriteBytes("lines.TXT", "a\r\nb\r\n");
+    EXPECT_EQ(TEV64vmqxcommA1::TextFileState(dir.Path + "LINES.txt", bytes), TTextFileState::Sound);
+    EXPECT_EQ(bytes, "a\r\nb\r\n");
+    if (::geteuid() != 0) {  // root reads whatever the permission bits say
+        std::filesystem::permissions(path, std::filesystem::perms::none);
+        EXPECT_EQ(TEV64vmqxcommA1::TextFileState(path, bytes), TTextFileState::Unreadable);
+    }
+}
+
+}  // namespace
