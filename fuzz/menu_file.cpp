@@ -1,4 +1,4 @@
-// The menu file: slots read, written anew and read back the same.
+// The menu file: slots read, written anew and read back the same, the copy read whole.
 #include <cstdint>
 #include <string>
 
@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string copy = (fuzz::ScratchFolder() / "menu_copy.dat").string();
     MenuWrite(copy, slots);
     TMenuSlots back;
-    MenuRead(copy, back);
+    FUZZ_CHECK(MenuRead(copy, back).Fault == TMenuFileFault::None);  // what the menu writes is never told as damaged
     FUZZ_CHECK(back == slots);
     return 0;
 }

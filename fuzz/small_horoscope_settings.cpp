@@ -32,7 +32,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(WriteStartupHoroscopeData(copy, s) == 0);
     THoronSettei back = DefaultHoronSettei(0);
     const TSetteiReadResult rb = ReadStartupHoroscopeData(copy, back, monthStart);
-    FUZZ_CHECK(rb.Found && rb.BadLines.empty());
+    FUZZ_CHECK(rb.Found && !rb.CutShort && rb.BadLines.empty());
     back.WSF = s.WSF;
     FUZZ_CHECK(back == s);
 

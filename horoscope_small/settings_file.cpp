@@ -8,6 +8,7 @@
 
 #include "core/coordinates.h"
 #include "core/hand_over_file.h"
+#include "core/text_file_check.h"
 #include "core/timescale.h"
 #include "horoscope_small/chart_calc.h"
 #include "platform/rtl/errors.h"
@@ -258,36 +259,50 @@ std::vector<std::string> HoronSetteiLines(const THoronSettei& s)
 
 namespace {
 
-// Whether a line starts with a key of the settings file ("PLT:=", ..., "FCT:=").
-bool HasSettingsKey(std::string_view line)
+// The keys of the settings file, every one of them written by the settings writer.
+constexpr std::string_view SettingsKeys[] = {"PLT", "AST", "ATT", "CAW", "CAT", "CLW", "CLT", "OTT", "THO",
+                                             "TBU", "CBA", "CLI", "CPL", "CSI", "CVA", "NOD", "SYU", "DGT",
+                                             "SIS", "GOU", "FCT", "CWX", "CWY", "DOV", "WSF"};
+
+// The index in SettingsKeys of the key a line starts with ("PLT:=", ..., "WSF:="); -1 for none.
+int KeyIndex(std::string_view line)
 {
-    static constexpr std::string_view Keys[] = {"PLT", "AST", "ATT", "CAW", "CAT", "CLW", "CLT", "OTT", "THO",
-                                                "TBU", "CBA", "CLI", "CPL", "CSI", "CVA", "NOD", "SYU", "DGT",
-                                                "SIS", "GOU", "FCT", "CWX", "CWY", "DOV", "WSF"};
-    if (line.size() < 5 || line.substr(3, 2) != ":=") return false;
-    for (const std::string_view k : Keys)
-        if (line.substr(0, 3) == k) return true;
-    return false;
+    if (line.size() < 5 || line.substr(3, 2) != ":=") return -1;
+    for (std::size_t k = 0; k < std::size(SettingsKeys); ++k)
+        if (line.substr(0, 3) == SettingsKeys[k]) return static_cast<int>(k);
+    return -1;
 }
 
 // Reads the lines of a settings or preset file into settei; Found stays false when the file is
 // missing or unreadable (settei untouched then).
 TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, bool colourPreset, const char* what)
 {
+    using TEV64vmqxcommA1::TTextFileState;
     TSetteiReadResult result;
     std::vector<std::string> lines;
+    TTextFileState state = TTextFileState::Sound;
     if (rtl::FileExists(path)) {
-        lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
-        result.Found = rtl::IOResult() == 0 || !lines.empty();
+        std::string bytes;
+        if (!colourPreset) state = TEV64vmqxcommA1::TextFileState(path, bytes);
+        if (state == TTextFileState::Sound || state == TTextFileState::CutShort) {
+            lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
+            result.Found = rtl::IOResult() == 0 || !lines.empty();
+        }
         result.Unreadable = !result.Found;
     }
     if (!result.Found) return result;
-    if (!colourPreset && std::none_of(lines.begin(), lines.end(), [](const std::string& l) { return HasSettingsKey(l); })) {
-        // Empty, of other bytes, or in another encoding: nothing of it is taken.
+    std::array<bool, std::size(SettingsKeys)> seen{};
+    for (const std::string& l : lines)
+        if (const int k = KeyIndex(l); k >= 0) seen[static_cast<std::size_t>(k)] = true;
+    if (!colourPreset && std::none_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
+        // Empty, or text with nothing of a settings file in it: nothing of it is taken.
         result.Found = false;
         result.Unreadable = true;
         return result;
     }
+    // The settings writer ends every line and writes every key: a file that lacks either was cut.
+    result.CutShort = !colourPreset && (state == TTextFileState::CutShort ||
+                                        std::find(seen.begin(), seen.end(), false) != seen.end());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!ApplyLine(lines[i], settei, colourPreset)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
     if (!result.BadLines.empty()) {
@@ -371,11 +386,29 @@ void SetteiFromChartState(THoronSettei& s)
     s.SYU = SyunbuntenTime;
 }
 
+std::string DamagedSettingsMessage(const std::string& path, const TSetteiReadResult& read, const std::string& aside)
+{
+    std::string what;
+    if (read.Unreadable) {
+        what = " を読めませんでした（空のファイルか、壊れているか、文字コードの違うファイルです）。";
+    } else if (read.CutShort) {
+        what = " は途中で切れています。";
+    } else {
+        std::string numbers;
+        for (const int32_t n : read.BadLines) numbers += (numbers.empty() ? "" : ", ") + rtl::IntToStr(n);
+        what = " の " + numbers + " 行目の値が正しくありません。";
+    }
+    return "設定ファイル " + path + what + "既定の設定で動作します。" +
+           (aside.empty() ? std::string("元のファイルはそのまま残し、終了時や設定の保存でも書き換えません。")
+                          : "元のファイルは " + aside + " に名前を変えて残しました。") +
+           "「設定」で設定し直してください。";
+}
+
 std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside)
 {
-    return "設定ファイル " + path + " を読めませんでした（空のファイルか、形式の違うファイルです）。既定の設定で動作します。" +
-           (aside.empty() ? std::string("元のファイルはそのまま残し、終了時にも書き換えません。")
-                          : "元のファイルは " + aside + " に名前を変えて残しました。");
+    TSetteiReadResult unreadable;
+    unreadable.Unreadable = true;
+    return DamagedSettingsMessage(path, unreadable, aside);
 }
 
 bool SettingsFileHeldBack = false;
@@ -396,17 +429,24 @@ bool StartupFilesRead(const std::string& programFolder, const std::string& syste
         NatHTempRead(placePath, ChartData);
     const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
     const std::string path = rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName;
-    const TSetteiReadResult r = ReadStartupHoroscopeData(path, HoronSettei, monthStart);
-    SetteiToChartState(HoronSettei);
+    THoronSettei read = HoronSettei;
+    const TSetteiReadResult r = ReadStartupHoroscopeData(path, read, monthStart);
     SettingsFileHeldBack = false;
-    if (r.Unreadable) {
-        // The user's file is not written over: moved aside, or (when it cannot be moved) left alone.
+    const bool damaged = r.Unreadable || r.CutShort || !r.BadLines.empty();
+    if (damaged) {
+        // Nothing of a damaged file is taken: settings read before the damage would meet defaults
+        // after it (a dark background of the file under lines of the defaults' colour). The
+        // user's bytes are not written over: moved aside, or (when they cannot be) left alone.
+        ChartSetteiDefault(HoronSettei, monthStart);
+        const std::string shown = TEV64vmqxcommA1::InstalledPath(path);
         const std::string aside = rtl::MoveAside(path);
         SettingsFileHeldBack = aside.empty();
-        Show(UnreadableSettingsMessage(path, aside));
+        Show(DamagedSettingsMessage(shown, r, aside.empty() ? aside : TEV64vmqxcommA1::InstalledPath(aside)));
+    } else {
+        HoronSettei = read;
     }
-    Show(r.Message);
-    return r.Found;
+    SetteiToChartState(HoronSettei);
+    return r.Found && !damaged;
 }
 
 bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder)

@@ -63,17 +63,22 @@ void ChartSetteiDefault(THoronSettei& settei, int64_t monthStart);
 struct TSetteiReadResult {
     bool Found = false;             // the file was there and readable
     bool Unreadable = false;        // the file was there but nothing of it could be read (empty,
-                                    // other bytes, another encoding): not a settings file
+                                    // bytes of no text of the code page, another encoding, no
+                                    // line of a key): not a settings file
+    bool CutShort = false;          // read, but cut short: its last line has no line end, or a
+                                    // key the writer always writes is missing
     std::vector<int32_t> BadLines;  // 1-based numbers of lines whose values were not taken
     std::string Message;            // empty, or one text naming the file and the bad lines
 };
 
 /// Reads the settings file into settei. A missing file sets the defaults (WSF kept), and so does
-/// a file of which no line starts with a key (Unreadable: empty, other bytes, UTF-16). Otherwise
-/// each line whose first five characters are a known key (FCT is not one) sets that key's
-/// values, a later line of a key overriding an earlier one; unknown keys and keys missing from
-/// the file leave their settings as they were. A line whose values are malformed, too few, too
-/// many or out of range sets nothing and is named in the result's message; nothing else changes.
+/// a file of no text (IsGarbledText: zeros, random bytes, UTF-16) or of which no line starts with
+/// a key (Unreadable). Otherwise each line whose first five characters are a known key (FCT is
+/// not one) sets that key's values, a later line of a key overriding an earlier one; unknown keys
+/// and keys missing from the file leave their settings as they were. A line whose values are
+/// malformed, too few, too many or out of range sets nothing and is named in the result's
+/// message; nothing else changes. A file cut short is read as it stands and told (CutShort): the
+/// settings writer ends every line and writes every key, so nothing else leaves a file so.
 /// When TBU is not 4 afterwards, SYU becomes monthStart.
 TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei& settei, int64_t monthStart);
 
@@ -112,21 +117,29 @@ void SetteiToChartState(const THoronSettei& settei);
 /// Copies the chart state into the chart-state fields of settei.
 void SetteiFromChartState(THoronSettei& settei);
 
-/// The message for a settings file at path that could not be read at all; aside is where it was
-/// moved (empty: it could not be moved and is kept as it is).
+/// The message for a damaged settings file at path, which the start-up did not take: what was
+/// wrong with it (read: Unreadable, CutShort or BadLines), that the program runs on the defaults,
+/// where the file was moved (aside; empty: it could not be moved and is kept as it is) and what
+/// to do.
+[[nodiscard]] std::string DamagedSettingsMessage(const std::string& path, const TSetteiReadResult& read,
+                                                 const std::string& aside);
+/// DamagedSettingsMessage of a file that could not be read at all.
 [[nodiscard]] std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside);
 
-/// True after a start-up that found a settings file it could not read and could not move aside:
-/// the closing write then leaves that file alone.
+/// True after a start-up that found a damaged settings file and could not move it aside: the
+/// closing write and the settings window's save then leave that file alone.
 extern bool SettingsFileHeldBack;
 
 /// Start-up: reads the place file of the program folder into ChartData and the settings file of
 /// the system-data folder into HoronSettei and the chart state; SyunbuntenTime becomes the start
-/// of the month of today unless the fixed epoch (mode 4) was read. A settings file there that
-/// cannot be read at all runs on the defaults, is renamed aside (MoveAside) and is named in a
-/// message. A place file that is there but cannot be taken (CheckHandOverFile) leaves ChartData's
-/// place as it was and is named in a message. Messages go to ShowChartMessage.
-/// @return true when the settings file was there (so it holds the window size of an earlier run)
+/// of the month of today unless the fixed epoch (mode 4) was read. A damaged settings file (not
+/// readable at all, cut short, or a line of impossible values) gives nothing: the program runs on
+/// the defaults (WSF kept), the file is renamed aside (MoveAside) before anything writes it again,
+/// and one message names it (DamagedSettingsMessage). A place file that is there but cannot be
+/// taken (CheckHandOverFile) leaves ChartData's place as it was and is named in a message.
+/// Messages go to ShowChartMessage.
+/// @return true when the settings file was there and taken (so it holds the window size of an
+///         earlier run)
 bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today);
 /// Closing: writes both files (the settings file not while SettingsFileHeldBack; a place file
 /// there that cannot be taken is first moved aside, and kept unwritten when it cannot be); a

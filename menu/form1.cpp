@@ -4,6 +4,7 @@
 
 #include "core/TEV64vmqxcommA1.h"
 #include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "dialogs/settings/TEV64vmqxcommB1.h"
 #include "menu/known_programs.h"
 #include "menu/menu_file.h"
@@ -156,7 +157,13 @@ void TForm1::FormCreate(vcl::TObject*)
     KnownCount = KnownProgramsSet(LanguageVmqx, KnownPrograms);
     ProgramFolder = TEV64timeasp1::AddPathDirectory(rtl::ExtractFilePath(vcl::Application->ExeName));
 
-    MenuRead(MenuFilePath(), MenuSlots);
+    // A damaged menu file is told once a run (this start-up runs again after the settings
+    // dialog); it stays as it is until the menu is written again, which moves it aside first.
+    const TMenuFileRead menu = MenuRead(MenuFilePath(), MenuSlots);
+    const bool damaged = menu.Fault == TMenuFileFault::NoText || menu.Fault == TMenuFileFault::CutShort;
+    if (damaged && !MenuFileDamaged)
+        vcl::ShowMessage(MenuFileFaultText(menu, StaticText3->Caption()));
+    MenuFileDamaged = damaged;
     MenuView();
 
     StaticText2->Caption = ZoneLabelText(LanguageVmqx[MenuText::ZoneHeading], vmqxBaseSettei);
@@ -243,7 +250,8 @@ void TForm1::MenuAssign(int Slot)
     } else if (vcl::MessageDlg(LanguageVmqx[MenuText::ClearQuestion], vcl::mtConfirmation, vcl::mbYesNo) == vcl::mrYes) {
         slot = PTNS{};
     }
-    MenuWrite(MenuFilePath(), MenuSlots);
+    if (!MenuWriteKeepingDamaged(MenuFilePath(), MenuSlots, MenuFileDamaged))
+        vcl::ShowMessage(MenuFileKeptText(TEV64vmqxcommA1::InstalledPath(MenuFilePath())));
     MenuView();
 }
 

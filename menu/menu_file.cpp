@@ -1,21 +1,50 @@
 #include "menu/menu_file.h"
 
+#include <vector>
+
+#include "core/text_file_check.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 
 namespace TEV64vmqxvmq {
 
-void MenuRead(const std::string& FileName, TMenuSlots& Slots)
+TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
 {
-    if (!rtl::FileExists(FileName))
-        return;
+    TMenuFileRead read;
+    read.Path = TEV64vmqxcommA1::InstalledPath(FileName);
+    if (!rtl::FileExists(FileName)) {
+        read.Fault = TMenuFileFault::Missing;
+        return read;
+    }
+    // The bytes are judged first (a failure to read them is left to the checked read below, which
+    // raises it): nothing of a file of no text may reach a button.
+    std::string bytes;
+    const bool judged = TEV64vmqxcommA1::ReadWholeFile(FileName, bytes);
+    if (judged && (bytes.empty() || TEV64vmqxcommA1::IsGarbledText(bytes))) {
+        read.Fault = TMenuFileFault::NoText;
+        return read;
+    }
+    std::vector<std::string> lines;
     rtl::TTextFile f(FileName, rtl::TIoMode::Checked);
     f.Reset();
-    for (size_t i = 0; i < Slots.size() && !f.Eof(); ++i) {
-        Slots[i].fname = f.ReadLn();
-        Slots[i].titol = f.ReadLn();  // at the end of the file: the empty caption
-    }
+    while (lines.size() < 2 * Slots.size() && !f.Eof())
+        lines.push_back(f.ReadLn());
+    const bool beyond = !f.Eof();  // lines after the 64th, which nothing reads
     f.CloseFile();
+
+    // A hand-made file may end without a line end, and with a program line whose caption was
+    // left out; both at once end it in a name cut off.
+    size_t taken = lines.size();
+    if (judged && !beyond && bytes.back() != '\n' && lines.size() % 2 == 1) {
+        read.Fault = TMenuFileFault::CutShort;
+        --taken;
+    }
+    for (size_t i = 0; 2 * i < taken; ++i) {
+        Slots[i].fname = lines[2 * i];
+        Slots[i].titol = 2 * i + 1 < taken ? lines[2 * i + 1] : std::string();  // at the end: the empty caption
+    }
+    return read;
 }
 
 void MenuWrite(const std::string& FileName, const TMenuSlots& Slots)
@@ -27,6 +56,43 @@ void MenuWrite(const std::string& FileName, const TMenuSlots& Slots)
         f.WriteLn(slot.titol);
     }
     f.CloseFile();
+}
+
+bool MenuWriteKeepingDamaged(const std::string& FileName, const TMenuSlots& Slots, bool& damaged)
+{
+    if (damaged) {
+        if (rtl::FileExists(FileName) && rtl::MoveAside(FileName).empty())
+            return false;
+        damaged = false;
+    }
+    MenuWrite(FileName, Slots);
+    return true;
+}
+
+std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& editModeLabel)
+{
+    const std::string file = "メニューファイル " + read.Path;
+    const std::string again = "「" + editModeLabel +
+                              "」にチェックを入れてボタンを押し、プログラムを登録し直してください。その時に元のファイルは " +
+                              read.Path + ".unreadable の名前で残します。";
+    switch (read.Fault) {
+    case TMenuFileFault::None:
+    case TMenuFileFault::Missing:
+        return {};
+    case TMenuFileFault::NoText:
+        return file + " を読めません（空のファイルか、壊れているか、文字コードの違うファイルです）。"
+                      "プログラムのボタンは空のままです。" + again;
+    case TMenuFileFault::CutShort:
+        return file + " は途中で切れています。切れる前までのボタンを表示します。" + again;
+    }
+    return {};
+}
+
+std::string MenuFileKeptText(const std::string& path)
+{
+    return "メニューファイル " + path +
+           " は読めないファイルですが、別の名前に変えて残すことができないため、書き換えませんでした。"
+           "フォルダーの書き込みの権限を確かめてください。ボタンの変更はこのメニューを閉じるまでの間だけ有効です。";
 }
 
 }  // namespace TEV64vmqxvmq

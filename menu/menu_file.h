@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstdint>
 #include <string>
 
 namespace TEV64vmqxvmq {
@@ -18,15 +19,48 @@ using TMenuSlots = std::array<PTNS, SlotCount>;
 /// The menu file's name; the program keeps it in its own folder.
 inline constexpr const char* MenuFileName = "VmqxTEV64MENU.dat";
 
+/// What stood in the way of the menu file at a read. The file may be made by hand (the
+/// installation's is), so a last line without its line end is no damage by itself: a cut is told
+/// by the value it leaves unfinished.
+enum class TMenuFileFault : uint8_t {
+    None,      // read (a hand-made file as it stands)
+    Missing,   // no file there: nothing was read
+    NoText,    // empty, or bytes of no text of the code page (IsGarbledText: zeros, random bytes,
+               // another encoding): nothing was read
+    CutShort,  // its last line (at most the 64th) is a program line without its line end and
+               // without the caption line after it: a name cut off; the pairs before it were read
+};
+
+/// A read of the menu file: what was wrong, and where.
+struct TMenuFileRead {
+    TMenuFileFault Fault = TMenuFileFault::None;
+    std::string Path;  // the file as installed (letter case resolved, the current folder before it)
+};
+
 /// Fills slots from a menu file (text, one value a line: slot i's fname on line 2i+1 and its
 /// titol on line 2i+2), pair by pair up to the end of the file, at most 32 pairs. A last line
 /// without its partner gives that slot an empty caption; slots after the last pair read keep what
-/// they held; lines after the 64th are ignored. Nothing happens when the file does not exist.
-/// Raises rtl::EInOutError when a read fails.
-void MenuRead(const std::string& FileName, TMenuSlots& Slots);
+/// they held; lines after the 64th are ignored. Nothing happens when the file does not exist, and
+/// nothing is taken from a file of no text; of a file cut short (CutShort) the slot of the cut
+/// name is left as it was. Raises rtl::EInOutError when a read fails.
+TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots);
 
 /// Writes all 32 slots to the menu file anew: always 64 lines, an empty slot as two empty lines.
 /// The old file stays whole until the new one is complete. Raises rtl::EInOutError on failure.
 void MenuWrite(const std::string& FileName, const TMenuSlots& Slots);
+
+/// MenuWrite that first keeps a damaged menu file: while damaged is set (the file at FileName is
+/// one MenuRead found damaged) the file is moved aside (rtl::MoveAside) and damaged turns false,
+/// as it does when the file is gone. A damaged file that cannot be moved is not written over.
+/// @return false when nothing was written for that reason
+bool MenuWriteKeepingDamaged(const std::string& FileName, const TMenuSlots& Slots, bool& damaged);
+
+/// The message for a damaged menu file (NoText, CutShort): its path, what is wrong, what the menu
+/// shows and what to do, with editModeLabel the caption of the edit-mode check box. Empty for
+/// None and Missing (a first start shows empty slots without a word).
+[[nodiscard]] std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& editModeLabel);
+
+/// The message when a damaged menu file at path could not be moved aside and so was not written.
+[[nodiscard]] std::string MenuFileKeptText(const std::string& path);
 
 }  // namespace TEV64vmqxvmq

@@ -12,6 +12,7 @@ TMenuSlots MenuSlots;
 TKnownPrograms KnownPrograms;
 int32_t KnownCount = 0;
 std::string ProgramFolder;
+bool MenuFileDamaged = false;
 std::function<void(TEV64vmqxcommA1::UvmqxBaseSettei&)> BasicSetteiDialog = [](TEV64vmqxcommA1::UvmqxBaseSettei& S) {
     (void)TEV64vmqxcommB1::BasicVMQXSettei(S);  // always true; the menu reads the file again
 };

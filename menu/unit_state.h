@@ -18,6 +18,9 @@ extern TMenuSlots MenuSlots;
 extern TKnownPrograms KnownPrograms;
 extern int32_t KnownCount;       // index of the last filled entry of KnownPrograms
 extern std::string ProgramFolder;  // folder of the program file, ending in "/"
+/// True while the menu file is one the start-up found damaged (told once) and has not yet been
+/// moved aside: the next write of the menu file moves it first.
+extern bool MenuFileDamaged;
 
 // The shared dialogs the menu opens, as replaceable calls so that tests can put recorders
 // here; both are connected from the start. An empty one makes its command say so in a message box.

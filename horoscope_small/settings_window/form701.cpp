@@ -600,7 +600,8 @@ void TForm701::Button38Click(vcl::TObject*)
 {
     Changed();
     const std::string path = BaseSettei.SYSTEMDAT + SettingsFileName;
-    const int32_t e = WriteStartupHoroscopeData(path, HoronSettei);
+    // A damaged file that could not be moved aside at start-up is not written over here either.
+    const int32_t e = SettingsFileHeldBack ? 0 : WriteStartupHoroscopeData(path, HoronSettei);
     if (e != 0 && ShowChartMessage) ShowChartMessage(FileWriteFailedMessage(path, e));
     if (Form701ChartWrite) Form701ChartWrite();
     ModalResult = vcl::mrOk;

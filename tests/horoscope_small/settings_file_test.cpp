@@ -18,6 +18,7 @@
 #include "core/coordinates.h"
 #include "core/home_place.h"
 #include "core/timescale.h"
+#include "tests/damaged_text.h"
 #include "tests/file_size_limit.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/settings_file.h"
@@ -493,6 +494,106 @@ TEST_F(HoronFiles, UnreadableSettingsFileIsNamedAndNotWrittenOver)
     EXPECT_TRUE(fs::exists(Path("NatHTemp.tmp")));  // the place file is written as ever
 }
 
+// Every way the settings file can be damaged ends alike at start-up: one message that names the
+// file and says what to do, the factory settings (nothing of the file, so that a background read
+// before the damage never meets lines of the defaults after it), and the file's bytes moved aside
+// before anything writes the settings file again.
+TEST_F(HoronFiles, DamagedSettingsFileIsNamedMovedAsideAndReplacedByTheDefaults)
+{
+    const double today = 20261214;
+    ASSERT_EQ(WriteStartupHoroscopeData(Path("intact.ivm"), Changed()), 0);
+    const std::string intact = ReadBytes(Path("intact.ivm"));
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    const std::vector<std::string> lines = HoronSetteiLines(Changed());
+    const auto replaced = [&](std::size_t line, const std::string& text) {
+        std::vector<std::string> l = lines;
+        l[line - 1] = text;
+        return Join(l);
+    };
+    damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    damages.push_back({"cut at a line end (its last lines gone)", Join({lines.begin(), lines.begin() + 20})});
+    damages.push_back({"impossible number in the first line", replaced(1, "PLT:= 99999999999" + lines[0].substr(7))});
+    damages.push_back({"impossible number in the second block", replaced(43, "CWX:= 99999999999")});
+    damages.push_back({"zeros in the middle", intact.substr(0, 300) + std::string(40, '\0') + intact.substr(340)});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+        Messages.clear();
+        const std::string path = Path("TEV64horon.ivm");
+        WriteBytes(path, d.Bytes);
+        HoronSettei = Changed();
+        HoronSettei.WSF = 0;
+        ChartStateReset();
+
+        EXPECT_FALSE(StartupFilesRead(Dir.string(), Dir.string(), today)) << "no window size of an earlier run";
+        const int64_t monthStart = MonthStartTime(today, BaseSettei.ddu);
+        EXPECT_TRUE(HoronSettei == DefaultHoronSettei(monthStart));
+        EXPECT_EQ(THO, 0);
+        EXPECT_EQ(BaseSettei.BUNTEN, 2);
+        EXPECT_EQ(SyunbuntenTime, monthStart);
+        EXPECT_TRUE(Orbs == DefaultHoronSettei(monthStart).OTT);
+
+        EXPECT_EQ(Messages.size(), 1u);
+        const std::string m = Messages.empty() ? std::string() : Messages[0];
+        EXPECT_NE(m.find("設定ファイル " + path + " "), std::string::npos) << m;
+        EXPECT_NE(m.find(path + ".unreadable"), std::string::npos) << m;
+        EXPECT_NE(m.find("既定の設定で動作します"), std::string::npos) << m;
+        EXPECT_NE(m.find("「設定」で設定し直してください"), std::string::npos) << m;
+        EXPECT_FALSE(fs::exists(path)) << "moved aside at once, before any write";
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), d.Bytes);
+        EXPECT_FALSE(SettingsFileHeldBack);
+
+        // Closing writes the settings of this run whole; the damaged bytes stay aside.
+        EXPECT_TRUE(ClosingFilesWrite(Dir.string(), Dir.string()));
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), d.Bytes);
+        THoronSettei back = Changed();
+        const TSetteiReadResult r = ReadStartupHoroscopeData(path, back, monthStart);
+        EXPECT_TRUE(r.Found && r.BadLines.empty());
+        EXPECT_TRUE(back == HoronSettei);
+    }
+
+    // The intact file is read whole, without a word, and stays where it is.
+    fs::remove_all(Dir);
+    fs::create_directories(Dir);
+    Messages.clear();
+    WriteBytes(Path("TEV64horon.ivm"), intact);
+    EXPECT_TRUE(StartupFilesRead(Dir.string(), Dir.string(), today));
+    EXPECT_TRUE(HoronSettei == Changed());
+    EXPECT_TRUE(Messages.empty());
+    EXPECT_EQ(ReadBytes(Path("TEV64horon.ivm")), intact);
+}
+
+// The settings writer ends every line and writes every key: a file without its last line end, or
+// without one of the keys, was cut short. A line whose value is impossible is no cut.
+TEST_F(HoronFiles, CutShortIsTheMissingLineEndOrAMissingKey)
+{
+    const std::vector<std::string> lines = HoronSetteiLines(Changed());
+    const std::string whole = Join(lines);
+    std::vector<std::string> noWsf(lines.begin(), lines.end() - 1);
+    std::vector<std::string> badValue = lines;
+    badValue[8] = "THO:= 11";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        bool CutShort;
+    } cases[] = {
+        {"as written", whole, false},
+        {"LF line ends", [&] { std::string s; for (const auto& l : lines) s += l + "\n"; return s; }(), false},
+        {"without the last line end", whole.substr(0, whole.size() - 2), true},
+        {"without its last line (WSF)", Join(noWsf), true},
+        {"an impossible value", Join(badValue), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(Path("s.ivm"), c.Bytes);
+        THoronSettei read = DefaultHoronSettei(MonthStart);
+        const TSetteiReadResult r = ReadStartupHoroscopeData(Path("s.ivm"), read, MonthStart);
+        EXPECT_TRUE(r.Found);
+        EXPECT_EQ(r.CutShort, c.CutShort);
+    }
+}
+
 TEST_F(HoronFiles, StartupReadFillsTheChartState)
 {
     BaseSettei.ddu = 0.375;
@@ -511,18 +612,17 @@ TEST_F(HoronFiles, StartupReadFillsTheChartState)
     EXPECT_EQ(SyunbuntenTime, monthStart);
     EXPECT_TRUE(Messages.empty());
 
-    // Then the files of a closed session, with the fixed epoch and one bad line.
+    // Then the files of a closed session, with the fixed epoch.
     THoronSettei saved = Changed();
     std::vector<std::string> lines = HoronSetteiLines(saved);
-    lines[24] = "PLT:= bad";
     WriteBytes(Path("TEV64horon.ivm"), Join(lines));
     WriteBytes(Path("NatHTemp.tmp"), "139.5\r\n35.25\r\n\x93\x8c\x8b\x9e\r\n\x94\xf5\x8d\x6c\r\n");  // code page
-    StartupFilesRead(Dir.string(), Dir.string(), today);
+    EXPECT_TRUE(StartupFilesRead(Dir.string(), Dir.string(), today));
     EXPECT_EQ(ChartData.Dlon, 139.5);
     EXPECT_EQ(ChartData.Dlat, 35.25);
     EXPECT_EQ(ChartData.Dnat, "東京");
     EXPECT_EQ(ChartData.Dnay, "備考");
-    EXPECT_TRUE(HoronSettei == saved);  // the first block's PLT line stands
+    EXPECT_TRUE(HoronSettei == saved);
     EXPECT_EQ(THO, saved.THO);
     EXPECT_EQ(BaseSettei.BUNTEN, 4);
     EXPECT_EQ(NOD, saved.NOD);
@@ -530,9 +630,22 @@ TEST_F(HoronFiles, StartupReadFillsTheChartState)
     EXPECT_EQ(SyunbuntenTime, saved.SYU);
     EXPECT_TRUE(AspectUse == saved.ATT);
     EXPECT_TRUE(Orbs == saved.OTT);
+    EXPECT_TRUE(Messages.empty());
+
+    // One bad line makes the file a damaged one: named with the line, none of it taken (the
+    // damage table above has every kind).
+    lines[24] = "PLT:= bad";
+    WriteBytes(Path("TEV64horon.ivm"), Join(lines));
+    EXPECT_FALSE(StartupFilesRead(Dir.string(), Dir.string(), today));
+    THoronSettei defaults = DefaultHoronSettei(monthStart);
+    defaults.WSF = saved.WSF;  // the window's state is no setting of the file's (kept as a missing file keeps it)
+    EXPECT_TRUE(HoronSettei == defaults);
+    EXPECT_EQ(THO, 0);
+    EXPECT_EQ(SyunbuntenTime, monthStart);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_NE(Messages[0].find("TEV64horon.ivm"), std::string::npos);
-    EXPECT_NE(Messages[0].find(" 25 "), std::string::npos) << Messages[0];
+    EXPECT_NE(Messages[0].find(Path("TEV64horon.ivm") + " の 25 行目の値が正しくありません"), std::string::npos)
+        << Messages[0];
+    EXPECT_EQ(ReadBytes(Path("TEV64horon.ivm.unreadable")), Join(lines));
 
     // Closing writes what the chart state holds now.
     THO = 3;

@@ -50,6 +50,7 @@ protected:
         KnownPrograms = {};
         KnownCount = 0;
         ProgramFolder.clear();
+        MenuFileDamaged = false;
         BasicSetteiDialog = nullptr;
         BirthDataDialog = nullptr;
     }
@@ -83,6 +84,12 @@ protected:
     menutest::TDialogScript dialogs;
     std::unique_ptr<TForm1> form;
 };
+
+std::string FileBytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
 
 vcl::TColor IconPixel(TForm1* f, int slot, int x, int y)
 {
@@ -208,6 +215,89 @@ TEST_F(MenuWindow, DamagedBaseSettingsAreNamed)
               std::string::npos)
         << dialogs->Requests[0].Text;
     EXPECT_EQ(f->StaticText2->Caption(), "\n地方時設定\n+09:00\nJST");
+}
+
+// The installed menu file damaged in every way: one message names it and says what to do, the
+// menu shows no button of what could not be read (the buttons before a cut stay), the file keeps
+// its bytes until the menu is written again, and then they are moved aside first.
+TEST_F(MenuWindow, DamagedMenuFileIsNamedAndKeptUntilTheMenuIsWrittenAgain)
+{
+    std::ifstream in(SourceData + MenuFileName, std::ios::binary);
+    const std::string intact(std::istreambuf_iterator<char>(in), {});
+    TMenuSlots whole{};
+    {
+        fs::copy_file(SourceData + MenuFileName, Install + MenuFileName);
+        (void)Open();
+        whole = MenuSlots;
+        ASSERT_EQ(whole[0].titol, "ホロスコープ");
+        ASSERT_TRUE(dialogs->Requests.empty());
+    }
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    const std::string file = Install + MenuFileName;
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        form.reset();
+        MenuSlots = {};
+        MenuFileDamaged = false;
+        fs::remove(file + ".unreadable");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << d.Bytes;
+        dialogs->Requests.clear();
+        TForm1* f = Open();
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        const std::string text = dialogs->Requests[0].Text;
+        EXPECT_TRUE(text.starts_with("メニューファイル " + file + " ")) << text;
+        EXPECT_NE(text.find("「ﾌﾟﾛｸﾞﾗﾑ設定」にチェックを入れて"), std::string::npos) << text;
+        EXPECT_NE(text.find(file + ".unreadable"), std::string::npos) << text;
+        EXPECT_EQ(f->Button41->Caption(), "基本設定") << "the window goes on";
+        size_t shown = 0;
+        for (size_t i = 0; i < MenuSlots.size(); ++i) {
+            SCOPED_TRACE(i);
+            if (MenuSlots[i] == PTNS{}) continue;
+            EXPECT_EQ(MenuSlots[i], whole[i]) << "nothing of what could not be read";
+            EXPECT_EQ(f->Button[i]->Caption(), whole[i].titol);
+            ++shown;
+        }
+        EXPECT_EQ(shown, std::string(d.Name) == "cut short" ? 5u : 0u) << "the buttons before the cut";
+        EXPECT_EQ(FileBytes(file), d.Bytes);
+
+        // the start-up runs again after the settings dialog: told once a run
+        BasicSetteiDialog = [](TEV64vmqxcommA1::UvmqxBaseSettei&) {};
+        f->Button41->Click();
+        EXPECT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_EQ(FileBytes(file), d.Bytes);
+
+        // clearing a slot writes the menu: the damaged bytes go aside first
+        f->CheckBox1->Checked = true;
+        dialogs->Then(vcl::mrCancel);
+        dialogs->Then(vcl::mrYes);
+        f->Button[20]->Click();
+        EXPECT_EQ(FileBytes(file + ".unreadable"), d.Bytes);
+        EXPECT_EQ(MenuFileLines().size(), 64u);
+        EXPECT_EQ(dialogs->Requests.size(), 3u) << "no word beyond the dialogs of the command";
+    }
+}
+
+// A damaged menu file that cannot be moved aside is never written over; the change holds for
+// the run and the message says why the file was not written.
+TEST_F(MenuWindow, DamagedMenuFileThatCannotBeMovedIsNotWrittenOver)
+{
+    const std::string file = Install + MenuFileName;
+    std::ofstream(file, std::ios::binary) << std::string(64, '\0');
+    fs::create_directories(file + ".unreadable");
+    dialogs->Then(vcl::mrOk);
+    TForm1* f = Open();
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    f->CheckBox1->Checked = true;
+    dialogs->Then(vcl::mrCancel);
+    dialogs->Then(vcl::mrYes);
+    dialogs->Then(vcl::mrOk);
+    MenuSlots[3] = {"ツール", "/opt/tool"};
+    f->Button[3]->Click();
+    ASSERT_EQ(dialogs->Requests.size(), 4u);
+    EXPECT_EQ(dialogs->Requests[3].Text, MenuFileKeptText(file));
+    EXPECT_EQ(FileBytes(file), std::string(64, '\0'));
+    EXPECT_EQ(MenuSlots[3], PTNS{});
 }
 
 TEST_F(MenuWindow, ReadsNoLanguageFileOutsideTheLanguageFolder)

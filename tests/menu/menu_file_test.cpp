@@ -1,15 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
 #include "menu/menu_file.h"
 #include "platform/rtl/codepage.h"
 #include "rtl/temp_dir.h"
+#include "tests/damaged_text.h"
 
 namespace {
 
+using TEV64vmqxvmq::MenuFileFaultText;
 using TEV64vmqxvmq::MenuRead;
+using TEV64vmqxvmq::MenuWriteKeepingDamaged;
+using TEV64vmqxvmq::TMenuFileFault;
 using TEV64vmqxvmq::MenuWrite;
 using TEV64vmqxvmq::PTNS;
 using TEV64vmqxvmq::TMenuSlots;
@@ -68,6 +73,124 @@ TEST(MenuRead, LeavesSlotsAloneWithoutAFile)
     TMenuSlots slots = Prefilled();
     MenuRead(dir.Path + "VmqxTEV64MENU.dat", slots);
     EXPECT_EQ(slots, Prefilled());
+}
+
+// A menu file in the code page as an installation holds it: bare names, a path, Japanese
+// captions, and empty slots up to 64 lines.
+std::string HandMadeMenu()
+{
+    std::vector<std::string> lines = {"tev64horokz", "ホロスコープ", "tev64horo", "簡易ホロスコープ",
+                                      "tev64timeasp", "進行経過時期表", "/opt/tools/calc", "電卓"};
+    lines.resize(64);
+    return rtl::ToAnsi(CrLfLines(lines));
+}
+
+// The ways a menu file can be damaged, and what a read takes of each. The file may be made by
+// hand, so a missing last line end alone is no damage; a program name left without its line end
+// and its caption is a name cut off.
+TEST(MenuRead, DamagedFilesGiveNothingOrThePairsBeforeTheCut)
+{
+    const std::string intact = HandMadeMenu();
+    const size_t calc = intact.find("/opt/tools/calc");
+    const size_t jikihyo = intact.find(rtl::ToAnsi("進行経過時期表"));
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        TMenuFileFault Fault;
+        size_t Pairs;  // pairs of the intact file taken; the other slots keep what they held
+    };
+    std::vector<TCase> cases;
+    for (auto& d : testsupport::TextDamages(intact))
+        if (std::string(d.Name) != "cut short") cases.push_back({d.Name, d.Bytes, TMenuFileFault::NoText, 0});
+    std::vector<std::string> seventy(70, "");
+    const std::string past64 = CrLfLines(seventy);
+    cases.insert(cases.end(), {
+        {"cut to 10 bytes", intact.substr(0, 10), TMenuFileFault::CutShort, 0},
+        {"cut inside the fourth name", intact.substr(0, calc + 6), TMenuFileFault::CutShort, 3},
+        {"cut between the CR and the LF of the fourth name", intact.substr(0, calc + 16), TMenuFileFault::CutShort, 3},
+        {"cut inside a double-byte character", intact.substr(0, jikihyo + 3), TMenuFileFault::NoText, 0},
+        // a hand-made file may end so: the caption is taken as it stands
+        {"no line end after the last caption", intact.substr(0, intact.find("\r\n", calc + 17)),
+         TMenuFileFault::None, 4},
+        {"cut after a whole line", intact.substr(0, calc), TMenuFileFault::None, 3},
+        {"intact", intact, TMenuFileFault::None, 32},
+    });
+    TMenuSlots whole = Prefilled();
+    {
+        TTempDir dir;
+        ASSERT_EQ(MenuRead(dir.WriteBytes("menu.dat", intact), whole).Fault, TMenuFileFault::None);
+    }
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempDir dir;
+        const std::string path = dir.WriteBytes("menu.dat", c.Bytes);
+        TMenuSlots slots = Prefilled();
+        const auto read = MenuRead(path, slots);
+        EXPECT_EQ(read.Fault, c.Fault);
+        EXPECT_EQ(read.Path, path);
+        for (size_t i = 0; i < slots.size(); ++i) {
+            SCOPED_TRACE(i);
+            EXPECT_EQ(slots[i], i < c.Pairs ? whole[i] : Prefilled()[i]);
+        }
+        EXPECT_EQ(dir.ReadBytes("menu.dat"), c.Bytes) << "a read changes nothing";
+    }
+    // Lines after the 64th are not read: a cut there touches nothing.
+    TTempDir dir;
+    TMenuSlots slots = Prefilled();
+    EXPECT_EQ(MenuRead(dir.WriteBytes("menu.dat", intact + "x\r\ny\r\nzz"), slots).Fault, TMenuFileFault::None);
+    EXPECT_EQ(slots, whole);
+}
+
+TEST(MenuFileFaultText, NamesTheFileAndWhatToDo)
+{
+    TEV64vmqxvmq::TMenuFileRead read;
+    read.Path = "/inst/VmqxTEV64MENU.dat";
+    EXPECT_EQ(MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定"), "");
+    read.Fault = TMenuFileFault::Missing;
+    EXPECT_EQ(MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定"), "") << "a first start has no menu file";
+    for (const TMenuFileFault f : {TMenuFileFault::NoText, TMenuFileFault::CutShort}) {
+        read.Fault = f;
+        const std::string text = MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定");
+        EXPECT_TRUE(text.starts_with("メニューファイル /inst/VmqxTEV64MENU.dat ")) << text;
+        EXPECT_NE(text.find("「ﾌﾟﾛｸﾞﾗﾑ設定」にチェックを入れてボタンを押し"), std::string::npos) << text;
+        EXPECT_NE(text.find("/inst/VmqxTEV64MENU.dat.unreadable"), std::string::npos) << text;
+    }
+}
+
+// The first write after a damaged read keeps the damaged bytes beside the new file.
+TEST(MenuWriteKeepingDamaged, MovesTheDamagedFileAsideFirst)
+{
+    TTempDir dir;
+    const std::string path = dir.WriteBytes("VmqxTEV64MENU.dat", std::string(40, '\0'));
+    TMenuSlots slots;
+    slots[0] = {"ホロスコープ", "tev64horokz"};
+    bool damaged = true;
+    ASSERT_TRUE(MenuWriteKeepingDamaged(path, slots, damaged));
+    EXPECT_FALSE(damaged);
+    EXPECT_EQ(dir.ReadBytes("VmqxTEV64MENU.dat.unreadable"), std::string(40, '\0'));
+    TMenuSlots back;
+    EXPECT_EQ(MenuRead(path, back).Fault, TMenuFileFault::None);
+    EXPECT_EQ(back, slots);
+
+    // once moved, later writes write over the new file only
+    slots[1] = {"x", "/opt/x"};
+    ASSERT_TRUE(MenuWriteKeepingDamaged(path, slots, damaged));
+    EXPECT_FALSE(std::filesystem::exists(path + ".unreadable2"));
+
+    // a damaged file that cannot be moved (a folder stands on every new name) is not written over
+    dir.WriteBytes("other.dat", "tev64ho");
+    for (const char* aside : {"other.dat.unreadable"})
+        std::filesystem::create_directories(dir.Path + aside);
+    damaged = true;
+    EXPECT_FALSE(MenuWriteKeepingDamaged(dir.Path + "other.dat", slots, damaged));
+    EXPECT_TRUE(damaged);
+    EXPECT_EQ(dir.ReadBytes("other.dat"), "tev64ho");
+
+    // a damaged file that is gone meanwhile is simply written
+    damaged = true;
+    EXPECT_TRUE(MenuWriteKeepingDamaged(dir.Path + "gone.dat", slots, damaged));
+    EXPECT_FALSE(damaged);
+    EXPECT_TRUE(std::filesystem::exists(dir.Path + "gone.dat"));
 }
 
 TEST(MenuWrite, WritesSixtyFourLinesInSlotOrderAndReadsBack)

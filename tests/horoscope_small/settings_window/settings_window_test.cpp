@@ -481,6 +481,23 @@ TEST_F(SmallSettingsWindow, FailedWriteIsReportedWithThePath)
     EXPECT_EQ(Redraws, 1);
 }
 
+// A damaged settings file that the start-up could not move aside is kept as it is: 閉じる does
+// not write over it any more than the closing of the program does.
+TEST_F(SmallSettingsWindow, CloseLeavesADamagedFileThatCouldNotBeMovedAside)
+{
+    const std::string damaged("PLT:= 0 0\0\0", 11);
+    std::ofstream(Path(hs::SettingsFileName), std::ios::binary) << damaged;
+    hs::SettingsFileHeldBack = true;
+    Open();
+    vcltest::Click(Form->Button38);
+    hs::SettingsFileHeldBack = false;
+    EXPECT_EQ(Form->ModalResult(), vcl::mrOk);
+    EXPECT_EQ(Redraws, 1);
+    std::ifstream in(Path(hs::SettingsFileName), std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), damaged);
+    EXPECT_TRUE(Messages.empty());
+}
+
 TEST_F(SmallSettingsWindow, ResetThenCancelKeepsTheDefaultsLive)
 {
     hs::BaseSettei.BUNTEN = 4;

@@ -369,6 +369,44 @@ TEST_F(SmallWindow, FailedWriteAtClosingNamesThePath)
     EXPECT_TRUE(fs::exists(Dir + PlaceFileName)) << "the place file is written all the same";
 }
 
+// A damaged settings file: the window opens as at a first start with one message naming the
+// file, and the closing writes a new file only after the damaged one was moved aside.
+TEST_F(SmallWindow, DamagedSettingsFileIsNamedAndTheWindowOpensOnTheDefaults)
+{
+    const std::string settings = Dir + "sysTEV64/" + SettingsFileName;
+    THoronSettei mine = DefaultHoronSettei(0);
+    mine.CWX = 700;
+    mine.CWY = 450;
+    mine.THO = 3;
+    ASSERT_EQ(WriteStartupHoroscopeData(settings, mine), 0);
+    const std::string intact = ReadBytes(settings);
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    damages.push_back({"impossible number", "PLT:= 99999999999" + intact.substr(intact.find(' ', 6))});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        fs::remove(settings + ".unreadable");
+        std::ofstream(settings, std::ios::binary | std::ios::trunc) << d.Bytes;
+        HoronSettei = THoronSettei{};
+        Dialogs->Requests.clear();
+        Open();
+        ASSERT_EQ(Messages(), 1);
+        const std::string text = Dialogs->Requests.back().Text;
+        EXPECT_NE(text.find("設定ファイル " + settings + " "), std::string::npos) << text;
+        EXPECT_NE(text.find("「設定」で設定し直してください"), std::string::npos) << text;
+        EXPECT_EQ(static_cast<int>(Form->Width), 800) << "the size of a first start";
+        EXPECT_EQ(static_cast<int>(Form->Height), 500);
+        EXPECT_EQ(THO, 0);
+        EXPECT_TRUE(ChartPointsValid) << "the chart is drawn on the defaults";
+        EXPECT_EQ(ReadBytes(settings + ".unreadable"), d.Bytes);
+        Form->Close();
+        EXPECT_EQ(ReadBytes(settings + ".unreadable"), d.Bytes);
+        EXPECT_EQ(rtl::ReadAllLines(settings).size(), 45u) << "a whole file written at closing";
+        delete Form;
+        Form = nullptr;
+    }
+}
+
 TEST_F(SmallWindow, PageDownStopsAt400AndPageUpAtTheScreen)
 {
     Open();
