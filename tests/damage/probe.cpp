@@ -1,0 +1,252 @@
+// One executable for every program of the suite, for tests that start a program in an
+// installation of their own: it runs the program whose name it was started under (the name of
+// the hard link in that installation, which the program then takes as its program folder), with
+// a fixed present moment, records every message box, modal form and exception, and once the
+// main window is up and has settled writes a picture of it and a report, and ends the program.
+//
+// Environment:
+//   PROBE_REPORT   the report file (plain lines, see WriteReport); needed
+//   PROBE_PICTURE  the PNG file of the main window (default: the report file + ".png")
+//   PROBE_COMMAND  a command run once the main window is up ("name argument"; see RunCommand),
+//                  then the window settles again before its picture is taken
+//   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <QTimer>
+#include <QWidget>
+
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "compatibility/window/program.h"
+#include "east_asian/four_pillars/window/program.h"
+#include "east_asian/nine_star/program/program.h"
+#include "east_asian/sukuyo/program.h"
+#include "east_asian/ziwei/program.h"
+#include "horoscope/window/form001.h"
+#include "horoscope/window/program.h"
+#include "horoscope_small/window/program.h"
+#include "menu/program.h"
+#include "platform/vcl/vcl.h"
+#include "tests/present_clock.h"
+#include "timetable/input/program.h"
+
+namespace {
+
+using TRunProgram = int (*)(vcl::TApplication&, int, char**);
+
+const std::map<std::string, TRunProgram>& Programs()
+{
+    static const std::map<std::string, TRunProgram> programs{
+        {"TEV64horoKZ", TEV64nptKZ001chartnpt::RunProgram},
+        {"TEV64horo", TEV64horon001::RunProgram},
+        {"TEV64timeasp", TEV64timeasp1::RunProgram},
+        {"TEV64aisyou", TEV64aisyou1::RunProgram},
+        {"TEV64sichu", TEV64sichu1::RunProgram},
+        {"TEV64sangen", TEV64sangen1::RunProgram},
+        {"TEV64syuku", TEV64syuku1::RunProgram},
+        {"TEV64sibi", TEV64sibi1::RunProgram},
+        {"TEV64vmqx", TEV64vmqxvmq::RunProgram},
+    };
+    return programs;
+}
+
+/// One line of the report: a word, a tab and the value, with backslash, tab, CR and LF written
+/// as \\, \t, \r and \n.
+std::string Escaped(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+struct TReport {
+    std::vector<std::pair<std::string, std::string>> Lines;
+    void Add(const std::string& word, const std::string& value) { Lines.emplace_back(word, value); }
+};
+
+TReport Report;
+std::string ReportFile;
+std::string PictureFile;
+bool ReportWritten = false;
+
+void WriteReport(const std::string& end)
+{
+    if (ReportWritten) return;
+    ReportWritten = true;
+    std::ofstream out(ReportFile + ".part", std::ios::binary | std::ios::trunc);
+    for (const auto& [word, value] : Report.Lines) out << word << '\t' << Escaped(value) << '\n';
+    out << "end\t" << Escaped(end) << '\n';
+    out.close();
+    std::rename((ReportFile + ".part").c_str(), ReportFile.c_str());
+}
+
+/// Answers a message box as a person does who wants to go on without changing anything: OK, or
+/// else the button that declines (cancel, no, ignore); every other dialog is cancelled.
+class TRecordingDialogs : public vcl::TDialogService {
+public:
+    vcl::TDialogAnswer Run(const vcl::TDialogRequest& r) override
+    {
+        static const char* const kinds[] = {"message", "input", "open", "save", "colour", "font", "folder", "print"};
+        const std::string kind = kinds[r.Kind];
+        std::string text = r.Text;
+        if (r.Kind != vcl::dkMessage && r.Kind != vcl::dkInput) text = r.Value + (r.InitialDir.empty() ? "" : " in " + r.InitialDir);
+        Report.Add("dialog", kind + "\t" + r.Caption + "\t" + text);
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrCancel;
+        a.Color = r.Color;
+        a.FilterIndex = r.FilterIndex;
+        if (r.Kind == vcl::dkMessage) {
+            if (r.Buttons & vcl::mbOK) a.Result = vcl::mrOk;
+            else if (r.Buttons & vcl::mbCancel) a.Result = vcl::mrCancel;
+            else if (r.Buttons & vcl::mbNo) a.Result = vcl::mrNo;
+            else if (r.Buttons & vcl::mbIgnore) a.Result = vcl::mrIgnore;
+            else if (r.Buttons & vcl::mbClose) a.Result = vcl::mrClose;
+            else if (r.Buttons & vcl::mbYes) a.Result = vcl::mrYes;
+        }
+        return a;
+    }
+};
+
+int SettleMs()
+{
+    const char* s = std::getenv("PROBE_SETTLE_MS");
+    const int v = s ? std::atoi(s) : 0;
+    return v > 0 ? v : 300;
+}
+
+void Finish(const std::string& end)
+{
+    WriteReport(end);
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+    // A program that keeps the loop going (a window that refuses to close) ends here.
+    QTimer::singleShot(2000, [] { std::_Exit(0); });
+}
+
+void TakePicture()
+{
+    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (!form || !form->Widget() || !form->Widget()->isVisible()) {
+        Finish("main form gone");
+        return;
+    }
+    Report.Add("caption", form->Caption);
+    const QPixmap pix = form->Widget()->grab();
+    if (!pix.isNull() && pix.save(QString::fromStdString(PictureFile), "PNG")) Report.Add("picture", PictureFile);
+    Finish("shown");
+}
+
+/// A command that reads a file, run once the main window is up: "name argument".
+bool RunCommand(const std::string& program, const std::string& command)
+{
+    const auto space = command.find(' ');
+    const std::string name = command.substr(0, space);
+    const std::string arg = space == std::string::npos ? std::string() : command.substr(space + 1);
+    Report.Add("command", command);
+    (void)program;
+    (void)name;
+    (void)arg;
+    return false;
+}
+
+/// Waits for the main window to be shown with no modal form in front of it, then lets it
+/// settle, runs the command if there is one, settles again and takes the picture.
+void WatchForMainWindow()
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+        if (!form || !form->Widget() || !form->Widget()->isVisible() || QApplication::activeModalWidget()) return;
+        poll->stop();
+        poll->deleteLater();
+        QTimer::singleShot(SettleMs(), [] {
+            const char* command = std::getenv("PROBE_COMMAND");
+            if (command && *command) {
+                if (!RunCommand(vcl::Application->Title, command)) {
+                    Finish("command unknown");
+                    return;
+                }
+                QTimer::singleShot(SettleMs(), TakePicture);
+                return;
+            }
+            TakePicture();
+        });
+    });
+    poll->start();
+}
+
+void OnAlarm(int) { std::_Exit(124); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string name = argv[0];
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    const auto found = Programs().find(name);
+    const char* report = std::getenv("PROBE_REPORT");
+    if (found == Programs().end() || !report) {
+        std::fprintf(stderr, "damage_probe: start it as one of the programs (a link named TEV64horoKZ, ...) with PROBE_REPORT set\n");
+        return 2;
+    }
+    ReportFile = report;
+    const char* picture = std::getenv("PROBE_PICTURE");
+    PictureFile = picture ? picture : ReportFile + ".png";
+    // A program that hangs is ended; the missing report tells it.
+    std::signal(SIGALRM, OnAlarm);
+    ::alarm(30);
+
+    testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    vcl::TApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);  // a caret drawn in every picture, not every other one
+    Report.Add("program", name);
+    Report.Add("folder", app.ProgramFolder);
+    vcl::SetDialogService(std::make_shared<TRecordingDialogs>());
+    app.OnException = [](vcl::TObject*, const std::exception& e) { Report.Add("exception", e.what()); };
+    app.OnModalBegin = [](vcl::TObject* sender) {
+        auto* form = dynamic_cast<vcl::TForm*>(sender);
+        if (!form) return;
+        Report.Add("modal", form->Caption);
+        form->ModalResult = vcl::mrCancel;
+        // A form that refuses the cancel is closed as the title bar's close button does; one that
+        // refuses that too is ended all the same, and the report says so.
+        QTimer::singleShot(500, form->Window(), [form] {
+            if (form->Modal()) form->Close();
+        });
+        QTimer::singleShot(1000, form->Window(), [form] {
+            if (!form->Modal()) return;
+            Report.Add("modal-refused-close", form->Caption);
+            form->Window()->done(vcl::mrCancel);
+        });
+    };
+    WatchForMainWindow();
+    int rc = 0;
+    try {
+        rc = found->second(app, argc, argv);
+    } catch (const std::exception& e) {
+        Report.Add("exception", std::string("escaped the program: ") + e.what());
+        rc = 3;
+    }
+    Report.Add("exit", std::to_string(rc));
+    WriteReport("ended without main window");
+    return 0;
+}
