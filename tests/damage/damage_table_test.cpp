@@ -58,10 +58,19 @@ struct TNumber {
 /// program would write is written here.
 enum TPrepare { NoPrepare, FirstStart, HandOverFile };
 
+/// A command run once the main window is up: the menu item or button clicked (probe.cpp,
+/// "click:<Name>"), and the file the open or save dialog is answered with.
+struct TCommand {
+    const char* Click;
+    const char* Answer;
+};
+
 struct TRow {
     TRow(const char* name, const char* file, std::vector<const char*> programs, TKind kind,
-         std::optional<TNumber> number = std::nullopt, TPrepare prepare = NoPrepare)
-        : Name(name), File(file), Programs(std::move(programs)), Kind(kind), Number(number), Prepare(prepare)
+         std::optional<TNumber> number = std::nullopt, TPrepare prepare = NoPrepare,
+         std::optional<TCommand> command = std::nullopt, std::optional<TCommand> prepareCommand = std::nullopt)
+        : Name(name), File(file), Programs(std::move(programs)), Kind(kind), Number(number), Prepare(prepare),
+          Command(command), PrepareCommand(prepareCommand)
     {
     }
     const char* Name;                   // the test's name
@@ -70,6 +79,8 @@ struct TRow {
     TKind Kind = Text;
     std::optional<TNumber> Number;      // the impossible-number case, where the file holds numbers
     TPrepare Prepare = NoPrepare;
+    std::optional<TCommand> Command;    // read at a command, not at start
+    std::optional<TCommand> PrepareCommand;  // run by the first start (FirstStart) that makes the file
 };
 
 void PrintTo(const TRow& row, std::ostream* os) { *os << row.File; }
@@ -92,7 +103,9 @@ const std::vector<TRow> Rows{
     {"HoroscopeSlot", "sysTEV64/TEV64horoKZ00.ivm", {"TEV64horoKZ"}, Text, TNumber{""}},
     {"HoroscopeSlotNames", "sysTEV64/TEV64horoKZc.ivm", {"TEV64horoKZ"}, Text},
     {"HoroscopeShortcuts", "sysTEV64/TEV64horoKZshortcut.ivm", {"TEV64horoKZ"}, Text, TNumber{""}},
-    {"HoroscopeStartupTabs", "sysTEV64/TEV64startupKZ.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart},
+    // the start-up tabs as 起動時データ保存 writes them (a first start writes an empty set)
+    {"HoroscopeStartupTabs", "sysTEV64/TEV64startupKZ.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
+     std::nullopt, TCommand{"click:N011", ""}},
     {"SmallHandOver", "NatHTemp.tmp", {"TEV64horo"}, Text, TNumber{""}},
     {"SmallSettings", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, TNumber{""}, FirstStart},
     {"TimeTablePlace", "NatPTemp.tmp", {"TEV64timeasp"}, Text, TNumber{""}},
@@ -107,6 +120,10 @@ const std::vector<TRow> Rows{
      TNumber{""}, HandOverFile},
     {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
     {"CompatibilityPersonB", "NatDTemp2.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
+    // Read at a command.
+    // タブ情報読み出し of a tab set that タブ情報保存 wrote
+    {"HoroscopeTabSetLoad", "out/tabs.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
+     TCommand{"click:N001", "out/tabs.hD"}, TCommand{"click:N002", "out/tabs.hD"}},
 };
 
 // ---- the damage kinds (the columns) ---------------------------------------------------------------
@@ -260,6 +277,7 @@ struct TRun {
     std::vector<std::string> Messages;  // dialog texts, modal forms and exceptions, in order
     std::string End;                    // "shown", or how it ended
     fs::path Picture;
+    std::vector<fs::path> ModalPictures;  // the modal forms, as they came up
     bool Reported = false;
 };
 
@@ -290,6 +308,8 @@ TRun ReadReport(const fs::path& file)
             run.Messages.push_back(word + ": " + value);
         else if (word == "picture")
             run.Picture = value;
+        else if (word == "modal-picture")
+            run.ModalPictures.push_back(value);
         else if (word == "end") {
             run.End = value;
             run.Reported = true;
@@ -299,7 +319,8 @@ TRun ReadReport(const fs::path& file)
 }
 
 /// Starts the probe as `program` in installation `folder`; the report and picture go beside it.
-pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out)
+pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out,
+                 const std::optional<TCommand>& command)
 {
     fs::create_directories(out / "config");
     std::vector<std::string> env;
@@ -315,6 +336,10 @@ pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::p
     env.push_back("TZ=JST-9");
     env.push_back("PROBE_REPORT=" + (out / "report.txt").string());
     env.push_back("PROBE_PICTURE=" + (out / "window.png").string());
+    if (command) {
+        env.push_back(std::string("PROBE_COMMAND=") + command->Click);
+        env.push_back(std::string("PROBE_ANSWER=") + command->Answer);
+    }
     std::vector<char*> envp;
     for (auto& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -335,6 +360,7 @@ struct TJob {
     fs::path Folder;
     std::string Program;
     fs::path Out;
+    std::optional<TCommand> Command;
     TRun Result;
     /// Makes the installation just before the run and judges and removes it just after, so that
     /// only the installations of the running jobs take room.
@@ -353,7 +379,7 @@ void RunJobs(std::vector<TJob*>& jobs)
         while (next < jobs.size() && running.size() < parallel) {
             TJob* job = jobs[next++];
             if (job->Prepare) job->Prepare();
-            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out);
+            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Command);
             if (pid > 0) running[pid] = job;
         }
         if (running.empty()) break;
@@ -471,7 +497,11 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
     const QImage picture(QString::fromStdString(damaged.Picture.string()));
     const QImage intactPicture(QString::fromStdString(intact.Picture.string()));
     const bool shown = damaged.End == "shown" && !picture.isNull();
-    const bool samePicture = shown && intact.End == "shown" && picture == intactPicture;
+    bool samePicture = shown && intact.End == "shown" && picture == intactPicture &&
+                       damaged.ModalPictures.size() == intact.ModalPictures.size();
+    for (size_t i = 0; samePicture && i < damaged.ModalPictures.size(); ++i)
+        samePicture = QImage(QString::fromStdString(damaged.ModalPictures[i].string())) ==
+                      QImage(QString::fromStdString(intact.ModalPictures[i].string()));
     const bool kept = BytesKept(damaged.Folder, rel, bytes);
 
     // (B) nothing read was touched: no new message, the same window.
@@ -540,6 +570,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         first.Folder = templ;
         first.Program = row.Programs.front();
         first.Out = base / "first";
+        first.Command = row.PrepareCommand;
         std::vector<TJob*> jobs{&first};
         RunJobs(jobs);
         ASSERT_TRUE(first.Result.Reported) << row.Programs.front() << " did not start in the intact installation";
@@ -554,6 +585,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     for (const char* program : row.Programs) {
         auto job = std::make_unique<TJob>();
         job->Program = program;
+        job->Command = row.Command;
         job->Folder = base / (std::string("intact-") + program) / "inst";
         job->Out = base / (std::string("intact-") + program) / "out";
         TJob* j = job.get();
@@ -581,6 +613,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             auto job = std::make_unique<TJob>();
             TJob* j = job.get();
             j->Program = program;
+            j->Command = row.Command;
             const fs::path dir = base / (std::to_string(number) + "-" + program);
             j->Folder = dir / "inst";
             j->Out = dir / "out";

@@ -7,8 +7,11 @@
 // Environment:
 //   PROBE_REPORT   the report file (plain lines, see WriteReport); needed
 //   PROBE_PICTURE  the PNG file of the main window (default: the report file + ".png")
-//   PROBE_COMMAND  a command run once the main window is up ("name argument"; see RunCommand),
-//                  then the window settles again before its picture is taken
+//   PROBE_COMMAND  a command run once the main window is up: "click:<Name>" clicks the main
+//                  form's menu item or button of that name; then the window settles again before
+//                  its picture is taken
+//   PROBE_ANSWER   the file that open and save dialogs are answered with (a path from the program
+//                  folder); without it they are cancelled
 //   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
 #include <QApplication>
 #include <QDialog>
@@ -32,7 +35,6 @@
 #include "east_asian/nine_star/program/program.h"
 #include "east_asian/sukuyo/program.h"
 #include "east_asian/ziwei/program.h"
-#include "horoscope/window/form001.h"
 #include "horoscope/window/program.h"
 #include "horoscope_small/window/program.h"
 #include "menu/program.h"
@@ -113,6 +115,12 @@ public:
         a.Result = vcl::mrCancel;
         a.Color = r.Color;
         a.FilterIndex = r.FilterIndex;
+        const char* answer = std::getenv("PROBE_ANSWER");
+        if ((r.Kind == vcl::dkOpenFile || r.Kind == vcl::dkSaveFile) && answer && *answer) {
+            a.Result = vcl::mrOk;
+            a.Value = vcl::Application->ProgramFolder + answer;
+            a.Files = {a.Value};
+        }
         if (r.Kind == vcl::dkMessage) {
             if (r.Buttons & vcl::mbOK) a.Result = vcl::mrOk;
             else if (r.Buttons & vcl::mbCancel) a.Result = vcl::mrCancel;
@@ -154,16 +162,22 @@ void TakePicture()
     Finish("shown");
 }
 
-/// A command that reads a file, run once the main window is up: "name argument".
-bool RunCommand(const std::string& program, const std::string& command)
+/// A command that reads a file, run once the main window is up: "click:<Name>" clicks the menu
+/// item or button of that name of the main form. false when there is no such command.
+bool RunCommand(const std::string& command)
 {
-    const auto space = command.find(' ');
-    const std::string name = command.substr(0, space);
-    const std::string arg = space == std::string::npos ? std::string() : command.substr(space + 1);
     Report.Add("command", command);
-    (void)program;
-    (void)name;
-    (void)arg;
+    const std::string click = "click:";
+    if (command.rfind(click, 0) != 0) return false;
+    vcl::TComponent* c = vcl::Application->MainForm->FindComponent(command.substr(click.size()));
+    if (auto* item = dynamic_cast<vcl::TMenuItem*>(c)) {
+        item->Click();
+        return true;
+    }
+    if (auto* button = dynamic_cast<vcl::TButton*>(c)) {
+        button->Click();
+        return true;
+    }
     return false;
 }
 
@@ -181,7 +195,7 @@ void WatchForMainWindow()
         QTimer::singleShot(SettleMs(), [] {
             const char* command = std::getenv("PROBE_COMMAND");
             if (command && *command) {
-                if (!RunCommand(vcl::Application->Title, command)) {
+                if (!RunCommand(command)) {
                     Finish("command unknown");
                     return;
                 }
@@ -225,14 +239,21 @@ int main(int argc, char** argv)
     app.OnModalBegin = [](vcl::TObject* sender) {
         auto* form = dynamic_cast<vcl::TForm*>(sender);
         if (!form) return;
-        Report.Add("modal", form->Caption);
-        form->ModalResult = vcl::mrCancel;
+        // The form is left to settle and its picture taken, then it is cancelled.
+        static int modals = 0;
+        const std::string picture = PictureFile + ".modal" + std::to_string(++modals) + ".png";
+        QTimer::singleShot(SettleMs(), form->Window(), [form, picture] {
+            Report.Add("modal", form->Caption);
+            const QPixmap pix = form->Widget()->grab();
+            if (!pix.isNull() && pix.save(QString::fromStdString(picture), "PNG")) Report.Add("modal-picture", picture);
+            form->ModalResult = vcl::mrCancel;
+        });
         // A form that refuses the cancel is closed as the title bar's close button does; one that
         // refuses that too is ended all the same, and the report says so.
-        QTimer::singleShot(500, form->Window(), [form] {
+        QTimer::singleShot(SettleMs() + 500, form->Window(), [form] {
             if (form->Modal()) form->Close();
         });
-        QTimer::singleShot(1000, form->Window(), [form] {
+        QTimer::singleShot(SettleMs() + 1000, form->Window(), [form] {
             if (!form->Modal()) return;
             Report.Add("modal-refused-close", form->Caption);
             form->Window()->done(vcl::mrCancel);
