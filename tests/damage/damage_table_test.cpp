@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -45,7 +46,10 @@ namespace {
 
 // ---- the table ----------------------------------------------------------------------------------
 
-enum TKind { Text, Binary };
+/// Text: a text file. Binary: a file of bytes, damaged inside in its middle. Ephemeris: the
+/// ephemeris file, damaged inside in the blocks that the charts of the probe's start read (the
+/// present moment's and the sample persons' births).
+enum TKind { Text, Binary, Ephemeris };
 
 /// A number replaced by one that no value of the file can take: the first number after Marker
 /// (the first of the file when Marker is empty).
@@ -99,13 +103,14 @@ const std::vector<TRow> Rows{
     {"TimeTableTexts", "sysTEV64/langu/TEV64timeasp.jpn", {"TEV64timeasp"}, Text},
     {"CompatibilityTexts", "sysTEV64/langu/TEV64aisyou.jpn", {"TEV64aisyou"}, Text},
     {"MenuTexts", "sysTEV64/langu/TEV64vmqx.jpn", {"TEV64vmqx"}, Text},
-    {"Ephemeris", "eph/TEV64eph.dat", {"TEV64horoKZ", "TEV64horo", "TEV64aisyou", "TEV64sichu", "TEV64sangen"}, Binary},
+    {"Ephemeris", "eph/TEV64eph.dat", {"TEV64horoKZ", "TEV64horo", "TEV64aisyou", "TEV64sichu", "TEV64sangen"}, Ephemeris},
     {"HoroscopeSlot", "sysTEV64/TEV64horoKZ00.ivm", {"TEV64horoKZ"}, Text, TNumber{""}},
     {"HoroscopeSlotNames", "sysTEV64/TEV64horoKZc.ivm", {"TEV64horoKZ"}, Text},
     {"HoroscopeShortcuts", "sysTEV64/TEV64horoKZshortcut.ivm", {"TEV64horoKZ"}, Text, TNumber{""}},
-    // the start-up tabs as 起動時データ保存 writes them (a first start writes an empty set)
+    // the start-up tabs as スタートアップ登録 writes them, of a chart a year after the present one
+    // (出生 +1y), so that a start that ignores the file shows another chart
     {"HoroscopeStartupTabs", "sysTEV64/TEV64startupKZ.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
-     std::nullopt, TCommand{"click:N011", ""}},
+     std::nullopt, TCommand{"click:N276;click:N011", ""}},
     {"SmallHandOver", "NatHTemp.tmp", {"TEV64horo"}, Text, TNumber{""}},
     {"SmallSettings", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, TNumber{""}, FirstStart},
     {"TimeTablePlace", "NatPTemp.tmp", {"TEV64timeasp"}, Text, TNumber{""}},
@@ -162,6 +167,68 @@ std::optional<TBytes> ImpossibleNumber(const TBytes& bytes, const TNumber& n)
     return bytes.substr(0, start) + "99999999999" + bytes.substr(end);
 }
 
+/// Days since 1858-11-17 (modified Julian day number) of a Gregorian date, years before 1 as
+/// astronomers count them (0 is 1 BC).
+int64_t ModifiedJulianDay(int64_t y, int64_t m, int64_t d)
+{
+    // days from civil (Hinnant), then the shift from 1970-01-01 to 1858-11-17
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + 40587;
+}
+
+/// The days whose positions the charts of the probe's start need: the present moment of the probe
+/// (2026-12-15, probe.cpp) and the births of the sample persons of nat/sample.dat.
+std::vector<int64_t> ChartDays()
+{
+    std::vector<int64_t> days{ModifiedJulianDay(2026, 12, 15)};
+    std::ifstream in(fs::path(SUITE_DIR) / "nat/sample.dat", std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        // a record begins with its date, yyyymmdd, a minus sign before years BC
+        const bool minus = !line.empty() && line[0] == '-';
+        const std::string date = line.substr(minus ? 1 : 0, line.find(' '));
+        if (date.size() < 8 || date.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int64_t packed = std::stoll(date);
+        const int64_t year = (minus ? -1 : 1) * (packed / 10000);
+        days.push_back(ModifiedJulianDay(year, packed / 100 % 100, packed % 100));
+    }
+    return days;
+}
+
+/// A run of bytes damaged inside a file that still has its size and its first and last bytes:
+/// for the ephemeris file, the first 512 bytes (a disk sector) of each block that a chart of
+/// the probe's start reads, which holds the Sun's and the Moon's samples and leaves the block's
+/// own date in place (see core/ephemeris.h for the layout); for another binary file 4096 bytes
+/// (at most a third of it) in its middle. Text files are not damaged this way.
+std::optional<TBytes> Inside(const TRow& row, const TBytes& b, const std::function<char(size_t)>& byte)
+{
+    if (row.Kind == Text) return std::nullopt;
+    TBytes d = b;
+    if (row.Kind == Binary) {
+        const size_t run = std::min<size_t>(4096, d.size() / 3);
+        const size_t from = d.size() / 2 - run / 2;
+        for (size_t i = from; i < from + run; ++i) d[i] = byte(i);
+        return d;
+    }
+    constexpr size_t BlockBytes = 1024, Sector = 512;
+    if (d.size() < BlockBytes) return std::nullopt;
+    int32_t firstDay = 0;  // integer 255 of block 0: its day number
+    std::memcpy(&firstDay, d.data() + 255 * 4, 4);
+    bool any = false;
+    for (const int64_t day : ChartDays()) {
+        if (day < firstDay) continue;
+        const size_t block = static_cast<size_t>((day - firstDay) / 10);
+        if ((block + 1) * BlockBytes > d.size()) continue;
+        for (size_t i = block * BlockBytes; i < block * BlockBytes + Sector; ++i) d[i] = byte(i);
+        any = true;
+    }
+    return any ? std::optional<TBytes>(d) : std::nullopt;
+}
+
 struct TDamage {
     const char* Name;
     /// The damaged bytes, or nothing where the kind does not apply to the row.
@@ -174,13 +241,11 @@ const std::vector<TDamage> Damages{
      [](const TRow&, const TBytes& b) { return b.size() > 10 ? std::optional<TBytes>(b.substr(0, 10)) : std::nullopt; }},
     {"cut to half", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b.substr(0, b.size() / 2)); }},
     {"zeros", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(TBytes(b.size(), '\0')); }},
-    {"zero run inside",
-     [](const TRow& row, const TBytes& b) -> std::optional<TBytes> {
-         if (row.Kind != Binary) return std::nullopt;
-         TBytes d = b;
-         const size_t run = std::min<size_t>(4096, d.size() / 3);
-         std::fill_n(d.begin() + static_cast<std::ptrdiff_t>(d.size() / 2 - run / 2), run, '\0');
-         return d;
+    {"zero run inside", [](const TRow& row, const TBytes& b) { return Inside(row, b, [](size_t) { return '\0'; }); }},
+    {"bytes overwritten inside",
+     [](const TRow& row, const TBytes& b) {
+         std::mt19937 gen(20261216);
+         return Inside(row, b, [&gen](size_t) { return static_cast<char>(gen() & 0xFF); });
      }},
     {"random bytes",
      [](const TRow&, const TBytes& b) {
@@ -275,9 +340,11 @@ struct TRun {
     std::string Program;
     fs::path Folder;
     std::vector<std::string> Messages;  // dialog texts, modal forms and exceptions, in order
+    std::vector<std::string> WindowTexts;  // the texts the program wrote into its windows, each once
     std::string End;                    // "shown", or how it ended
     fs::path Picture;
     std::vector<fs::path> ModalPictures;  // the modal forms, as they came up
+    std::vector<fs::path> FormPictures;   // the other windows open at the end, by their titles
     bool Reported = false;
 };
 
@@ -310,6 +377,10 @@ TRun ReadReport(const fs::path& file)
             run.Picture = value;
         else if (word == "modal-picture")
             run.ModalPictures.push_back(value);
+        else if (word == "form-picture")
+            run.FormPictures.push_back(value);
+        else if (word == "window-text")
+            run.WindowTexts.push_back(value);
         else if (word == "end") {
             run.End = value;
             run.Reported = true;
@@ -322,17 +393,27 @@ TRun ReadReport(const fs::path& file)
 pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out,
                  const std::optional<TCommand>& command)
 {
-    fs::create_directories(out / "config");
+    // A home of its own, so that nothing of the user's desktop stands in for the installation's
+    // files: no font installed in the user's font folder, no settings of the user's, no font
+    // cache made with another font file.
+    const fs::path home = out / "home";
+    fs::create_directories(home / ".local/share");
+    fs::create_directories(home / ".config");
+    fs::create_directories(home / ".cache");
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e) {
         const std::string v = *e;
-        if (v.rfind("QT_QPA_PLATFORM=", 0) == 0 || v.rfind("XDG_CONFIG_HOME=", 0) == 0 || v.rfind("TZ=", 0) == 0 ||
-            v.rfind("PROBE_", 0) == 0)
-            continue;
-        env.push_back(v);
+        bool own = false;
+        for (const char* name : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
+                                 "XDG_RUNTIME_DIR=", "TZ=", "PROBE_"})
+            own = own || v.rfind(name, 0) == 0;
+        if (!own) env.push_back(v);
     }
     env.push_back(std::string("QT_QPA_PLATFORM=offscreen:configfile=") + SCREEN_CONFIG);
-    env.push_back("XDG_CONFIG_HOME=" + (out / "config").string());
+    env.push_back("HOME=" + home.string());
+    env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+    env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
+    env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
     env.push_back("TZ=JST-9");
     env.push_back("PROBE_REPORT=" + (out / "report.txt").string());
     env.push_back("PROBE_PICTURE=" + (out / "window.png").string());
@@ -398,18 +479,41 @@ void RunJobs(std::vector<TJob*>& jobs)
 
 // ---- judging a case -------------------------------------------------------------------------------
 
-std::vector<std::string> NewMessages(const TRun& intact, const TRun& damaged)
+/// A text with the run's installation folder written as "<installation>", so that the texts of
+/// two runs (two installations) compare.
+std::string InFolder(std::string text, const fs::path& folder)
 {
-    std::multiset<std::string> before(intact.Messages.begin(), intact.Messages.end());
+    const std::string path = folder.string();
+    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+        text.replace(at, path.size(), "<installation>");
+        at += 14;
+    }
+    return text;
+}
+
+/// The texts of the damaged run that the intact run did not show (as often).
+std::vector<std::string> NewTexts(const std::vector<std::string>& intact, const fs::path& intactFolder,
+                                  const std::vector<std::string>& damaged, const fs::path& damagedFolder)
+{
+    std::multiset<std::string> before;
+    for (const auto& m : intact) before.insert(InFolder(m, intactFolder));
     std::vector<std::string> added;
-    for (const auto& m : damaged.Messages) {
-        const auto it = before.find(m);
+    for (const auto& m : damaged) {
+        const auto it = before.find(InFolder(m, damagedFolder));
         if (it != before.end())
             before.erase(it);
         else
             added.push_back(m);
     }
     return added;
+}
+
+bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (QImage(QString::fromStdString(a[i].string())) != QImage(QString::fromStdString(b[i].string()))) return false;
+    return true;
 }
 
 /// The ways a message may name the file: its full path, or its path from the program folder.
@@ -493,19 +597,22 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
         seen << "no report: the program hung or crashed (see output.txt)";
         return {false, seen.str()};
     }
-    const std::vector<std::string> added = NewMessages(intact, damaged);
+    std::vector<std::string> added = NewTexts(intact.Messages, intact.Folder, damaged.Messages, damaged.Folder);
     const QImage picture(QString::fromStdString(damaged.Picture.string()));
     const QImage intactPicture(QString::fromStdString(intact.Picture.string()));
     const bool shown = damaged.End == "shown" && !picture.isNull();
-    bool samePicture = shown && intact.End == "shown" && picture == intactPicture &&
-                       damaged.ModalPictures.size() == intact.ModalPictures.size();
-    for (size_t i = 0; samePicture && i < damaged.ModalPictures.size(); ++i)
-        samePicture = QImage(QString::fromStdString(damaged.ModalPictures[i].string())) ==
-                      QImage(QString::fromStdString(intact.ModalPictures[i].string()));
+    const bool samePicture = shown && intact.End == "shown" && picture == intactPicture &&
+                             SameImages(damaged.ModalPictures, intact.ModalPictures) &&
+                             SameImages(damaged.FormPictures, intact.FormPictures);
     const bool kept = BytesKept(damaged.Folder, rel, bytes);
 
     // (B) nothing read was touched: no new message, the same window.
     if (added.empty() && samePicture) return {true, "same as intact"};
+
+    // A text that a window shows (drawn into it, or a label's) is the message when it names the
+    // file and the intact run did not show it.
+    for (const auto& t : NewTexts(intact.WindowTexts, intact.Folder, damaged.WindowTexts, damaged.Folder))
+        if (Names(t, damaged.Folder, rel)) added.push_back("window text: " + t);
 
     // (A) a message names the file as installed and nothing else of the installation.
     const std::vector<std::string> files = InstalledFiles(damaged.Folder);
@@ -634,6 +741,10 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
                     fs::create_directories(failures);
                     std::error_code ec;
                     if (!j->Result.Picture.empty()) fs::copy_file(j->Result.Picture, failures / (stem + ".png"), ec);
+                    for (size_t i = 0; i < j->Result.ModalPictures.size(); ++i)
+                        fs::copy_file(j->Result.ModalPictures[i], failures / (stem + ".modal" + std::to_string(i + 1) + ".png"), ec);
+                    for (size_t i = 0; i < j->Result.FormPictures.size(); ++i)
+                        fs::copy_file(j->Result.FormPictures[i], failures / (stem + ".form" + std::to_string(i + 1) + ".png"), ec);
                     fs::copy_file(j->Out / "report.txt", failures / (stem + ".txt"), ec);
                     fs::copy_file(before.Picture, failures / (std::string("intact - ") + j->Program + ".png"),
                                   fs::copy_options::overwrite_existing, ec);

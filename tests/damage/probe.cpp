@@ -7,25 +7,37 @@
 // Environment:
 //   PROBE_REPORT   the report file (plain lines, see WriteReport); needed
 //   PROBE_PICTURE  the PNG file of the main window (default: the report file + ".png")
-//   PROBE_COMMAND  a command run once the main window is up: "click:<Name>" clicks the main
-//                  form's menu item or button of that name; then the window settles again before
-//                  its picture is taken
+//   PROBE_COMMAND  commands run once the main window is up, separated by ";", the window let
+//                  settle after each: "click:<Name>" clicks the main form's menu item or button of
+//                  that name; "modal:<Name>" right after a click clicks the button of that name
+//                  in the modal form that the click opens (before its picture is taken and it is
+//                  cancelled). The picture of the main window is taken after the last
+//
+// Besides the message boxes, modal forms and exceptions the report holds every text the program
+// wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
+// visible labels, static texts, memos, edits, panels, group boxes and status bars of the main
+// window, the modal forms and the other windows still open at the end ("window-text", each
+// once). The other open windows get pictures of their own ("form-picture").
 //   PROBE_ANSWER   the file that open and save dialogs are answered with (a path from the program
 //                  folder); without it they are cancelled
 //   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
 #include <QApplication>
 #include <QDialog>
+#include <QPlainTextEdit>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <fstream>
 #include <functional>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -88,6 +100,33 @@ TReport Report;
 std::string ReportFile;
 std::string PictureFile;
 bool ReportWritten = false;
+/// Every text written into a window, each once.
+std::set<std::string> WindowTexts;
+
+void ObserveCanvasText(const std::string& text)
+{
+    if (!text.empty()) WindowTexts.insert(text);
+}
+
+/// The texts of the visible controls of a window that show a text of the program's.
+void RecordControlTexts(QWidget* window)
+{
+    if (!window) return;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        vcl::TControl* c = vcl::TControl::ControlOf(w);
+        if (!c) continue;
+        std::string text;
+        if (auto* label = dynamic_cast<vcl::TLabel*>(c)) text = label->Caption;
+        else if (auto* st = dynamic_cast<vcl::TStaticText*>(c)) text = st->Caption;
+        else if (auto* memo = dynamic_cast<vcl::TMemo*>(c)) text = memo->Editor()->toPlainText().toStdString();
+        else if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) text = edit->Text;
+        else if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) text = panel->Caption;
+        else if (auto* group = dynamic_cast<vcl::TGroupBox*>(c)) text = group->Caption;
+        else if (auto* bar = dynamic_cast<vcl::TStatusBar*>(c)) text = bar->SimpleText;
+        if (!text.empty()) WindowTexts.insert(text);
+    }
+}
 
 void WriteReport(const std::string& end)
 {
@@ -95,6 +134,7 @@ void WriteReport(const std::string& end)
     ReportWritten = true;
     std::ofstream out(ReportFile + ".part", std::ios::binary | std::ios::trunc);
     for (const auto& [word, value] : Report.Lines) out << word << '\t' << Escaped(value) << '\n';
+    for (const auto& text : WindowTexts) out << "window-text\t" << Escaped(text) << '\n';
     out << "end\t" << Escaped(end) << '\n';
     out.close();
     std::rename((ReportFile + ".part").c_str(), ReportFile.c_str());
@@ -157,19 +197,35 @@ void TakePicture()
         return;
     }
     Report.Add("caption", form->Caption);
+    RecordControlTexts(form->Widget());
     const QPixmap pix = form->Widget()->grab();
     if (!pix.isNull() && pix.save(QString::fromStdString(PictureFile), "PNG")) Report.Add("picture", PictureFile);
+    // The other windows still open (tool windows of a command), in the order of their titles.
+    std::vector<std::pair<std::string, QWidget*>> others;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == form->Widget() || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        auto* other = dynamic_cast<vcl::TForm*>(vcl::TControl::ControlOf(w));
+        if (other) others.emplace_back(other->Caption, w);
+    }
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int number = 0;
+    for (const auto& [caption, w] : others) {
+        Report.Add("form", caption);
+        RecordControlTexts(w);
+        const std::string picture = PictureFile + ".form" + std::to_string(++number) + ".png";
+        const QPixmap formPix = w->grab();
+        if (!formPix.isNull() && formPix.save(QString::fromStdString(picture), "PNG")) Report.Add("form-picture", picture);
+    }
     Finish("shown");
 }
 
-/// A command that reads a file, run once the main window is up: "click:<Name>" clicks the menu
-/// item or button of that name of the main form. false when there is no such command.
-bool RunCommand(const std::string& command)
+/// The buttons to click in the modal forms that the running command opens, in order.
+std::deque<std::string> ModalClicks;
+
+/// Clicks the menu item or button of that name of a form; false when it has none.
+bool ClickIn(vcl::TForm* form, const std::string& name)
 {
-    Report.Add("command", command);
-    const std::string click = "click:";
-    if (command.rfind(click, 0) != 0) return false;
-    vcl::TComponent* c = vcl::Application->MainForm->FindComponent(command.substr(click.size()));
+    vcl::TComponent* c = form->FindComponent(name);
     if (auto* item = dynamic_cast<vcl::TMenuItem*>(c)) {
         item->Click();
         return true;
@@ -181,8 +237,46 @@ bool RunCommand(const std::string& command)
     return false;
 }
 
+std::vector<std::string> Split(const std::string& s, char by)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at = s.find(by); at != std::string::npos; at = s.find(by, from)) {
+        parts.push_back(s.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(s.substr(from));
+    return parts;
+}
+
+/// Runs the commands from step `next` on, letting the window settle after each, then takes the
+/// picture. A command that reads a file: "click:<Name>" clicks the menu item or button of that
+/// name of the main form, after queueing the "modal:<Name>" steps that follow it for the modal
+/// forms it opens.
+void RunCommands(std::vector<std::string> steps, size_t next)
+{
+    if (next >= steps.size()) {
+        TakePicture();
+        return;
+    }
+    const std::string click = "click:", modal = "modal:";
+    const std::string step = steps[next++];
+    Report.Add("command", step);
+    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (step.rfind(click, 0) != 0 || !form) {
+        Finish("command unknown");
+        return;
+    }
+    for (; next < steps.size() && steps[next].rfind(modal, 0) == 0; ++next) ModalClicks.push_back(steps[next].substr(modal.size()));
+    if (!ClickIn(form, step.substr(click.size()))) {
+        Finish("command unknown");
+        return;
+    }
+    QTimer::singleShot(SettleMs(), [steps = std::move(steps), next] { RunCommands(steps, next); });
+}
+
 /// Waits for the main window to be shown with no modal form in front of it, then lets it
-/// settle, runs the command if there is one, settles again and takes the picture.
+/// settle, runs the commands if there are any and takes the picture.
 void WatchForMainWindow()
 {
     auto* poll = new QTimer(qApp);
@@ -195,11 +289,7 @@ void WatchForMainWindow()
         QTimer::singleShot(SettleMs(), [] {
             const char* command = std::getenv("PROBE_COMMAND");
             if (command && *command) {
-                if (!RunCommand(command)) {
-                    Finish("command unknown");
-                    return;
-                }
-                QTimer::singleShot(SettleMs(), TakePicture);
+                RunCommands(Split(command, ';'), 0);
                 return;
             }
             TakePicture();
@@ -235,6 +325,7 @@ int main(int argc, char** argv)
     Report.Add("program", name);
     Report.Add("folder", app.ProgramFolder);
     vcl::SetDialogService(std::make_shared<TRecordingDialogs>());
+    vcl::SetCanvasTextObserver(&ObserveCanvasText);
     app.OnException = [](vcl::TObject*, const std::exception& e) { Report.Add("exception", e.what()); };
     app.OnModalBegin = [](vcl::TObject* sender) {
         auto* form = dynamic_cast<vcl::TForm*>(sender);
@@ -242,18 +333,33 @@ int main(int argc, char** argv)
         // The form is left to settle and its picture taken, then it is cancelled.
         static int modals = 0;
         const std::string picture = PictureFile + ".modal" + std::to_string(++modals) + ".png";
-        QTimer::singleShot(SettleMs(), form->Window(), [form, picture] {
+        // A button the command asked for is clicked first, and the form left to settle again.
+        std::string click;
+        if (!ModalClicks.empty()) {
+            click = ModalClicks.front();
+            ModalClicks.pop_front();
+        }
+        const int clickMs = click.empty() ? 0 : SettleMs();
+        if (!click.empty()) {
+            QTimer::singleShot(SettleMs(), form->Window(), [form, click] {
+                Report.Add("modal-click", click);
+                if (!ClickIn(form, click)) Report.Add("modal-click-unknown", click);
+            });
+        }
+        QTimer::singleShot(SettleMs() + clickMs, form->Window(), [form, picture] {
             Report.Add("modal", form->Caption);
+            if (!form->Modal()) return;  // the button ended it
+            RecordControlTexts(form->Widget());
             const QPixmap pix = form->Widget()->grab();
             if (!pix.isNull() && pix.save(QString::fromStdString(picture), "PNG")) Report.Add("modal-picture", picture);
             form->ModalResult = vcl::mrCancel;
         });
         // A form that refuses the cancel is closed as the title bar's close button does; one that
         // refuses that too is ended all the same, and the report says so.
-        QTimer::singleShot(SettleMs() + 500, form->Window(), [form] {
+        QTimer::singleShot(SettleMs() + clickMs + 500, form->Window(), [form] {
             if (form->Modal()) form->Close();
         });
-        QTimer::singleShot(SettleMs() + 1000, form->Window(), [form] {
+        QTimer::singleShot(SettleMs() + clickMs + 1000, form->Window(), [form] {
             if (!form->Modal()) return;
             Report.Add("modal-refused-close", form->Caption);
             form->Window()->done(vcl::mrCancel);
