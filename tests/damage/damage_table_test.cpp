@@ -85,7 +85,39 @@ struct TRow {
     TPrepare Prepare = NoPrepare;
     std::optional<TCommand> Command;    // read at a command, not at start
     std::optional<TCommand> PrepareCommand;  // run by the first start (FirstStart) that makes the file
+    /// Files put into the installation before anything runs (path from the program folder, bytes).
+    std::vector<std::pair<std::string, std::string>> Written;
+    /// Every run in an installation at one and the same path, one run at a time: for a row whose
+    /// windows show the installation's folder (the folder tree of the selection dialog), which
+    /// would else differ between the intact and the damaged run for that alone.
+    bool OnePath = false;
 };
+
+/// The row with every run at one path (TRow::OnePath).
+TRow AtOnePath(TRow row)
+{
+    row.OnePath = true;
+    return row;
+}
+
+/// The row with a file put into its installation first.
+TRow With(TRow row, const char* file, std::string bytes)
+{
+    row.Written.emplace_back(file, std::move(bytes));
+    return row;
+}
+
+/// The selection dialog's last choice (NatCTemp.tmp): the file `name` of the installation's
+/// birth-data folder nat/, its first record.
+std::string LastChoice(const char* name) { return std::string("nat\r\n") + name + "\r\n0\r\n"; }
+
+/// A time-table file (.asp) as the aspect time table writes it, in the code page with CR LF: the
+/// banner with the zone in hours from byte 30, the kind of chart, lines of events.
+const char* const TimeTableFile =
+    "[Aspect Time] by VesmirothTEV9    JST  2026/12/01\015\012"
+    "  Transit\015\012"
+    "2026\224N12\214\21603\223\37210\216\23620\225\252  \360@t \360_\360An \015\012"
+    "2026\224N12\214\21615\223\37222\216\23621\225\252  \360At \360_\360Bn \015\012";
 
 void PrintTo(const TRow& row, std::ostream* os) { *os << row.File; }
 
@@ -129,6 +161,38 @@ const std::vector<TRow> Rows{
     // タブ情報読み出し of a tab set that タブ情報保存 wrote
     {"HoroscopeTabSetLoad", "out/tabs.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
      TCommand{"click:N001", "out/tabs.hD"}, TCommand{"click:N002", "out/tabs.hD"}},
+    // 出生data読込 (the full horoscope) and the smaller horoscope's person choice: the selection
+    // dialog opens on the last choice, a file of sample persons, and lists its records
+    AtOnePath(With({"BirthData", "nat/sample.dat", {"TEV64horoKZ"}, Text, TNumber{"\n"}, NoPrepare,
+                    TCommand{"click:N202", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    AtOnePath(With({"BirthDataSmall", "nat/sample.dat", {"TEV64horo"}, Text, TNumber{"\n"}, NoPrepare,
+                    TCommand{"click:出生データ読込", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    AtOnePath(With({"BirthDataCsv", "nat/sample.csv", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+                    TCommand{"click:N202", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.csv"))),
+    // the last choice itself, which the dialog reads as it opens
+    AtOnePath(With({"BirthDataLastChoice", "NatCTemp.tmp", {"TEV64horoKZ"}, Text, TNumber{"\n"}, NoPrepare,
+                    TCommand{"click:N202", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    // 出生地変更: the place dialog lists the top place list (the number: Tokyo's longitude)
+    {"PlaceList", "sysTEV64/NATALPO.dat", {"TEV64horoKZ"}, Text, TNumber{"natworld"}, NoPrepare,
+     TCommand{"click:N206", ""}},
+    // 恒星: the fixed-star window of the chart
+    {"FixedStars", "sysTEV64/fixdstar.txt", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare, TCommand{"click:N507", ""}},
+    // the colour presets 白, 紺 and 黒 on the colour page of 設定
+    {"ColourPresetWhite", "sysTEV64/TEV64horoKZColorWhite.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N701;modal:TabSheet3;modal:Button21", ""}},
+    {"ColourPresetBlue", "sysTEV64/TEV64horoKZColorBlue.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N701;modal:TabSheet3;modal:Button22", ""}},
+    {"ColourPresetBlack", "sysTEV64/TEV64horoKZColorBlack.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N701;modal:TabSheet3;modal:Button23", ""}},
+    // 時期表読込: a time-table file chosen in the open dialog, its lines listed in the time-table
+    // window (the number: the year of the first event)
+    With({"TimeTableFile", "out/Timeasp.asp", {"TEV64horoKZ"}, Text, TNumber{"Transit"}, NoPrepare,
+          TCommand{"click:N203", "out/Timeasp.asp"}},
+         "out/Timeasp.asp", TimeTableFile),
 };
 
 // ---- the damage kinds (the columns) ---------------------------------------------------------------
@@ -451,9 +515,9 @@ struct TJob {
 
 /// Runs the jobs, a few at a time (each is a program start of about half a second, most of it
 /// waiting for the window to settle).
-void RunJobs(std::vector<TJob*>& jobs)
+void RunJobs(std::vector<TJob*>& jobs, bool oneAtATime = false)
 {
-    const size_t parallel = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
+    const size_t parallel = oneAtATime ? 1 : std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
     std::map<pid_t, TJob*> running;
     size_t next = 0;
     while (next < jobs.size() || !running.empty()) {
@@ -671,6 +735,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     // The installation of the row, with what the row needs before the first run.
     const fs::path templ = base / "template";
     MakeInstallation(templ);
+    for (const auto& [file, bytes] : row.Written) WriteBytes(templ / file, bytes);
     if (row.Prepare == HandOverFile) WriteBytes(templ / rel, HandOverLine);
     if (row.Prepare == FirstStart) {
         TJob first;
@@ -693,14 +758,14 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         auto job = std::make_unique<TJob>();
         job->Program = program;
         job->Command = row.Command;
-        job->Folder = base / (std::string("intact-") + program) / "inst";
+        job->Folder = row.OnePath ? base / "run" : base / (std::string("intact-") + program) / "inst";
         job->Out = base / (std::string("intact-") + program) / "out";
         TJob* j = job.get();
         job->Prepare = [j, &templ] { CopyInstallation(templ, j->Folder); };
         jobs.push_back(j);
         intact[program] = std::move(job);
     }
-    RunJobs(jobs);
+    RunJobs(jobs, row.OnePath);
     for (const char* program : row.Programs) {
         const TRun& run = intact[program]->Result;
         ASSERT_TRUE(run.Reported && run.End == "shown")
@@ -722,7 +787,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             j->Program = program;
             j->Command = row.Command;
             const fs::path dir = base / (std::to_string(number) + "-" + program);
-            j->Folder = dir / "inst";
+            j->Folder = row.OnePath ? base / "run" : dir / "inst";
             j->Out = dir / "out";
             j->Prepare = [j, &templ, &rel, bytes] {
                 CopyInstallation(templ, j->Folder);
@@ -748,6 +813,10 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
                     fs::copy_file(j->Out / "report.txt", failures / (stem + ".txt"), ec);
                     fs::copy_file(before.Picture, failures / (std::string("intact - ") + j->Program + ".png"),
                                   fs::copy_options::overwrite_existing, ec);
+                    for (size_t i = 0; i < before.ModalPictures.size(); ++i)
+                        fs::copy_file(before.ModalPictures[i],
+                                      failures / (std::string("intact - ") + j->Program + ".modal" + std::to_string(i + 1) + ".png"),
+                                      fs::copy_options::overwrite_existing, ec);
                 }
                 fs::remove_all(dir);
             };
@@ -755,7 +824,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             damaged.push_back(std::move(job));
         }
     }
-    RunJobs(jobs);
+    RunJobs(jobs, row.OnePath);
     if (failed > 0) std::ofstream(failures / "summary.txt", std::ios::binary) << summary.str();
     fs::remove_all(base);
     std::cout << summary.str();

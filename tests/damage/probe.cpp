@@ -9,21 +9,24 @@
 //   PROBE_PICTURE  the PNG file of the main window (default: the report file + ".png")
 //   PROBE_COMMAND  commands run once the main window is up, separated by ";", the window let
 //                  settle after each: "click:<Name>" clicks the main form's menu item or button of
-//                  that name; "modal:<Name>" right after a click clicks the button of that name
-//                  in the modal form that the click opens (before its picture is taken and it is
-//                  cancelled). The picture of the main window is taken after the last
+//                  that name (a menu item without a name: of that caption); "modal:<Name>" steps right after a click are run, one after the
+//                  other, in the modal form that the click opens, before its picture is taken
+//                  and it is cancelled: the button of that name is clicked, or the page of that
+//                  name turned to. The picture of the main window is taken after the last
 //
 // Besides the message boxes, modal forms and exceptions the report holds every text the program
 // wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
 // visible labels, static texts, memos, edits, panels, group boxes and status bars of the main
 // window, the modal forms and the other windows still open at the end ("window-text", each
 // once). The other open windows get pictures of their own ("form-picture").
-//   PROBE_ANSWER   the file that open and save dialogs are answered with (a path from the program
-//                  folder); without it they are cancelled
+//   PROBE_ANSWER   the file that the first open or save dialog is answered with (a path from the
+//                  program folder); later ones, and all without it, are cancelled (a command that
+//                  asks again after its next window was cancelled then gives up)
 //   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
 #include <QApplication>
 #include <QDialog>
 #include <QPlainTextEdit>
+#include <QTabWidget>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
@@ -156,7 +159,9 @@ public:
         a.Color = r.Color;
         a.FilterIndex = r.FilterIndex;
         const char* answer = std::getenv("PROBE_ANSWER");
-        if ((r.Kind == vcl::dkOpenFile || r.Kind == vcl::dkSaveFile) && answer && *answer) {
+        static bool answered = false;
+        if ((r.Kind == vcl::dkOpenFile || r.Kind == vcl::dkSaveFile) && answer && *answer && !answered) {
+            answered = true;
             a.Result = vcl::mrOk;
             a.Value = vcl::Application->ProgramFolder + answer;
             a.Files = {a.Value};
@@ -219,13 +224,18 @@ void TakePicture()
     Finish("shown");
 }
 
-/// The buttons to click in the modal forms that the running command opens, in order.
-std::deque<std::string> ModalClicks;
+/// The steps to run in the modal forms that the running command opens: a list for each form.
+std::deque<std::vector<std::string>> ModalSteps;
 
-/// Clicks the menu item or button of that name of a form; false when it has none.
+/// Clicks the menu item or button of that name of a form, or turns to its page of that name as
+/// a click on the page's tab does; false when it has none.
 bool ClickIn(vcl::TForm* form, const std::string& name)
 {
     vcl::TComponent* c = form->FindComponent(name);
+    if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(c); sheet && sheet->PageControl()) {
+        sheet->PageControl()->Tabs()->setCurrentIndex(sheet->PageIndex());
+        return true;
+    }
     if (auto* item = dynamic_cast<vcl::TMenuItem*>(c)) {
         item->Click();
         return true;
@@ -233,6 +243,14 @@ bool ClickIn(vcl::TForm* form, const std::string& name)
     if (auto* button = dynamic_cast<vcl::TButton*>(c)) {
         button->Click();
         return true;
+    }
+    // A menu item without a name is found by its caption.
+    for (int i = 0; !c && i < form->ComponentCount(); ++i) {
+        auto* item = dynamic_cast<vcl::TMenuItem*>(form->Components(i));
+        if (item && item->Caption() == name) {
+            item->Click();
+            return true;
+        }
     }
     return false;
 }
@@ -267,7 +285,9 @@ void RunCommands(std::vector<std::string> steps, size_t next)
         Finish("command unknown");
         return;
     }
-    for (; next < steps.size() && steps[next].rfind(modal, 0) == 0; ++next) ModalClicks.push_back(steps[next].substr(modal.size()));
+    std::vector<std::string> inModal;
+    for (; next < steps.size() && steps[next].rfind(modal, 0) == 0; ++next) inModal.push_back(steps[next].substr(modal.size()));
+    if (!inModal.empty()) ModalSteps.push_back(inModal);
     if (!ClickIn(form, step.substr(click.size()))) {
         Finish("command unknown");
         return;
@@ -333,17 +353,18 @@ int main(int argc, char** argv)
         // The form is left to settle and its picture taken, then it is cancelled.
         static int modals = 0;
         const std::string picture = PictureFile + ".modal" + std::to_string(++modals) + ".png";
-        // A button the command asked for is clicked first, and the form left to settle again.
-        std::string click;
-        if (!ModalClicks.empty()) {
-            click = ModalClicks.front();
-            ModalClicks.pop_front();
+        // The steps the command asked for are run first, the form left to settle after each.
+        std::vector<std::string> steps;
+        if (!ModalSteps.empty()) {
+            steps = ModalSteps.front();
+            ModalSteps.pop_front();
         }
-        const int clickMs = click.empty() ? 0 : SettleMs();
-        if (!click.empty()) {
-            QTimer::singleShot(SettleMs(), form->Window(), [form, click] {
-                Report.Add("modal-click", click);
-                if (!ClickIn(form, click)) Report.Add("modal-click-unknown", click);
+        const int clickMs = static_cast<int>(steps.size()) * SettleMs();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            QTimer::singleShot(SettleMs() * static_cast<int>(i + 1), form->Window(), [form, click = steps[i]] {
+                if (!form->Modal()) return;
+                Report.Add("modal-step", click);
+                if (!ClickIn(form, click)) Report.Add("modal-step-unknown", click);
             });
         }
         QTimer::singleShot(SettleMs() + clickMs, form->Window(), [form, picture] {
