@@ -8,10 +8,14 @@
 // Each row makes an installation of its own under the build tree: a copy of the program folder
 // (build/suite) in which the probe is linked under every program's name (the program then takes
 // that folder as its program folder), the large read-only files linked to the originals. The
-// probe runs the program offscreen at a fixed present moment, answers every message with OK (or
-// the button that declines), cancels every modal form and file dialog, and writes a report and a
-// picture of the main window (damage_probe, probe.cpp). Pictures of failing cases are kept in
-// build/tests/damage_failures/<row>/.
+// probe runs the program offscreen at a fixed present moment, in a home folder of its own (no
+// font, settings or font cache of the user's desktop stands in), answers every message with OK
+// (or the button that declines), cancels every modal form and file dialog, and writes a report
+// and a picture of the main window (damage_probe, probe.cpp). A message is a message box, a modal
+// form, an exception, or a text written into a window (drawn, or a label's) that names the file
+// and that the intact run did not show. A row read at a command runs it (a click on a menu item,
+// steps in the dialog it opens) in the intact and in every damaged run. Pictures of failing
+// cases are kept in build/tests/damage_failures/<row>/.
 #include <gtest/gtest.h>
 
 #include <QImage>

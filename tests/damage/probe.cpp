@@ -8,26 +8,27 @@
 //   PROBE_REPORT   the report file (plain lines, see WriteReport); needed
 //   PROBE_PICTURE  the PNG file of the main window (default: the report file + ".png")
 //   PROBE_COMMAND  commands run once the main window is up, separated by ";", the window let
-//                  settle after each: "click:<Name>" clicks the main form's menu item or button of
-//                  that name (a menu item without a name: of that caption); "modal:<Name>" steps right after a click are run, one after the
-//                  other, in the modal form that the click opens, before its picture is taken
-//                  and it is cancelled: the button of that name is clicked, or the page of that
-//                  name turned to. The picture of the main window is taken after the last
+//                  settle after each: "click:<Name>" clicks the main form's menu item or button
+//                  of that name (a menu item without a name: the one of that caption). The
+//                  "modal:<Name>" steps right after a click run one after the other in the modal
+//                  form that the click opens, before its picture is taken and it is cancelled:
+//                  the button of that name is clicked, or the page of that name turned to. The
+//                  picture of the main window is taken after the last command
+//   PROBE_ANSWER   the file that the first open or save dialog is answered with (a path from the
+//                  program folder); later ones, and all without it, are cancelled (a command that
+//                  asks again after its next window was cancelled then gives up)
+//   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
 //
 // Besides the message boxes, modal forms and exceptions the report holds every text the program
 // wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
 // visible labels, static texts, memos, edits, panels, group boxes and status bars of the main
 // window, the modal forms and the other windows still open at the end ("window-text", each
 // once). The other open windows get pictures of their own ("form-picture").
-//   PROBE_ANSWER   the file that the first open or save dialog is answered with (a path from the
-//                  program folder); later ones, and all without it, are cancelled (a command that
-//                  asks again after its next window was cancelled then gives up)
-//   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
 #include <QApplication>
 #include <QDialog>
+#include <QPixmap>
 #include <QPlainTextEdit>
 #include <QTabWidget>
-#include <QPixmap>
 #include <QTimer>
 #include <QWidget>
 
@@ -364,7 +365,7 @@ int main(int argc, char** argv)
             QTimer::singleShot(SettleMs() * static_cast<int>(i + 1), form->Window(), [form, click = steps[i]] {
                 if (!form->Modal()) return;
                 Report.Add("modal-step", click);
-                if (!ClickIn(form, click)) Report.Add("modal-step-unknown", click);
+                if (!ClickIn(form, click)) Finish("modal step unknown");
             });
         }
         QTimer::singleShot(SettleMs() + clickMs, form->Window(), [form, picture] {
