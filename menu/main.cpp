@@ -1,12 +1,8 @@
-#include "core/missing_file_texts.h"
-#include "menu/TEV64vmqxvmq.h"
+// The suite menu.
+#include "menu/program.h"
 
 int main(int argc, char** argv)
 {
     vcl::TApplication app(argc, argv);
-    app.Initialize(TEV64vmqxcommA1::SymbolFontDamagedText);
-    app.Title = "ＶＭＱＸメニュー";
-    TEV64vmqxvmq::TForm1* Form1 = nullptr;
-    app.CreateForm(Form1);
-    return app.Run();
+    return TEV64vmqxvmq::RunProgram(app, argc, argv);
 }

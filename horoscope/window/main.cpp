@@ -1,17 +1,8 @@
 // The full horoscope program.
-#include "core/missing_file_texts.h"
-#include "horoscope/window/form001.h"
+#include "horoscope/window/program.h"
 
 int main(int argc, char** argv)
 {
     vcl::TApplication app(argc, argv);
-    app.Initialize(TEV64vmqxcommA1::SymbolFontDamagedText);
-    app.Title = TEV64nptKZ001chartnpt::ProgramTitle;
-    for (int i = 1; i < argc; ++i) TEV64nptKZ001chartnpt::CommandLineParams.emplace_back(argv[i]);
-    TEV64nptKZ001chartnpt::TForm001* form = nullptr;
-    app.CreateForm(form);
-    // With parameters the message loop does not run: the command-line chart has been shown
-    // modally, or a single parameter asks only for the start-up.
-    if (form->EndsAfterStartup()) return 0;
-    return app.Run();
+    return TEV64nptKZ001chartnpt::RunProgram(app, argc, argv);
 }

@@ -180,6 +180,17 @@ constexpr std::size_t KeptTexts = 4096;
 TColor Drawn(TColor c) { return c == clNone ? clNone : ColorToRGB(c); }
 }  // namespace
 
+namespace {
+TCanvasTextObserver canvasTextObserver = nullptr;
+}  // namespace
+
+TCanvasTextObserver SetCanvasTextObserver(TCanvasTextObserver observer) noexcept
+{
+    const TCanvasTextObserver before = canvasTextObserver;
+    canvasTextObserver = observer;
+    return before;
+}
+
 TCanvas::TCanvas()
     : Pen(new TPen), Brush(new TBrush), Font(new TFont),
       PenPos([this] { return penPos_; }, [this](const TPoint& p) { penPos_ = p; }),
@@ -569,6 +580,7 @@ void TCanvas::TextOut(int x, int y, const std::string& text)
         }
         ApplyFont(p, font);
         DrawShaped(p, font, t, x, y + font.Cell.Ascent);
+        if (canvasTextObserver) canvasTextObserver(text);
     }
     penPos_ = {x + t.Width, y};
 }
@@ -614,6 +626,7 @@ void TCanvas::TextRect(const TRect& r, int x, int y, const std::string& text)
         p->drawText(QPoint(x, y + font.Cell.Ascent), t.Text);
         p->restore();
         cache_->Applied = before;
+        if (canvasTextObserver) canvasTextObserver(text);
     }
 }
 

@@ -142,6 +142,13 @@ private:
     TCanvas* c_;
 };
 
+/// Sees every text a canvas draws (TextOut, TextRect), for tests that record what a window shows
+/// in its own picture. The programs never set it: unset (nullptr), the canvas only tests the
+/// pointer. Like the dialog service, one for the whole program.
+using TCanvasTextObserver = void (*)(const std::string& text);
+/// Sets the observer (nullptr: none); returns the one set before.
+TCanvasTextObserver SetCanvasTextObserver(TCanvasTextObserver observer) noexcept;
+
 /// Drawing surface with pen, brush and font, over a QPainter. A bitmap's canvas draws at any
 /// time; a control's canvas only while the control paints (in its paint or draw-item handler).
 class TCanvas {

@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/errors.h"
 #include "platform/vcl/qtglue.h"
@@ -78,6 +80,24 @@ TEST(Canvas, TextOutIsAnchoredTopLeftAndFillsItsBoxWithTheBrush)
     EXPECT_EQ(img.pixel(20, 9) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(img.pixel(20 + w, 10 + h / 2) & 0xFFFFFF, 0xFFFFFFu);
     EXPECT_EQ(img.pixel(20, 10 + h) & 0xFFFFFF, 0xFFFFFFu);
+}
+
+std::vector<std::string> ObservedTexts;
+void ObserveText(const std::string& text) { ObservedTexts.push_back(text); }
+
+TEST(Canvas, TheTextObserverSeesEveryTextDrawnAndNothingWhenUnset)
+{
+    TBitmap bmp;
+    bmp.SetSize(200, 60);
+    TCanvas* c = bmp.Canvas;
+    ObservedTexts.clear();
+    ASSERT_EQ(SetCanvasTextObserver(&ObserveText), nullptr);  // none by default
+    c->TextOut(0, 0, "天文暦");
+    c->TextRect(Rect(0, 20, 100, 40), 2, 20, "eph/TEV64eph.dat");
+    (void)c->TextWidth("measured only");
+    EXPECT_EQ(SetCanvasTextObserver(nullptr), &ObserveText);
+    c->TextOut(0, 40, "after");
+    EXPECT_EQ(ObservedTexts, (std::vector<std::string>{"天文暦", "eph/TEV64eph.dat"}));
 }
 
 TEST(Canvas, TransparentTextLeavesTheBackgroundAndStaysInItsBox)

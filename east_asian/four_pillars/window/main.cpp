@@ -1,15 +1,8 @@
 // The Four Pillars program.
-#include "core/missing_file_texts.h"
-#include "dialogs/selection/TEV64vmqxcommC1.h"
-#include "east_asian/four_pillars/window/TEV64sichu1.h"
+#include "east_asian/four_pillars/window/program.h"
 
 int main(int argc, char** argv)
 {
     vcl::TApplication app(argc, argv);
-    app.Initialize(TEV64vmqxcommA1::SymbolFontDamagedText);
-    app.Title = "四柱推命";
-    TEV64sichu1::CoisNatalDataHook = TEV64vmqxcommC1::CoisNatalData;
-    TEV64sichu1::TForm1* form = nullptr;
-    app.CreateForm(form);
-    return app.Run();
+    return TEV64sichu1::RunProgram(app, argc, argv);
 }

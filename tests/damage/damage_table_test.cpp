@@ -1,0 +1,840 @@
+// Every file of the installation that a program reads, damaged in several ways, in every program
+// that reads it: the program must either say which file (its path as installed) is damaged and
+// what to do, keep the file's bytes and still show its window (not a blank one), or show exactly
+// what it shows with the intact file (the damage touched nothing it read). Anything else -- a
+// blank window, a chart of other values without a word, a message about another file, a file
+// written over -- fails.
+//
+// Each row makes an installation of its own under the build tree: a copy of the program folder
+// (build/suite) in which the probe is linked under every program's name (the program then takes
+// that folder as its program folder), the large read-only files linked to the originals. The
+// probe runs the program offscreen at a fixed present moment, in a home folder of its own (no
+// font, settings or font cache of the user's desktop stands in), answers every message with OK
+// (or the button that declines), cancels every modal form and file dialog, and writes a report
+// and a picture of the main window (damage_probe, probe.cpp). A message is a message box, a modal
+// form, an exception, or a text written into a window (drawn, or a label's) that names the file
+// and that the intact run did not show. A row read at a command runs it (a click on a menu item,
+// steps in the dialog it opens) in the intact and in every damaged run. Pictures of failing
+// cases are kept in build/tests/damage_failures/<row>/.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <fcntl.h>
+#include <iconv.h>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// ---- the table ----------------------------------------------------------------------------------
+
+/// Text: a text file. Binary: a file of bytes, damaged inside in its middle. Ephemeris: the
+/// ephemeris file, damaged inside in the blocks that the charts of the probe's start read (the
+/// present moment's and the sample persons' births).
+enum TKind { Text, Binary, Ephemeris };
+
+/// A number replaced by one that no value of the file can take: the first number after Marker
+/// (the first of the file when Marker is empty).
+struct TNumber {
+    const char* Marker;
+};
+
+/// Puts into a fresh installation what a row needs before the intact run: a file that a program
+/// writes at its first start is made by starting that program once; a hand-over file that another
+/// program would write is written here.
+enum TPrepare { NoPrepare, FirstStart, HandOverFile };
+
+/// A command run once the main window is up: the menu item or button clicked (probe.cpp,
+/// "click:<Name>"), and the file the open or save dialog is answered with.
+struct TCommand {
+    const char* Click;
+    const char* Answer;
+};
+
+struct TRow {
+    TRow(const char* name, const char* file, std::vector<const char*> programs, TKind kind,
+         std::optional<TNumber> number = std::nullopt, TPrepare prepare = NoPrepare,
+         std::optional<TCommand> command = std::nullopt, std::optional<TCommand> prepareCommand = std::nullopt)
+        : Name(name), File(file), Programs(std::move(programs)), Kind(kind), Number(number), Prepare(prepare),
+          Command(command), PrepareCommand(prepareCommand)
+    {
+    }
+    const char* Name;                   // the test's name
+    const char* File;                   // the damaged file, relative to the program folder
+    std::vector<const char*> Programs;  // every program that reads it
+    TKind Kind = Text;
+    std::optional<TNumber> Number;      // the impossible-number case, where the file holds numbers
+    TPrepare Prepare = NoPrepare;
+    std::optional<TCommand> Command;    // read at a command, not at start
+    std::optional<TCommand> PrepareCommand;  // run by the first start (FirstStart) that makes the file
+    /// Files put into the installation before anything runs (path from the program folder, bytes).
+    std::vector<std::pair<std::string, std::string>> Written;
+    /// Every run in an installation at one and the same path, one run at a time: for a row whose
+    /// windows show the installation's folder (the folder tree of the selection dialog), which
+    /// would else differ between the intact and the damaged run for that alone.
+    bool OnePath = false;
+};
+
+/// The row with every run at one path (TRow::OnePath).
+TRow AtOnePath(TRow row)
+{
+    row.OnePath = true;
+    return row;
+}
+
+/// The row with a file put into its installation first.
+TRow With(TRow row, const char* file, std::string bytes)
+{
+    row.Written.emplace_back(file, std::move(bytes));
+    return row;
+}
+
+/// The selection dialog's last choice (NatCTemp.tmp): the file `name` of the installation's
+/// birth-data folder nat/, its first record.
+std::string LastChoice(const char* name) { return std::string("nat\r\n") + name + "\r\n0\r\n"; }
+
+/// A time-table file (.asp) as the aspect time table writes it, in the code page with CR LF: the
+/// banner with the zone in hours from byte 30, the kind of chart, lines of events.
+const char* const TimeTableFile =
+    "[Aspect Time] by VesmirothTEV9    JST  2026/12/01\015\012"
+    "  Transit\015\012"
+    "2026\224N12\214\21603\223\37210\216\23620\225\252  \360@t \360_\360An \015\012"
+    "2026\224N12\214\21615\223\37222\216\23621\225\252  \360At \360_\360Bn \015\012";
+
+void PrintTo(const TRow& row, std::ostream* os) { *os << row.File; }
+
+const std::vector<const char*> AllPrograms{"TEV64horoKZ", "TEV64horo",   "TEV64timeasp", "TEV64aisyou", "TEV64sichu",
+                                           "TEV64sangen", "TEV64syuku", "TEV64sibi",    "TEV64vmqx"};
+
+/// The files the programs read at start (found by tracing each program's file opens at its first
+/// and second start), and which program reads which.
+const std::vector<TRow> Rows{
+    {"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}},
+    {"MenuList", "VmqxTEV64MENU.dat", {"TEV64vmqx"}, Text},
+    {"SymbolFont", "vmqxeudc.tte", AllPrograms, Binary},
+    {"CommonTexts", "sysTEV64/langu/TEV64common.jpn", {"TEV64horoKZ", "TEV64horo", "TEV64timeasp", "TEV64aisyou", "TEV64vmqx"}, Text},
+    {"HoroscopeTexts", "sysTEV64/langu/TEV64horoKZ.jpn", {"TEV64horoKZ"}, Text},
+    {"TimeTableTexts", "sysTEV64/langu/TEV64timeasp.jpn", {"TEV64timeasp"}, Text},
+    {"CompatibilityTexts", "sysTEV64/langu/TEV64aisyou.jpn", {"TEV64aisyou"}, Text},
+    {"MenuTexts", "sysTEV64/langu/TEV64vmqx.jpn", {"TEV64vmqx"}, Text},
+    {"Ephemeris", "eph/TEV64eph.dat", {"TEV64horoKZ", "TEV64horo", "TEV64aisyou", "TEV64sichu", "TEV64sangen"}, Ephemeris},
+    {"HoroscopeSlot", "sysTEV64/TEV64horoKZ00.ivm", {"TEV64horoKZ"}, Text, TNumber{""}},
+    {"HoroscopeSlotNames", "sysTEV64/TEV64horoKZc.ivm", {"TEV64horoKZ"}, Text},
+    {"HoroscopeShortcuts", "sysTEV64/TEV64horoKZshortcut.ivm", {"TEV64horoKZ"}, Text, TNumber{""}},
+    // the start-up tabs as スタートアップ登録 writes them, of a chart a year after the present one
+    // (出生 +1y), so that a start that ignores the file shows another chart
+    {"HoroscopeStartupTabs", "sysTEV64/TEV64startupKZ.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
+     std::nullopt, TCommand{"click:N276;click:N011", ""}},
+    {"SmallHandOver", "NatHTemp.tmp", {"TEV64horo"}, Text, TNumber{""}},
+    {"SmallSettings", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, TNumber{""}, FirstStart},
+    {"TimeTablePlace", "NatPTemp.tmp", {"TEV64timeasp"}, Text, TNumber{""}},
+    {"TimeTableSettings", "sysTEV64/TEV64TimeAspect.ivm", {"TEV64timeasp"}, Text, TNumber{""}, FirstStart},
+    {"CompatibilitySlot", "sysTEV64/aisyou00.ivm", {"TEV64aisyou"}, Text, TNumber{""}},
+    {"CompatibilitySlotNames", "sysTEV64/aisyouc.ivm", {"TEV64aisyou"}, Text},
+    {"FourPillarsTexts", "sysTEV64/四柱.dat", {"TEV64sichu"}, Text, TNumber{""}},
+    {"LunarMonths", "sysTEV64/VMSQ%B.DAT", {"TEV64syuku"}, Text, TNumber{""}},
+    {"LunarMonthsZiwei", "sysTEV64/VMSsmq%b.dat", {"TEV64sibi"}, Text, TNumber{""}},
+    {"SolarTerms", "sysTEV64/sichuJD.dat", {"TEV64sibi"}, Text, TNumber{""}},
+    {"HandOver", "NatDTemp.tmp", {"TEV64timeasp", "TEV64aisyou", "TEV64sichu", "TEV64sangen", "TEV64syuku", "TEV64sibi"}, Text,
+     TNumber{""}, HandOverFile},
+    {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
+    {"CompatibilityPersonB", "NatDTemp2.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
+    // Read at a command.
+    // タブ情報読み出し of a tab set that タブ情報保存 wrote
+    {"HoroscopeTabSetLoad", "out/tabs.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
+     TCommand{"click:N001", "out/tabs.hD"}, TCommand{"click:N002", "out/tabs.hD"}},
+    // 出生data読込 (the full horoscope) and the smaller horoscope's person choice: the selection
+    // dialog opens on the last choice, a file of sample persons, and lists its records
+    AtOnePath(With({"BirthData", "nat/sample.dat", {"TEV64horoKZ"}, Text, TNumber{"\n"}, NoPrepare,
+                    TCommand{"click:N202", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    AtOnePath(With({"BirthDataSmall", "nat/sample.dat", {"TEV64horo"}, Text, TNumber{"\n"}, NoPrepare,
+                    TCommand{"click:出生データ読込", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    AtOnePath(With({"BirthDataCsv", "nat/sample.csv", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+                    TCommand{"click:N202", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.csv"))),
+    // the last choice itself, which the dialog reads as it opens
+    AtOnePath(With({"BirthDataLastChoice", "NatCTemp.tmp", {"TEV64horoKZ"}, Text, TNumber{"\n"}, NoPrepare,
+                    TCommand{"click:N202", ""}},
+                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    // 出生地変更: the place dialog lists the top place list (the number: Tokyo's longitude)
+    {"PlaceList", "sysTEV64/NATALPO.dat", {"TEV64horoKZ"}, Text, TNumber{"natworld"}, NoPrepare,
+     TCommand{"click:N206", ""}},
+    // 恒星: the fixed-star window of the chart
+    {"FixedStars", "sysTEV64/fixdstar.txt", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare, TCommand{"click:N507", ""}},
+    // the colour presets 白, 紺 and 黒 on the colour page of 設定
+    {"ColourPresetWhite", "sysTEV64/TEV64horoKZColorWhite.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N701;modal:TabSheet3;modal:Button21", ""}},
+    {"ColourPresetBlue", "sysTEV64/TEV64horoKZColorBlue.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N701;modal:TabSheet3;modal:Button22", ""}},
+    {"ColourPresetBlack", "sysTEV64/TEV64horoKZColorBlack.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N701;modal:TabSheet3;modal:Button23", ""}},
+    // 時期表読込: a time-table file chosen in the open dialog, its lines listed in the time-table
+    // window (the number: the year of the first event)
+    With({"TimeTableFile", "out/Timeasp.asp", {"TEV64horoKZ"}, Text, TNumber{"Transit"}, NoPrepare,
+          TCommand{"click:N203", "out/Timeasp.asp"}},
+         "out/Timeasp.asp", TimeTableFile),
+};
+
+// ---- the damage kinds (the columns) ---------------------------------------------------------------
+
+using TBytes = std::string;
+
+std::optional<TBytes> Utf16(const TBytes& bytes)
+{
+    iconv_t cd = iconv_open("UTF-16LE", "CP932");
+    if (cd == reinterpret_cast<iconv_t>(-1)) return std::nullopt;
+    std::string out(bytes.size() * 4 + 4, '\0');
+    char* in = const_cast<char*>(bytes.data());
+    size_t inLeft = bytes.size();
+    char* o = out.data();
+    size_t outLeft = out.size();
+    const size_t r = iconv(cd, &in, &inLeft, &o, &outLeft);
+    iconv_close(cd);
+    if (r == static_cast<size_t>(-1)) return std::nullopt;
+    out.resize(out.size() - outLeft);
+    return std::string("\xFF\xFE", 2) + out;
+}
+
+std::optional<TBytes> ImpossibleNumber(const TBytes& bytes, const TNumber& n)
+{
+    size_t from = 0;
+    if (*n.Marker) {
+        from = bytes.find(n.Marker);
+        if (from == std::string::npos) return std::nullopt;
+        from += std::string(n.Marker).size();
+    }
+    size_t start = bytes.find_first_of("0123456789", from);
+    if (start == std::string::npos) return std::nullopt;
+    while (start > 0 && (bytes[start - 1] == '-' || bytes[start - 1] == '+')) --start;
+    size_t end = bytes.find_first_not_of("+-0123456789.", start);
+    if (end == std::string::npos) end = bytes.size();
+    return bytes.substr(0, start) + "99999999999" + bytes.substr(end);
+}
+
+/// Days since 1858-11-17 (modified Julian day number) of a Gregorian date, years before 1 as
+/// astronomers count them (0 is 1 BC).
+int64_t ModifiedJulianDay(int64_t y, int64_t m, int64_t d)
+{
+    // days from civil (Hinnant), then the shift from 1970-01-01 to 1858-11-17
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + 40587;
+}
+
+/// The days whose positions the charts of the probe's start need: the present moment of the probe
+/// (2026-12-15, probe.cpp) and the births of the sample persons of nat/sample.dat.
+std::vector<int64_t> ChartDays()
+{
+    std::vector<int64_t> days{ModifiedJulianDay(2026, 12, 15)};
+    std::ifstream in(fs::path(SUITE_DIR) / "nat/sample.dat", std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        // a record begins with its date, yyyymmdd, a minus sign before years BC
+        const bool minus = !line.empty() && line[0] == '-';
+        const std::string date = line.substr(minus ? 1 : 0, line.find(' '));
+        if (date.size() < 8 || date.find_first_not_of("0123456789") != std::string::npos) continue;
+        const int64_t packed = std::stoll(date);
+        const int64_t year = (minus ? -1 : 1) * (packed / 10000);
+        days.push_back(ModifiedJulianDay(year, packed / 100 % 100, packed % 100));
+    }
+    return days;
+}
+
+/// A run of bytes damaged inside a file that still has its size and its first and last bytes:
+/// for the ephemeris file, the first 512 bytes (a disk sector) of each block that a chart of
+/// the probe's start reads, which holds the Sun's and the Moon's samples and leaves the block's
+/// own date in place (see core/ephemeris.h for the layout); for another binary file 4096 bytes
+/// (at most a third of it) in its middle. Text files are not damaged this way.
+std::optional<TBytes> Inside(const TRow& row, const TBytes& b, const std::function<char(size_t)>& byte)
+{
+    if (row.Kind == Text) return std::nullopt;
+    TBytes d = b;
+    if (row.Kind == Binary) {
+        const size_t run = std::min<size_t>(4096, d.size() / 3);
+        const size_t from = d.size() / 2 - run / 2;
+        for (size_t i = from; i < from + run; ++i) d[i] = byte(i);
+        return d;
+    }
+    constexpr size_t BlockBytes = 1024, Sector = 512;
+    if (d.size() < BlockBytes) return std::nullopt;
+    int32_t firstDay = 0;  // integer 255 of block 0: its day number
+    std::memcpy(&firstDay, d.data() + 255 * 4, 4);
+    bool any = false;
+    for (const int64_t day : ChartDays()) {
+        if (day < firstDay) continue;
+        const size_t block = static_cast<size_t>((day - firstDay) / 10);
+        if ((block + 1) * BlockBytes > d.size()) continue;
+        for (size_t i = block * BlockBytes; i < block * BlockBytes + Sector; ++i) d[i] = byte(i);
+        any = true;
+    }
+    return any ? std::optional<TBytes>(d) : std::nullopt;
+}
+
+struct TDamage {
+    const char* Name;
+    /// The damaged bytes, or nothing where the kind does not apply to the row.
+    std::function<std::optional<TBytes>(const TRow&, const TBytes&)> Apply;
+};
+
+const std::vector<TDamage> Damages{
+    {"emptied", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }},
+    {"cut to 10 bytes",
+     [](const TRow&, const TBytes& b) { return b.size() > 10 ? std::optional<TBytes>(b.substr(0, 10)) : std::nullopt; }},
+    {"cut to half", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b.substr(0, b.size() / 2)); }},
+    {"zeros", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(TBytes(b.size(), '\0')); }},
+    {"zero run inside", [](const TRow& row, const TBytes& b) { return Inside(row, b, [](size_t) { return '\0'; }); }},
+    {"bytes overwritten inside",
+     [](const TRow& row, const TBytes& b) {
+         std::mt19937 gen(20261216);
+         return Inside(row, b, [&gen](size_t) { return static_cast<char>(gen() & 0xFF); });
+     }},
+    {"random bytes",
+     [](const TRow&, const TBytes& b) {
+         std::mt19937 gen(20261215);
+         TBytes d(b.size(), '\0');
+         for (char& c : d) c = static_cast<char>(gen() & 0xFF);
+         return std::optional<TBytes>(d);
+     }},
+    {"UTF-16", [](const TRow& row, const TBytes& b) { return row.Kind == Text ? Utf16(b) : std::nullopt; }},
+    {"impossible number",
+     [](const TRow& row, const TBytes& b) { return row.Number ? ImpossibleNumber(b, *row.Number) : std::nullopt; }},
+};
+
+// ---- installations and probe runs ---------------------------------------------------------------
+
+TBytes ReadBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void WriteBytes(const fs::path& p, const TBytes& b)
+{
+    fs::remove(p);  // a link to the original is replaced, never written through
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << b;
+}
+
+const fs::path Suite = SUITE_DIR;
+const fs::path Cases = CASES_DIR;
+const fs::path Failures = FAILURES_DIR;
+
+bool IsProgram(const std::string& name)
+{
+    return std::find_if(AllPrograms.begin(), AllPrograms.end(), [&](const char* p) { return name == p; }) !=
+           AllPrograms.end();
+}
+
+/// A copy of the program folder with the probe under every program's name. The ephemeris file
+/// and the map pages are linked (read only, large); a damaged file replaces its link.
+void MakeInstallation(const fs::path& dest)
+{
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    for (const auto& e : fs::recursive_directory_iterator(Suite)) {
+        const fs::path rel = fs::relative(e.path(), Suite);
+        const std::string relText = rel.generic_string();
+        if (relText == "sysTEV64/g") {
+            fs::create_directory_symlink(e.path(), dest / rel);
+            continue;
+        }
+        if (relText.rfind("sysTEV64/g/", 0) == 0) continue;
+        if (e.is_directory()) {
+            fs::create_directories(dest / rel);
+            continue;
+        }
+        if (rel.parent_path().empty() && (IsProgram(relText) || relText == "libTEV64vmqxcomm.so")) continue;
+        if (relText == "eph/TEV64eph.dat") {
+            fs::create_symlink(e.path(), dest / rel);
+            continue;
+        }
+        fs::copy_file(e.path(), dest / rel);
+    }
+    for (const char* p : AllPrograms) {
+        std::error_code ec;
+        fs::create_hard_link(PROBE, dest / p, ec);
+        if (ec) fs::copy_file(PROBE, dest / p);
+    }
+}
+
+/// Copies an installation made by MakeInstallation (links stay links).
+void CopyInstallation(const fs::path& from, const fs::path& dest)
+{
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    for (const auto& e : fs::directory_iterator(from)) {
+        const std::string name = e.path().filename().string();
+        if (IsProgram(name)) {
+            std::error_code ec;
+            fs::create_hard_link(PROBE, dest / name, ec);
+            if (ec) fs::copy_file(PROBE, dest / name);
+            continue;
+        }
+        fs::copy(e.path(), dest / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+}
+
+/// What one run of the probe saw.
+struct TRun {
+    std::string Program;
+    fs::path Folder;
+    std::vector<std::string> Messages;  // dialog texts, modal forms and exceptions, in order
+    std::vector<std::string> WindowTexts;  // the texts the program wrote into its windows, each once
+    std::string End;                    // "shown", or how it ended
+    fs::path Picture;
+    std::vector<fs::path> ModalPictures;  // the modal forms, as they came up
+    std::vector<fs::path> FormPictures;   // the other windows open at the end, by their titles
+    bool Reported = false;
+};
+
+std::string Unescaped(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char c = s[++i];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+TRun ReadReport(const fs::path& file)
+{
+    TRun run;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        const std::string word = line.substr(0, tab);
+        const std::string value = tab == std::string::npos ? std::string() : Unescaped(line.substr(tab + 1));
+        if (word == "dialog" || word == "exception" || word == "modal" || word == "modal-refused-close")
+            run.Messages.push_back(word + ": " + value);
+        else if (word == "picture")
+            run.Picture = value;
+        else if (word == "modal-picture")
+            run.ModalPictures.push_back(value);
+        else if (word == "form-picture")
+            run.FormPictures.push_back(value);
+        else if (word == "window-text")
+            run.WindowTexts.push_back(value);
+        else if (word == "end") {
+            run.End = value;
+            run.Reported = true;
+        }
+    }
+    return run;
+}
+
+/// Starts the probe as `program` in installation `folder`; the report and picture go beside it.
+pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out,
+                 const std::optional<TCommand>& command)
+{
+    // A home of its own, so that nothing of the user's desktop stands in for the installation's
+    // files: no font installed in the user's font folder, no settings of the user's, no font
+    // cache made with another font file.
+    const fs::path home = out / "home";
+    fs::create_directories(home / ".local/share");
+    fs::create_directories(home / ".config");
+    fs::create_directories(home / ".cache");
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        bool own = false;
+        for (const char* name : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
+                                 "XDG_RUNTIME_DIR=", "TZ=", "PROBE_"})
+            own = own || v.rfind(name, 0) == 0;
+        if (!own) env.push_back(v);
+    }
+    env.push_back(std::string("QT_QPA_PLATFORM=offscreen:configfile=") + SCREEN_CONFIG);
+    env.push_back("HOME=" + home.string());
+    env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+    env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
+    env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
+    env.push_back("TZ=JST-9");
+    env.push_back("PROBE_REPORT=" + (out / "report.txt").string());
+    env.push_back("PROBE_PICTURE=" + (out / "window.png").string());
+    if (command) {
+        env.push_back(std::string("PROBE_COMMAND=") + command->Click);
+        env.push_back(std::string("PROBE_ANSWER=") + command->Answer);
+    }
+    std::vector<char*> envp;
+    for (auto& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const std::string exe = (folder / program).string();
+    std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (out / "output.txt").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+struct TJob {
+    fs::path Folder;
+    std::string Program;
+    fs::path Out;
+    std::optional<TCommand> Command;
+    TRun Result;
+    /// Makes the installation just before the run and judges and removes it just after, so that
+    /// only the installations of the running jobs take room.
+    std::function<void()> Prepare;
+    std::function<void()> Finish;
+};
+
+/// Runs the jobs, a few at a time (each is a program start of about half a second, most of it
+/// waiting for the window to settle).
+void RunJobs(std::vector<TJob*>& jobs, bool oneAtATime = false)
+{
+    const size_t parallel = oneAtATime ? 1 : std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
+    std::map<pid_t, TJob*> running;
+    size_t next = 0;
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && running.size() < parallel) {
+            TJob* job = jobs[next++];
+            if (job->Prepare) job->Prepare();
+            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Command);
+            if (pid > 0) running[pid] = job;
+        }
+        if (running.empty()) break;
+        int status = 0;
+        const pid_t done = ::waitpid(-1, &status, 0);
+        const auto it = running.find(done);
+        if (it == running.end()) continue;
+        TJob* job = it->second;
+        running.erase(it);
+        job->Result = ReadReport(job->Out / "report.txt");
+        job->Result.Program = job->Program;
+        job->Result.Folder = job->Folder;
+        if (job->Finish) job->Finish();
+    }
+}
+
+// ---- judging a case -------------------------------------------------------------------------------
+
+/// A text with the run's installation folder written as "<installation>", so that the texts of
+/// two runs (two installations) compare.
+std::string InFolder(std::string text, const fs::path& folder)
+{
+    const std::string path = folder.string();
+    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+        text.replace(at, path.size(), "<installation>");
+        at += 14;
+    }
+    return text;
+}
+
+/// The texts of the damaged run that the intact run did not show (as often).
+std::vector<std::string> NewTexts(const std::vector<std::string>& intact, const fs::path& intactFolder,
+                                  const std::vector<std::string>& damaged, const fs::path& damagedFolder)
+{
+    std::multiset<std::string> before;
+    for (const auto& m : intact) before.insert(InFolder(m, intactFolder));
+    std::vector<std::string> added;
+    for (const auto& m : damaged) {
+        const auto it = before.find(InFolder(m, damagedFolder));
+        if (it != before.end())
+            before.erase(it);
+        else
+            added.push_back(m);
+    }
+    return added;
+}
+
+bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (QImage(QString::fromStdString(a[i].string())) != QImage(QString::fromStdString(b[i].string()))) return false;
+    return true;
+}
+
+/// The ways a message may name the file: its full path, or its path from the program folder.
+std::vector<std::string> NamesOf(const fs::path& folder, const std::string& rel)
+{
+    return {(folder / rel).string(), "./" + rel, rel};
+}
+
+bool Names(const std::string& text, const fs::path& folder, const std::string& rel)
+{
+    for (const auto& n : NamesOf(folder, rel))
+        if (text.find(n) != std::string::npos) return true;
+    return false;
+}
+
+/// The installation's files (paths from the program folder) that a message names besides `rel`.
+std::vector<std::string> OtherFilesNamed(const std::string& text, const fs::path& folder, const std::string& rel,
+                                         const std::vector<std::string>& files)
+{
+    std::string rest = text;
+    for (const auto& n : NamesOf(folder, rel)) {
+        for (size_t at = rest.find(n); at != std::string::npos; at = rest.find(n, at)) rest.replace(at, n.size(), "\x01");
+    }
+    // A file named by its name alone counts too (a message that puts it in the wrong folder
+    // still blames it).
+    const std::string own = fs::path(rel).filename().string();
+    for (size_t at = rest.find(own); at != std::string::npos; at = rest.find(own, at)) rest.replace(at, own.size(), "\x01");
+    std::vector<std::string> others;
+    for (const auto& f : files) {
+        if (f == rel) continue;
+        const std::string name = fs::path(f).filename().string();
+        if (rest.find(f) != std::string::npos || (name != own && rest.find(name) != std::string::npos)) others.push_back(f);
+    }
+    return others;
+}
+
+std::vector<std::string> InstalledFiles(const fs::path& folder)
+{
+    std::vector<std::string> files;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (e.is_symlink() && e.path().filename() == "g") continue;
+        if (!e.is_regular_file() && !e.is_symlink()) continue;
+        const std::string rel = fs::relative(e.path(), folder).generic_string();
+        if (IsProgram(rel)) continue;
+        files.push_back(rel);
+    }
+    return files;
+}
+
+/// true when the damaged bytes are still there: the file unchanged, or moved aside beside it as
+/// "<name>.unreadable..." with exactly those bytes.
+bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& damaged)
+{
+    const fs::path file = folder / rel;
+    if (fs::exists(file) && ReadBytes(file) == damaged) return true;
+    const std::string prefix = file.filename().string() + ".unreadable";
+    for (const auto& e : fs::directory_iterator(file.parent_path()))
+        if (e.path().filename().string().rfind(prefix, 0) == 0 && ReadBytes(e.path()) == damaged) return true;
+    return false;
+}
+
+bool SingleColour(const QImage& image)
+{
+    if (image.isNull()) return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return false;
+    return true;
+}
+
+struct TVerdict {
+    bool Pass = false;
+    std::string Seen;  // what was seen, for the failure report
+};
+
+TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, const TBytes& bytes)
+{
+    std::ostringstream seen;
+    if (!damaged.Reported) {
+        seen << "no report: the program hung or crashed (see output.txt)";
+        return {false, seen.str()};
+    }
+    std::vector<std::string> added = NewTexts(intact.Messages, intact.Folder, damaged.Messages, damaged.Folder);
+    const QImage picture(QString::fromStdString(damaged.Picture.string()));
+    const QImage intactPicture(QString::fromStdString(intact.Picture.string()));
+    const bool shown = damaged.End == "shown" && !picture.isNull();
+    const bool samePicture = shown && intact.End == "shown" && picture == intactPicture &&
+                             SameImages(damaged.ModalPictures, intact.ModalPictures) &&
+                             SameImages(damaged.FormPictures, intact.FormPictures);
+    const bool kept = BytesKept(damaged.Folder, rel, bytes);
+
+    // (B) nothing read was touched: no new message, the same window.
+    if (added.empty() && samePicture) return {true, "same as intact"};
+
+    // A text that a window shows (drawn into it, or a label's) is the message when it names the
+    // file and the intact run did not show it.
+    for (const auto& t : NewTexts(intact.WindowTexts, intact.Folder, damaged.WindowTexts, damaged.Folder))
+        if (Names(t, damaged.Folder, rel)) added.push_back("window text: " + t);
+
+    // (A) a message names the file as installed and nothing else of the installation.
+    const std::vector<std::string> files = InstalledFiles(damaged.Folder);
+    bool named = false;
+    std::vector<std::string> blamed;
+    for (const auto& m : added) {
+        if (Names(m, damaged.Folder, rel)) named = true;
+        for (const auto& f : OtherFilesNamed(m, damaged.Folder, rel, files)) blamed.push_back(f);
+    }
+    const bool blank = !shown || SingleColour(picture);
+    if (named && blamed.empty() && kept && !blank) return {true, "told"};
+
+    if (added.empty())
+        seen << "no message, ";
+    else if (!named)
+        seen << "no new message names " << rel << ", ";
+    if (!blamed.empty()) {
+        seen << "a message names another file (";
+        for (const auto& b : blamed) seen << b << " ";
+        seen << "), ";
+    }
+    if (!kept) seen << "damaged bytes lost, ";
+    if (!shown)
+        seen << "no main window (" << damaged.End << "), ";
+    else if (SingleColour(picture))
+        seen << "blank window, ";
+    else if (!samePicture)
+        seen << "window differs from intact, ";
+    std::string s = seen.str();
+    if (s.size() >= 2) s.resize(s.size() - 2);
+    for (const auto& m : added) {
+        std::string one = m;
+        for (char& c : one)
+            if (c == '\r' || c == '\n') c = ' ';
+        s += "\n      new " + one;
+    }
+    return {false, s};
+}
+
+// ---- the test -----------------------------------------------------------------------------------
+
+class DamagedFile : public testing::TestWithParam<TRow> {};
+
+/// A record line of the sample birth data, as the hand-over files hold them.
+const char* const HandOverLine = "19800101 033000  139.767  035.681 \"\x93\x8c\x8b\x9e\",\"\x8e\x52\x93\x63\",\"\",0\r\n";
+
+TEST_P(DamagedFile, IsToldOrTouchesNothing)
+{
+    const TRow& row = GetParam();
+    const std::string rel = row.File;
+    const fs::path base = Cases / row.Name;
+    fs::remove_all(base);
+    const fs::path failures = Failures / row.Name;
+    fs::remove_all(failures);
+
+    // The installation of the row, with what the row needs before the first run.
+    const fs::path templ = base / "template";
+    MakeInstallation(templ);
+    for (const auto& [file, bytes] : row.Written) WriteBytes(templ / file, bytes);
+    if (row.Prepare == HandOverFile) WriteBytes(templ / rel, HandOverLine);
+    if (row.Prepare == FirstStart) {
+        TJob first;
+        first.Folder = templ;
+        first.Program = row.Programs.front();
+        first.Out = base / "first";
+        first.Command = row.PrepareCommand;
+        std::vector<TJob*> jobs{&first};
+        RunJobs(jobs);
+        ASSERT_TRUE(first.Result.Reported) << row.Programs.front() << " did not start in the intact installation";
+    }
+    ASSERT_TRUE(fs::exists(templ / rel)) << rel << " is not in the installation";
+    const TBytes original = ReadBytes(templ / rel);
+    ASSERT_FALSE(original.empty()) << rel << " is empty in the installation";
+
+    // The intact runs first, then every damaged case, each in an installation of its own.
+    std::map<std::string, std::unique_ptr<TJob>> intact;
+    std::vector<TJob*> jobs;
+    for (const char* program : row.Programs) {
+        auto job = std::make_unique<TJob>();
+        job->Program = program;
+        job->Command = row.Command;
+        job->Folder = row.OnePath ? base / "run" : base / (std::string("intact-") + program) / "inst";
+        job->Out = base / (std::string("intact-") + program) / "out";
+        TJob* j = job.get();
+        job->Prepare = [j, &templ] { CopyInstallation(templ, j->Folder); };
+        jobs.push_back(j);
+        intact[program] = std::move(job);
+    }
+    RunJobs(jobs, row.OnePath);
+    for (const char* program : row.Programs) {
+        const TRun& run = intact[program]->Result;
+        ASSERT_TRUE(run.Reported && run.End == "shown")
+            << program << " does not start in the intact installation (" << run.End << ")";
+    }
+
+    std::ostringstream summary;
+    int failed = 0;
+    std::vector<std::unique_ptr<TJob>> damaged;
+    jobs.clear();
+    int number = 0;
+    for (const TDamage& damage : Damages) {
+        ++number;
+        const std::optional<TBytes> bytes = damage.Apply(row, original);
+        if (!bytes) continue;
+        for (const char* program : row.Programs) {
+            auto job = std::make_unique<TJob>();
+            TJob* j = job.get();
+            j->Program = program;
+            j->Command = row.Command;
+            const fs::path dir = base / (std::to_string(number) + "-" + program);
+            j->Folder = row.OnePath ? base / "run" : dir / "inst";
+            j->Out = dir / "out";
+            j->Prepare = [j, &templ, &rel, bytes] {
+                CopyInstallation(templ, j->Folder);
+                WriteBytes(j->Folder / rel, *bytes);
+            };
+            j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir] {
+                const TRun& before = intact[j->Program]->Result;
+                const TVerdict v = Judge(before, j->Result, rel, *bytes);
+                summary << (v.Pass ? "ok   " : "FAIL ") << row.Name << " | " << rel << " | " << damage.Name << " | "
+                        << j->Program << " | " << v.Seen << "\n";
+                if (!v.Pass) {
+                    ++failed;
+                    ADD_FAILURE() << rel << ", " << damage.Name << ", " << j->Program << ": " << v.Seen;
+                    // The pictures and the report for a person to look at.
+                    const std::string stem = std::string(damage.Name) + " - " + j->Program;
+                    fs::create_directories(failures);
+                    std::error_code ec;
+                    if (!j->Result.Picture.empty()) fs::copy_file(j->Result.Picture, failures / (stem + ".png"), ec);
+                    for (size_t i = 0; i < j->Result.ModalPictures.size(); ++i)
+                        fs::copy_file(j->Result.ModalPictures[i], failures / (stem + ".modal" + std::to_string(i + 1) + ".png"), ec);
+                    for (size_t i = 0; i < j->Result.FormPictures.size(); ++i)
+                        fs::copy_file(j->Result.FormPictures[i], failures / (stem + ".form" + std::to_string(i + 1) + ".png"), ec);
+                    fs::copy_file(j->Out / "report.txt", failures / (stem + ".txt"), ec);
+                    fs::copy_file(before.Picture, failures / (std::string("intact - ") + j->Program + ".png"),
+                                  fs::copy_options::overwrite_existing, ec);
+                    for (size_t i = 0; i < before.ModalPictures.size(); ++i)
+                        fs::copy_file(before.ModalPictures[i],
+                                      failures / (std::string("intact - ") + j->Program + ".modal" + std::to_string(i + 1) + ".png"),
+                                      fs::copy_options::overwrite_existing, ec);
+                }
+                fs::remove_all(dir);
+            };
+            jobs.push_back(j);
+            damaged.push_back(std::move(job));
+        }
+    }
+    RunJobs(jobs, row.OnePath);
+    if (failed > 0) std::ofstream(failures / "summary.txt", std::ios::binary) << summary.str();
+    fs::remove_all(base);
+    std::cout << summary.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Installation, DamagedFile, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<TRow>& info) { return std::string(info.param.Name); });
+
+}  // namespace

@@ -1,0 +1,401 @@
+// One executable for every program of the suite, for tests that start a program in an
+// installation of their own: it runs the program whose name it was started under (the name of
+// the hard link in that installation, which the program then takes as its program folder), with
+// a fixed present moment, records every message box, modal form and exception, and once the
+// main window is up and has settled writes a picture of it and a report, and ends the program.
+//
+// Environment:
+//   PROBE_REPORT   the report file (plain lines, see WriteReport); needed
+//   PROBE_PICTURE  the PNG file of the main window (default: the report file + ".png")
+//   PROBE_COMMAND  commands run once the main window is up, separated by ";", the window let
+//                  settle after each: "click:<Name>" clicks the main form's menu item or button
+//                  of that name (a menu item without a name: the one of that caption). The
+//                  "modal:<Name>" steps right after a click run one after the other in the modal
+//                  form that the click opens, before its picture is taken and it is cancelled:
+//                  the button of that name is clicked, or the page of that name turned to. The
+//                  picture of the main window is taken after the last command
+//   PROBE_ANSWER   the file that the first open or save dialog is answered with (a path from the
+//                  program folder); later ones, and all without it, are cancelled (a command that
+//                  asks again after its next window was cancelled then gives up)
+//   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
+//
+// Besides the message boxes, modal forms and exceptions the report holds every text the program
+// wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
+// visible labels, static texts, memos, edits, panels, group boxes and status bars of the main
+// window, the modal forms and the other windows still open at the end ("window-text", each
+// once). The other open windows get pictures of their own ("form-picture").
+#include <QApplication>
+#include <QDialog>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QTabWidget>
+#include <QTimer>
+#include <QWidget>
+
+#include <algorithm>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <deque>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "compatibility/window/program.h"
+#include "east_asian/four_pillars/window/program.h"
+#include "east_asian/nine_star/program/program.h"
+#include "east_asian/sukuyo/program.h"
+#include "east_asian/ziwei/program.h"
+#include "horoscope/window/program.h"
+#include "horoscope_small/window/program.h"
+#include "menu/program.h"
+#include "platform/vcl/vcl.h"
+#include "tests/present_clock.h"
+#include "timetable/input/program.h"
+
+namespace {
+
+using TRunProgram = int (*)(vcl::TApplication&, int, char**);
+
+const std::map<std::string, TRunProgram>& Programs()
+{
+    static const std::map<std::string, TRunProgram> programs{
+        {"TEV64horoKZ", TEV64nptKZ001chartnpt::RunProgram},
+        {"TEV64horo", TEV64horon001::RunProgram},
+        {"TEV64timeasp", TEV64timeasp1::RunProgram},
+        {"TEV64aisyou", TEV64aisyou1::RunProgram},
+        {"TEV64sichu", TEV64sichu1::RunProgram},
+        {"TEV64sangen", TEV64sangen1::RunProgram},
+        {"TEV64syuku", TEV64syuku1::RunProgram},
+        {"TEV64sibi", TEV64sibi1::RunProgram},
+        {"TEV64vmqx", TEV64vmqxvmq::RunProgram},
+    };
+    return programs;
+}
+
+/// One line of the report: a word, a tab and the value, with backslash, tab, CR and LF written
+/// as \\, \t, \r and \n.
+std::string Escaped(const std::string& s)
+{
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '\\': out += "\\\\"; break;
+        case '\t': out += "\\t"; break;
+        case '\r': out += "\\r"; break;
+        case '\n': out += "\\n"; break;
+        default: out += c;
+        }
+    }
+    return out;
+}
+
+struct TReport {
+    std::vector<std::pair<std::string, std::string>> Lines;
+    void Add(const std::string& word, const std::string& value) { Lines.emplace_back(word, value); }
+};
+
+TReport Report;
+std::string ReportFile;
+std::string PictureFile;
+bool ReportWritten = false;
+/// Every text written into a window, each once.
+std::set<std::string> WindowTexts;
+
+void ObserveCanvasText(const std::string& text)
+{
+    if (!text.empty()) WindowTexts.insert(text);
+}
+
+/// The texts of the visible controls of a window that show a text of the program's.
+void RecordControlTexts(QWidget* window)
+{
+    if (!window) return;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible()) continue;
+        vcl::TControl* c = vcl::TControl::ControlOf(w);
+        if (!c) continue;
+        std::string text;
+        if (auto* label = dynamic_cast<vcl::TLabel*>(c)) text = label->Caption;
+        else if (auto* st = dynamic_cast<vcl::TStaticText*>(c)) text = st->Caption;
+        else if (auto* memo = dynamic_cast<vcl::TMemo*>(c)) text = memo->Editor()->toPlainText().toStdString();
+        else if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) text = edit->Text;
+        else if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) text = panel->Caption;
+        else if (auto* group = dynamic_cast<vcl::TGroupBox*>(c)) text = group->Caption;
+        else if (auto* bar = dynamic_cast<vcl::TStatusBar*>(c)) text = bar->SimpleText;
+        if (!text.empty()) WindowTexts.insert(text);
+    }
+}
+
+void WriteReport(const std::string& end)
+{
+    if (ReportWritten) return;
+    ReportWritten = true;
+    std::ofstream out(ReportFile + ".part", std::ios::binary | std::ios::trunc);
+    for (const auto& [word, value] : Report.Lines) out << word << '\t' << Escaped(value) << '\n';
+    for (const auto& text : WindowTexts) out << "window-text\t" << Escaped(text) << '\n';
+    out << "end\t" << Escaped(end) << '\n';
+    out.close();
+    std::rename((ReportFile + ".part").c_str(), ReportFile.c_str());
+}
+
+/// Answers a message box as a person does who wants to go on without changing anything: OK, or
+/// else the button that declines (cancel, no, ignore); every other dialog is cancelled.
+class TRecordingDialogs : public vcl::TDialogService {
+public:
+    vcl::TDialogAnswer Run(const vcl::TDialogRequest& r) override
+    {
+        static const char* const kinds[] = {"message", "input", "open", "save", "colour", "font", "folder", "print"};
+        const std::string kind = kinds[r.Kind];
+        std::string text = r.Text;
+        if (r.Kind != vcl::dkMessage && r.Kind != vcl::dkInput) text = r.Value + (r.InitialDir.empty() ? "" : " in " + r.InitialDir);
+        Report.Add("dialog", kind + "\t" + r.Caption + "\t" + text);
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrCancel;
+        a.Color = r.Color;
+        a.FilterIndex = r.FilterIndex;
+        const char* answer = std::getenv("PROBE_ANSWER");
+        static bool answered = false;
+        if ((r.Kind == vcl::dkOpenFile || r.Kind == vcl::dkSaveFile) && answer && *answer && !answered) {
+            answered = true;
+            a.Result = vcl::mrOk;
+            a.Value = vcl::Application->ProgramFolder + answer;
+            a.Files = {a.Value};
+        }
+        if (r.Kind == vcl::dkMessage) {
+            if (r.Buttons & vcl::mbOK) a.Result = vcl::mrOk;
+            else if (r.Buttons & vcl::mbCancel) a.Result = vcl::mrCancel;
+            else if (r.Buttons & vcl::mbNo) a.Result = vcl::mrNo;
+            else if (r.Buttons & vcl::mbIgnore) a.Result = vcl::mrIgnore;
+            else if (r.Buttons & vcl::mbClose) a.Result = vcl::mrClose;
+            else if (r.Buttons & vcl::mbYes) a.Result = vcl::mrYes;
+        }
+        return a;
+    }
+};
+
+int SettleMs()
+{
+    const char* s = std::getenv("PROBE_SETTLE_MS");
+    const int v = s ? std::atoi(s) : 0;
+    return v > 0 ? v : 300;
+}
+
+void Finish(const std::string& end)
+{
+    WriteReport(end);
+    QApplication::closeAllWindows();
+    QApplication::exit(0);
+    // A program that keeps the loop going (a window that refuses to close) ends here.
+    QTimer::singleShot(2000, [] { std::_Exit(0); });
+}
+
+void TakePicture()
+{
+    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (!form || !form->Widget() || !form->Widget()->isVisible()) {
+        Finish("main form gone");
+        return;
+    }
+    Report.Add("caption", form->Caption);
+    RecordControlTexts(form->Widget());
+    const QPixmap pix = form->Widget()->grab();
+    if (!pix.isNull() && pix.save(QString::fromStdString(PictureFile), "PNG")) Report.Add("picture", PictureFile);
+    // The other windows still open (tool windows of a command), in the order of their titles.
+    std::vector<std::pair<std::string, QWidget*>> others;
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+        if (w == form->Widget() || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        auto* other = dynamic_cast<vcl::TForm*>(vcl::TControl::ControlOf(w));
+        if (other) others.emplace_back(other->Caption, w);
+    }
+    std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    int number = 0;
+    for (const auto& [caption, w] : others) {
+        Report.Add("form", caption);
+        RecordControlTexts(w);
+        const std::string picture = PictureFile + ".form" + std::to_string(++number) + ".png";
+        const QPixmap formPix = w->grab();
+        if (!formPix.isNull() && formPix.save(QString::fromStdString(picture), "PNG")) Report.Add("form-picture", picture);
+    }
+    Finish("shown");
+}
+
+/// The steps to run in the modal forms that the running command opens: a list for each form.
+std::deque<std::vector<std::string>> ModalSteps;
+
+/// Clicks the menu item or button of that name of a form, or turns to its page of that name as
+/// a click on the page's tab does; false when it has none.
+bool ClickIn(vcl::TForm* form, const std::string& name)
+{
+    vcl::TComponent* c = form->FindComponent(name);
+    if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(c); sheet && sheet->PageControl()) {
+        sheet->PageControl()->Tabs()->setCurrentIndex(sheet->PageIndex());
+        return true;
+    }
+    if (auto* item = dynamic_cast<vcl::TMenuItem*>(c)) {
+        item->Click();
+        return true;
+    }
+    if (auto* button = dynamic_cast<vcl::TButton*>(c)) {
+        button->Click();
+        return true;
+    }
+    // A menu item without a name is found by its caption.
+    for (int i = 0; !c && i < form->ComponentCount(); ++i) {
+        auto* item = dynamic_cast<vcl::TMenuItem*>(form->Components(i));
+        if (item && item->Caption() == name) {
+            item->Click();
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<std::string> Split(const std::string& s, char by)
+{
+    std::vector<std::string> parts;
+    size_t from = 0;
+    for (size_t at = s.find(by); at != std::string::npos; at = s.find(by, from)) {
+        parts.push_back(s.substr(from, at - from));
+        from = at + 1;
+    }
+    parts.push_back(s.substr(from));
+    return parts;
+}
+
+/// Runs the commands from step `next` on, letting the window settle after each, then takes the
+/// picture. A command that reads a file: "click:<Name>" clicks the menu item or button of that
+/// name of the main form, after queueing the "modal:<Name>" steps that follow it for the modal
+/// forms it opens.
+void RunCommands(std::vector<std::string> steps, size_t next)
+{
+    if (next >= steps.size()) {
+        TakePicture();
+        return;
+    }
+    const std::string click = "click:", modal = "modal:";
+    const std::string step = steps[next++];
+    Report.Add("command", step);
+    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (step.rfind(click, 0) != 0 || !form) {
+        Finish("command unknown");
+        return;
+    }
+    std::vector<std::string> inModal;
+    for (; next < steps.size() && steps[next].rfind(modal, 0) == 0; ++next) inModal.push_back(steps[next].substr(modal.size()));
+    if (!inModal.empty()) ModalSteps.push_back(inModal);
+    if (!ClickIn(form, step.substr(click.size()))) {
+        Finish("command unknown");
+        return;
+    }
+    QTimer::singleShot(SettleMs(), [steps = std::move(steps), next] { RunCommands(steps, next); });
+}
+
+/// Waits for the main window to be shown with no modal form in front of it, then lets it
+/// settle, runs the commands if there are any and takes the picture.
+void WatchForMainWindow()
+{
+    auto* poll = new QTimer(qApp);
+    poll->setInterval(50);
+    QObject::connect(poll, &QTimer::timeout, [poll] {
+        vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+        if (!form || !form->Widget() || !form->Widget()->isVisible() || QApplication::activeModalWidget()) return;
+        poll->stop();
+        poll->deleteLater();
+        QTimer::singleShot(SettleMs(), [] {
+            const char* command = std::getenv("PROBE_COMMAND");
+            if (command && *command) {
+                RunCommands(Split(command, ';'), 0);
+                return;
+            }
+            TakePicture();
+        });
+    });
+    poll->start();
+}
+
+void OnAlarm(int) { std::_Exit(124); }
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    std::string name = argv[0];
+    if (const auto slash = name.rfind('/'); slash != std::string::npos) name.erase(0, slash + 1);
+    const auto found = Programs().find(name);
+    const char* report = std::getenv("PROBE_REPORT");
+    if (found == Programs().end() || !report) {
+        std::fprintf(stderr, "damage_probe: start it as one of the programs (a link named TEV64horoKZ, ...) with PROBE_REPORT set\n");
+        return 2;
+    }
+    ReportFile = report;
+    const char* picture = std::getenv("PROBE_PICTURE");
+    PictureFile = picture ? picture : ReportFile + ".png";
+    // A program that hangs is ended; the missing report tells it.
+    std::signal(SIGALRM, OnAlarm);
+    ::alarm(30);
+
+    testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+    vcl::TApplication app(argc, argv);
+    QApplication::setCursorFlashTime(0);  // a caret drawn in every picture, not every other one
+    Report.Add("program", name);
+    Report.Add("folder", app.ProgramFolder);
+    vcl::SetDialogService(std::make_shared<TRecordingDialogs>());
+    vcl::SetCanvasTextObserver(&ObserveCanvasText);
+    app.OnException = [](vcl::TObject*, const std::exception& e) { Report.Add("exception", e.what()); };
+    app.OnModalBegin = [](vcl::TObject* sender) {
+        auto* form = dynamic_cast<vcl::TForm*>(sender);
+        if (!form) return;
+        // The form is left to settle and its picture taken, then it is cancelled.
+        static int modals = 0;
+        const std::string picture = PictureFile + ".modal" + std::to_string(++modals) + ".png";
+        // The steps the command asked for are run first, the form left to settle after each.
+        std::vector<std::string> steps;
+        if (!ModalSteps.empty()) {
+            steps = ModalSteps.front();
+            ModalSteps.pop_front();
+        }
+        const int clickMs = static_cast<int>(steps.size()) * SettleMs();
+        for (size_t i = 0; i < steps.size(); ++i) {
+            QTimer::singleShot(SettleMs() * static_cast<int>(i + 1), form->Window(), [form, click = steps[i]] {
+                if (!form->Modal()) return;
+                Report.Add("modal-step", click);
+                if (!ClickIn(form, click)) Finish("modal step unknown");
+            });
+        }
+        QTimer::singleShot(SettleMs() + clickMs, form->Window(), [form, picture] {
+            Report.Add("modal", form->Caption);
+            if (!form->Modal()) return;  // the button ended it
+            RecordControlTexts(form->Widget());
+            const QPixmap pix = form->Widget()->grab();
+            if (!pix.isNull() && pix.save(QString::fromStdString(picture), "PNG")) Report.Add("modal-picture", picture);
+            form->ModalResult = vcl::mrCancel;
+        });
+        // A form that refuses the cancel is closed as the title bar's close button does; one that
+        // refuses that too is ended all the same, and the report says so.
+        QTimer::singleShot(SettleMs() + clickMs + 500, form->Window(), [form] {
+            if (form->Modal()) form->Close();
+        });
+        QTimer::singleShot(SettleMs() + clickMs + 1000, form->Window(), [form] {
+            if (!form->Modal()) return;
+            Report.Add("modal-refused-close", form->Caption);
+            form->Window()->done(vcl::mrCancel);
+        });
+    };
+    WatchForMainWindow();
+    int rc = 0;
+    try {
+        rc = found->second(app, argc, argv);
+    } catch (const std::exception& e) {
+        Report.Add("exception", std::string("escaped the program: ") + e.what());
+        rc = 3;
+    }
+    Report.Add("exit", std::to_string(rc));
+    WriteReport("ended without main window");
+    return 0;
+}

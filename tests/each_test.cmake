@@ -1,0 +1,35 @@
+# Writes the test list of one test program, one test per test of the program (run at build time
+# by gtest_discover_tests(... EACH_TEST), see tests/CMakeLists.txt).
+#   PROGRAM     the built test program
+#   TARGET      its target name, the first part of each test's name
+#   OUT         the file of add_test lines that ctest includes
+#   PROPERTIES  the tests' properties, "|" between the words
+execute_process(COMMAND ${PROGRAM} --gtest_list_tests OUTPUT_VARIABLE listing RESULT_VARIABLE rc)
+if(NOT rc EQUAL 0)
+  message(FATAL_ERROR "${PROGRAM} --gtest_list_tests failed (${rc}): ${listing}")
+endif()
+string(REPLACE "|" ";" properties "${PROPERTIES}")
+set(quoted "")
+foreach(p IN LISTS properties)
+  string(APPEND quoted " [==[${p}]==]")
+endforeach()
+set(content "")
+string(REPLACE "\n" ";" lines "${listing}")
+set(suite "")
+foreach(line IN LISTS lines)
+  string(REGEX REPLACE "#.*" "" line "${line}")
+  string(STRIP "${line}" name)
+  if(name STREQUAL "")
+    continue()
+  endif()
+  if(line MATCHES "^ ")
+    set(test "${suite}${name}")
+    string(APPEND content "add_test([==[${TARGET}.${test}]==] [==[${PROGRAM}]==] [==[--gtest_filter=${test}]==])\n")
+    if(NOT quoted STREQUAL "")
+      string(APPEND content "set_tests_properties([==[${TARGET}.${test}]==] PROPERTIES${quoted})\n")
+    endif()
+  else()
+    set(suite "${name}")
+  endif()
+endforeach()
+file(WRITE ${OUT} "${content}")
