@@ -132,6 +132,9 @@ protected:
         QDialog::showEvent(e);
         if (Form) Form->WindowShown();
         CheckFrame();
+        // A window manager frames the mapped window a moment later, and where it leaves the
+        // window where it was asked to be no event tells it: ask again a few times.
+        if (!frameTold_) WatchFrame(FrameWatchTries);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -151,12 +154,26 @@ protected:
     {
         if (!Form || !isVisible() || !windowHandle()) return;
         if (const auto& desktop = DesktopGeometryOverride(); desktop && (desktop->FrameWithheld || desktop->Frame)) {
-            if (!desktop->FrameWithheld) Form->WindowFramed(*desktop->Frame);
+            if (desktop->FrameWithheld) return;
+            frameTold_ = true;
+            Form->WindowFramed(*desktop->Frame);
             return;
         }
         const QMargins m = windowHandle()->frameMargins();
-        if (!m.isNull()) Form->WindowFramed({m.left(), m.top(), m.right(), m.bottom()});
+        if (m.isNull()) return;
+        frameTold_ = true;
+        Form->WindowFramed({m.left(), m.top(), m.right(), m.bottom()});
     }
+    static constexpr int FrameWatchTries = 20;
+    static constexpr int FrameWatchMs = 50;
+    void WatchFrame(int tries)
+    {
+        QTimer::singleShot(FrameWatchMs, this, [this, tries] {
+            CheckFrame();
+            if (!frameTold_ && tries > 1 && isVisible()) WatchFrame(tries - 1);
+        });
+    }
+    bool frameTold_ = false;
 };
 
 int MenuBarHeight(TMainMenu* m)

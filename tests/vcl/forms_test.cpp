@@ -7,6 +7,7 @@
 #include <QGuiApplication>
 #include <QMoveEvent>
 #include <QScreen>
+#include <QTest>
 #include <optional>
 #include <vector>
 
@@ -341,6 +342,19 @@ TEST_F(FormWorkArea, TheRealFrameRefitsFromTheProgramsSize)
     EXPECT_EQ(BoundsOf(form), Bounds(X0 + 23, Y0 + 52, 1000, 705));
     EXPECT_EQ(form->ClientHeight(), 705);
     vcltest::ExpectFrameInsideWorkArea(form);
+}
+
+// A window manager that frames the window where it was asked to be sends no event that tells
+// it: the window asks for its frame a few times after it is shown.
+TEST_F(FormWorkArea, AFrameToldWithoutAnEventIsFoundAfterTheShow)
+{
+    vcltest::TDesktopScope unframed(Desktop(false));
+    TForm* form = NewForm(X0 + 100, Y0 + 40, 1000, 705);
+    vcltest::ShowForm(form);
+    ASSERT_EQ(form->FrameMargins(), FrameAllowance);
+    vcltest::TDesktopScope framed(Desktop(true));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return form->FrameMargins() == Frame; }, 2000));
+    EXPECT_EQ(BoundsOf(form), Bounds(X0 + 23, Y0 + 52, 1000, 705));
 }
 
 TEST_F(FormWorkArea, ACentredWindowIsCentredWithTheRealFrame)
