@@ -130,7 +130,7 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QDialog::showEvent(e);
-        if (Form) Form->WindowShown();
+        if (Form) Form->WindowShown(e->spontaneous());
         CheckFrame();
         // A window manager frames the mapped window a moment later, and where it leaves the
         // window where it was asked to be no event tells it: ask again a few times.
@@ -433,8 +433,12 @@ void TForm::WindowFramed(const TFrameMargins& frame)
     FitToScreen(asked);
 }
 
-void TForm::WindowShown()
+void TForm::WindowShown(bool bySystem)
 {
+    // Show and ShowModal have fitted the window already; one the program shows through Visible
+    // is fitted here, before it appears. A window the window system shows again (from an icon)
+    // is left where the user had it.
+    if (!bySystem && Fittable()) FitToScreen(AskedBounds());
     LayoutClient();
     Fire(OnShow, this);
 }

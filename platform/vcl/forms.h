@@ -131,7 +131,8 @@ public:
     // ---- called by the form's window; not for program code ----
     /// OnCloseQuery and OnClose; true when the form may close.
     bool CloseRequested(bool fromSystem);
-    void WindowShown();
+    /// The window is being shown; bySystem: by the window system (restored from an icon).
+    void WindowShown(bool bySystem);
     void WindowResized();
     /// The window system reports the frame of the shown window.
     void WindowFramed(const TFrameMargins& frame);

@@ -285,6 +285,20 @@ TEST_F(FormWorkArea, ShowingFitsTheFrameIntoTheAvailableArea)
     EXPECT_EQ(Screen->WorkAreaHeight(), 736);
 }
 
+TEST_F(FormWorkArea, AWindowShownThroughVisibleIsFittedToo)
+{
+    vcltest::TDesktopScope desktop(Desktop(true));
+    TForm* form = NewForm(X0 + 100, Y0 + 100, 400, 300);
+    vcltest::ShowForm(form);
+    form->Visible = false;
+    form->SetBounds(X0 + 900, Y0 - 50, 400, 300);  // while hidden: as asked
+    EXPECT_EQ(BoundsOf(form), Bounds(X0 + 900, Y0 - 50, 400, 300));
+    form->Visible = true;
+    vcltest::ProcessEvents();
+    EXPECT_EQ(BoundsOf(form), Bounds(X0 + 623, Y0 + 52, 400, 300));
+    vcltest::ExpectFrameInsideWorkArea(form);
+}
+
 TEST_F(FormWorkArea, AFixedSizeDialogGetsTheSmallerFixedSize)
 {
     vcltest::TDesktopScope desktop(Desktop(true));
