@@ -294,6 +294,7 @@ TEST_F(FixedStars, EpochFollowsTheRingUnlessTheEquinoxIsFixed)
 
 TEST_F(FixedStars, KeepsTheDisplayModeNotTheRingAndZooms)
 {
+    UseLargeScreen();
     FixedStarSort = 0;
     Open([&](TForm507* f) {
         f->N3->Click();

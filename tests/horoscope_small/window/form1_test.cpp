@@ -138,7 +138,10 @@ TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
     ASSERT_FALSE(fs::exists(settings));
     Open();
     EXPECT_EQ(Dialogs->Requests.size(), 0u) << "a first start asks nothing";
-    EXPECT_EQ(static_cast<int>(Form->Width), 800);
+    // The design size, 800 x 500; the offscreen screen, 800 wide, holds 796 of it beside the
+    // frame of 2 pixels on each side.
+    EXPECT_EQ(Form->RequestedBounds().Width(), 800);
+    EXPECT_EQ(static_cast<int>(Form->Width), 796);
     EXPECT_EQ(static_cast<int>(Form->Height), 500);
     // Without a place file the chart stands at the home place of the installation, Tokyo.
     EXPECT_DOUBLE_EQ(ChartData.Dlon, 139.0 + 41.0 / 60.0);
@@ -181,9 +184,12 @@ TEST_F(FirstStart, WithoutSettingsTheWindowOpensAtTheLargestPageUpSizeThatFits)
 {
     ASSERT_FALSE(fs::exists(Dir + "sysTEV64/" + SettingsFileName));
     Open();
-    // 800 x 500 grown by Page Up: 1007 x 629, 1268 x 792, 1597 x 997 (the next is 2012 wide)
-    EXPECT_EQ(static_cast<int>(Form->Width), 1597);
-    EXPECT_EQ(static_cast<int>(Form->Height), 997);
+    // 800 x 500 grown by Page Up: 1007 x 629, 1268 x 792, 1597 x 997 (the next is 2012 wide);
+    // with the frame, 2 pixels all round offscreen, the screen holds 1596 x 996 of it
+    EXPECT_EQ(Form->RequestedBounds().Width(), 1597);
+    EXPECT_EQ(Form->RequestedBounds().Height(), 997);
+    EXPECT_EQ(static_cast<int>(Form->Width), 1596);
+    EXPECT_EQ(static_cast<int>(Form->Height), 996);
     fs::create_directories(SCREENSHOT_DIR);
     vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/small_horoscope_first_start_1600x1000.png");
 
