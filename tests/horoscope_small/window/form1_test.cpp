@@ -400,8 +400,8 @@ TEST_F(SmallWindow, DamagedSettingsFileIsNamedAndTheWindowOpensOnTheDefaults)
         const std::string text = Dialogs->Requests.back().Text;
         EXPECT_NE(text.find("設定ファイル " + settings + " "), std::string::npos) << text;
         EXPECT_NE(text.find("「設定」で設定し直してください"), std::string::npos) << text;
-        EXPECT_EQ(static_cast<int>(Form->Width), 800) << "the size of a first start";
-        EXPECT_EQ(static_cast<int>(Form->Height), 500);
+        EXPECT_EQ(Form->RequestedBounds().Width(), 800) << "the size of a first start";
+        EXPECT_EQ(Form->RequestedBounds().Height(), 500);
         EXPECT_EQ(THO, 0);
         EXPECT_TRUE(ChartPointsValid) << "the chart is drawn on the defaults";
         EXPECT_EQ(ReadBytes(settings + ".unreadable"), d.Bytes);
