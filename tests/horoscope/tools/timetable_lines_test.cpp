@@ -275,7 +275,9 @@ TEST(ReadTimeTableFile, DamagedFilesAreRefusedWithTheirCause)
         const std::string text = TimeTableFileFaultText(path, f);
         EXPECT_NE(text.find("時期表ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " を読めません（"), std::string::npos)
             << text;
-        if (c.Line > 0) EXPECT_NE(text.find(std::to_string(c.Line) + " 行目"), std::string::npos) << text;
+        if (c.Line > 0) {
+            EXPECT_NE(text.find(std::to_string(c.Line) + " 行目"), std::string::npos) << text;
+        }
         EXPECT_NE(text.find("作り直すか、別の時期表ファイルを選んでください。"), std::string::npos) << text;
     }
 
