@@ -34,8 +34,19 @@ bool IsGarbledText(std::string_view bytes)
 
 TTextFileState TextBytesState(std::string_view bytes)
 {
-    if (IsGarbledText(bytes))
+    if (IsGarbledText(bytes)) {
+        // A cut through the last double-byte character leaves its lead byte alone at the end:
+        // text cut short, which a trail byte would complete (0x41 and 0xA1 are trail bytes in
+        // every double-byte code page the suite takes).
+        if (bytes.back() != '\n') {
+            const std::string_view head = bytes.substr(0, bytes.size() - 1);
+            const bool leadByteCut = !IsGarbledText(head) && (!IsGarbledText(std::string(bytes) + '\x41') ||
+                                                              !IsGarbledText(std::string(bytes) + '\xA1'));
+            if (leadByteCut)
+                return TTextFileState::CutShort;
+        }
         return TTextFileState::Garbled;
+    }
     if (!bytes.empty() && bytes.back() != '\n')
         return TTextFileState::CutShort;
     return TTextFileState::Sound;
