@@ -762,6 +762,41 @@ TEST_F(SmallWindowTimeTable, UnreadableFileGivesAMessageAndKeepsTheMoment)
     EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
 }
 
+// A damaged time-table file lists and loads nothing: it is named with its path, and the chart
+// keeps its moment. Read line by line it had listed what it held (a cut line, UTF-16 as
+// garbage) and could load a line cut in its date.
+TEST_F(SmallWindowTimeTable, DamagedFileIsNamedAndListsNothing)
+{
+    Open();
+    ChartData.Dnam = "元の題";
+    const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
+    const std::string path = Table("9    JST");
+    const std::string intact = ReadBytes(path);
+    std::string month13 = intact;
+    month13.replace(month13.find("03"), 2, "13");
+    for (const auto& d : testsupport::HandOverDamages(intact, month13)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << d.Bytes;
+        Dialogs->Requests.clear();
+        bool listed = false;
+        vcltest::OnNextModal([&listed](vcl::TForm* f) {
+            listed = true;
+            Choose(static_cast<TEV64horon203jikihyou::TForm203*>(f), 2);
+        });
+        Dialogs->ThenAnswer(vcl::mrOk, path);
+        Form->N22Click(Form);
+        vcl::Application->OnModalBegin = nullptr;
+        EXPECT_FALSE(listed) << "nothing of a damaged file is listed";
+        ASSERT_EQ(Messages(), 1);
+        const std::string text = Dialogs->Requests.back().Text;
+        EXPECT_NE(text.find(path), std::string::npos) << text;
+        EXPECT_EQ(ChartData.Dymd, ymd);
+        EXPECT_EQ(ChartData.Dhms, hms);
+        EXPECT_EQ(ChartData.Dnam, "元の題");
+        EXPECT_EQ(ReadBytes(path), d.Bytes) << "the file is left as it was";
+    }
+}
+
 TEST_F(SmallWindow, DateDialogSetsTheMomentOnOkOnly)
 {
     Open();
