@@ -7,6 +7,7 @@
 
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
+#include "east_asian/base_settings.h"
 #include "east_asian/month_table_range.h"
 #include "east_asian/table_file_message.h"
 #include "east_asian/start_window.h"
@@ -124,7 +125,9 @@ void TForm1::StartUp(const std::string& programFolder)
     ProgramDir = rtl::IncludeTrailingSlash(programFolder);
     rtl::SetCurrentDir(ProgramDir);
     vcl::LoadSymbolFont(ProgramDir + "vmqxeudc.tte");
-    (void)VMQXsettei(Settei);
+    // Settings that cannot be read are named; the program goes on with the installation's.
+    if (const std::string problem = EastAsian::StartUpBaseSettings(Settei, ProgramDir); !problem.empty())
+        vcl::ShowMessage(problem);
     SyukuSettei = Settei;
 
     // A bad sex costs only the sex: the person, settings, tables and the chart all follow.

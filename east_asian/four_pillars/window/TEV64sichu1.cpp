@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "east_asian/base_settings.h"
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/four_pillars/handover.h"
 #include "east_asian/four_pillars/names.h"
@@ -96,8 +97,10 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
 void TForm1::FormCreate()
 {
-    (void)VMQXsettei(SichuSettei);  // the program goes on with whatever was read
     ProgramDir = vcl::Application ? vcl::Application->ProgramFolder : rtl::IncludeTrailingSlash(rtl::GetCurrentDir());
+    // Settings that cannot be read are named; the program goes on with the installation's.
+    if (const std::string problem = EastAsian::StartUpBaseSettings(SichuSettei, ProgramDir); !problem.empty())
+        vcl::ShowMessage(problem);
     const int32_t handOver = NatDTempRead(ProgramDir, SichuSettei.ddu, SichuPerson);
     if (std::trunc(StringToFloatN(SichuSettei.NATALMEMR)) == 1) {
         const int32_t sex = SichuPerson.Dsex;
