@@ -29,8 +29,18 @@ public:
         namespace fs = std::filesystem;
         Dir = vcltest::TempDir(name);
         if (!Dir.ends_with('/')) Dir += '/';
-        for (const char* sub : {"sysTEV64", "eph"})
-            if (!fs::exists(Dir + sub)) fs::create_directory_symlink(vcltest::SuiteDir() + "/" + sub, Dir + sub);
+        // The tables are copied, so that a file the program writes (its settings) stays in the test;
+        // the pictures and the ephemeris are only read.
+        if (!fs::exists(Dir + "eph")) fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
+        fs::create_directories(Dir + "sysTEV64");
+        for (const auto& e : fs::directory_iterator(vcltest::SuiteDir() + "/sysTEV64")) {
+            const fs::path to = Dir + "sysTEV64/" + e.path().filename().string();
+            if (e.is_directory()) {
+                if (!fs::exists(to)) fs::create_directory_symlink(e.path(), to);
+            } else {
+                fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+            }
+        }
         std::ofstream(Dir + "VmqxTEV64.dat", std::ios::binary | std::ios::trunc) << settingsBytes;
         fs::current_path(Dir);
         vcl::Application->ProgramFolder = Dir;

@@ -58,8 +58,9 @@ protected:
 // (at a path of nothing): the message names the base settings file, says that this program has
 // no settings dialog and what to do, and the chart's texts come from the installation's table. A
 // zone the file cannot mean is named and the installation's zone is used.
-TEST(SichuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
+TEST(SichuBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 {
+    const auto settingsBefore = SichuSettei;  // the other tests start from it
     const std::string intact = eastasiantest::InstalledBaseSettings();
     ASSERT_FALSE(intact.empty());
     ASSERT_TRUE(vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte"));
@@ -87,6 +88,7 @@ TEST(SichuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
         EXPECT_EQ(SichuSettei.ddu, 0.375);
         delete form;
     }
+    SichuSettei = settingsBefore;
 }
 
 // "流年+" eleven times moves the flow rows eleven years; the flow months keep starting at 寅.

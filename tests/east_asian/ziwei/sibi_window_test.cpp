@@ -106,6 +106,7 @@ TEST(SibiWindow, MissingTableStopsStartUpWithAMessageNamingIt)
 // A zone the file cannot mean is named and the installation's zone is used.
 TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 {
+    const auto settingsBefore = vmqxBaseSettei;  // the other tests start from it
     const std::string intact = eastasiantest::InstalledBaseSettings();
     ASSERT_FALSE(intact.empty());
     std::string zone = intact;
@@ -134,6 +135,7 @@ TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
         form->Release();
         vcltest::ProcessEvents();
     }
+    vmqxBaseSettei = settingsBefore;
 }
 
 TEST(SibiWindow, PrintingRecomputesIntoAPdf)

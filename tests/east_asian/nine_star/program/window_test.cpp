@@ -49,6 +49,7 @@ protected:
 // is used.
 TEST(NineStarStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 {
+    const auto settingsBefore = vmqxBaseSettei;  // the other tests start from it
     const std::string intact = eastasiantest::InstalledBaseSettings();
     ASSERT_FALSE(intact.empty());
     std::string zone = intact;
@@ -77,6 +78,7 @@ TEST(NineStarStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
         EXPECT_GE(NatalStar, 1);
     }
     delete form;
+    vmqxBaseSettei = settingsBefore;
 }
 
 // Where the numeral of a cell starts on the board of row r: inside the text box, above the glyph.
