@@ -47,7 +47,7 @@ protected:
 // has no settings dialog and what to do, and the program goes on with the installation's
 // settings, its ephemeris found. A zone the file cannot mean is named and the installation's zone
 // is used.
-TEST(NineStarStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
+TEST(NineStarBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 {
     const auto settingsBefore = vmqxBaseSettei;  // the other tests start from it
     const std::string intact = eastasiantest::InstalledBaseSettings();
