@@ -34,6 +34,8 @@ std::string LanguageFileMissingText(const std::string& path)
     case TTextFileState::Missing:
         return "言語ファイル " + path +
                " を読めません。メニューや表示の文字が出ません。基本設定のシステムデータのフォルダを確かめてください。";
+    case TTextFileState::Unreadable:
+        return "言語ファイル " + path + " を開けません。メニューや表示の文字が出ません。ファイルの読み取りの権限を確かめてください。";
     case TTextFileState::CutShort:
         return "言語ファイル " + path +
                " は途中で切れています（最後の行に改行がありません）。その後の文字が出ません。"
