@@ -32,6 +32,21 @@ bool IsGarbledText(std::string_view bytes)
     return !rtl::IsAnsiDefined(bytes);
 }
 
+std::string_view WithoutCutCharacter(std::string_view bytes)
+{
+    if (bytes.empty() || bytes.back() == '\n' || !IsGarbledText(bytes))
+        return bytes;
+    // The longest character of a code page takes four bytes: at most three of it can be left.
+    for (size_t drop = 1; drop <= 3 && drop < bytes.size(); ++drop) {
+        if (static_cast<unsigned char>(bytes[bytes.size() - drop]) < 0x80)
+            break;
+        const std::string_view kept = bytes.substr(0, bytes.size() - drop);
+        if (!IsGarbledText(kept))
+            return kept;
+    }
+    return bytes;
+}
+
 TTextFileState TextBytesState(std::string_view bytes)
 {
     if (IsGarbledText(bytes))
