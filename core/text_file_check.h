@@ -15,9 +15,9 @@ namespace TEV64vmqxcommA1 {
 [[nodiscard]] bool IsGarbledText(std::string_view bytes);
 
 /// The bytes without the start of a character that a cut left at their end (one to three bytes
-/// of 0x80 and above after which no line end follows), when only that makes them IsGarbledText:
-/// a file cut between the bytes of a character is cut short, not written in another code page.
-/// Other bytes come back whole.
+/// that more bytes would make a character of the code page, and no line end after them), when
+/// only that makes them IsGarbledText: a file cut between the bytes of a character is cut short,
+/// not written in another code page. Other bytes come back whole.
 [[nodiscard]] std::string_view WithoutCutCharacter(std::string_view bytes);
 
 /// What a text file of the suite's own is, judged from its bytes before its lines are taken.
