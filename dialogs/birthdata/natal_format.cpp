@@ -312,7 +312,7 @@ TNatalFileContent NatalBytesParse(std::string_view bytes, double ddu, bool csv)
         const bool cut = i + 1 == lines.size() && !lastLineEnded;
         if (cut) {
             c.Fault = TNatalFileFault::CutShort;
-            why = "途中で切れています（" + why + "）";
+            why = "この行の途中で切れています";
         } else if (c.Fault == TNatalFileFault::None) {
             c.Fault = TNatalFileFault::BadLines;
         }
