@@ -32,6 +32,30 @@ bool IsGarbledText(std::string_view bytes)
     return !rtl::IsAnsiDefined(bytes);
 }
 
+std::string_view WithoutCutCharacter(std::string_view bytes)
+{
+    if (bytes.empty() || bytes.back() == '\n' || !IsGarbledText(bytes))
+        return bytes;
+    // The longest character of a code page takes four bytes: at most three of it can be left.
+    // They are the start of a character when some bytes after them make one (0xA1 follows a lead
+    // byte in every double-byte code page, and continues a character in UTF-8).
+    for (size_t drop = 1; drop <= 3 && drop < bytes.size(); ++drop) {
+        if (static_cast<unsigned char>(bytes[bytes.size() - drop]) < 0x80)
+            break;
+        const std::string_view kept = bytes.substr(0, bytes.size() - drop);
+        if (IsGarbledText(kept))
+            continue;
+        std::string completed(bytes.substr(kept.size()));
+        for (int more = 0; more < 3; ++more) {
+            completed += '\xA1';
+            if (rtl::IsAnsiDefined(completed))
+                return kept;
+        }
+        return bytes;
+    }
+    return bytes;
+}
+
 TTextFileState TextBytesState(std::string_view bytes)
 {
     if (IsGarbledText(bytes)) {

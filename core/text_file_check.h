@@ -14,6 +14,12 @@ namespace TEV64vmqxcommA1 {
 /// does not define. Other control characters pass: a stray one costs only its line.
 [[nodiscard]] bool IsGarbledText(std::string_view bytes);
 
+/// The bytes without the start of a character that a cut left at their end (one to three bytes
+/// that more bytes would make a character of the code page, and no line end after them), when
+/// only that makes them IsGarbledText: a file cut between the bytes of a character is cut short,
+/// not written in another code page. Other bytes come back whole.
+[[nodiscard]] std::string_view WithoutCutCharacter(std::string_view bytes);
+
 /// What a text file of the suite's own is, judged from its bytes before its lines are taken.
 enum class TTextFileState : uint8_t {
     Sound,       // text of the code page, ending in a line end (or empty: the reader decides)

@@ -132,7 +132,8 @@ void TForm97::NatPoDataRead()
     const std::string name = natpointdatafilename[static_cast<size_t>(natpointdatafileDepth)];
     ChangeToProgramFolder();
     const std::string path = PlaceListPath(vmqxSetteiD.SYSTEMDAT, name, vmqxSetteiD.LANGUAGES);
-    if (PlaceListRead(path, NatPoData, maxnPointnumber) != 0)
+    TPlaceListCheck check;
+    if (PlaceListRead(path, NatPoData, maxnPointnumber, check) != 0)
         vcl::ShowMessage(vmqxSetteiD.SYSTEMDAT + name + LanguageDataStr[166]);
 
     const int32_t width = PlaceNameWidth(NatPoData, maxnPointnumber);
@@ -144,6 +145,10 @@ void TForm97::NatPoDataRead()
     }
     ListBox1->Columns = NatPoDataViewType ? 0 : PlaceListColumns(maxnPointnumber + 1, ListBox1->ClientHeight, ListBox1->EffectiveItemHeight());
     ChangeToProgramFolder();
+    // A damaged list is told once while the dialog is open, not at every view switch or return.
+    const std::string fault = PlaceListFaultText(check);
+    if (!fault.empty() && told_.insert(fault).second)
+        vcl::MessageDlg(fault, vcl::mtWarning, vcl::mbOK);
 }
 
 void TForm97::Form97SetCaption()

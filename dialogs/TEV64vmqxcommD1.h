@@ -3,6 +3,7 @@
 // world map.
 #include <array>
 #include <cstdint>
+#include <set>
 #include <string>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -73,6 +74,7 @@ public:
     void Button5Click(vcl::TObject* Sender);
 
 private:
+    std::set<std::string> told_;  // the damaged lists told since the dialog opened
     void LevelUp();
     void LevelDown(int32_t row);
     void ShowPlace(int32_t row);

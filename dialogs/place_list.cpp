@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -54,31 +56,72 @@ bool IsSubList(const NatPoDataRecord& entry) noexcept
     return entry.Dnay.find("p\\na") != std::string::npos;
 }
 
-NatPoDataRecord ParsePlaceLine(const std::string& line)
+namespace {
+
+/// The four field texts of a list line, cut and unquoted as the list reads them.
+struct TPlaceFields {
+    std::string Lon, Lat, Place, Remark;
+};
+
+TPlaceFields SplitPlaceLine(const std::string& line)
 {
     std::string text(FirstChars(line, MaxLineChars));
     const size_t quoteEnd = FirstChars(text, QuoteChars).size();
     std::replace(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(quoteEnd), '"', ' ');
     const std::string_view view(text);
 
-    NatPoDataRecord entry;
+    TPlaceFields f;
     size_t pos = 0;
     while (pos < view.size() && view[pos] == ' ') ++pos;
     const size_t lonStart = pos;
     while (pos < view.size() && view[pos] != ',' && view[pos] != ' ') ++pos;
-    entry.Dlon = StringToFloatN(std::string(view.substr(lonStart, pos - lonStart)));
+    f.Lon = std::string(view.substr(lonStart, pos - lonStart));
     // The character that ended the longitude, any blanks, then at most one comma.
     if (pos < view.size()) ++pos;
     while (pos < view.size() && view[pos] == ' ') ++pos;
     if (pos < view.size() && view[pos] == ',') ++pos;
-    entry.Dlat = StringToFloatN(std::string(TakeField(view, pos)));
-    entry.Dnat = rtl::Trim(TakeField(view, pos));
-    entry.Dnay = rtl::Trim(TakeField(view, pos));
+    f.Lat = std::string(TakeField(view, pos));
+    f.Place = rtl::Trim(TakeField(view, pos));
+    f.Remark = rtl::Trim(TakeField(view, pos));
+    return f;
+}
+
+bool IsBlankText(std::string_view text)
+{
+    return rtl::TrimView(text).empty();
+}
+
+}  // namespace
+
+NatPoDataRecord ParsePlaceLine(const std::string& line)
+{
+    const TPlaceFields f = SplitPlaceLine(line);
+    NatPoDataRecord entry;
+    entry.Dlon = StringToFloatN(f.Lon);
+    entry.Dlat = StringToFloatN(f.Lat);
+    entry.Dnat = f.Place;
+    entry.Dnay = f.Remark;
     // A coordinate off the Earth is read as a field that is no number: 0.
     if (!TEV64vmqxcommA1::IsLongitude(entry.Dlon)) entry.Dlon = 0;
     if (!TEV64vmqxcommA1::IsLatitude(entry.Dlat)) entry.Dlat = 0;
     if (IsSubList(entry)) entry.Dnat = "[" + entry.Dnat + "]";
     return entry;
+}
+
+std::string PlaceLineProblem(const std::string& line, bool unended)
+{
+    const TPlaceFields f = SplitPlaceLine(line);
+    double lon = 0, lat = 0;
+    const bool lonIsNumber = rtl::TryStrToFloat(rtl::TrimView(f.Lon), lon);
+    const bool latIsNumber = rtl::TryStrToFloat(rtl::TrimView(f.Lat), lat);
+    // The last line without its line end is whole only when nothing of an entry is missing.
+    if (unended && (std::count(line.begin(), line.end(), '"') % 2 != 0 || !lonIsNumber || !latIsNumber || f.Place.empty()))
+        return "途中で切れています";
+    if (f.Remark.find("p\\na") != std::string::npos) return {};  // a sub-list has no place
+    if (!lonIsNumber) return "経度が数値ではありません";
+    if (!latIsNumber) return "緯度が数値ではありません";
+    if (!TEV64vmqxcommA1::IsLongitude(lon) || !TEV64vmqxcommA1::IsLatitude(lat)) return "経緯度が地球上にない値です";
+    return {};
 }
 
 std::string PlaceListPath(const std::string& systemFolder, const std::string& name, const std::string& language)
@@ -89,17 +132,85 @@ std::string PlaceListPath(const std::string& systemFolder, const std::string& na
     return rtl::ResolvePath(stem + ".dat");
 }
 
-int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count)
+int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count, TPlaceListCheck& check)
 {
+    check = {};
     if (!rtl::FileExists(path)) return 1;
-    rtl::TTextFile file(path, rtl::TIoMode::Checked);
-    file.Reset();
+    check.Path = TEV64vmqxcommA1::InstalledPath(path);
+    std::string bytes;
+    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, path);
+    // The bytes are judged before the lines: zeros, other bytes or another encoding give no
+    // entries, not the few lines that happen to read as places.
+    const std::string_view text = TEV64vmqxcommA1::WithoutCutCharacter(bytes);
+    count = 0;
+    if (TEV64vmqxcommA1::IsGarbledText(text)) {
+        check.Fault = TPlaceListFault::NotText;
+        return 0;
+    }
+    if (IsBlankText(text)) {
+        check.Fault = TPlaceListFault::Empty;
+        return 0;
+    }
+    // A character cut in two at the end leaves the last line without its line end.
+    const bool lastUnended = text.size() != bytes.size() || !text.ends_with('\n');
     int32_t read = 0;
-    std::string line;
-    while (read < MaxPlaceEntries && file.ReadLn(line)) table[static_cast<size_t>(read++)] = ParsePlaceLine(line);
-    file.CloseFile();
+    int32_t lineNumber = 0;
+    for (size_t start = 0; start < text.size() && read < MaxPlaceEntries;) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos) end = text.size();
+        std::string_view raw = text.substr(start, end - start);
+        if (raw.ends_with('\r')) raw.remove_suffix(1);
+        start = end + 1;
+        ++lineNumber;
+        const bool cutHere = lastUnended && start >= text.size();
+        const std::string line = rtl::FromAnsi(raw);
+        // A blank line is an empty entry, as it always was.
+        if (!IsBlankText(line)) {
+            if (const std::string why = PlaceLineProblem(line, cutHere); !why.empty()) {
+                check.Lines.push_back(lineNumber);
+                if (cutHere) {
+                    check.Fault = TPlaceListFault::CutShort;
+                } else if (check.Fault == TPlaceListFault::None) {
+                    check.Fault = TPlaceListFault::BadLines;
+                    check.Reason = why;
+                }
+                continue;
+            }
+        }
+        table[static_cast<size_t>(read++)] = ParsePlaceLine(line);
+    }
     count = read;
     return 0;
+}
+
+int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count)
+{
+    TPlaceListCheck check;
+    return PlaceListRead(path, table, count, check);
+}
+
+std::string PlaceListFaultText(const TPlaceListCheck& check)
+{
+    const std::string file = "場所リストのファイル " + check.Path;
+    const std::string restore = "インストールし直すか、バックアップから元のファイルに戻してください。"
+                                "場所は緯度と経度の入力か、マップ入力でも選べます。";
+    std::string lines;
+    for (size_t i = 0; i < check.Lines.size() && i < 10; ++i) lines += (i == 0 ? "" : "、") + std::to_string(check.Lines[i]);
+    if (check.Lines.size() > 10) lines += " ほか";
+    switch (check.Fault) {
+    case TPlaceListFault::None:
+        return {};
+    case TPlaceListFault::Empty:
+        return file + " は空です。このリストの場所は表示しません。" + restore;
+    case TPlaceListFault::NotText:
+        return file + " を読めません（ゼロや別のバイトで上書きされて壊れているか、UTF-16 など文字コードの違うファイルです）。"
+                      "このリストの場所は表示しません。" + restore;
+    case TPlaceListFault::CutShort:
+        return file + " は途中で切れています（" + lines + " 行目）。切れる前までの場所を表示します。" + restore;
+    case TPlaceListFault::BadLines:
+        return file + " に読めない行があります（" + lines + " 行目: " + check.Reason + "）。その行の場所は表示しません。" + restore;
+    }
+    return {};
 }
 
 void PlaceLevelsReset(TPlaceLevels& levels)

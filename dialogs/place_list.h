@@ -10,6 +10,7 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
 
@@ -38,10 +39,43 @@ using TNatPoDataTable = std::array<NatPoDataRecord, MaxPlaceEntries>;
 [[nodiscard]] std::string PlaceListPath(const std::string& systemFolder, const std::string& name,
                                         const std::string& language);
 
+/// How a place list file is damaged. The suite writes no place list: a list is sound as its
+/// installation or its user wrote it, a last line without its line end included when it is whole.
+enum class TPlaceListFault : uint8_t {
+    None,
+    Empty,     // nothing but blanks and line ends
+    NotText,   // no text of the code page (IsGarbledText): zeros, other bytes, another encoding
+    CutShort,  // the last line has no line end and is not a whole entry (a double quote without
+               // its pair, a coordinate or the name missing): the file ends inside an entry
+    BadLines,  // entries of places whose longitude or latitude is no number or lies off the Earth
+};
+
+/// A place list file as the reader judged it.
+struct TPlaceListCheck {
+    TPlaceListFault Fault = TPlaceListFault::None;
+    std::string Path;            // as installed (letter case resolved, full path)
+    std::vector<int32_t> Lines;  // CutShort, BadLines: the lines at fault, from 1
+    std::string Reason;          // BadLines: what is wrong with the first of them
+};
+
+/// Why one line of a list file (UTF-8) is no entry the list may show; empty when it is one. A
+/// place needs a longitude and a latitude that are decimal numbers on the Earth (a sub-list entry
+/// needs none); a last line without its line end (unended) needs its double quotes in pairs,
+/// both coordinates and a name.
+[[nodiscard]] std::string PlaceLineProblem(const std::string& line, bool unended);
+
 /// Reads a list file into table, at most MaxPlaceEntries entries; count receives the number read.
+/// A damaged file (check) gives nothing when it is Empty or NotText; else its entries without the
+/// lines at fault.
 /// @return 0 read; 1 the file does not exist (table and count unchanged)
 /// @throws rtl::EInOutError when the file exists but cannot be read
+[[nodiscard]] int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count,
+                                    TPlaceListCheck& check);
+/// PlaceListRead without the judgement.
 [[nodiscard]] int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count);
+/// The message for a damaged list: the file with its path, what is wrong, what the list shows
+/// of it and what to do; empty for None.
+[[nodiscard]] std::string PlaceListFaultText(const TPlaceListCheck& check);
 
 /// The nesting of the lists: the file name and the remembered row of each level.
 struct TPlaceLevels {

@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "core/hand_over_file.h"
+#include "core/text_file_check.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -128,7 +130,10 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index)
     std::string folder = rtl::ExtractFilePath(normal);
     if (folder.size() > 1 && folder.back() == '/')
         folder.pop_back();
-    WriteLines(InProgramFolder(LastChoiceFileName), {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)});
+    // A last choice the dialog could not read keeps its bytes beside the new one.
+    const std::string lastPath = InProgramFolder(LastChoiceFileName);
+    if (!TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) || !rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
+        WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)});
     const std::string historyPath = InProgramFolder(FileHistoryFileName);
     TNatalHistory h = NatalHistoryRead(historyPath);
     NatalHistoryUpdate(h, path);
@@ -136,14 +141,94 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index)
     return 0;
 }
 
+TEV64vmqxcommA1::THandOverFault LastChoiceBytesFault(std::string_view bytes, int32_t& line)
+{
+    using TEV64vmqxcommA1::THandOverFault;
+    line = 0;
+    // The writer ends every line: an empty file or a last line without its end is cut short.
+    if (bytes.empty() || TEV64vmqxcommA1::TextBytesState(bytes) != TEV64vmqxcommA1::TTextFileState::Sound)
+        return THandOverFault::Damaged;
+    std::vector<std::string_view> lines;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\n', start);
+        std::string_view l = bytes.substr(start, end - start);
+        if (l.ends_with('\r'))
+            l.remove_suffix(1);
+        lines.push_back(l);
+        start = end + 1;
+    }
+    if (lines.size() < 3)
+        return THandOverFault::Damaged;
+    line = 3;
+    const std::string_view index = rtl::TrimView(lines[2]);
+    const std::string_view digits = index.starts_with('-') ? index.substr(1) : index;
+    if (digits.empty() || digits.find_first_not_of("0123456789") != std::string_view::npos)
+        return THandOverFault::Damaged;
+    int32_t value = 0;
+    if (!rtl::TryStrToInt(index, value) || value < -1)
+        return THandOverFault::Impossible;
+    line = 0;
+    return THandOverFault::None;
+}
+
+TEV64vmqxcommA1::THandOverCheck LastChoiceCheck()
+{
+    using TEV64vmqxcommA1::THandOverFault;
+    const std::string path = InProgramFolder(LastChoiceFileName);
+    TEV64vmqxcommA1::THandOverCheck check;
+    check.Path = TEV64vmqxcommA1::InstalledPath(path);
+    std::string bytes;
+    switch (TEV64vmqxcommA1::TextFileState(path, bytes)) {
+    case TEV64vmqxcommA1::TTextFileState::Missing:
+        check.Fault = THandOverFault::Missing;
+        break;
+    case TEV64vmqxcommA1::TTextFileState::Unreadable:
+        check.Fault = THandOverFault::Unreadable;
+        break;
+    default:
+        check.Fault = LastChoiceBytesFault(bytes, check.Line);
+        break;
+    }
+    return check;
+}
+
+std::string LastChoiceFaultText(const TEV64vmqxcommA1::THandOverCheck& check)
+{
+    using TEV64vmqxcommA1::THandOverFault;
+    const std::string file = "前回選んだ出生データを記録したファイル " + check.Path;
+    const std::string goOn = "出生データのフォルダーを、ファイルを選ばずに開きます。";
+    const std::string again = "ファイルと人物を選び直して決定すると、新しく記録します。元のファイルはその時に " +
+                              rtl::ExtractFileName(check.Path) + ".unreadable の名前で残します。";
+    switch (check.Fault) {
+    case THandOverFault::None:
+    case THandOverFault::Missing:
+        return {};
+    case THandOverFault::Unreadable:
+        return file + " を開けません。ファイルの読み取りの権限を確かめてください。" + goOn;
+    case THandOverFault::Damaged:
+        return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
+               goOn + again;
+    case THandOverFault::Impossible:
+        return file + " の " + std::to_string(check.Line) + " 行目（人物の位置）にありえない値があります。" + goOn + again;
+    }
+    return {};
+}
+
 NatCois NatalDataFileChoisRead()
+{
+    TEV64vmqxcommA1::THandOverCheck check;
+    return NatalDataFileChoisRead(check);
+}
+
+NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check)
 {
     const TEV64vmqxcommA1::UvmqxBaseSettei& s = TEV64vmqxcommA1::vmqxBaseSettei;
     NatCois c{s.NATALDATA, {}, -1};
-    const std::string lastPath = InProgramFolder(LastChoiceFileName);
-    if (rtl::FileExists(lastPath)) {
+    check = LastChoiceCheck();
+    // A damaged file gives nothing: its lines may name another file or line than the one chosen.
+    if (check.Fault == TEV64vmqxcommA1::THandOverFault::None) {
         try {
-            const std::vector<std::string> lines = rtl::ReadAllLines(lastPath, rtl::TIoMode::Checked);
+            const std::vector<std::string> lines = rtl::ReadAllLines(InProgramFolder(LastChoiceFileName), rtl::TIoMode::Checked);
             int32_t index = -1;
             if (lines.size() >= 3 && rtl::TryStrToInt(lines[2], index))
                 c = NatCois{lines[0], lines[1], index};

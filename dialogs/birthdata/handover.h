@@ -2,8 +2,10 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "core/hand_over_file.h"
 #include "dialogs/birthdata/selection_state.h"
 
 // The hand-over and history files in the program folder CurrentDirP (CP932, CR LF, written whole
@@ -48,10 +50,28 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines);
 bool NatalDataHistoryChoice(const std::string& text);
 
 /// Writes the last choice (folder and name of path, index) and puts path at the top of the file
-/// history. Always 0.
+/// history. A last-choice file there that is damaged (LastChoiceCheck) is first renamed to
+/// name + ".unreadable" (rtl::MoveAside); when it cannot be, it stays and the last choice is not
+/// written. Always 0.
 int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index);
 /// The last choice made safe to use: an existing file with its remembered line, found in its
-/// folder or else in NATALDATA; or no file and -1 (also when the settings say to forget).
+/// folder or else in NATALDATA; or no file and -1 (also when the settings say to forget, and when
+/// the last-choice file is damaged).
 [[nodiscard]] NatCois NatalDataFileChoisRead();
+/// NatalDataFileChoisRead, with the judgement of the last-choice file in check.
+[[nodiscard]] NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check);
+
+/// Judges the bytes of a last-choice file: three lines (folder, file name, record line), each
+/// with its line end, in text of the code page. Damaged: empty, cut short, no text, fewer lines,
+/// a record line that is no whole number; Impossible: a record line below -1 or beyond the
+/// 32-bit range. line receives the line at fault (0 for the whole file).
+/// @return None, Damaged or Impossible
+[[nodiscard]] TEV64vmqxcommA1::THandOverFault LastChoiceBytesFault(std::string_view bytes, int32_t& line);
+/// Reads and judges the last-choice file in the program folder CurrentDirP.
+[[nodiscard]] TEV64vmqxcommA1::THandOverCheck LastChoiceCheck();
+/// The message for a last-choice file that cannot be taken: the file with its path, what is
+/// wrong, that the dialog opens the birth-data folder without a file, what to do, and that its
+/// bytes are kept when the next choice is written; empty for None and Missing.
+[[nodiscard]] std::string LastChoiceFaultText(const TEV64vmqxcommA1::THandOverCheck& check);
 
 }  // namespace TEV64vmqxcommC1

@@ -4,7 +4,9 @@
 
 #include "dialogs/birthdata/selection_state.h"
 #include "platform/rtl/codepage.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -35,7 +37,8 @@ void ReadInto(const std::string& FileName, bool csv)
 {
     NatalDataReadOnly = false;
     NatalDataProblems.clear();
-    if (!NatalDataFileCheck(rtl::ExtractFilePath(FileName), rtl::ExtractFileName(FileName))) {
+    NatalDataDamage = {};
+    if (!rtl::FileExists(FileName)) {
         Unreadable();
         return;
     }
@@ -43,10 +46,16 @@ void ReadInto(const std::string& FileName, bool csv)
     try {
         content = TEV64vmqxcommC1::NatalFileParse(FileName, TEV64vmqxcommA1::vmqxBaseSettei.ddu, csv);
     } catch (const rtl::EInOutError&) {
+        NatalDataDamage.Fault = TEV64vmqxcommC1::TNatalFileFault::Unreadable;
+        NatalDataDamage.Path = TEV64vmqxcommA1::InstalledPath(FileName);
         Unreadable();
         return;
     }
-    if (!content.Readable) {
+    NatalDataDamage = TEV64vmqxcommC1::NatalFileDamageOf(content, FileName);
+    // A sound file that fails the strict check is no birth-data file of the window's.
+    if (!content.Readable ||
+        (content.Fault == TEV64vmqxcommC1::TNatalFileFault::None &&
+         !NatalDataFileCheck(rtl::ExtractFilePath(FileName), rtl::ExtractFileName(FileName)))) {
         Unreadable();
         return;
     }
@@ -54,6 +63,23 @@ void ReadInto(const std::string& FileName, bool csv)
                                                      std::span(BornDataS).first(TEV64vmqxcommC1::NatalDataMax));
     NatalDataProblems = std::move(content.Problems);
     NatalDataReadOnly = !NatalDataProblems.empty();
+}
+
+/// Before the file at path is written anew: one there that is damaged (NatalBytesParse finds a
+/// fault) is renamed beside itself, so that the new file does not take the place of its bytes.
+/// @return false when it is damaged and could not be renamed
+bool SetDamagedFileAside(const std::string& path, bool csv)
+{
+    if (!rtl::FileExists(path))
+        return true;
+    TEV64vmqxcommC1::TNatalFileFault fault = TEV64vmqxcommC1::TNatalFileFault::Unreadable;
+    try {
+        fault = TEV64vmqxcommC1::NatalFileParse(path, TEV64vmqxcommA1::vmqxBaseSettei.ddu, csv).Fault;
+    } catch (const rtl::EInOutError&) {
+    }
+    if (fault == TEV64vmqxcommC1::TNatalFileFault::None)
+        return true;
+    return !rtl::MoveAside(rtl::ResolvePath(path)).empty();
 }
 
 bool IsDotName(const std::string& name)
@@ -96,11 +122,12 @@ void NatalDataRead(const std::string& Directory, const std::string& FileName)
 {
     NatalDataReadOnly = false;
     NatalDataProblems.clear();
-    if (!NatalDataFileCheck(Directory, FileName)) {
+    NatalDataDamage = {};
+    const std::string path = rtl::IncludeTrailingSlash(Directory) + FileName;
+    if (!rtl::FileExists(path)) {
         maxnatnumber = -1;
         return;
     }
-    const std::string path = rtl::IncludeTrailingSlash(Directory) + FileName;
     if (TEV64vmqxcommC1::IsNatalCsvName(FileName))
         NatalDataReadCSV(path);
     else
@@ -135,8 +162,10 @@ int32_t NatalDataWrite(const std::string& FileName)
     const std::string path = UseNatalDataDir + FileName;
     const bool csv = TEV64vmqxcommC1::IsNatalCsvName(FileName);
     const double ddu = TEV64vmqxcommA1::vmqxBaseSettei.ddu;
+    // The native file starts with its count; a CSV file without records holds the new-file
+    // command's "0", so that no file of ours is ever empty (an empty one is told as damaged).
     std::string bytes;
-    if (!csv)
+    if (!csv || maxnatnumber == 0)
         bytes = std::to_string(maxnatnumber) + "\r\n";
     for (int32_t i = 0; i < maxnatnumber; ++i) {
         const NatalDataRecord& r = BornDataS[i];
@@ -149,6 +178,12 @@ int32_t NatalDataWrite(const std::string& FileName)
         bytes += "\r\n";
     }
     NatalDataTempCeck(path);
+    if (!SetDamagedFileAside(path, csv)) {
+        NatalDataWriteMessage = "出生データファイル " + TEV64vmqxcommA1::InstalledPath(path) +
+                                " は読めないファイルのまま名前を変えられなかったため、書き込みませんでした。"
+                                "元のファイルはそのまま残します。フォルダーの書き込みの権限を確かめてください。";
+        return NatalWriteHeldBack;
+    }
     return rtl::WriteFileAtomic(path, bytes) == 0 ? NatalWriteDone : NatalWriteIoError;
 }
 

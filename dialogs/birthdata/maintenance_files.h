@@ -17,11 +17,14 @@ inline constexpr const char* NotNatalDataText = "出生データファイルで�
 /// reads; a native file whose count is 0, or whose count and first record read and whose text
 /// part has the form  "place","name",... .
 [[nodiscard]] bool NatalDataFileCheck(const std::string& Directory, const std::string& FileName);
-/// Reads Directory + FileName by its form when the strict check passes; else maxnatnumber := -1.
+/// Reads Directory + FileName by its form (NatalDataReadNAT, NatalDataReadCSV); a missing file
+/// gives maxnatnumber -1.
 void NatalDataRead(const std::string& Directory, const std::string& FileName);
-/// Native reader into BornDataS (full path). A file it cannot read gives maxnatnumber -1 and
-/// NotNatalDataText in entry 0's name. Lines that do not read are skipped, and they, a count that
-/// does not match the lines or a file of more than 10000 records set NatalDataReadOnly.
+/// Native reader into BornDataS (full path). A file of which nothing can be taken (missing,
+/// unreadable, no text, no count) or a sound one that fails the strict check gives maxnatnumber
+/// -1 and NotNatalDataText in entry 0's name. Lines that do not read are skipped, and they, a
+/// count that does not match the lines or a file of more than 10000 records set
+/// NatalDataReadOnly. Damage is kept in NatalDataDamage.
 void NatalDataReadNAT(const std::string& FileName);
 /// CSV reader into BornDataS, as NatalDataReadNAT.
 void NatalDataReadCSV(const std::string& FileName);
@@ -34,6 +37,7 @@ enum : int32_t {
     NatalWriteBadRecord = 3,  // refused: a record the file's form cannot hold (message says which)
     NatalWriteTooMany = 4,    // refused: more than 10000 records
     NatalWriteNoFile = 5,     // refused: no readable file is loaded (maxnatnumber < 0)
+    NatalWriteHeldBack = 6,   // refused: the file there is damaged and could not be set aside
 };
 /// Why the last NatalDataWrite refused (empty after a write or an I/O error).
 extern std::string NatalDataWriteMessage;
@@ -41,8 +45,10 @@ extern std::string NatalDataWriteMessage;
 /// Writes BornDataS[0 .. maxnatnumber-1] in universal time to UseNatalDataDir + FileName in the
 /// form of its name. It refuses, leaving the file untouched, a read-only file, a record the form
 /// cannot hold and more than 10000 records; else the file is backed up (NatalDataTempCeck: a
-/// failed backup raises rtl::EInOutError and nothing is written) and replaced through a temporary
-/// file and a rename.
+/// failed backup raises rtl::EInOutError and nothing is written), a file there that is damaged
+/// (NatalFileParse finds a fault: it changed since it was read, or it is empty) is renamed to
+/// name + ".unreadable" (rtl::MoveAside; when that fails nothing is written), and the file is
+/// replaced through a temporary file and a rename. A CSV file without records gets the line "0".
 /// @return one of the NatalWrite... codes
 [[nodiscard]] int32_t NatalDataWrite(const std::string& FileName);
 

@@ -15,6 +15,7 @@ bool ChipHintView = false;
 std::string CurrentDirectory;
 bool NatalDataReadOnly = false;
 std::vector<TEV64vmqxcommC1::TNatalLineProblem> NatalDataProblems;
+TEV64vmqxcommC1::TNatalFileDamage NatalDataDamage;
 
 std::string NatalDataReadOnlyText()
 {

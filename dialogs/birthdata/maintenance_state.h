@@ -33,6 +33,9 @@ extern std::string CurrentDirectory;
 extern bool NatalDataReadOnly;
 /// The lines behind NatalDataReadOnly, as the last maintenance read found them.
 extern std::vector<TEV64vmqxcommC1::TNatalLineProblem> NatalDataProblems;
+/// The damage of the file the last maintenance read found (Fault None when it is sound); the
+/// window tells it with NatalFileFaultText.
+extern TEV64vmqxcommC1::TNatalFileDamage NatalDataDamage;
 /// The message for the window about the last read's problems (empty when it read cleanly).
 [[nodiscard]] std::string NatalDataReadOnlyText();
 

@@ -5,8 +5,10 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/text_file_check.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -263,25 +265,59 @@ std::string NatalRecordProblem(const NatalDataRecord& r, bool csv, double ddu)
 
 TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv)
 {
+    std::string bytes;
+    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes))
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::FileExists(path) ? rtl::ioerr::AccessDenied : rtl::ioerr::FileNotFound,
+                          path);
+    return NatalBytesParse(bytes, ddu, csv);
+}
+
+TNatalFileContent NatalBytesParse(std::string_view bytes, double ddu, bool csv)
+{
     TNatalFileContent c;
-    // Lines whose bytes the code page does not define would come back as "?" from a rewrite
-    // (a file saved in UTF-8, say): they are read as far as they go and reported.
+    using TEV64vmqxcommA1::IsGarbledText;
+    // The bytes are judged before their lines are taken: a file of zeros, other bytes or another
+    // encoding gives no record at all, not the few lines that happen to read.
+    const std::string_view text = TEV64vmqxcommA1::WithoutCutCharacter(bytes);
+    if (IsGarbledText(text)) {
+        c.Fault = TNatalFileFault::NotText;
+        return c;
+    }
+    c.Readable = true;
+    if (rtl::TrimView(text).empty()) {
+        c.Fault = TNatalFileFault::Empty;
+        return c;
+    }
+    // A last line without its line end is whole only when it reads as a record; the one that does
+    // not is where the file was cut.
+    const bool lastLineEnded = text.size() == bytes.size() && text.ends_with('\n');
     std::vector<std::string> lines;
     std::vector<int32_t> undecodable;
-    {
-        rtl::TTextFile f(path, rtl::TIoMode::Checked);
-        f.Reset();
-        std::string bytes;
-        while (!f.Eof() && f.ReadLnBytes(bytes)) {
-            lines.push_back(rtl::FromAnsi(bytes));
-            if (rtl::ToAnsi(lines.back()) != bytes)
-                undecodable.push_back(static_cast<int32_t>(lines.size()));
-        }
-        f.CloseFile();
+    for (size_t start = 0; start < text.size();) {
+        size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(start, end - start);
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+        // Characters that a rewrite would change (two codes of one character) are reported.
+        lines.push_back(rtl::FromAnsi(line));
+        if (rtl::ToAnsi(lines.back()) != line)
+            undecodable.push_back(static_cast<int32_t>(lines.size()));
+        start = end + 1;
     }
     for (const int32_t line : undecodable)
         c.Problems.push_back({line, "ファイルの文字コードでは読めない文字があります"});
-    c.Readable = true;
+    const auto lineFault = [&](size_t i, std::string why) {
+        const bool cut = i + 1 == lines.size() && !lastLineEnded;
+        if (cut) {
+            c.Fault = TNatalFileFault::CutShort;
+            why = "この行の途中で切れています";
+        } else if (c.Fault == TNatalFileFault::None) {
+            c.Fault = TNatalFileFault::BadLines;
+        }
+        c.Problems.push_back({static_cast<int32_t>(i + 1), std::move(why)});
+    };
     auto blank = [](const std::string& s) { return rtl::TrimView(s).empty(); };
     if (csv) {
         for (size_t i = 0; i < lines.size(); ++i) {
@@ -297,16 +333,17 @@ TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv)
             if (why.empty())
                 c.Records.push_back(std::move(r));
             else
-                c.Problems.push_back({static_cast<int32_t>(i + 1), std::move(why)});
+                lineFault(i, std::move(why));
         }
         return c;
     }
     int32_t count = 0;
     {
         size_t pos = 0;
-        const std::string_view first = lines.empty() ? std::string_view{} : std::string_view(lines[0]);
+        const std::string_view first = lines[0];
         if (!rtl::TryStrToInt(NextToken(first, pos), count) || count < 0) {
             c.Readable = false;
+            c.Fault = TNatalFileFault::NoCount;
             return c;
         }
     }
@@ -323,15 +360,20 @@ TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv)
         if (why.empty())
             c.Records.push_back(std::move(r));
         else
-            c.Problems.push_back({static_cast<int32_t>(i + 1), std::move(why)});
+            lineFault(i, std::move(why));
     }
-    if (taken < take)
+    if (taken < take) {
+        // The records end before the count: the file was cut at the end of a line.
+        c.Fault = TNatalFileFault::CutShort;
         c.Problems.push_back({1, "件数行は" + std::to_string(count) + "件ですが、データ行は" +
                                      std::to_string(taken) + "行しかありません"});
+    }
     if (count > 10000)
         c.Problems.push_back({1, "件数が" + std::to_string(count) + "件あり、10000件を超える分は読み込まれていません"});
     for (; count <= 10000 && i < lines.size(); ++i) {
         if (!blank(lines[i])) {
+            if (c.Fault == TNatalFileFault::None)
+                c.Fault = TNatalFileFault::BadLines;
             c.Problems.push_back({static_cast<int32_t>(i + 1), "件数行の件数を超えるデータ行があります（読み込まれていません）"});
             break;
         }
@@ -365,6 +407,79 @@ int32_t NatalRecordsInto(std::vector<NatalDataRecord>& records, std::span<NatalD
         table[i].Dcan = accepted;
     }
     return static_cast<int32_t>(count);
+}
+
+TNatalFileDamage NatalFileDamageOf(const TNatalFileContent& content, const std::string& path)
+{
+    TNatalFileDamage d;
+    d.Fault = content.Fault;
+    if (d.Fault == TNatalFileFault::None)
+        return d;
+    d.Path = TEV64vmqxcommA1::InstalledPath(path);
+    d.Problems = content.Problems;
+    d.Shown = static_cast<int32_t>(std::min<size_t>(content.Records.size(), NatalDataMax));
+    return d;
+}
+
+namespace {
+
+/// The code page the files are written in, as an editor names it.
+std::string CodePageName()
+{
+    const int32_t page = rtl::CodePage();
+    return page == 932 ? std::string("Shift_JIS") : page == 65001 ? std::string("UTF-8") : "CP" + std::to_string(page);
+}
+
+/// The lines at fault, "（3 行目: 日付が範囲外です、…）", at most ten of them.
+std::string FaultLines(const std::vector<TNatalLineProblem>& problems)
+{
+    std::string text;
+    size_t shown = 0;
+    for (const TNatalLineProblem& p : problems) {
+        if (shown == 10) {
+            text += "、ほか " + std::to_string(problems.size() - shown) + " 行";
+            break;
+        }
+        text += (shown++ == 0 ? "" : "、") + std::to_string(p.Line) + " 行目: " + p.Reason;
+    }
+    return text.empty() ? text : "（" + text + "）";
+}
+
+}  // namespace
+
+std::string NatalFileFaultText(const TNatalFileDamage& d, TNatalReader reader)
+{
+    const std::string file = "出生データファイル " + d.Path;
+    const std::string name = rtl::ExtractFileName(d.Path);
+    const bool maintenance = reader == TNatalReader::Maintenance;
+    const std::string restore = "バックアップがあれば、そこから元のファイルに戻してください。";
+    const std::string nothing = "このファイルの人物は表示しません。";
+    const std::string some =
+        "読めた人物（" + std::to_string(d.Shown) + " 人）だけを表示します。" +
+        (maintenance ? std::string("ファイルは書き換えないよう読み取り専用で開きます。読めた人物はテンポラリにコピーして、"
+                                   "新しいファイルに移せます。")
+                     : std::string());
+    switch (d.Fault) {
+    case TNatalFileFault::None:
+        return {};
+    case TNatalFileFault::Unreadable:
+        return file + " を開けません。ファイルの読み取りの権限を確かめてください。";
+    case TNatalFileFault::Empty:
+        return file + " は空です（人物も件数の行もありません）。人物が消えてしまった場合は、" + restore +
+               (maintenance ? "このまま人物を追加すると、元のファイルは " + name + ".unreadable の名前で残してから書き込みます。"
+                            : std::string());
+    case TNatalFileFault::NotText:
+        return file + " を読めません（ゼロや別のバイトで上書きされて壊れているか、UTF-16 など文字コードの違うファイルです）。" +
+               nothing + restore + "ほかのソフトで作ったファイルなら、文字コードを " + CodePageName() + " にして保存し直してください。";
+    case TNatalFileFault::NoCount:
+        return file + " を読めません（1 行目に人物の件数がありません。壊れているか、出生データファイルではありません）。" +
+               nothing + restore;
+    case TNatalFileFault::CutShort:
+        return file + " は途中で切れています" + FaultLines(d.Problems) + "。" + some + restore;
+    case TNatalFileFault::BadLines:
+        return file + " に読めない行があります" + FaultLines(d.Problems) + "。" + some + restore;
+    }
+    return {};
 }
 
 }  // namespace TEV64vmqxcommC1

@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -54,18 +55,56 @@ struct TNatalLineProblem {
     std::string Reason;  // what is wrong, for the user
 };
 
+/// How a birth-data file is damaged: what it holds is not the records its form would give. A file
+/// without damage may still hold what no table takes (more than 10000 records) or characters that
+/// a rewrite would change; those are Problems, not damage.
+enum class TNatalFileFault : uint8_t {
+    None,
+    Unreadable,  // there, but it could not be opened or read (set by the callers of NatalFileParse)
+    Empty,       // nothing but blanks and line ends: no record and no count (no writer of ours leaves it)
+    NotText,     // no text of the code page (IsGarbledText): zeros, other bytes, another encoding
+    NoCount,     // native: the first line holds no record count
+    CutShort,    // it ends inside a record (a last line without its line end that does not read
+                 // whole), or before the records that its count line promises
+    BadLines,    // lines that do not read as records: an impossible date, time or coordinate,
+                 // fields missing or of another kind, or record lines beyond the count
+};
+
 /// The content of a birth-data file as read, in local time at the zone given to the reader.
 struct TNatalFileContent {
-    bool Readable = false;                     // the file exists and has the shape of its form
+    bool Readable = false;                     // the file has the shape of its form, or is Empty
     std::vector<NatalDataRecord> Records;      // at most 10000, in file order
     std::vector<TNatalLineProblem> Problems;   // lines skipped or read with a loss, and cut tails
     int32_t DeclaredCount = 0;                 // native: the count of line 1
+    TNatalFileFault Fault = TNatalFileFault::None;  // NotText and NoCount are not Readable: nothing of
+                                                    // the file is taken; the other faults keep
+                                                    // the records that read whole
 };
 
 /// Reads a whole birth-data file in the given form (csv true: CSV, else native). Unparseable lines are skipped and listed in
 /// Problems; so are a count that does not match the lines, and records beyond 10000.
 /// Checked file steps: an unreadable file raises rtl::EInOutError.
 [[nodiscard]] TNatalFileContent NatalFileParse(const std::string& path, double ddu, bool csv);
+/// NatalFileParse of the file's bytes. Lines end in LF (a CR before it is dropped); a CSV file, and
+/// a native one, may lack the last line end when its last line reads whole.
+[[nodiscard]] TNatalFileContent NatalBytesParse(std::string_view bytes, double ddu, bool csv);
+
+/// A birth-data file that a reader of the birth-data dialogs found damaged.
+struct TNatalFileDamage {
+    TNatalFileFault Fault = TNatalFileFault::None;
+    std::string Path;                         // as installed (letter case resolved, full path)
+    std::vector<TNatalLineProblem> Problems;  // the lines at fault
+    int32_t Shown = 0;                        // records the reader took from it
+};
+/// The damage of a content read from path (Fault None when it is sound).
+[[nodiscard]] TNatalFileDamage NatalFileDamageOf(const TNatalFileContent& content, const std::string& path);
+
+/// Which window tells the damage: the selection dialog shows what it took; the maintenance
+/// window also opens the file read-only.
+enum class TNatalReader : uint8_t { Selection, Maintenance };
+/// The message for a damaged birth-data file: the file with its path, what is wrong (with up to
+/// ten of its lines), what the window shows of it and what the user can do; empty for None.
+[[nodiscard]] std::string NatalFileFaultText(const TNatalFileDamage& damage, TNatalReader reader);
 
 /// Moves the parsed records into a record table, at most its size, keeping each entry's accepted
 /// flag (the readers never touch it); the number of records placed.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -9,6 +10,7 @@
 namespace TEV64vmqxcommC1 {
 
 std::vector<TNatalLineProblem> NatalDataProblems;
+TNatalFileDamage NatalDataDamage;
 
 namespace {
 
@@ -32,7 +34,9 @@ bool TextPartShape(const std::string& text)
 void ReadInto(const std::string& FileName, bool csv)
 {
     NatalDataProblems.clear();
-    if (!NatalDataFileCheck(FileName)) {
+    NatalDataDamage = {};
+    const std::string ext = LowerExtension(FileName);
+    if (ext == ".exe" || ext == ".dll" || ext == ".bmp" || ext == ".mpg" || !rtl::FileExists(FileName)) {
         maxnatnumber = -1;
         return;
     }
@@ -42,9 +46,13 @@ void ReadInto(const std::string& FileName, bool csv)
     } catch (const rtl::EInOutError& e) {
         maxnatnumber = -1;
         NatalDataProblems.push_back({0, e.what()});
+        NatalDataDamage.Fault = TNatalFileFault::Unreadable;
+        NatalDataDamage.Path = TEV64vmqxcommA1::InstalledPath(FileName);
         return;
     }
-    if (!content.Readable) {
+    NatalDataDamage = NatalFileDamageOf(content, FileName);
+    // A sound file that fails the lenient check is no birth-data file of the dialog's.
+    if (!content.Readable || (content.Fault == TNatalFileFault::None && !NatalDataFileCheck(FileName))) {
         maxnatnumber = -1;
         return;
     }

@@ -399,7 +399,10 @@ void TForm95::ShowStoreCount()
 
 void TForm95::ReportReadOnly()
 {
-    if (NatalDataReadOnly)
+    const std::string damage = TEV64vmqxcommC1::NatalFileFaultText(NatalDataDamage, TEV64vmqxcommC1::TNatalReader::Maintenance);
+    if (!damage.empty())
+        vcl::MessageDlg(damage, vcl::mtWarning, vcl::mbOK, 0);
+    else if (NatalDataReadOnly)
         vcl::MessageDlg(CurrentFile() + "\n" + NatalDataReadOnlyText(), vcl::mtWarning, vcl::mbOK, 0);
 }
 
@@ -813,6 +816,7 @@ int32_t MenteNatalData()
     maxnatnumber = -2;
     NatalDataReadOnly = false;
     NatalDataProblems.clear();
+    NatalDataDamage = {};
     const std::string name = form->CurrentFile();
     if (!name.empty() && rtl::FileExists(form->Folder() + name))
         NatalDataRead(form->Folder(), name);

@@ -103,7 +103,8 @@ public:
     [[nodiscard]] std::string Folder() const;
     /// The file of the file list's current entry, empty when none.
     [[nodiscard]] std::string CurrentFile() const;
-    /// Says in a message box why the file shown opened read-only (nothing when it read whole).
+    /// Says in a message box that the file shown is damaged (NatalFileFaultText), or else why it
+    /// opened read-only (nothing when it read whole).
     void ReportReadOnly();
 
 private:

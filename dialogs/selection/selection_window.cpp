@@ -17,6 +17,8 @@ using TEV64vmqxcommA1::vmqxBaseSettei;
 using TEV64vmqxcommC2::NatalFolderPath;
 
 constexpr const char* VersionText = "14.01";
+/// The record list's line for a damaged file of which nothing could be taken (the message says why).
+constexpr const char* UnreadableFileLine = "このファイルは読めません";
 constexpr int FontHeight = 12;
 
 const std::string& Text(int i)
@@ -199,14 +201,17 @@ void TForm94::NatalDataView()
 {
     // A folder without a chosen file, or a file that is no birth-data file, never shows the
     // records of the file read before: OK would hand those over as if they were this file's.
+    // A damaged file is read all the same: what reads whole is listed, and the dialog says what
+    // is wrong with it, once.
+    NatalDataDamage = {};
     if (n.DFileName.empty()) {
         maxnatnumber = 0;
     } else {
         const std::string path = FullFolder(n.DDirectory) + n.DFileName;
-        if (NatalDataFileCheck(path))
-            NatalDataRead(path);
+        if (IsNatalCsvName(path))
+            NatalDataReadCSV(path);
         else
-            maxnatnumber = -1;
+            NatalDataReadNAT(path);
     }
     int32_t w1 = 1, w2 = 1;
     NatalDataWidths(Records(), w1, w2);
@@ -222,7 +227,8 @@ void TForm94::NatalDataView()
     }
     const int32_t lineWidth = NatalDataViewType ? 1 + longest : 1 + std::max(w1, longest);
     if (maxnatnumber <= 0) {
-        const std::string& t = Text(maxnatnumber == 0 ? 94 : 95);
+        const bool damaged = NatalDataDamage.Fault != TNatalFileFault::None;
+        const std::string t = maxnatnumber == 0 ? Text(94) : damaged ? std::string(UnreadableFileLine) : Text(95);
         ListBox2->Items->Add(t);
         BornData[0].Dnam = t;
     }
@@ -230,6 +236,14 @@ void TForm94::NatalDataView()
     recordColumnChars_ = maxnatnumber >= 1 ? lineWidth : 0;
     FitColumns();
     ListBox2->ItemIndex = n.DlistIndex >= 0 && n.DlistIndex < maxnatnumber ? n.DlistIndex : -1;
+    TellOnce(NatalFileFaultText(NatalDataDamage, TNatalReader::Selection));
+}
+
+void TForm94::TellOnce(const std::string& text)
+{
+    if (text.empty() || !told_.insert(text).second)
+        return;
+    vcl::MessageDlgPos(text, vcl::mtWarning, vcl::mbOK, 0, -1, -1);
 }
 
 void TForm94::NatalFileView()
@@ -532,8 +546,11 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         f.ComboBox1->ItemIndex = 0;
         f.ComboBox2->ItemIndex = 0;
 
-        // In forget mode the last choice gives its folder and no file.
-        n = NatalDataFileChoisRead();
+        // In forget mode the last choice gives its folder and no file; a damaged last choice
+        // gives the birth-data folder, and the dialog says why.
+        TEV64vmqxcommA1::THandOverCheck lastChoice;
+        n = NatalDataFileChoisRead(lastChoice);
+        f.TellOnce(LastChoiceFaultText(lastChoice));
         const std::string start = FullFolder(n.DDirectory);
         if (rtl::IncludeTrailingSlash(f.DirectoryListBox1->Directory()) != start)
             f.DirectoryListBox1->Directory = start;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -70,9 +71,14 @@ public:
     /// Makes the file list's entry of that name current (none when it is not listed).
     void SelectFileEntry(const std::string& name);
 
+    /// Shows text in a warning box unless it is empty or was shown already since the dialog
+    /// opened (a damaged file read again for another order or view is not told again).
+    void TellOnce(const std::string& text);
+
 private:
     int32_t fileColumnChars_ = 0;    // width of a file list column in half-width characters; 0 one column
     int32_t recordColumnChars_ = 0;  // the same for the record list
+    std::set<std::string> told_;     // the warnings shown since the dialog opened
     void FitColumns();
 };
 

@@ -115,4 +115,27 @@ TEST(TextFileState, MissingAndUnreadableFiles)
     }
 }
 
+// A cut between the bytes of a character leaves a lead byte at the end: only that is taken off,
+// and only where no line end follows; any other byte that is no text stays for IsGarbledText.
+TEST(WithoutCutCharacter, TakesOffOnlyAHalfCharacterAtTheEnd)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Kept;
+    } cases[] = {
+        {"a lead byte at the end", "001\x8C\x88\x92", "001\x8C\x88"},
+        {"sound text", "001\x8C\x88\r\n", "001\x8C\x88\r\n"},
+        {"a lead byte before a line end", "001\x8C\r\n", "001\x8C\r\n"},
+        {"a NUL at the end", std::string("001\0", 4), std::string("001\0", 4)},
+        {"a byte the code page lacks before the cut", "0\xFD" "1\x8C", "0\xFD" "1\x8C"},
+        {"a byte the code page lacks at the end", "001\xFD", "001\xFD"},
+        {"nothing", "", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TEV64vmqxcommA1::WithoutCutCharacter(c.Bytes), c.Kept);
+    }
+}
+
 }  // namespace

@@ -183,3 +183,73 @@ TEST_F(HandOverTest, LastChoiceIsWrittenAndReadBackSafely)
 }
 
 }  // namespace
+
+namespace {
+
+// The last choice as the dialog writes it, damaged every way a text file can be: the dialog opens
+// the birth-data folder without a file and names the damaged file, and the next choice keeps its
+// bytes beside the new one.
+TEST_F(HandOverTest, ADamagedLastChoiceIsToldAndKeptAside)
+{
+    Dir.WriteBytes("other/b.dat", "0\r\n");
+    ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/b.dat", 4), 0);
+    const std::string path = Dir.Path + "prog/" + LastChoiceFileName;
+    const std::string intact = Dir.ReadBytes(std::string("prog/") + LastChoiceFileName);
+    std::string impossible = intact;
+    impossible.replace(impossible.rfind('4'), 1, "99999999999");
+    std::string belowNone = intact;
+    belowNone.replace(belowNone.rfind('4'), 1, "-2");
+    std::vector<testsupport::TTextDamage> damages = testsupport::HandOverDamages(intact, impossible);
+    damages.push_back({"a line below -1", belowNone});
+    damages.push_back({"two lines", intact.substr(0, intact.rfind('4'))});
+    damages.push_back({"a line that is no number", intact.substr(0, intact.rfind('4')) + "four\r\n"});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        Dir.WriteBytes(std::string("prog/") + LastChoiceFileName, d.Bytes);
+        const bool impossibleValue = d.Name == std::string("an impossible number") || d.Name == std::string("a line below -1");
+        TEV64vmqxcommA1::THandOverCheck check;
+        const NatCois c = NatalDataFileChoisRead(check);
+        EXPECT_EQ(check.Fault, impossibleValue ? TEV64vmqxcommA1::THandOverFault::Impossible
+                                               : TEV64vmqxcommA1::THandOverFault::Damaged);
+        EXPECT_EQ(c.DDirectory, Dir.Path + "nat/");
+        EXPECT_EQ(c.DFileName, "");
+        EXPECT_EQ(c.DlistIndex, -1);
+        const std::string text = LastChoiceFaultText(check);
+        EXPECT_EQ(text.rfind("前回選んだ出生データを記録したファイル " + path + " ", 0), 0u) << text;
+        EXPECT_NE(text.find(impossibleValue ? "ありえない値" : "を読めません"), std::string::npos) << text;
+
+        // The next choice: the damaged bytes go aside whole, the new choice is written.
+        ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/b.dat", 4), 0);
+        EXPECT_EQ(Dir.ReadBytes(std::string("prog/") + LastChoiceFileName + ".unreadable"), d.Bytes);
+        EXPECT_EQ(Dir.ReadBytes(std::string("prog/") + LastChoiceFileName), intact);
+        std::filesystem::remove(path + ".unreadable");
+    }
+}
+
+TEST_F(HandOverTest, ASoundOrMissingLastChoiceIsNotTold)
+{
+    const std::string path = Dir.Path + "prog/" + LastChoiceFileName;
+    TEV64vmqxcommA1::THandOverCheck check;
+    (void)NatalDataFileChoisRead(check);
+    EXPECT_EQ(check.Fault, TEV64vmqxcommA1::THandOverFault::Missing);
+    EXPECT_EQ(LastChoiceFaultText(check), "");
+
+    WriteNat("a.dat", {"0"});
+    for (const int32_t index : {-1, 0, 9999}) {
+        SCOPED_TRACE(index);
+        ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "nat/a.dat", index), 0);
+        const NatCois c = NatalDataFileChoisRead(check);
+        EXPECT_EQ(check.Fault, TEV64vmqxcommA1::THandOverFault::None);
+        EXPECT_EQ(LastChoiceFaultText(check), "");
+        EXPECT_EQ(c.DFileName, "a.dat");
+        EXPECT_EQ(c.DlistIndex, index);
+        EXPECT_FALSE(std::filesystem::exists(path + ".unreadable")) << "a sound file is replaced, not kept";
+    }
+    // A remembered file that is gone is no damage of the last choice: nothing is told.
+    ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "gone/x.dat", 3), 0);
+    const NatCois c = NatalDataFileChoisRead(check);
+    EXPECT_EQ(check.Fault, TEV64vmqxcommA1::THandOverFault::None);
+    EXPECT_EQ(c.DFileName, "");
+}
+
+}  // namespace

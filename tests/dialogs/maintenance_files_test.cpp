@@ -83,13 +83,14 @@ TEST_F(MaintenanceTest, FilesThatDidNotReadWholeAreNeverRewritten)
         EXPECT_EQ(NatalDataWriteMessage, NatalDataReadOnlyText());
         EXPECT_EQ(NatBytes(c.File), before);
     }
-    // A byte the code page does not define would come back as "?".
+    // A byte the code page does not define: the file is no text of the code page, nothing of it
+    // is taken, and there is nothing the writer would write back.
     const std::string odd = "1\r\n19700101 000000  001.000  002.000 \"p\",\"n\xFD\",\"\",0\r\n";
     Dir.WriteBytes("nat/odd.dat", odd);
     NatalDataRead(NatDir(), "odd.dat");
-    EXPECT_EQ(maxnatnumber, 1);
-    EXPECT_TRUE(NatalDataReadOnly);
-    EXPECT_EQ(NatalDataWrite("odd.dat"), NatalWriteReadOnly);
+    EXPECT_EQ(maxnatnumber, -1);
+    EXPECT_EQ(NatalDataDamage.Fault, TEV64vmqxcommC1::TNatalFileFault::NotText);
+    EXPECT_EQ(NatalDataWrite("odd.dat"), NatalWriteNoFile);
     EXPECT_EQ(NatBytes("odd.dat"), odd);
 }
 

@@ -4,11 +4,16 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/TEV64vmqxcommD2.h"
 #include "forms_fixture.h"
+#include "platform/rtl/codepage.h"
+#include "tests/rtl/temp_dir.h"
 
 namespace {
 using namespace TEV64vmqxcommD1;
@@ -362,6 +367,67 @@ TEST_F(CoisNatPoMap, AnEarlierPointIsNotAcceptedAndAPageWithoutGeoreferenceTakes
     EXPECT_TRUE(stillOpen);
     EXPECT_FALSE(second.Dcan);
     EXPECT_EQ(second.Dlon, first.Dlon);  // the point stays, not accepted
+}
+
+// A copy of the installation's place lists and what the dialog reads beside them, made the
+// program folder, so that its lists can be damaged.
+class DamagedPlaceLists : public TFormTest {
+protected:
+    TTempDir Dir;
+    void SetUp() override
+    {
+        TFormTest::SetUp();
+        namespace fs = std::filesystem;
+        const fs::path suite(SUITE_DIR);
+        for (const char* file : {"VmqxTEV64.dat", "sysTEV64/langu/TEV64common.jpn", "sysTEV64/NATALPO.dat"})
+            Copy(suite / file, file);
+        for (const auto& e : fs::directory_iterator(suite / "sysTEV64/p"))
+            Copy(e.path(), "sysTEV64/p/" + e.path().filename().string());
+        vcl::Application->ProgramFolder = Dir.Path;
+        QDir::setCurrent(QString::fromStdString(Dir.Path));
+    }
+    void Copy(const std::filesystem::path& from, const std::string& to)
+    {
+        std::ifstream in(from, std::ios::binary);
+        Dir.WriteBytes(to, std::string(std::istreambuf_iterator<char>(in), {}));
+    }
+};
+
+// The top list cut short and a sub-list overwritten with zeros: each is named once with its path
+// while the dialog is open, however often the list is shown again; the top list shows the entries
+// before the cut, the sub-list none.
+TEST_F(DamagedPlaceLists, EachDamagedListIsToldOnce)
+{
+    const std::string top = Dir.ReadBytes("sysTEV64/NATALPO.dat");
+    const std::string cut = top.substr(0, top.find(rtl::ToAnsi("大阪")) + 2);  // inside the fourth entry
+    Dir.WriteBytes("sysTEV64/NATALPO.dat", cut);
+    Dir.WriteBytes("sysTEV64/p/natjp.dat", std::string(Dir.ReadBytes("sysTEV64/p/natjp.dat").size(), '\0'));
+    std::vector<std::string> rows, subRows;
+    size_t toldAtOpen = 0, toldAfterViews = 0;
+    WhenOpen<TForm97>([&](TForm97* f) {
+        toldAtOpen = Dialogs->Messages.size();
+        for (int i = 0; i < f->ListBox1->Items->Count; ++i) rows.push_back((*f->ListBox1->Items)[i]);
+        f->Button4->Click();  // the data view reads the list again
+        f->Button4->Click();
+        ClickRow(f, "[世界の主な都市]");
+        f->ListBox1->ItemIndex = 0;
+        f->ListBox1Click(f->ListBox1);  // back up to the damaged list
+        toldAfterViews = Dialogs->Messages.size();
+        ClickRow(f, "[日本の都道府県庁所在地]");
+        for (int i = 0; i < f->ListBox1->Items->Count; ++i) subRows.push_back((*f->ListBox1->Items)[i]);
+        f->Button2->Click();
+    });
+    (void)TEV64vmqxcommD1::CoisNatPoData("");
+    ASSERT_EQ(toldAtOpen, 1u);
+    EXPECT_EQ(Dialogs->Messages[0].rfind("場所リストのファイル " + Dir.Path + "sysTEV64/NATALPO.dat は途中で切れています", 0), 0u)
+        << Dialogs->Messages[0];
+    EXPECT_EQ(rows, (std::vector<std::string>{"  ", "[日本の都道府県庁所在地]", "[世界の主な都市]", "東京"}));
+    EXPECT_EQ(toldAfterViews, 1u) << "told once";
+    ASSERT_EQ(Dialogs->Messages.size(), 2u);
+    EXPECT_EQ(Dialogs->Messages[1].rfind("場所リストのファイル " + Dir.Path + "sysTEV64/p/natjp.dat を読めません", 0), 0u)
+        << Dialogs->Messages[1];
+    EXPECT_EQ(subRows, std::vector<std::string>{"▲上の一覧へ戻る"});
+    EXPECT_EQ(Dir.ReadBytes("sysTEV64/NATALPO.dat"), cut);
 }
 
 }  // namespace

@@ -3,11 +3,13 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 
 #include "dialogs/place_list.h"
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 
 namespace {
 using namespace TEV64vmqxcommD1;
@@ -213,6 +215,138 @@ TEST(InstalledPlaceLists, EverySubListResolvesAndEveryPlaceIsOnTheGlobe)
     EXPECT_TRUE(sawPrefectures);
     EXPECT_EQ(lists, 7);
     EXPECT_GT(places, 100);
+}
+
+}  // namespace
+
+namespace {
+
+/// The entries of a list file, read with its judgement.
+struct TReadList {
+    int32_t Result = -1;
+    TPlaceListCheck Check;
+    std::vector<std::string> Names;
+};
+
+TReadList ReadList(const std::string& path)
+{
+    const auto table = std::make_unique<TNatPoDataTable>();
+    TReadList r;
+    int32_t count = 0;
+    r.Result = PlaceListRead(path, *table, count, r.Check);
+    for (int32_t i = 0; i < count; ++i) r.Names.push_back((*table)[static_cast<size_t>(i)].Dnat);
+    return r;
+}
+
+std::string FileBytes(const fs::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+const char* FaultWords(TPlaceListFault fault)
+{
+    switch (fault) {
+    case TPlaceListFault::Empty: return "は空です";
+    case TPlaceListFault::NotText: return "文字コードの違うファイル";
+    case TPlaceListFault::CutShort: return "途中で切れています";
+    case TPlaceListFault::BadLines: return "読めない行があります";
+    default: return "";
+    }
+}
+
+// Every installed list, damaged every way: the fault is told with the file's path, and the list
+// shows what read whole -- the entries before a cut, the others beside a broken entry, nothing of
+// a file that is no text.
+TEST_F(PlaceListFiles, EachDamageOfEachInstalledListIsTold)
+{
+    rtl::SetCodePage(932);
+    const fs::path installed = fs::path(SUITE_SOURCE_DIR) / "data/sysTEV64";
+    std::vector<fs::path> lists{installed / "NATALPO.dat"};
+    for (const auto& e : fs::directory_iterator(installed / "p")) lists.push_back(e.path());
+    ASSERT_EQ(lists.size(), 7u);
+    for (const fs::path& list : lists) {
+        const std::string intactBytes = FileBytes(list);
+        const std::string path = (Folder / list.filename()).string();
+        Write(list.filename().string(), rtl::FromAnsi(intactBytes));
+        const TReadList intact = ReadList(path);
+        ASSERT_EQ(intact.Check.Fault, TPlaceListFault::None) << list;
+        // The first place of the list (a line that names no sub-list), for the broken values.
+        size_t placeLine = 0, placeIndex = 0;
+        while (placeLine < intactBytes.size() &&
+               intactBytes.substr(placeLine, intactBytes.find('\n', placeLine) - placeLine).find("p\\na") != std::string::npos) {
+            placeLine = intactBytes.find('\n', placeLine) + 1;
+            ++placeIndex;
+        }
+        const bool hasPlace = placeLine < intactBytes.size();
+        std::vector<std::string> withoutPlace = intact.Names;
+        std::string offEarth = intactBytes, noNumber = intactBytes;
+        if (hasPlace) {
+            withoutPlace.erase(withoutPlace.begin() + static_cast<std::ptrdiff_t>(placeIndex));
+            offEarth.replace(placeLine, intactBytes.find_first_of(", ", placeLine) - placeLine, "99999999999");
+            const size_t latitude = intactBytes.find(", ", placeLine) + 2;
+            noNumber.replace(latitude, intactBytes.find(',', latitude) - latitude, "north");
+        }
+
+        struct TCase {
+            std::string Name;
+            std::string Bytes;
+            TPlaceListFault Fault;
+            std::vector<std::string> Shown;
+        };
+        std::vector<TCase> cases;
+        for (const auto& d : testsupport::TextDamages(intactBytes)) {
+            const std::string_view name = d.Name;
+            const auto before = static_cast<size_t>(std::count(d.Bytes.begin(), d.Bytes.end(), '\n'));
+            if (name == "empty")
+                cases.push_back({d.Name, d.Bytes, TPlaceListFault::Empty, {}});
+            else if (name == "cut short")
+                cases.push_back({d.Name, d.Bytes, TPlaceListFault::CutShort,
+                                 {intact.Names.begin(), intact.Names.begin() + static_cast<std::ptrdiff_t>(before)}});
+            else
+                cases.push_back({d.Name, d.Bytes, TPlaceListFault::NotText, {}});
+        }
+        cases.push_back({"cut to 10 bytes", intactBytes.substr(0, 10), TPlaceListFault::CutShort, {}});
+        if (hasPlace) {
+            cases.push_back({"a longitude off the Earth", offEarth, TPlaceListFault::BadLines, withoutPlace});
+            cases.push_back({"a latitude that is no number", noNumber, TPlaceListFault::BadLines, withoutPlace});
+        }
+        for (const TCase& c : cases) {
+            SCOPED_TRACE(list.filename().string() + ": " + c.Name);
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << c.Bytes;
+            const TReadList r = ReadList(path);
+            EXPECT_EQ(r.Result, 0);
+            EXPECT_EQ(r.Check.Fault, c.Fault);
+            EXPECT_EQ(r.Names, c.Shown);
+            const std::string text = PlaceListFaultText(r.Check);
+            EXPECT_EQ(text.rfind("場所リストのファイル " + path + " ", 0), 0u) << text;
+            EXPECT_NE(text.find(FaultWords(c.Fault)), std::string::npos) << text;
+        }
+    }
+}
+
+// Lists as a person writes them: a last line without its line end, entries without a remark,
+// blank lines, blanks for the first comma. None of them is told, and every entry is read.
+TEST_F(PlaceListFiles, HandWrittenListsAreNotTold)
+{
+    const struct {
+        const char* Name;
+        const char* Text;
+        std::vector<std::string> Names;
+    } cases[] = {
+        {"no line end after the last entry", "139.69, 35.69, \"東京\", \"都庁\"\r\n135.5, 34.7, \"大阪\", \"\"", {"東京", "大阪"}},
+        {"entries without a remark", "139.69, 35.69, 東京\r\n135.5, 34.7, 大阪", {"東京", "大阪"}},
+        {"a blank line in between and at the end", "139.69 35.69, 東京,\r\n\r\n0, 0, 見出し, p\\natx\r\n\r\n", {"東京", "", "[見出し]", ""}},
+        {"line ends without CR", "139.69,35.69,東京,\n-0.1276,51.5072,ロンドン,\n", {"東京", "ロンドン"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write("hand.dat", c.Text);
+        const TReadList r = ReadList((Folder / "hand.dat").string());
+        EXPECT_EQ(r.Check.Fault, TPlaceListFault::None);
+        EXPECT_EQ(PlaceListFaultText(r.Check), "");
+        EXPECT_EQ(r.Names, c.Names);
+    }
 }
 
 }  // namespace

@@ -211,4 +211,73 @@ TEST_F(SelectionDialog, MaintenanceButtonEditsAndTheListFollows)
     EXPECT_TRUE(Has(Lines("nat/sample.csv")[1], "\"小林さくら（改）\""));
 }
 
+// A birth-data file cut short inside a record: the dialog names it once with its path, lists the
+// records before the cut, and says nothing more while the same file is shown in other orders and
+// views. The file is never written.
+TEST_F(SelectionDialog, ADamagedBirthDataFileIsToldOnceAndListsWhatReadWhole)
+{
+    const std::string intact = Dir.ReadBytes("nat/sample.dat");
+    const std::string cut = intact.substr(0, intact.find(rtl::ToAnsi("高橋")) - 5);
+    Dir.WriteBytes("nat/sample.dat", cut);
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.dat", 0);
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    Choose(false, [&](TForm94& f) {
+        ASSERT_EQ(dialogs->Requests.size(), 1u) << "told as the dialog opens";
+        EXPECT_EQ(dialogs->Requests[0].MsgType, vcl::mtWarning);
+        EXPECT_TRUE(Has(dialogs->Requests[0].Text, "出生データファイル " + NatDir() + "sample.dat は途中で切れています"))
+            << dialogs->Requests[0].Text;
+        ASSERT_EQ(f.ListBox2->Items->Count, 3);
+        EXPECT_EQ(f.ListBox2->Items->Strings[0](), "山田太郎");
+        EXPECT_EQ(f.ListBox2->Items->Strings[2](), "鈴木みどり");
+        for (int i = 0; i < 3; ++i)
+            f.Button8->Click();  // other orders
+        f.Button2->Click();      // the detail view
+        ClickLine(f.ListBox1, f.ListBox1->ItemIndex);  // the same file chosen again
+        EXPECT_EQ(dialogs->Requests.size(), 1u) << "told once";
+        f.Button3->Click();
+    });
+    EXPECT_EQ(Dir.ReadBytes("nat/sample.dat"), cut);
+}
+
+// Nothing of a file that is no text of the code page is listed: a line says it cannot be read.
+TEST_F(SelectionDialog, AFileOfOtherBytesListsNothing)
+{
+    Dir.WriteBytes("nat/sample.csv", std::string(210, '\0'));
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.csv", 0);
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    Choose(false, [&](TForm94& f) {
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_TRUE(Has(dialogs->Requests[0].Text, "出生データファイル " + NatDir() + "sample.csv を読めません"));
+        ASSERT_EQ(f.ListBox2->Items->Count, 1);
+        EXPECT_EQ(f.ListBox2->Items->Strings[0](), "このファイルは読めません");
+        f.Button3->Click();
+    });
+}
+
+// A damaged last choice: the dialog names it, opens the birth-data folder without a file, and
+// the next accepted choice sets its bytes aside before it writes the new one.
+TEST_F(SelectionDialog, ADamagedLastChoiceIsToldAndKeptAside)
+{
+    const std::string damaged = "nat\r\nsampl";
+    Dir.WriteBytes("NatCTemp.tmp", damaged);
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    const NatalDataRecord r = Choose(false, [&](TForm94& f) {
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_TRUE(Has(dialogs->Requests[0].Text, "ファイル " + Dir.Path + "NatCTemp.tmp を読めません"))
+            << dialogs->Requests[0].Text;
+        EXPECT_EQ(f.Folder(), NatDir());
+        EXPECT_EQ(f.CurrentFile(), "");
+        OpenFile(f, "sample.dat");
+        ClickLine(f.ListBox2, 1);
+        EXPECT_EQ(dialogs->Requests.size(), 1u);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(Dir.ReadBytes("NatCTemp.tmp.unreadable"), damaged);
+    EXPECT_EQ(Lines("NatCTemp.tmp"), (std::vector<std::string>{Dir.Path + "nat", "sample.dat", "1"}));
+}
+
 }  // namespace
