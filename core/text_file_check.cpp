@@ -27,18 +27,31 @@ bool IsGarbledText(std::string_view bytes)
         if (bytes.starts_with(mark) && !(mark.size() == 3 && rtl::CodePage() == 65001))
             return true;
     }
-    if (bytes.find('\0') != std::string_view::npos)
-        return true;
+    for (const char c : bytes) {
+        // No double-byte character of the code pages in use has a byte below 0x40 or 0x7F in
+        // it, so each such byte is a character of its own.
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F)
+            return true;
+    }
     return !rtl::IsAnsiDefined(bytes);
 }
 
 TTextFileState TextBytesState(std::string_view bytes)
 {
-    if (IsGarbledText(bytes))
+    const bool cut = !bytes.empty() && bytes.back() != '\n';
+    if (IsGarbledText(bytes)) {
+        // A cut inside a character leaves its first byte(s) alone at the end (up to three in
+        // UTF-8): the file is cut, and text up to them.
+        for (size_t k = 1; cut && k <= 3 && k <= bytes.size(); ++k) {
+            if (static_cast<unsigned char>(bytes[bytes.size() - k]) < 0x80)
+                break;
+            if (!IsGarbledText(bytes.substr(0, bytes.size() - k)))
+                return TTextFileState::CutShort;
+        }
         return TTextFileState::Garbled;
-    if (!bytes.empty() && bytes.back() != '\n')
-        return TTextFileState::CutShort;
-    return TTextFileState::Sound;
+    }
+    return cut ? TTextFileState::CutShort : TTextFileState::Sound;
 }
 
 TTextFileState TextFileState(const std::string& path, std::string& bytes)

@@ -1,17 +1,21 @@
 #pragma once
-// One rule for the suite's own text files (the base settings, the language texts): whether their
-// bytes can be text of the code page at all, judged before their lines are taken, so that a file
-// emptied, overwritten or saved in another encoding is told as such instead of read as nothing.
+// One rule for the suite's own text files (the base settings, the language texts, the hand-over
+// files, the programs' settings and tab files): whether their bytes can be text of the code page
+// as the suite's writers leave it, judged before their lines are taken, so that a file emptied,
+// overwritten or saved in another encoding is told as such instead of read as nothing.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace TEV64vmqxcommA1 {
 
-/// True when the bytes cannot be a text file of the code page: they hold a NUL byte (a file
-/// overwritten with zeros, random bytes, UTF-16 or UTF-32 text), start with a byte-order mark
-/// (UTF-8, UTF-16 or UTF-32: saved in another encoding), or hold a byte sequence the code page
-/// does not define. Other control characters pass: a stray one costs only its line.
+/// True when the bytes cannot be a text file of the code page: they start with a byte-order mark
+/// (UTF-8, UTF-16 or UTF-32: saved in another encoding), hold a control character other than tab,
+/// CR and LF (NUL of a file overwritten with zeros, of UTF-16 or UTF-32 text; any other of random
+/// bytes), or hold a byte sequence the code page does not define.
+/// A single stray control character makes the whole file garbled: the suite's writers write none,
+/// so it stands for bytes written over the text, and the readers would take the line it stands in
+/// as a value (a folder, a caption, a name) that the writer never wrote.
 [[nodiscard]] bool IsGarbledText(std::string_view bytes);
 
 /// What a text file of the suite's own is, judged from its bytes before its lines are taken.
@@ -21,6 +25,7 @@ enum class TTextFileState : uint8_t {
     Unreadable,  // there, but it could not be opened or read
     Garbled,     // IsGarbledText
     CutShort,    // text, but its last line has no line end: the suite's writers end every line
+                 // (also a file cut inside a double-byte character: text up to its last byte)
 };
 
 /// The state of the bytes of a file that was read: Garbled, CutShort or Sound.

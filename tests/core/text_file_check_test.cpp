@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "tests/damaged_text.h"
@@ -64,7 +65,15 @@ TEST(IsGarbledText, JudgesTheBytes)
         {"ASCII lines", "SYS=sysTEV64/\r\nLAG=jpn\r\n", false},
         {"Shift-JIS kanji 決定", "001\x8C\x88\x92\xE8\r\n", false},
         {"half-width katakana", "\xB6\xC5\r\n", false},
-        {"a stray control character costs only its line", "garbage\r\n\x01\x02\r\n", false},
+        {"a tab between values", "N101\tF1\r\n", false},
+        {"lone LF line ends", "SYS=a\nLAG=jpn\n", false},
+        // A control character is never written by the suite's writers: the line it stands in
+        // would be taken with it (a folder, a caption), so the whole file is of other bytes.
+        {"a stray control character", "garbage\r\n\x01\x02\r\n", true},
+        {"a control character inside a value", "LAG=jp\x01n\r\n", true},
+        {"end-of-file mark of old editors", "LAG=jpn\r\n\x1A", true},
+        {"escape", "SYS=\x1B[0m\r\n", true},
+        {"DEL", "SYS=a\x7F\r\n", true},
         {"one NUL", std::string("SYS=a\0b\r\n", 9), true},
         {"UTF-8 byte-order mark", "\xEF\xBB\xBFSYS=a\r\n", true},
         {"UTF-16 big-endian mark", std::string("\xFE\xFF\x00S", 4), true},
@@ -75,6 +84,52 @@ TEST(IsGarbledText, JudgesTheBytes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TEV64vmqxcommA1::IsGarbledText(c.Bytes), c.Garbled);
+    }
+}
+
+// A file cut inside a double-byte character ends in its lead byte: cut, not garbled, as the cut is
+// what happened to it; a lead byte without its trail anywhere else is no text.
+TEST(TextBytesState, TellsACutFromGarbledText)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        TTextFileState Want;
+    } cases[] = {
+        {"lines", "001\x8C\x88\r\n", TTextFileState::Sound},
+        {"empty: the reader decides", "", TTextFileState::Sound},
+        {"cut after a character", "001\x8C\x88", TTextFileState::CutShort},
+        {"cut inside a character", "001\x8C\x88\x92", TTextFileState::CutShort},
+        {"cut between CR and LF", "001\r", TTextFileState::CutShort},
+        {"a lead byte alone inside", "001\x8C\r\n002", TTextFileState::Garbled},
+        {"a lead byte alone before the line end", "001\x8C\r\n", TTextFileState::Garbled},
+        {"cut, with a control character before the cut", "0\x01" "1\x8C", TTextFileState::Garbled},
+        {"cut, with an undefined byte before the cut", "0\xFD" "1\x8C", TTextFileState::Garbled},
+        {"UTF-16 cut inside a character", "\xFF\xFE" "a", TTextFileState::Garbled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(c.Bytes), c.Want);
+    }
+}
+
+// Each shipped file with one byte of it overwritten by a control character is no text of the
+// writers any more: the line would have been read with it.
+TEST(TextBytesState, OneControlCharacterInAShippedFileIsGarbled)
+{
+    for (const std::string& path : ShippedTextFiles()) {
+        std::string intact;
+        ASSERT_TRUE(TEV64vmqxcommA1::ReadWholeFile(path, intact));
+        // the first byte of the middle line that is a letter or digit, not a part of a character
+        size_t at = intact.find('\n', intact.size() / 2) + 1;
+        while (at < intact.size() && !std::isalnum(static_cast<unsigned char>(intact[at]))) ++at;
+        ASSERT_LT(at, intact.size()) << path;
+        for (const char control : {'\x01', '\x0B', '\x0C', '\x1A', '\x1B', '\x7F'}) {
+            SCOPED_TRACE(path + ": " + std::to_string(static_cast<int>(control)));
+            std::string damaged = intact;
+            damaged[at] = control;
+            EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(damaged), TTextFileState::Garbled);
+        }
     }
 }
 
