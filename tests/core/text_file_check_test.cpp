@@ -14,12 +14,13 @@ using TEV64vmqxcommA1::TTextFileState;
 
 const std::string ShippedDataFolder = std::string(SUITE_SOURCE_DIR) + "/data/";
 
-/// The text files the installation ships that the suite reads as text of the code page.
+/// The files the installation ships: every one is a text file of the code page that one of the
+/// programs reads (settings, language texts, tables, presets, persons and places).
 std::vector<std::string> ShippedTextFiles()
 {
-    std::vector<std::string> files{ShippedDataFolder + "VmqxTEV64.dat"};
-    for (const auto& e : std::filesystem::directory_iterator(ShippedDataFolder + "sysTEV64/langu"))
-        files.push_back(e.path().string());
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ShippedDataFolder))
+        if (e.is_regular_file()) files.push_back(e.path().string());
     return files;
 }
 
@@ -120,9 +121,16 @@ TEST(TextBytesState, OneControlCharacterInAShippedFileIsGarbled)
     for (const std::string& path : ShippedTextFiles()) {
         std::string intact;
         ASSERT_TRUE(TEV64vmqxcommA1::ReadWholeFile(path, intact));
-        // the first byte of the middle line that is a letter or digit, not a part of a character
-        size_t at = intact.find('\n', intact.size() / 2) + 1;
-        while (at < intact.size() && !std::isalnum(static_cast<unsigned char>(intact[at]))) ++at;
+        // a character of one byte from the middle on, not the second byte of a double-byte
+        // character (whose first byte is 0x81 or above); in a file of double-byte text alone,
+        // the CR of a line end
+        const auto standalone = [&](size_t i) {
+            const auto b = static_cast<unsigned char>(intact[i]);
+            return b >= 0x20 && b < 0x7F && (i == 0 || static_cast<unsigned char>(intact[i - 1]) < 0x80);
+        };
+        size_t at = intact.size() / 2;
+        while (at < intact.size() && !standalone(at)) ++at;
+        if (at == intact.size()) at = intact.find("\r\n", intact.size() / 2);
         ASSERT_LT(at, intact.size()) << path;
         for (const char control : {'\x01', '\x0B', '\x0C', '\x1A', '\x1B', '\x7F'}) {
             SCOPED_TRACE(path + ": " + std::to_string(static_cast<int>(control)));
