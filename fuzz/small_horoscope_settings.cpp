@@ -45,6 +45,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(preset.OTT == s.OTT && preset.ATT == s.ATT && preset.SYU == s.SYU && preset.CWX == s.CWX);
     for (const uint8_t l : preset.CLW) FUZZ_CHECK(l <= 5);
     for (const uint8_t l : preset.CLT) FUZZ_CHECK(l <= 5);
-    for (const int32_t c : {preset.CBA, preset.CLI, preset.CPL, preset.CSI, preset.CVA}) FUZZ_CHECK(c >= 0 && c <= 0xFFFFFF);
+    for (const int32_t c : {preset.CBA, preset.CLI, preset.CPL, preset.CSI, preset.CVA})
+        FUZZ_CHECK(c >= 0 && c <= 0xFFFFFF);
     return 0;
 }

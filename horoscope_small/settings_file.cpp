@@ -376,7 +376,8 @@ TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei)
         result.Message = "配色ファイル " + shown + " を開けません。" + Unchanged + "ファイルの読み取りの権限を確かめてください。";
         return result;
     }
-    if (read.Damage == cs::TTextDamage::None && !TakePresetColours(preset, settei)) read.Damage = cs::TTextDamage::BadValue;
+    if (read.Damage == cs::TTextDamage::None && !TakePresetColours(preset, settei))
+        read.Damage = cs::TTextDamage::BadValue;
     if (read.Damage != cs::TTextDamage::None) {
         result.Unreadable = true;
         result.Message = kz::PresetDamagedMessage(shown, read.Damage, Unchanged);
