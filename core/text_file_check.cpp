@@ -39,19 +39,22 @@ bool IsGarbledText(std::string_view bytes)
 
 TTextFileState TextBytesState(std::string_view bytes)
 {
-    const bool cut = !bytes.empty() && bytes.back() != '\n';
     if (IsGarbledText(bytes)) {
-        // A cut inside a character leaves its first byte(s) alone at the end (up to three in
-        // UTF-8): the file is cut, and text up to them.
-        for (size_t k = 1; cut && k <= 3 && k <= bytes.size(); ++k) {
-            if (static_cast<unsigned char>(bytes[bytes.size() - k]) < 0x80)
-                break;
-            if (!IsGarbledText(bytes.substr(0, bytes.size() - k)))
+        // A cut through the last double-byte character leaves its lead byte alone at the end:
+        // text cut short, which a trail byte would complete (0x41 and 0xA1 are trail bytes in
+        // every double-byte code page the suite takes).
+        if (bytes.back() != '\n') {
+            const std::string_view head = bytes.substr(0, bytes.size() - 1);
+            const bool leadByteCut = !IsGarbledText(head) && (!IsGarbledText(std::string(bytes) + '\x41') ||
+                                                              !IsGarbledText(std::string(bytes) + '\xA1'));
+            if (leadByteCut)
                 return TTextFileState::CutShort;
         }
         return TTextFileState::Garbled;
     }
-    return cut ? TTextFileState::CutShort : TTextFileState::Sound;
+    if (!bytes.empty() && bytes.back() != '\n')
+        return TTextFileState::CutShort;
+    return TTextFileState::Sound;
 }
 
 TTextFileState TextFileState(const std::string& path, std::string& bytes)

@@ -24,8 +24,8 @@ enum class TTextFileState : uint8_t {
     Missing,     // no file there
     Unreadable,  // there, but it could not be opened or read
     Garbled,     // IsGarbledText
-    CutShort,    // text, but its last line has no line end: the suite's writers end every line
-                 // (also a file cut inside a double-byte character: text up to its last byte)
+    CutShort,    // text, but its last line has no line end (or ends in half a double-byte
+                 // character): the suite's writers end every line
 };
 
 /// The state of the bytes of a file that was read: Garbled, CutShort or Sound.

@@ -10,7 +10,8 @@
 //   3 a signed value, the magnitude   (the same)
 //   4 the star's name                 (the whole line)
 //   5 its description                 (the whole line)
-// Positions are referred to the mean equinox of the catalogue epoch FixedStarEpoch.
+// Positions are referred to the mean equinox of the catalogue epoch FixedStarEpoch. The writer
+// (tools/fixed_star_writer) gives longitudes in [0, 360) and ends every line with CR LF.
 #include <array>
 #include <cstdint>
 #include <string>
@@ -46,16 +47,45 @@ struct TFixedStar {
     std::string Description;
 };
 
+/// Values no star of a catalogue can have: a longitude more than a turn from 0, a latitude off
+/// the sphere, a magnitude brighter than the Sun's (-26.7) or fainter than +40 (beyond what any
+/// telescope reaches).
+inline constexpr double FixedStarLonLimit = 360;
+inline constexpr double FixedStarLatLimit = 90;
+inline constexpr double FixedStarBrightestValue = -27;
+inline constexpr double FixedStarFaintestValue = 40;
+
+/// What kept the reader from the whole catalogue.
+enum class TFixedStarFault : uint8_t {
+    None,        // all FixedStarCount records were read
+    Missing,     // no file there
+    Unreadable,  // there, but it could not be opened or read
+    Empty,       // no bytes at all
+    Garbled,     // no text of the code page (zeros, other bytes, saved as UTF-16): no star is read
+    CutShort,    // the file stops inside a line or before the last record
+    BadValue,    // a number line holds no number at its start, or a value no star can have
+};
+
 /// What the reader found.
 struct TFixedStarCatalogue {
     std::vector<TFixedStar> Stars;  // the whole records read, at most FixedStarCount
     bool Complete = false;          // all FixedStarCount records were there
+    TFixedStarFault Fault = TFixedStarFault::None;
+    int32_t FaultLine = 0;          // BadValue: the 1-based line of the value
 };
 
-/// Reads the catalogue. A missing or unreadable file gives no stars; a short one the whole
-/// records before its end (a record cut off inside is dropped), and so does a record whose
-/// latitude is outside -90..90. Longitudes are reduced into [0, 360). Never throws for a file fault.
+/// Reads the catalogue. A missing, unreadable, empty or garbled file gives no stars; a file cut
+/// short gives the whole records before the cut (a record cut off inside is dropped, and so is
+/// a line without its line end); a record with a value outside the limits above, or a number
+/// line that starts with no number, ends the catalogue before it. Longitudes are reduced into
+/// [0, 360). Never throws for a file fault.
 [[nodiscard]] TFixedStarCatalogue ReadFixedStars(const std::string& path);
+
+/// The message of a catalogue the reader could not read whole, naming the file (path as
+/// installed), what is wrong with it, then `shownText` (the window's words for showing the stars
+/// read so far) and what to do; empty when nothing is wrong.
+[[nodiscard]] std::string FixedStarCatalogueMessage(const std::string& path, const TFixedStarCatalogue& catalogue,
+                                                    const std::string& shownText);
 
 /// The moment the positions are carried to: the fixed equinox epoch when the equinox mode is 4,
 /// else the moment of the ring (0 natal, 1 progressed, 2 transit; other rings natal).

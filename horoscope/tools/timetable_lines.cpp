@@ -1,7 +1,9 @@
 #include "horoscope/tools/timetable_lines.h"
 
+#include <array>
 #include <cmath>
 
+#include "core/text_file_check.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
 
@@ -40,6 +42,67 @@ struct TLabels {
     std::string Minute = rtl::ToAnsi("分");
     std::string Second = rtl::ToAnsi("秒");
 };
+
+/// The two-digit (or four-digit) field at 1-based position start as a number; -1 when it is not
+/// all digits or is cut off.
+int32_t DigitField(std::string_view bytes, size_t start, size_t count) noexcept
+{
+    const std::string_view field = Cut(bytes, start, count);
+    if (field.size() != count) return -1;
+    int32_t n = 0;
+    for (const char c : field) {
+        if (c < '0' || c > '9') return -1;
+        n = n * 10 + (c - '0');
+    }
+    return n;
+}
+
+/// Whether an event line's date and time, as the parser takes them, are digits of a moment that
+/// exists. The day is held to the longest month of that number (29 for February: the calendar
+/// of the year, Julian or Gregorian, is not told by the line).
+bool IsMomentLine(std::string_view bytes, const TLabels& label) noexcept
+{
+    constexpr std::array<int32_t, 12> LongestMonth{31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+    const size_t s = !bytes.empty() && bytes.front() == '-' ? 1 : 0;
+    const int32_t month = DigitField(bytes, 7 + s, 2);
+    const int32_t day = DigitField(bytes, 11 + s, 2);
+    if (DigitField(bytes, 1 + s, 4) < 0 || month < 1 || month > 12 || day < 1 ||
+        day > LongestMonth[static_cast<size_t>(month - 1)])
+        return false;
+    // Hour, minute and second count only where their labels stand, as the parser reads them.
+    struct TField { size_t Label, Number; int32_t Most; const std::string& Text; };
+    const TField fields[] = {{17, 15, 23, label.Hour}, {21, 19, 59, label.Minute}, {25, 23, 60, label.Second}};
+    for (const TField& f : fields) {
+        if (!LabelAt(bytes, f.Label + s, f.Text)) continue;
+        const int32_t n = DigitField(bytes, f.Number + s, 2);
+        if (n < 0 || n > f.Most) return false;
+    }
+    return true;
+}
+
+/// Whether the first line is a banner of the writer's with a zone of less than a day.
+bool IsBannerLine(std::string_view bytes) noexcept
+{
+    if (!bytes.starts_with("[Aspect Time]") && !bytes.starts_with("[Rectify Aspects]")) return false;
+    double hours = 0;
+    return rtl::TryStrToFloat(rtl::TrimView(Cut(bytes, 30, 5)), hours) && std::fabs(hours) < 24;
+}
+
+/// The lines of text bytes, each without its line end (LF, and a CR before it).
+std::vector<std::string> SplitLines(std::string_view bytes)
+{
+    std::vector<std::string> lines;
+    size_t from = 0;
+    while (from < bytes.size()) {
+        size_t end = bytes.find('\n', from);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.emplace_back(line);
+        from = end + 1;
+    }
+    return lines;
+}
 
 }  // namespace
 
@@ -89,5 +152,64 @@ bool IsRectifyTable(std::string_view bannerUtf8)
 }
 
 bool HasRectifyMark(std::string_view lineUtf8) { return Cut(rtl::ToAnsi(lineUtf8), 25, 2) == "**"; }
+
+TTimeTableFile ReadTimeTableFile(const std::string& path)
+{
+    namespace A1 = TEV64vmqxcommA1;
+    TTimeTableFile out;
+    std::string bytes;
+    switch (A1::TextFileState(path, bytes)) {
+    case A1::TTextFileState::Missing: out.Fault = TTimeTableFault::Missing; return out;
+    case A1::TTextFileState::Unreadable: out.Fault = TTimeTableFault::Unreadable; return out;
+    case A1::TTextFileState::Garbled: out.Fault = TTimeTableFault::Garbled; return out;
+    case A1::TTextFileState::CutShort: out.Fault = TTimeTableFault::CutShort; return out;
+    default: break;
+    }
+    if (bytes.empty()) {
+        out.Fault = TTimeTableFault::Empty;
+        return out;
+    }
+    std::vector<std::string> lines = SplitLines(bytes);
+    if (!IsBannerLine(lines[0])) {
+        out.Fault = TTimeTableFault::NoBanner;
+        out.FaultLine = 1;
+        return out;
+    }
+    // The writer puts the banner and the subject line down together.
+    if (lines.size() < 2) {
+        out.Fault = TTimeTableFault::CutShort;
+        return out;
+    }
+    const TLabels label;
+    for (size_t k = 2; k < lines.size(); ++k) {
+        if (rtl::TrimView(lines[k]).empty() || IsMomentLine(lines[k], label)) continue;
+        out.Fault = TTimeTableFault::BadLine;
+        out.FaultLine = static_cast<int32_t>(k) + 1;
+        return out;
+    }
+    out.Lines = std::move(lines);
+    return out;
+}
+
+std::string TimeTableFileFaultText(const std::string& path, const TTimeTableFile& file)
+{
+    std::string cause;
+    switch (file.Fault) {
+    case TTimeTableFault::None: return {};
+    case TTimeTableFault::Missing: cause = "ファイルがありません"; break;
+    case TTimeTableFault::Unreadable: cause = "ファイルを読み出せません"; break;
+    case TTimeTableFault::Empty: cause = "空のファイルです"; break;
+    case TTimeTableFault::Garbled: cause = "文字のファイルではありません。UTF-16 など別の形式で保存されたか、壊れています"; break;
+    case TTimeTableFault::CutShort: cause = "途中で切れています"; break;
+    case TTimeTableFault::NoBanner: cause = "1 行目が時期表の見出しではありません"; break;
+    case TTimeTableFault::BadLine:
+        cause = std::to_string(file.FaultLine) + " 行目が日時として読めないか、あり得ない日時です";
+        break;
+    }
+    const std::string remedy = file.Fault == TTimeTableFault::Unreadable
+                                   ? "ファイルの読み取り権限を確かめるか、別の時期表ファイルを選んでください。"
+                                   : "アスペクト時期表で作り直すか、別の時期表ファイルを選んでください。";
+    return "時期表ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " を読めません（" + cause + "）。チャートはそのままです。" + remedy;
+}
 
 }  // namespace TEV64nptKZ203jikihyou

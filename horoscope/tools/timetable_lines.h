@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TEV64nptKZ203jikihyou {
 
@@ -53,5 +54,36 @@ inline constexpr const char* NotAnEventLineText = "この行は日時の行で�
 [[nodiscard]] bool IsRectifyTable(std::string_view bannerUtf8);
 /// Whether bytes 25-26 of the line hold "**".
 [[nodiscard]] bool HasRectifyMark(std::string_view lineUtf8);
+
+/// What keeps a time-table file from being listed.
+enum class TTimeTableFault : uint8_t {
+    None,
+    Missing,     // no file there
+    Unreadable,  // there, but it could not be opened or read
+    Empty,       // no bytes at all
+    Garbled,     // no text of the code page (zeros, other bytes, saved as UTF-16)
+    CutShort,    // the last line has no line end, or the subject line is missing
+    NoBanner,    // the first line is no banner of a time table with a zone of less than a day
+    BadLine,     // a line after the subject line is neither blank nor a date and time that exist
+};
+
+/// A time-table file as read: its lines, or why it cannot be listed.
+struct TTimeTableFile {
+    std::vector<std::string> Lines;  // every line as code-page bytes without its line end; empty on a fault
+    TTimeTableFault Fault = TTimeTableFault::None;
+    int32_t FaultLine = 0;           // NoBanner, BadLine: the 1-based line
+};
+
+/// Reads a time-table file as the aspect time table writes it: the banner ("[Aspect Time]" or
+/// "[Rectify Aspects]", the zone in hours from byte 30, less than 24 either way), the subject
+/// line, then event lines whose year, month and day columns are digits of a date that exists
+/// (a month 1..12, a day the month can have) and whose hour, minute and second, where their
+/// labels stand, are 0..23, 0..59 and 0..60 (an inserted leap second). Blank lines pass (they
+/// load nothing). Every line ends in a line end. Never throws.
+[[nodiscard]] TTimeTableFile ReadTimeTableFile(const std::string& path);
+
+/// "時期表ファイル <path> を読めません（<cause>）。…" with the path as installed (InstalledPath),
+/// that the chart stays as it was, and what to do; empty for a sound file.
+[[nodiscard]] std::string TimeTableFileFaultText(const std::string& path, const TTimeTableFile& file);
 
 }  // namespace TEV64nptKZ203jikihyou

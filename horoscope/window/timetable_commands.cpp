@@ -10,8 +10,6 @@
 #include "horoscope/tools/windows/form203.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/codepage.h"
-#include "platform/rtl/errors.h"
-#include "platform/rtl/textfile.h"
 #include "platform/vcl/dialogs.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -19,22 +17,6 @@ namespace TEV64nptKZ001chartnpt {
 namespace {
 
 namespace tt = TEV64nptKZ203jikihyou;
-
-/// Every line of the file as its code-page bytes; a file that cannot be read throws.
-std::vector<std::string> FileLineBytes(const std::string& path)
-{
-    rtl::TTextFile f(path, rtl::TIoMode::Checked);
-    f.Reset();
-    std::vector<std::string> lines;
-    std::string bytes;
-    while (!f.Eof()) {
-        bytes.clear();
-        f.ReadLnBytes(bytes);
-        lines.push_back(bytes);
-    }
-    f.CloseFile();
-    return lines;
-}
 
 /// What the time-table window's previews may change in the tab; put back when the user gives up.
 struct TKeptTab {
@@ -74,14 +56,14 @@ void LoadTimeTableLine(TForm001& form, tt::TTimeTableTarget target, vcl::TObject
             form.ChartWrite(Sender);
             return;
         }
-        try {
-            lines = FileLineBytes(dialog->FileName);
-        } catch (const rtl::EInOutError&) {
-            // The tab goes back to what it was before any preview; the application reports the error.
-            kept.Restore(tab);
-            form.ChartWrite(Sender);
-            throw;
+        tt::TTimeTableFile file = tt::ReadTimeTableFile(dialog->FileName);
+        if (file.Fault != tt::TTimeTableFault::None) {
+            // Nothing of a file that cannot be read whole is listed or loaded; another file may
+            // be chosen, and giving up puts the tab back as before.
+            vcl::ShowMessage(tt::TimeTableFileFaultText(dialog->FileName, file));
+            continue;
         }
+        lines = std::move(file.Lines);
         const std::unique_ptr<tt::TForm203> w(new tt::TForm203(vcl::Application));
         w->form203SetCaption();
         w->ListBox1->Items->Clear();

@@ -16,6 +16,8 @@
 #include "horoscope_small/wheel_geometry.h"
 #include "horoscope_small/window/form1.h"
 #include "horoscope_small/window/window_rules.h"
+#include "horoscope/tools/timetable_lines.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -193,9 +195,19 @@ void TForm1::N22Click(vcl::TObject* Sender)
     const std::string path = OpenTextFileDialog1->FileName;
     TCommandScope scope;
     try {
-        const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
+        // A file that cannot be read whole (missing, damaged, cut short, a line of no date) lists
+        // and loads nothing: it is named, and the chart stays as it was.
+        namespace jk = TEV64nptKZ203jikihyou;
+        const jk::TTimeTableFile file = jk::ReadTimeTableFile(path);
+        if (file.Fault != jk::TTimeTableFault::None) {
+            kept.Restore();
+            BackToProgramFolder();
+            Recompute();
+            vcl::ShowMessage(jk::TimeTableFileFaultText(path, file));
+            return;
+        }
         w->ListBox1->Items->Clear();
-        for (const std::string& l : lines) w->ListBox1->Items->Add(l);
+        for (const std::string& l : file.Lines) w->ListBox1->Items->Add(rtl::FromAnsi(l));
         w->ChartRedraw = [this, Sender] { ChartWrite(Sender); };
         w->ShowModal();
         const int32_t chosen = tt::gikiNamber;
@@ -204,8 +216,13 @@ void TForm1::N22Click(vcl::TObject* Sender)
             kept.Restore();
         } else {
             // The file is read again: the line is taken as the file holds it now.
-            const std::vector<std::string> again = rtl::ReadAllLines(path, rtl::TIoMode::Checked);
-            if (!tt::LoadTimeTableLine(again, chosen, tt::TZoneRounding::Downwards)) {
+            const jk::TTimeTableFile again = jk::ReadTimeTableFile(path);
+            std::vector<std::string> lines;
+            for (const std::string& l : again.Lines) lines.push_back(rtl::FromAnsi(l));
+            if (again.Fault != jk::TTimeTableFault::None) {
+                kept.Restore();
+                vcl::ShowMessage(jk::TimeTableFileFaultText(path, again));
+            } else if (!tt::LoadTimeTableLine(lines, chosen, tt::TZoneRounding::Downwards)) {
                 kept.Restore();
                 vcl::ShowMessage(tt::NotAnEventLineText);
             }

@@ -13,7 +13,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
@@ -131,8 +130,11 @@ protected:
     void showEvent(QShowEvent* e) override
     {
         QDialog::showEvent(e);
-        if (Form) Form->WindowShown();
+        if (Form) Form->WindowShown(e->spontaneous());
         CheckFrame();
+        // A window manager frames the mapped window a moment later, and where it leaves the
+        // window where it was asked to be no event tells it: ask again a few times.
+        if (!frameTold_) WatchFrame(FrameWatchTries);
     }
     void resizeEvent(QResizeEvent* e) override
     {
@@ -146,13 +148,32 @@ protected:
         // the window manager moves the window as it puts its frame around it
         CheckFrame();
     }
-    /// Hands the window system's frame to the form once it reports one.
+    /// Hands the window system's frame to the form once it reports one (a desktop set by
+    /// SetDesktopGeometry may give a frame of its own, or withhold it).
     void CheckFrame()
     {
         if (!Form || !isVisible() || !windowHandle()) return;
+        if (const auto& desktop = DesktopGeometryOverride(); desktop && (desktop->FrameWithheld || desktop->Frame)) {
+            if (desktop->FrameWithheld) return;
+            frameTold_ = true;
+            Form->WindowFramed(*desktop->Frame);
+            return;
+        }
         const QMargins m = windowHandle()->frameMargins();
-        if (!m.isNull()) Form->WindowFramed({m.left(), m.top(), m.right(), m.bottom()});
+        if (m.isNull()) return;
+        frameTold_ = true;
+        Form->WindowFramed({m.left(), m.top(), m.right(), m.bottom()});
     }
+    static constexpr int FrameWatchTries = 20;
+    static constexpr int FrameWatchMs = 50;
+    void WatchFrame(int tries)
+    {
+        QTimer::singleShot(FrameWatchMs, this, [this, tries] {
+            CheckFrame();
+            if (!frameTold_ && tries > 1 && isVisible()) WatchFrame(tries - 1);
+        });
+    }
+    bool frameTold_ = false;
 };
 
 int MenuBarHeight(TMainMenu* m)
@@ -266,15 +287,61 @@ void TForm::WindowResized() { LayoutClient(); }
 
 void TForm::SetBounds(int left, int top, int width, int height)
 {
+    // Width = ... passes the current left, top and height along: a value the program passes
+    // unchanged keeps what it asked for before the window was fitted, so that only what the
+    // program changes is new and a shrunk height can still grow back.
+    const TRect now = FromQRect(Window()->geometry());
+    const TRect asked = AskedBounds();
+    width = std::max(0, width);
+    height = std::max(0, height);
+    asked_ = Bounds(left != now.Left ? left : asked.Left, top != now.Top ? top : asked.Top,
+                    width != now.Width() ? width : asked.Width(), height != now.Height() ? height : asked.Height());
+    if (Window()->isVisible() && Fittable()) FitToScreen(asked_);
+    else ApplyBounds(asked_);
+}
+
+void TForm::ApplyBounds(const TRect& r)
+{
     QDialog* w = Window();
     const bool wasFixed = w->minimumSize() == w->maximumSize() && w->minimumSize() != QSize(0, 0);
     if (wasFixed) {
         w->setMinimumSize(0, 0);
         w->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     }
-    TWinControl::SetBounds(left, top, width, height);
+    // The window's resize handlers run while it takes the bounds and may set others: they see
+    // the bounds as the library's, and what they set is what the library last set.
+    lastSet_ = r;
+    const int applying = ++boundsApplied_;
+    TWinControl::SetBounds(r.Left, r.Top, r.Width(), r.Height());
     LayoutClient();  // also when the size did not change and no resize event came
     if (wasFixed) w->setFixedSize(w->size());
+    if (boundsApplied_ == applying) lastSet_ = FromQRect(w->geometry());  // its limits may have held it
+}
+
+TRect TForm::AskedBounds() const
+{
+    // the position and the size each: the window system may place a window as it maps it and
+    // still leave its size alone
+    const TRect now = FromQRect(Window()->geometry());
+    const bool samePlace = now.Left == lastSet_.Left && now.Top == lastSet_.Top;
+    const bool sameSize = now.Width() == lastSet_.Width() && now.Height() == lastSet_.Height();
+    return Bounds(samePlace ? asked_.Left : now.Left, samePlace ? asked_.Top : now.Top,
+                  sameSize ? asked_.Width() : now.Width(), sameSize ? asked_.Height() : now.Height());
+}
+
+bool TForm::Fittable() const
+{
+    const QDialog* w = Window();
+    return w->isWindow() && !(w->windowState() & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+}
+
+void TForm::FitToScreen(const TRect& asked)
+{
+    asked_ = asked;
+    const TFrameMargins f = FrameMargins();
+    const TRect frame{asked_.Left - f.Left, asked_.Top - f.Top, asked_.Right + f.Right, asked_.Bottom + f.Bottom};
+    const std::vector<TScreenArea> screens = DesktopScreens();
+    ApplyBounds(FitFrameInArea(asked_, f, ScreenOfFrame(frame, screens).Available));
 }
 
 void TForm::HandleResize(QResizeEvent* e)
@@ -308,11 +375,10 @@ void TForm::PlaceOnShow()
 {
     if (placed_) return;
     placed_ = true;
-    QDialog* w = Window();
-    QRect area;
+    TRect asked = AskedBounds();
+    const int width = asked.Width(), height = asked.Height();
     if (position_ == poScreenCenter || position_ == poDesktopCenter) {
-        CentreOnScreen();
-        return;
+        asked = CentredOnScreen(width, height);
     } else if (position_ == poMainFormCenter || position_ == poOwnerFormCenter) {
         TForm* other = Application ? Application->MainForm : nullptr;
         if (position_ == poOwnerFormCenter) {
@@ -323,24 +389,26 @@ void TForm::PlaceOnShow()
                 }
             }
         }
-        if (other && other != this && other->Window()->isVisible()) area = other->Window()->geometry();
-        else if (QScreen* s = QGuiApplication::primaryScreen()) area = s->availableGeometry();
+        if (other && other != this && other->Window()->isVisible()) {
+            const TRect area = FromQRect(other->Window()->geometry());
+            asked = Bounds(area.Left + (area.Width() - width) / 2, area.Top + (area.Height() - height) / 2, width, height);
+        } else {
+            asked = CentredOnScreen(width, height);
+        }
+    } else {
+        return;
     }
-    if (area.isValid()) {
-        w->move(area.x() + (area.width() - w->width()) / 2, area.y() + (area.height() - w->height()) / 2);
-    }
+    asked_ = asked;
+    ApplyBounds(asked);
 }
 
-void TForm::CentreOnScreen()
+TRect TForm::CentredOnScreen(int width, int height) const
 {
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return;
-    // A top-level window's position is that of its frame, so the frame is what gets centred.
-    const QRect area = s->availableGeometry();
+    // the frame is what gets centred
+    const TRect area = DesktopScreens().front().Available;
     const TFrameMargins f = FrameMargins();
-    QDialog* w = Window();
-    w->move(area.x() + (area.width() - (w->width() + f.Left + f.Right)) / 2,
-            area.y() + (area.height() - (w->height() + f.Top + f.Bottom)) / 2);
+    return Bounds(area.Left + (area.Width() - (width + f.Left + f.Right)) / 2 + f.Left,
+                  area.Top + (area.Height() - (height + f.Top + f.Bottom)) / 2 + f.Top, width, height);
 }
 
 void TForm::WindowFramed(const TFrameMargins& frame)
@@ -349,16 +417,28 @@ void TForm::WindowFramed(const TFrameMargins& frame)
     framed_ = true;
     frame_ = frame;
     if (!first) return;
-    QDialog* w = Window();
-    const QSize before = w->size();
+    const TRect before = FromQRect(Window()->geometry());
     Fire(OnFrameKnown, this);
-    // the program has fitted the window to its real frame: centre it again with that frame
-    const bool centred = position_ == poScreenCenter || position_ == poDesktopCenter;
-    if (centred && w->windowState() == Qt::WindowNoState && w->size() != before) CentreOnScreen();
+    if (!Fittable()) return;
+    // Fitted again with the real frame, from what the program asked for: a window made smaller
+    // for the allowance grows back when the frame is thinner. A centred window whose size that
+    // changes is centred again with its frame.
+    TRect asked = AskedBounds();
+    if (position_ == poScreenCenter || position_ == poDesktopCenter) {
+        const TFrameMargins f = FrameMargins();
+        const TRect fitted = FitFrameInArea(asked, f, DesktopScreens().front().Available);
+        if (fitted.Width() != before.Width() || fitted.Height() != before.Height())
+            asked = CentredOnScreen(asked.Width(), asked.Height());
+    }
+    FitToScreen(asked);
 }
 
-void TForm::WindowShown()
+void TForm::WindowShown(bool bySystem)
 {
+    // Show and ShowModal have fitted the window already; one the program shows through Visible
+    // is fitted here, before it appears. A window the window system shows again (from an icon)
+    // is left where the user had it.
+    if (!bySystem && Fittable()) FitToScreen(AskedBounds());
     LayoutClient();
     Fire(OnShow, this);
 }
@@ -368,6 +448,7 @@ void TForm::Show()
     // a fixed border keeps the size the form has when it opens
     ApplyBorder(true);
     PlaceOnShow();
+    if (!Window()->isVisible() && Fittable()) FitToScreen(AskedBounds());
     Window()->show();
     if (QGuiApplication::platformName() != "offscreen") {  // it cannot raise windows
         Window()->raise();
@@ -381,6 +462,7 @@ int TForm::ShowModal()
     modal_ = true;
     ApplyBorder(true);
     PlaceOnShow();
+    if (!Window()->isVisible() && Fittable()) FitToScreen(AskedBounds());
     Window()->setWindowModality(Qt::ApplicationModal);
     if (Application && Application->OnModalBegin) {
         QTimer::singleShot(0, Window(), [this] { Fire(Application->OnModalBegin, this); });
@@ -662,11 +744,11 @@ int TApplication::MessageBox(const std::string& text, const std::string& caption
 // ---- TScreen --------------------------------------------------------------------------------
 
 namespace {
-QRect ScreenRect(bool available)
+/// The primary screen, whole or its available area: the same area the windows are fitted into.
+TRect ScreenRect(bool available)
 {
-    QScreen* s = QGuiApplication::primaryScreen();
-    if (!s) return QRect(0, 0, 1024, 768);
-    return available ? s->availableGeometry() : s->geometry();
+    const TScreenArea s = DesktopScreens().front();
+    return available ? s.Available : s.Bounds;
 }
 
 Qt::CursorShape ShapeOf(int c) { return CursorShapeOf(c); }
@@ -689,10 +771,10 @@ Qt::CursorShape CursorShapeOf(int c)
 }
 
 TScreen::TScreen()
-    : Width([] { return ScreenRect(false).width(); }, [](const int&) {}),
-      Height([] { return ScreenRect(false).height(); }, [](const int&) {}),
-      WorkAreaWidth([] { return ScreenRect(true).width(); }, [](const int&) {}),
-      WorkAreaHeight([] { return ScreenRect(true).height(); }, [](const int&) {}),
+    : Width([] { return ScreenRect(false).Width(); }, [](const int&) {}),
+      Height([] { return ScreenRect(false).Height(); }, [](const int&) {}),
+      WorkAreaWidth([] { return ScreenRect(true).Width(); }, [](const int&) {}),
+      WorkAreaHeight([] { return ScreenRect(true).Height(); }, [](const int&) {}),
       PixelsPerInch([] { return ScreenPixelsPerInch; }, [](const int&) {}),
       Cursor([this] { return cursor_; },
              [this](const int& c) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/vcl/controls.h"
+#include "platform/vcl/desktop.h"
 
 class QDialog;
 class QApplication;
@@ -54,21 +55,16 @@ private:
     int minW_ = 0, minH_ = 0, maxW_ = 0, maxH_ = 0;
 };
 
-/// The frame that the window system draws around a top-level window: pixels on each side.
-struct TFrameMargins {
-    int Left = 0;
-    int Top = 0;
-    int Right = 0;
-    int Bottom = 0;
-    friend bool operator==(const TFrameMargins&, const TFrameMargins&) = default;
-};
-/// The frame a window is taken to have until the window system has framed it (it tells the frame
-/// only once the window is shown): a title bar and borders as thick as the common desktops draw.
-inline constexpr TFrameMargins FrameAllowance{8, 40, 8, 8};
-
 /// A window, built in code at the positions and sizes of its design. A form's constructor
 /// creates and wires its controls and then calls its own creation handler (the base class runs
 /// before the derived members exist, so it cannot); likewise its destructor the destroy handler.
+///
+/// A window stays inside the screen: when it is shown, when the program sets its bounds while it
+/// is shown (and not maximised), and when the window system first tells its frame, the window is
+/// moved, and made smaller where it must be, so that its frame (FrameMargins) lies inside the
+/// available area of its screen (DesktopScreens, ScreenOfFrame). Each time it starts from the
+/// bounds the program last asked for, so a window shrunk for the frame allowance grows back once
+/// a thinner real frame is known. What the user does to the window is left alone.
 class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* Owner);
@@ -95,8 +91,8 @@ public:
     TNotifyEvent OnActivate;
     TNotifyEvent OnPaint;
     /// Fired once, when the window system has first framed the shown window (FrameMargins() is
-    /// then its real frame). A window centred on the screen whose size the handler changed is
-    /// centred again with that frame.
+    /// then its real frame). The window is then fitted to the screen again with that frame; a
+    /// window centred on the screen whose size changes there is centred again with it.
     TNotifyEvent OnFrameKnown;
     TCloseEvent OnClose;
     TCloseQueryEvent OnCloseQuery;
@@ -111,6 +107,10 @@ public:
     [[nodiscard]] bool Modal() const noexcept { return modal_; }
     /// The window system's frame around the window once it has framed it, FrameAllowance before.
     [[nodiscard]] TFrameMargins FrameMargins() const noexcept { return framed_ ? frame_ : FrameAllowance; }
+    /// The bounds of the client area, in desktop pixels, that the program last asked for: the
+    /// window has them unless it had to be moved or made smaller to fit the screen (or the user
+    /// has moved or resized it since).
+    [[nodiscard]] TRect RequestedBounds() const { return AskedBounds(); }
 
     /// Receives the system commands that the user gives through the window's title bar or window
     /// menu (minimise, maximise, restore, close). Override it to act on them; the base routine is
@@ -131,7 +131,8 @@ public:
     // ---- called by the form's window; not for program code ----
     /// OnCloseQuery and OnClose; true when the form may close.
     bool CloseRequested(bool fromSystem);
-    void WindowShown();
+    /// The window is being shown; bySystem: by the window system (restored from an icon).
+    void WindowShown(bool bySystem);
     void WindowResized();
     /// The window system reports the frame of the shown window.
     void WindowFramed(const TFrameMargins& frame);
@@ -143,8 +144,20 @@ public:
 
 private:
     void PlaceOnShow();
-    /// Centres the window, frame included, on the screen's available area.
-    void CentreOnScreen();
+    /// The client bounds that centre a window of that size, frame included, on the available
+    /// area of the primary screen.
+    [[nodiscard]] TRect CentredOnScreen(int width, int height) const;
+    /// The bounds the program asked for, or the window's own when something else (the user,
+    /// the window system) has changed them since the library last set them.
+    [[nodiscard]] TRect AskedBounds() const;
+    /// Sets the client bounds without fitting them.
+    void ApplyBounds(const TRect& r);
+    /// Takes `asked` as the bounds the program asked for, fits them into the available area of
+    /// their screen and sets them.
+    void FitToScreen(const TRect& asked);
+    /// Whether the window is one that gets fitted now: shown, or about to be, and neither
+    /// maximised nor minimised.
+    [[nodiscard]] bool Fittable() const;
     void ApplyBorder(bool fixSize = false);
     void LayoutClient();
     QWidget* client_ = nullptr;
@@ -155,6 +168,9 @@ private:
     bool closing_ = false;
     bool framed_ = false;
     TFrameMargins frame_;
+    TRect asked_;    // the client bounds the program (or the library's placing) last asked for
+    TRect lastSet_;  // the window's bounds as the library last left them
+    int boundsApplied_ = 0;  // counts the library's settings of the bounds
     TFormBorderStyle border_ = bsSizeable;
     TPosition position_ = poDesigned;
     TFormStyle formStyle_ = fsNormal;

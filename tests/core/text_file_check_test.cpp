@@ -48,11 +48,35 @@ TEST(TextBytesState, TellsEachDamageOfEachShippedFile)
             const TTextFileState state = TEV64vmqxcommA1::TextBytesState(d.Bytes);
             if (name == "empty")
                 EXPECT_EQ(state, TTextFileState::Sound);
-            else if (name == "cut short")  // a cut between the two bytes of a character is garbled too
-                EXPECT_TRUE(state == TTextFileState::CutShort || state == TTextFileState::Garbled);
+            else if (name == "cut short")  // a cut between the two bytes of a character too
+                EXPECT_EQ(state, TTextFileState::CutShort);
             else
                 EXPECT_EQ(state, TTextFileState::Garbled);
         }
+    }
+}
+
+TEST(TextBytesState, ACutThroughTheLastCharacterIsCutShort)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        TTextFileState State;
+    } cases[] = {
+        {"Shift-JIS kanji 決定 cut after its lead byte", "001\x8C\x88\x92", TTextFileState::CutShort},
+        {"cut after a whole kanji", "001\x8C\x88", TTextFileState::CutShort},
+        {"cut after the line's CR", "001\x8C\x88\r", TTextFileState::CutShort},
+        {"a lone lead byte before a line end", "001\x8C\r\n", TTextFileState::Garbled},
+        {"a byte the code page does not define at the end", "001\xFD", TTextFileState::Garbled},
+        {"a lone lead byte inside, cut after it", "0\x8C\r\n1\x8C", TTextFileState::Garbled},
+        {"a NUL before the cut lead byte", std::string("0\0\x8C", 3), TTextFileState::Garbled},
+        {"a lead byte alone", "\x8C", TTextFileState::CutShort},
+        {"a control character before the cut lead byte", "0\x01" "1\x8C", TTextFileState::Garbled},
+        {"UTF-16 cut after a character", "\xFF\xFE" "a", TTextFileState::Garbled},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(c.Bytes), c.State);
     }
 }
 
@@ -85,32 +109,6 @@ TEST(IsGarbledText, JudgesTheBytes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TEV64vmqxcommA1::IsGarbledText(c.Bytes), c.Garbled);
-    }
-}
-
-// A file cut inside a double-byte character ends in its lead byte: cut, not garbled, as the cut is
-// what happened to it; a lead byte without its trail anywhere else is no text.
-TEST(TextBytesState, TellsACutFromGarbledText)
-{
-    const struct {
-        const char* Name;
-        std::string Bytes;
-        TTextFileState Want;
-    } cases[] = {
-        {"lines", "001\x8C\x88\r\n", TTextFileState::Sound},
-        {"empty: the reader decides", "", TTextFileState::Sound},
-        {"cut after a character", "001\x8C\x88", TTextFileState::CutShort},
-        {"cut inside a character", "001\x8C\x88\x92", TTextFileState::CutShort},
-        {"cut between CR and LF", "001\r", TTextFileState::CutShort},
-        {"a lead byte alone inside", "001\x8C\r\n002", TTextFileState::Garbled},
-        {"a lead byte alone before the line end", "001\x8C\r\n", TTextFileState::Garbled},
-        {"cut, with a control character before the cut", "0\x01" "1\x8C", TTextFileState::Garbled},
-        {"cut, with an undefined byte before the cut", "0\xFD" "1\x8C", TTextFileState::Garbled},
-        {"UTF-16 cut inside a character", "\xFF\xFE" "a", TTextFileState::Garbled},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Name);
-        EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(c.Bytes), c.Want);
     }
 }
 

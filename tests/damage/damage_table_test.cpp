@@ -197,6 +197,9 @@ const std::vector<TRow> Rows{
     With({"TimeTableFile", "out/Timeasp.asp", {"TEV64horoKZ"}, Text, TNumber{"Transit"}, NoPrepare,
           TCommand{"click:N203", "out/Timeasp.asp"}},
          "out/Timeasp.asp", TimeTableFile),
+    With({"TimeTableFileSmall", "out/Timeasp.asp", {"TEV64horo"}, Text, TNumber{"Transit"}, NoPrepare,
+          TCommand{"click:時期表読込", "out/Timeasp.asp"}},
+         "out/Timeasp.asp", TimeTableFile),
 };
 
 // ---- the damage kinds (the columns) ---------------------------------------------------------------

@@ -11,16 +11,19 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileSystemModel>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/vcl/qtglue.h"
 
@@ -349,6 +352,62 @@ std::string SuiteDir() { return SUITE_DIR; }
 bool FirstStartScreen()
 {
     return vcl::Screen && vcl::Screen->WorkAreaWidth() == 1600 && vcl::Screen->WorkAreaHeight() == 1000;
+}
+
+TDesktopScope::TDesktopScope(vcl::TDesktopGeometry desktop) : previous_(vcl::DesktopGeometryOverride())
+{
+    vcl::SetDesktopGeometry(std::move(desktop));
+}
+
+TDesktopScope::~TDesktopScope() { vcl::SetDesktopGeometry(previous_); }
+
+vcl::TDesktopGeometry OneScreenDesktop(int width, int height, int panelTop, int panelBottom,
+                                       std::optional<vcl::TFrameMargins> frame)
+{
+    vcl::TDesktopGeometry d;
+    d.Screens.push_back({vcl::Bounds(0, 0, width, height), vcl::Rect(0, panelTop, width, height - panelBottom)});
+    d.Frame = frame;
+    return d;
+}
+
+void ExpectFrameInsideWorkArea(vcl::TForm* form)
+{
+    ASSERT_TRUE(form->Window()->isVisible()) << "the form is shown";
+    ASSERT_EQ(form->WindowState(), vcl::wsNormal) << "a maximised window is the window system's to fit";
+    const vcl::TRect c = vcl::FromQRect(form->Window()->geometry());
+    const vcl::TFrameMargins f = form->FrameMargins();
+    const vcl::TRect frame{c.Left - f.Left, c.Top - f.Top, c.Right + f.Right, c.Bottom + f.Bottom};
+    const vcl::TRect area = vcl::ScreenOfFrame(frame, vcl::DesktopScreens()).Available;
+    auto text = [](const vcl::TRect& r) {
+        return "(" + std::to_string(r.Left) + ", " + std::to_string(r.Top) + ")-(" + std::to_string(r.Right) + ", " +
+               std::to_string(r.Bottom) + ")";
+    };
+    const std::string where = "frame " + text(frame) + ", available area " + text(area) + ", form \"" +
+                              form->Caption() + "\"";
+    EXPECT_GE(frame.Left, area.Left) << "past the left edge: " << where;
+    EXPECT_GE(frame.Top, area.Top) << "past the top edge: " << where;
+    EXPECT_LE(frame.Right, area.Right) << "past the right edge: " << where;
+    EXPECT_LE(frame.Bottom, area.Bottom) << "past the bottom edge: " << where;
+}
+
+bool FramelessScreen()
+{
+    const QScreen* s = QGuiApplication::primaryScreen();
+    return s && s->geometry() == QRect(0, 0, 2560, 1440) && s->availableGeometry() == QRect(0, 0, 2560, 1440);
+}
+
+std::string FreshInstallation(const std::string& name)
+{
+    namespace fs = std::filesystem;
+    static const bool fontLoaded = vcl::LoadSymbolFont(SuiteDir() + "/vmqxeudc.tte");
+    (void)fontLoaded;
+    const std::string dir = TempDir(name);
+    fs::copy(SUITE_DATA_DIR, dir, fs::copy_options::recursive);
+    fs::create_directory_symlink(SuiteDir() + "/eph", dir + "eph");
+    fs::create_directories(dir + "out");
+    vcl::Application->ProgramFolder = dir;
+    fs::current_path(dir);
+    return dir;
 }
 
 std::string TempDir(const std::string& name)

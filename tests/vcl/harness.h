@@ -4,6 +4,7 @@
 #include <deque>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -85,6 +86,31 @@ void ExpectItemEndScrollsIntoView(vcl::TListBox* list, int row);
 /// (ctest runs them with the offscreen platform's configuration tests/vcl/screen_1600x1000.json).
 bool FirstStartScreen();
 
+/// Makes the library see a desktop of known screens and a known window frame while the object
+/// lives (vcl::SetDesktopGeometry), and the desktop seen before afterwards.
+class TDesktopScope {
+public:
+    explicit TDesktopScope(vcl::TDesktopGeometry desktop);
+    ~TDesktopScope();
+    TDesktopScope(const TDesktopScope&) = delete;
+    TDesktopScope& operator=(const TDesktopScope&) = delete;
+
+private:
+    std::optional<vcl::TDesktopGeometry> previous_;
+};
+/// One screen at the desktop's origin whose available area is the screen less a panel across
+/// its top (panelTop pixels high) and one across its bottom (panelBottom), with `frame` around
+/// every shown window (none: the frame the window system tells).
+vcl::TDesktopGeometry OneScreenDesktop(int width, int height, int panelTop, int panelBottom,
+                                       std::optional<vcl::TFrameMargins> frame = std::nullopt);
+/// Checks (gtest failures) that a shown, non-maximised form's frame (its bounds and
+/// FrameMargins) lies inside the available area of the screen it is on.
+void ExpectFrameInsideWorkArea(vcl::TForm* form);
+/// true when the offscreen platform runs with the configuration tests/vcl/screen_frameless.json:
+/// a 2560 x 1440 screen and windows without the platform's own frame, so that the windows stand
+/// exactly where the library puts them (the work-area tests set their desktop on top of it).
+bool FramelessScreen();
+
 /// Runs `open`, which shows a file dialog of the library, and `drive` on Qt's dialog once it is
 /// up; a dialog still up after `drive` is cancelled. false when no file dialog came up.
 bool WhileFileDialogUp(const std::function<void()>& open, const std::function<void(QFileDialog*)>& drive);
@@ -100,6 +126,10 @@ QPushButton* AcceptButton(QFileDialog* dialog);
 
 /// The folder the build wrote the program folder to (holds the symbol font).
 std::string SuiteDir();
+/// A program folder as a fresh installation has it, named after `name`: a copy of the
+/// installation data with the built ephemeris file and an empty output folder. It becomes the
+/// program and current folder, and the suite's symbol font is loaded.
+std::string FreshInstallation(const std::string& name);
 /// A folder for a test's files, emptied first.
 std::string TempDir(const std::string& name);
 

@@ -149,11 +149,12 @@ void TForm507::FixedStarView(int32_t ring, int32_t mode)
 
     const std::string path = BaseSettei.SYSTEMDAT + FixedStarFileName;
     catalogue_ = ReadFixedStars(path);
-    if (!catalogue_.Complete && reports_ == 0) {
+    if (catalogue_.Fault != TFixedStarFault::None && reports_ == 0) {
         // Said once while the window is open: every resize and menu choice draws again.
         ++reports_;
-        vcl::ShowMessage(path + "\n" +
-                         Text(LanguageDataStr, 364, "恒星データを最後まで読めませんでした。読めた恒星だけを表示します。"));
+        vcl::ShowMessage(FixedStarCatalogueMessage(
+            path, catalogue_,
+            Text(LanguageDataStr, 364, "恒星データを最後まで読めませんでした。読めた恒星だけを表示します。")));
     }
 
     moment_ = FixedStarMoment(BaseSettei.BUNTEN, SyunbuntenTime, q, Etnatal, Etprogr, Ettrans);

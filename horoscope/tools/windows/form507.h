@@ -52,7 +52,9 @@ public:
     /// 40) (at most 40), picture height := Trunc(MFS x 135).
     void SizePicture();
     /// Reads the catalogue and draws the table of ring in display mode (0 position, 1 name,
-    /// 2 description). A missing or short catalogue is reported once while the window is open.
+    /// 2 description). A catalogue that could not be read whole (missing, damaged, cut short, a
+    /// value no star has) is told once while the window is open, naming the file and what to do;
+    /// only the stars read before the fault are drawn.
     /// When the chart's last computation (pane 1) could not read its positions, draws no table
     /// and says why through ChartMessage, once while the window is open.
     void FixedStarView(int32_t ring, int32_t mode);

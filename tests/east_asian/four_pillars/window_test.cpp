@@ -27,6 +27,9 @@ using namespace TEV64sichu1;
 
 class SichuWindow : public ::testing::Test {
 protected:
+    // a screen that holds the window's design size, 1008 x 700, with its frame (the offscreen
+    // one is 800 x 600)
+    const vcltest::TDesktopScope desktop{vcltest::OneScreenDesktop(1600, 1000, 0, 0)};
     void SetUp() override
     {
         SichuSettei.SYSTEMDAT = SUITE_SOURCE_DIR "/data/sysTEV64/";

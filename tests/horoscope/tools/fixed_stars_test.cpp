@@ -2,15 +2,19 @@
 // texts of the position mode.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
+#include <vector>
 
 #include "horoscope/chart/aspects.h"
 #include "horoscope/tools/fixed_stars.h"
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 
 namespace {
 
@@ -93,28 +97,154 @@ TEST(ReadFixedStars, WholeShortAndMissingCatalogues)
 TEST(ReadFixedStars, LongitudesReducedAndALatitudeOffTheSphereEndsTheCatalogue)
 {
     ASSERT_EQ(rtl::CodePage(), 932);
-    // A hair below 0 used to stay 360 and give sign 12; a huge value left the circle entirely.
+    // A hair below 0 used to stay 360 and give sign 12. Longitudes more than a turn from 0 are
+    // no star's (see DamagedCataloguesGiveNoStarFromTheDamage).
     // A file of its own: the tests run as separate processes at the same time.
     const std::string path = TempFile("fixdstar_reduced.txt");
     WriteBytes(path, "-1e-20\r\n0\r\n1\r\na\r\nb\r\n"
-                     "730.5\r\n1\r\n1\r\nc\r\nd\r\n"
+                     "360\r\n1\r\n1\r\nc\r\nd\r\n"
                      "-30\r\n-90\r\n1\r\ne\r\nf\r\n"
-                     "1e300\r\n90\r\n1\r\ng\r\nh\r\n"
+                     "-360\r\n90\r\n1\r\ng\r\nh\r\n"
                      "10\r\n90.5\r\n1\r\ni\r\nj\r\n"
                      "20\r\n0\r\n1\r\nk\r\nl\r\n");
     const TFixedStarCatalogue c = ReadFixedStars(path);
     ASSERT_EQ(c.Stars.size(), 4u);
     EXPECT_FALSE(c.Complete);
+    EXPECT_EQ(c.Fault, TFixedStarFault::BadValue);
+    EXPECT_EQ(c.FaultLine, 22) << "the latitude line of the fifth record";
     EXPECT_EQ(c.Stars[0].Lon, 0);
-    EXPECT_EQ(c.Stars[1].Lon, 10.5);
+    EXPECT_EQ(c.Stars[1].Lon, 0);
     EXPECT_EQ(c.Stars[2].Lon, 330);
-    EXPECT_EQ(c.Stars[3].Lon, std::fmod(1e300, 360.0));
+    EXPECT_EQ(c.Stars[3].Lon, 0);
     for (const TFixedStar& s : c.Stars) {
         EXPECT_GE(s.Lon, 0);
         EXPECT_LT(s.Lon, 360);
         EXPECT_LT(FixedStarLongitude(s.Lon, FixedStarEpoch), 360);
     }
     EXPECT_EQ(FixedStarLongitude(-1e-20, FixedStarEpoch), 0);
+}
+
+/// The installation's catalogue (written at build time by the catalogue writer).
+std::string InstalledCatalogue()
+{
+    std::ifstream in(FIXED_STAR_FILE, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+/// Where line `line` (1-based) of the catalogue starts.
+size_t LineStart(const std::string& catalogue, int line)
+{
+    size_t from = 0;
+    for (int k = 1; k < line; ++k) from = catalogue.find('\n', from) + 1;
+    return from;
+}
+
+/// The catalogue with line `line` (1-based) replaced by text.
+std::string WithLine(const std::string& catalogue, int line, const std::string& text)
+{
+    const size_t from = LineStart(catalogue, line);
+    return catalogue.substr(0, from) + text + catalogue.substr(catalogue.find('\r', from));
+}
+
+TEST(ReadFixedStars, DamagedCataloguesGiveNoStarFromTheDamage)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    const std::string intact = InstalledCatalogue();
+    ASSERT_EQ(std::count(intact.begin(), intact.end(), '\n'), 5 * FixedStarCount) << FIXED_STAR_FILE;
+    // Records wholly before a cut: its whole lines, five a record.
+    const auto recordsIn = [](const std::string& bytes) {
+        return static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n') / 5);
+    };
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        TFixedStarFault Fault;
+        size_t Stars;
+        int32_t Line = 0;
+    };
+    std::vector<TCase> cases{{"the installation's catalogue", intact, TFixedStarFault::None, 111}};
+    for (const testsupport::TTextDamage& d : testsupport::TextDamages(intact)) {
+        const std::string name = d.Name;
+        if (d.Bytes.empty()) cases.push_back({name, d.Bytes, TFixedStarFault::Empty, 0});
+        else if (name == "cut short") cases.push_back({name, d.Bytes, TFixedStarFault::CutShort, recordsIn(d.Bytes)});
+        else cases.push_back({name, d.Bytes, TFixedStarFault::Garbled, 0});
+    }
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TFixedStarFault::CutShort, 0});
+    // four letters of the name of record 3 ("Alph"): its numbers are whole, the record is not
+    cases.push_back({"cut inside a name", intact.substr(0, LineStart(intact, 14) + 4), TFixedStarFault::CutShort, 2});
+    cases.push_back({"nothing after the 111th record counts", intact + "junk\r\n1e99\r\n", TFixedStarFault::None, 111});
+    // Values no star has: the catalogue ends before the record that holds one.
+    const struct {
+        const char* Name;
+        int Line;
+        const char* Text;
+        size_t Stars;
+    } values[] = {
+        {"a longitude of eleven digits, the first number", 1, "99999999999", 0},
+        {"a longitude of 1e300", 6, "1e300", 1},
+        {"a longitude of 730.5", 11, "730.5", 2},
+        {"a latitude of 91", 7, "91", 1},
+        {"a latitude of -90.5", 12, "-90.5", 2},
+        {"a magnitude of 99", 18, "99", 3},
+        {"a magnitude brighter than the Sun", 3, "-30", 0},
+        {"a longitude beyond the doubles", 1, "1e999", 0},
+        {"no number at the start of a line", 2, "north 20.5", 0},
+        {"an empty number line", 8, "", 1},
+    };
+    for (const auto& v : values) cases.push_back({v.Name, WithLine(intact, v.Line, v.Text), TFixedStarFault::BadValue, v.Stars, v.Line});
+
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = TempFile("fixdstar_damaged.txt");
+        WriteBytes(path, c.Bytes);
+        const TFixedStarCatalogue got = ReadFixedStars(path);
+        EXPECT_EQ(got.Fault, c.Fault);
+        EXPECT_EQ(got.FaultLine, c.Line);
+        EXPECT_EQ(got.Complete, c.Fault == TFixedStarFault::None);
+        ASSERT_EQ(got.Stars.size(), c.Stars);
+        // What is read is the installation's records themselves.
+        const TFixedStarCatalogue whole = ReadFixedStars(FIXED_STAR_FILE);
+        for (size_t k = 0; k < got.Stars.size(); ++k) {
+            EXPECT_EQ(got.Stars[k].Lon, whole.Stars[k].Lon);
+            EXPECT_EQ(got.Stars[k].Name, whole.Stars[k].Name);
+            EXPECT_EQ(got.Stars[k].Description, whole.Stars[k].Description);
+        }
+    }
+}
+
+TEST(FixedStarCatalogueMessage, NamesTheFileTheCauseAndWhatToDo)
+{
+    const std::string shown = "読めた恒星だけを表示します。";
+    struct TCase {
+        TFixedStarFault Fault;
+        int32_t Line;
+        const char* Cause;
+        const char* Remedy;
+    };
+    const TCase cases[] = {
+        {TFixedStarFault::Missing, 0, "ファイルがありません。", "スイートを入れ直してください。"},
+        {TFixedStarFault::Unreadable, 0, "ファイルを読み出せません。", "読み取り権限を確かめてください。"},
+        {TFixedStarFault::Empty, 0, "空のファイルです。", "スイートを入れ直してください。"},
+        {TFixedStarFault::Garbled, 0, "UTF-16 など別の形式で保存されたか、壊れています。", "スイートを入れ直してください。"},
+        {TFixedStarFault::CutShort, 0, "途中で切れています。", "スイートを入れ直してください。"},
+        {TFixedStarFault::BadValue, 17, "17 行目に、数値でない値か恒星にはあり得ない値があります。", "スイートを入れ直してください。"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cause);
+        TFixedStarCatalogue catalogue;
+        catalogue.Fault = c.Fault;
+        catalogue.FaultLine = c.Line;
+        const std::string text = FixedStarCatalogueMessage("/inst/sysTEV64/fixdstar.txt", catalogue, shown);
+        EXPECT_EQ(text.rfind("/inst/sysTEV64/fixdstar.txt\n", 0), 0u) << text;
+        EXPECT_NE(text.find(c.Cause), std::string::npos) << text;
+        EXPECT_NE(text.find(shown), std::string::npos) << text;
+        EXPECT_NE(text.find(c.Remedy), std::string::npos) << text;
+    }
+    TFixedStarCatalogue whole;
+    whole.Complete = true;
+    EXPECT_EQ(FixedStarCatalogueMessage("/inst/sysTEV64/fixdstar.txt", whole, shown), "");
 }
 
 TEST(FixedStarMoment, FixedEpochOrTheRingsMoment)

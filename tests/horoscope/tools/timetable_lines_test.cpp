@@ -2,10 +2,15 @@
 // bytes 30-34, event lines with the date and time in fixed byte columns of the code page.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
+#include <vector>
 
+#include "core/text_file_check.h"
 #include "horoscope/tools/timetable_lines.h"
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 
 namespace {
 using namespace TEV64nptKZ203jikihyou;
@@ -134,5 +139,154 @@ TEST(RectifyTable, BannerAndMarks)
     EXPECT_FALSE(HasRectifyMark("2024年03月15日10時20分 **"));
     EXPECT_FALSE(HasRectifyMark(""));
 }
+
+// ---- time-table files, whole or damaged ------------------------------------------------------
+
+// Names of their own: the test files of this folder are compiled together.
+namespace asp_files {
+
+namespace fs = std::filesystem;
+
+/// Writes bytes to a file of this test's own; returns its path.
+std::string WriteFile(const std::string& name, const std::string& bytes)
+{
+    const fs::path dir = fs::temp_directory_path() / "timetable_lines_test";
+    fs::create_directories(dir);
+    const std::string path = (dir / name).string();
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+    return path;
+}
+
+/// UTF-8 lines as the file holds them: code page, CR LF after every line.
+std::string FileBytes(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& l : lines) bytes += rtl::ToAnsi(l) + "\r\n";
+    return bytes;
+}
+
+const std::string Sun = "\xee\x80\x80", Moon = "\xee\x80\x81", Conj = "\xee\x80\x9f";
+
+/// A table of transits as the aspect time table writes one: banner, subject, two events.
+std::vector<std::string> TableLines()
+{
+    return {Banner + "9    JST  2026/12/01", "  Transit", "2026年12月03日10時20分  " + Sun + "t " + Conj + Moon + "n ",
+            "2026年12月15日22時21分  " + Moon + "t " + Conj + Sun + "n "};
+}
+
+/// The table with line k replaced.
+std::string With(size_t k, const std::string& line)
+{
+    std::vector<std::string> lines = TableLines();
+    lines[k] = line;
+    return FileBytes(lines);
+}
+
+TEST(ReadTimeTableFile, TablesOfEveryFormTheWriterGivesAreReadWhole)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    struct TSoundCase {
+        const char* Name;
+        std::vector<std::string> Lines;
+    };
+    const TSoundCase cases[] = {
+        {"transits", TableLines()},
+        {"a person and a harmonic on the subject line, seconds, an ingress",
+         {Banner + "-3.5    NST  2024/03/01", "     試験 1980年05月05日12時30分 東京 " + Sun + "dh HN=2Ｋ調波",
+          "2024年03月05日14時07分33秒  " + Sun + "t " + Conj + Moon + "n ", "2024年03月06日01時  　  " + Sun + " 0in" + Moon + "t "}},
+        {"no event found", {Banner + "5.75    NPT  2024/03/01", "  Transit"}},
+        {"year -500, 29 February, a leap second, midnight",
+         {Banner + "0    UTC  2024/03/01", "  Transit", "-0500年02月29日23時59分60秒  x", "2016年12月31日00時00分00秒  y"}},
+        {"a rectification table with its marks", {"[Rectify Aspects]" + std::string(12, ' ') + "9    JST  2024/03/01",
+                                                  "  Transit", "2020年05月06日07時08分  **event"}},
+        {"unit words of another language", {Banner + "9    JST  2024/03/01", "  Transit", "2024- 03- 15  10h 20m title"}},
+        {"a blank line", {Banner + "9    JST  2024/03/01", "  Transit", "", "2024年03月15日10時20分  x", "  "}},
+    };
+    for (const TSoundCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::vector<std::string> want;
+        for (const std::string& l : c.Lines) want.push_back(rtl::ToAnsi(l));
+        for (const bool lfOnly : {false, true}) {
+            std::string bytes = FileBytes(c.Lines);
+            if (lfOnly) std::erase(bytes, '\r');
+            const TTimeTableFile f = ReadTimeTableFile(WriteFile("sound.asp", bytes));
+            EXPECT_EQ(f.Fault, TTimeTableFault::None) << (lfOnly ? "LF line ends" : "CR LF");
+            EXPECT_EQ(f.Lines, want);
+        }
+    }
+}
+
+TEST(ReadTimeTableFile, DamagedFilesAreRefusedWithTheirCause)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    const std::string intact = FileBytes(TableLines());
+    struct TDamageCase {
+        std::string Name;
+        std::string Bytes;
+        TTimeTableFault Fault;
+        int32_t Line = 0;
+    };
+    std::vector<TDamageCase> cases;
+    for (const testsupport::TTextDamage& d : testsupport::TextDamages(intact)) {
+        const TTimeTableFault fault = d.Bytes.empty()                    ? TTimeTableFault::Empty
+                                      : std::string(d.Name) == "cut short" ? TTimeTableFault::CutShort
+                                                                           : TTimeTableFault::Garbled;
+        cases.push_back({d.Name, d.Bytes, fault});
+    }
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TTimeTableFault::CutShort});
+    cases.push_back({"cut after the banner's line end", FileBytes({TableLines()[0]}), TTimeTableFault::CutShort});
+    // The first number after the subject line made one no date has ("2026" of the first event).
+    std::string huge = intact;
+    huge.replace(huge.find("2026", huge.find("Transit")), 4, "99999999999");
+    cases.push_back({"a year of eleven digits", huge, TTimeTableFault::BadLine, 3});
+    const struct {
+        const char* Name;
+        size_t Line;
+        std::string Text;
+    } lines[] = {
+        {"month 13", 3, "2026年13月03日10時20分  x"},
+        {"month 0", 3, "2026年00月03日10時20分  x"},
+        {"day 32", 4, "2026年12月32日10時20分  x"},
+        {"30 February", 4, "2026年02月30日10時20分  x"},
+        {"31 April", 3, "2026年04月31日10時20分  x"},
+        {"hour 24", 3, "2026年12月03日24時20分  x"},
+        {"minute 60", 4, "2026年12月03日10時60分  x"},
+        {"second 61", 4, "2026年12月03日10時20分61秒  x"},
+        {"a blank in the month", 3, "2026年 1月03日10時20分  x"},
+        {"letters for the hour", 3, "2026年12月03日ab時20分  x"},
+        {"a line of text", 4, "event"},
+        {"a banner of another file", 1, "[Something] by VesmirothTEV9    JST"},
+        {"a banner without a zone", 1, Banner + "     JST  2026/12/01"},
+        {"a zone of a day", 1, Banner + "24    JST  2026/12/01"},
+        {"a zone of eleven digits", 1, Banner + "99999999999    JST  2026/12/01"},
+    };
+    for (const auto& l : lines)
+        cases.push_back({l.Name, With(l.Line - 1, l.Text),
+                         l.Line == 1 ? TTimeTableFault::NoBanner : TTimeTableFault::BadLine, static_cast<int32_t>(l.Line)});
+
+    for (const TDamageCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = WriteFile("damaged.asp", c.Bytes);
+        const TTimeTableFile f = ReadTimeTableFile(path);
+        EXPECT_EQ(f.Fault, c.Fault);
+        EXPECT_EQ(f.FaultLine, c.Line);
+        EXPECT_TRUE(f.Lines.empty()) << "nothing of a damaged file is listed";
+        // The message names the file as installed, the cause and what to do.
+        const std::string text = TimeTableFileFaultText(path, f);
+        EXPECT_NE(text.find("時期表ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " を読めません（"), std::string::npos)
+            << text;
+        if (c.Line > 0) {
+            EXPECT_NE(text.find(std::to_string(c.Line) + " 行目"), std::string::npos) << text;
+        }
+        EXPECT_NE(text.find("作り直すか、別の時期表ファイルを選んでください。"), std::string::npos) << text;
+    }
+
+    const TTimeTableFile missing = ReadTimeTableFile(WriteFile("x.asp", "") + ".none");
+    EXPECT_EQ(missing.Fault, TTimeTableFault::Missing);
+    EXPECT_NE(TimeTableFileFaultText("out/none.asp", missing).find("ファイルがありません"), std::string::npos);
+    EXPECT_EQ(TimeTableFileFaultText("out/x.asp", ReadTimeTableFile(WriteFile("ok.asp", intact))), "");
+}
+
+}  // namespace asp_files
 
 }  // namespace

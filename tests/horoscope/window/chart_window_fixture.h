@@ -69,12 +69,21 @@ protected:
     {
         delete Form;
         Form = nullptr;
+        desktop_.reset();
         vcl::Application->OnModalBegin = nullptr;
         (void)rtl::SetCurrentDir(vcltest::SuiteDir());
     }
 
+    /// The offscreen platform's screen, 800 x 600, holds none of the window's larger sizes (the
+    /// size menu goes up to a 1920 x 1200 picture), and a window is made smaller to fit its
+    /// screen: a test of those sizes runs on a screen as large as a 2560 x 1600 monitor from here
+    /// on.
+    void UseLargeScreen() { desktop_.emplace(vcltest::OneScreenDesktop(2560, 1600, 0, 0)); }
     std::string Dir;
     TEV64nptKZ001chartnpt::TForm001* Form = nullptr;
+
+private:
+    std::optional<vcltest::TDesktopScope> desktop_;
 };
 
 }  // namespace chart_window_test

@@ -7,6 +7,7 @@
 #include <QAbstractScrollArea>
 #include <QImage>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
@@ -20,6 +21,7 @@
 #include "horoscope/tools/fixed_stars.h"
 #include "horoscope/tools/windows/form507.h"
 #include "horoscope/window/form001.h"
+#include "tests/damaged_text.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
@@ -294,6 +296,7 @@ TEST_F(FixedStars, EpochFollowsTheRingUnlessTheEquinoxIsFixed)
 
 TEST_F(FixedStars, KeepsTheDisplayModeNotTheRingAndZooms)
 {
+    UseLargeScreen();
     FixedStarSort = 0;
     Open([&](TForm507* f) {
         f->N3->Click();
@@ -358,6 +361,74 @@ TEST_F(FixedStars, ShortOrMissingCatalogueListsWhatWasReadAndSaysSoOnce)
         const std::string& text = Dialogs->Requests.back().Text;
         EXPECT_NE(text.find(Catalogue), std::string::npos) << text;
         EXPECT_NE(text.find(LanguageDataStr[364]), std::string::npos) << text;
+    }
+}
+
+TEST_F(FixedStars, DamagedCatalogueIsToldOnceAndNoStarComesFromTheDamage)
+{
+    std::string intact;
+    {
+        std::ifstream in(vcltest::SuiteDir() + "/sysTEV64/fixdstar.txt", std::ios::binary);
+        std::ostringstream bytes;
+        bytes << in.rdbuf();
+        intact = bytes.str();
+    }
+    // Rows of the stars before a cut (whole records of whole lines), with their header rows.
+    const auto rowsOf = [](size_t stars) { return stars + (stars + 9) / 10; };
+    const auto lineStart = [&](int line) {
+        size_t from = 0;
+        for (int k = 1; k < line; ++k) from = intact.find('\n', from) + 1;
+        return from;
+    };
+    const auto withLine = [&](int line, const std::string& text) {
+        const size_t from = lineStart(line);
+        return intact.substr(0, from) + text + intact.substr(intact.find('\r', from));
+    };
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        size_t Stars;
+        std::string Cause;
+    };
+    std::vector<TCase> cases;
+    for (const testsupport::TTextDamage& d : testsupport::TextDamages(intact)) {
+        const std::string name = d.Name;
+        if (name == "empty") cases.push_back({name, d.Bytes, 0, "空のファイルです。"});
+        else if (name == "cut short")
+            cases.push_back({name, d.Bytes, static_cast<size_t>(std::count(d.Bytes.begin(), d.Bytes.end(), '\n') / 5),
+                             "途中で切れています。"});
+        else cases.push_back({name, d.Bytes, 0, "UTF-16 など別の形式で保存されたか、壊れています。"});
+    }
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), 0, "途中で切れています。"});
+    cases.push_back({"the first longitude of eleven digits", withLine(1, "99999999999"), 0, "1 行目に"});
+    cases.push_back({"a latitude of 91 in the second record", withLine(7, "91"), 1, "7 行目に"});
+    ChartColor.Back = 0xFFFFFF;
+    for (const TCase& d : cases) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(Catalogue, std::ios::binary | std::ios::trunc) << d.Bytes;
+        const size_t before = Dialogs->Requests.size();
+        Open([&](TForm507* f) {
+            EXPECT_FALSE(f->DrawnCatalogue().Complete);
+            EXPECT_EQ(f->DrawnCatalogue().Stars.size(), d.Stars);
+            for (int redraw = 0; redraw < 2; ++redraw) {
+                EXPECT_EQ(f->DrawnRows().size(), rowsOf(d.Stars));
+                // Nothing below the rows of the stars read.
+                vcl::TBitmap* b = f->Image1->Picture->Bitmap;
+                const int top = static_cast<int>(std::ceil((rowsOf(d.Stars) + (d.Stars ? 1 : 0)) * MFS));
+                int ink = 0;
+                for (int y = top; y < b->Height(); y += 3)
+                    for (int x = 0; x < b->Width(); x += 3) ink += b->Canvas->GetPixel(x, y) != vcl::TColor(0xFFFFFF);
+                EXPECT_EQ(ink, 0);
+                f->N5->Click();  // drawn again by name
+            }
+            f->N9->Click();
+        });
+        ASSERT_EQ(Dialogs->Requests.size(), before + 1) << "said once, not on every redraw";
+        const std::string& text = Dialogs->Requests.back().Text;
+        // the path as installed: the system-data folder is relative to the program folder
+        EXPECT_EQ(text.rfind(Dir + Catalogue + "\n", 0), 0u) << text;
+        EXPECT_NE(text.find(d.Cause), std::string::npos) << text;
+        EXPECT_NE(text.find("スイートを入れ直してください。"), std::string::npos) << text;
     }
 }
 

@@ -2,6 +2,7 @@
 // offscreen, in a program folder made for each test from the installation data.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -114,6 +115,7 @@ protected:
     {
         OpenWindow("size_version_");
         if (HasFatalFailure()) return;
+        UseLargeScreen();
     }
     std::string Ticked() const
     {
@@ -332,8 +334,11 @@ TEST_F(FirstStart, AStoredSizeIsKept)
     for (const auto& [w, h] : {std::pair{1000, 700}, std::pair{640, 400}, std::pair{1600, 1000}}) {
         SCOPED_TRACE(std::to_string(w) + " x " + std::to_string(h));
         ReopenWithStoredSize(w, h);
-        EXPECT_EQ(static_cast<int>(Form->Width), w);
-        EXPECT_EQ(static_cast<int>(Form->Height), h);
+        EXPECT_EQ(Form->RequestedBounds().Width(), w);
+        EXPECT_EQ(Form->RequestedBounds().Height(), h);
+        // shown so where it fits with its frame (2 pixels all round offscreen) on the screen
+        EXPECT_EQ(static_cast<int>(Form->Width), std::min(w, 1596));
+        EXPECT_EQ(static_cast<int>(Form->Height), std::min(h, 996));
         EXPECT_EQ(Ticked(), "");
     }
 }

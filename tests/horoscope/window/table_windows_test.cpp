@@ -178,6 +178,7 @@ TEST_F(TableWindows, TransitViewsStartFromTheTransitRecord)
 
 TEST_F(TableWindows, MorePointsWidenTheWindowOnceWithoutALoop)
 {
+    UseLargeScreen();
     Open([&](er::TForm502* f) {
         const int w0 = f->Width();
         for (int k = 1; k < er::ListCount; ++k) vcltest::ChooseItem(f->PointList(k), k);
@@ -239,6 +240,7 @@ TEST_F(TableWindows, AFieldThatIsNoNumberIsRefusedWithAMessage)
 
 TEST_F(TableWindows, FunctionKeysSwitchTheChartsCoordinatesAndZoomKeysTheSize)
 {
+    UseLargeScreen();
     Open([&](er::TForm502* f) {
         vcltest::PressKey(f->Edit1, vcl::VK_F2);
         EXPECT_EQ(ZahyoMode, 2);
@@ -294,6 +296,7 @@ protected:
 
 TEST_F(HalfSumWindow, DrawsWhenShownThenFollowsItsMenu)
 {
+    UseLargeScreen();
     Open505([&](hs::TForm505* f) {
         ASSERT_EQ(f->DrawnEntries().size(), 51u) << "the showing drew the 40 axes";
         EXPECT_EQ(f->Caption(), LanguageDataStr[310] + "　" + LanguageDataStr2[406] + "  HN=8");

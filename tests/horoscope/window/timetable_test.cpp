@@ -14,6 +14,7 @@
 #include "horoscope/tools/windows/form203.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
@@ -302,14 +303,16 @@ TEST_F(Timetable, PreviewWritesTheTargetAndCancelPutsTheTabBack)
 
 TEST_F(Timetable, LinesWithoutADateAreRefused)
 {
-    const std::string asp = WriteAsp("bad.asp", {BannerLine("9"), "  Transit", EventLine(2024, 13, 15, 10, 20, -1, "m13"),
-                                                 EventLine(2024, 3, 32, 10, 20, -1, "d32"), ""});
+    // The banner, the subject line and a blank line are listed but load nothing. (A line of a
+    // date that does not exist, month 13 or day 32, makes the whole file refused: see
+    // DamagedFileIsRefusedNamingItAndTheTabStays.)
+    const std::string asp = WriteAsp("bad.asp", {BannerLine("9"), "  Transit", EventLine(2024, 3, 15, 10, 20, -1, "ok"), ""});
     for (const TCommand& c : Commands) {
         SCOPED_TRACE(c.Item);
         SetRecords();
         const NatalDataRecord before = c.Target();
-        Run(c.Item, {asp, Ok, Ok, Ok, Ok, Ok, ""}, {[](TForm203* w) {
-                for (int line : {0, 1, 2, 3, 4}) {
+        Run(c.Item, {asp, Ok, Ok, Ok, Ok, ""}, {[](TForm203* w) {
+                for (int line : {0, 1, 3, 0}) {
                     w->ListBox1->ItemIndex = line;
                     vcltest::Click(line % 2 ? w->Button2 : w->Button3);
                     EXPECT_TRUE(w->Visible()) << "the window stays open after line " << line;
@@ -318,7 +321,7 @@ TEST_F(Timetable, LinesWithoutADateAreRefused)
                 vcltest::PressKey(w->Button3, vcl::VK_ESCAPE);  // Esc: back to the file choice
             }});
         const std::vector<std::string> shown = Messages();
-        EXPECT_EQ(shown.size(), 5u);
+        EXPECT_EQ(shown.size(), 4u);
         for (const std::string& m : shown) EXPECT_EQ(m, TEV64nptKZ203jikihyou::NotAnEventLineText);
         EXPECT_EQ(c.Target().Dymd, before.Dymd);
         EXPECT_EQ(c.Target().Dhms, before.Dhms);
@@ -402,6 +405,75 @@ TEST_F(Timetable, UnreadableFileIsReportedAndTheTabStays)
     EXPECT_EQ(Natal1().Dymd, 19800101);
     EXPECT_EQ(Natal1().Dnam, "first");
     EXPECT_EQ(Natal1().Dnat, "東京");
+}
+
+TEST_F(Timetable, DamagedFileIsRefusedNamingItAndTheTabStays)
+{
+    const std::vector<std::string> lines = {BannerLine("9"), "  Transit", EventLine(2026, 12, 3, 10, 20, -1, Aspect()),
+                                            EventLine(2026, 12, 15, 22, 21, -1, Aspect())};
+    std::string intact;
+    for (const std::string& l : lines) intact += rtl::ToAnsi(l) + "\r\n";
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        const char* Cause;
+    };
+    std::vector<TCase> cases;
+    for (const testsupport::TTextDamage& d : testsupport::TextDamages(intact)) {
+        const std::string name = d.Name;
+        cases.push_back({name, d.Bytes, name == "empty" ? "空のファイルです" : name == "cut short" ? "途中で切れています" : "文字のファイルではありません"});
+    }
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), "途中で切れています"});
+    std::string year = intact;
+    year.replace(year.find("2026", year.find("Transit")), 4, "99999999999");
+    cases.push_back({"a year of eleven digits", year, "3 行目"});
+    std::string month = intact;
+    month.replace(month.find(rtl::ToAnsi("12月15日")), 2, "13");
+    cases.push_back({"month 13", month, "4 行目"});
+    std::string zone = intact;
+    zone.replace(29, 1, "99");
+    cases.push_back({"a zone of 99 hours", zone, "1 行目"});
+
+    for (const TCase& d : cases) {
+        const std::string asp = Dir + "damaged.asp";
+        std::ofstream(asp, std::ios::binary | std::ios::trunc) << d.Bytes;
+        for (const TCommand& c : Commands) {
+            SCOPED_TRACE(d.Name + " " + c.Item);
+            SetRecords();
+            const NatalDataRecord n1 = Natal1(), n2 = Natal2(), t = Transit();
+            Dialogs->Requests.clear();
+            // The file, the message, then the file dialog again, cancelled.
+            EXPECT_EQ(Run(c.Item, {asp, Ok, ""}, {}), 0) << "no line of the file is listed";
+            ASSERT_EQ(Dialogs->Requests.size(), 3u);
+            EXPECT_EQ(Dialogs->Requests[2].Kind, vcl::dkOpenFile) << "another file may be chosen";
+            const std::vector<std::string> shown = Messages();
+            ASSERT_EQ(shown.size(), 1u);
+            EXPECT_NE(shown[0].find("時期表ファイル " + asp + " を読めません（"), std::string::npos) << shown[0];
+            EXPECT_NE(shown[0].find(d.Cause), std::string::npos) << shown[0];
+            EXPECT_NE(shown[0].find("作り直すか、別の時期表ファイルを選んでください。"), std::string::npos) << shown[0];
+            for (const auto& [now, was] : {std::pair{&Natal1(), &n1}, {&Natal2(), &n2}, {&Transit(), &t}}) {
+                EXPECT_EQ(now->Dymd, was->Dymd);
+                EXPECT_EQ(now->Dhms, was->Dhms);
+                EXPECT_EQ(now->Dnam, was->Dnam);
+                EXPECT_EQ(now->Dnat, was->Dnat);
+            }
+        }
+    }
+
+    // A preview of a sound file, 中止, a damaged file, then giving up: the tab is as before.
+    SetRecords();
+    const std::string sound = WriteAsp("sound.asp", lines);
+    const std::string damaged = Dir + "damaged.asp";
+    Dialogs->Requests.clear();
+    Run("N203", {sound, damaged, Ok, ""}, {[](TForm203* w) {
+            w->ListBox1->ItemIndex = 2;
+            vcltest::Click(w->Button2);
+            EXPECT_EQ(Natal1().Dymd, 20261203);
+            vcltest::Click(w->Button1);
+        }});
+    EXPECT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Natal1().Dymd, 19800101);
+    EXPECT_EQ(Natal1().Dnam, "first");
 }
 
 // At the window's least width, and again after 拡大, the list scrolls sideways far enough to show

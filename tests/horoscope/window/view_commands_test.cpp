@@ -234,8 +234,10 @@ TEST_F(ViewCommands, ArrowsCyclePersonsPagesScale)
     EXPECT_EQ(seen, (std::vector<int32_t>{1, 2, 0, 2, 1, 0}));
 
     // Page Down shrinks by the inverse cube root of 2 down to the window's least width; Page Up
-    // grows by the cube root of 2 and stops at the screen.
-    const int screenWidth = vcl::Screen->Width();
+    // grows by the cube root of 2 and stops at the screen, where the window with its frame is
+    // as wide as the screen's available area.
+    const vcl::TFrameMargins frame = Form->FrameMargins();
+    const int screenWidth = vcl::Screen->WorkAreaWidth() - frame.Left - frame.Right;
     Form->SetBounds(0, 0, 760, 560);
     vcltest::ProcessEvents();
     const int w0 = Form->Width();

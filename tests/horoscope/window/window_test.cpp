@@ -825,6 +825,8 @@ TEST_F(ChartWindow, MenuMarksFollowTheState)
 TEST_F(ChartWindow, ClipboardPictureCarriesTheCreditLineOnlyOnTheClipboard)
 {
     Start();
+    // a screen that holds the window with its frame (the offscreen one is 800 x 600)
+    const vcltest::TDesktopScope desktop(vcltest::OneScreenDesktop(1600, 1000, 0, 0));
     Form->SetBounds(0, 0, 800, 600);
     vcltest::ProcessEvents();
     const int width = Form->ClientWidth(), height = Form->ClientHeight();

@@ -138,7 +138,10 @@ TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
     ASSERT_FALSE(fs::exists(settings));
     Open();
     EXPECT_EQ(Dialogs->Requests.size(), 0u) << "a first start asks nothing";
-    EXPECT_EQ(static_cast<int>(Form->Width), 800);
+    // The design size, 800 x 500; the offscreen screen, 800 wide, holds 796 of it beside the
+    // frame of 2 pixels on each side.
+    EXPECT_EQ(Form->RequestedBounds().Width(), 800);
+    EXPECT_EQ(static_cast<int>(Form->Width), 796);
     EXPECT_EQ(static_cast<int>(Form->Height), 500);
     // Without a place file the chart stands at the home place of the installation, Tokyo.
     EXPECT_DOUBLE_EQ(ChartData.Dlon, 139.0 + 41.0 / 60.0);
@@ -181,9 +184,12 @@ TEST_F(FirstStart, WithoutSettingsTheWindowOpensAtTheLargestPageUpSizeThatFits)
 {
     ASSERT_FALSE(fs::exists(Dir + "sysTEV64/" + SettingsFileName));
     Open();
-    // 800 x 500 grown by Page Up: 1007 x 629, 1268 x 792, 1597 x 997 (the next is 2012 wide)
-    EXPECT_EQ(static_cast<int>(Form->Width), 1597);
-    EXPECT_EQ(static_cast<int>(Form->Height), 997);
+    // 800 x 500 grown by Page Up: 1007 x 629, 1268 x 792, 1597 x 997 (the next is 2012 wide);
+    // with the frame, 2 pixels all round offscreen, the screen holds 1596 x 996 of it
+    EXPECT_EQ(Form->RequestedBounds().Width(), 1597);
+    EXPECT_EQ(Form->RequestedBounds().Height(), 997);
+    EXPECT_EQ(static_cast<int>(Form->Width), 1596);
+    EXPECT_EQ(static_cast<int>(Form->Height), 996);
     fs::create_directories(SCREENSHOT_DIR);
     vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/small_horoscope_first_start_1600x1000.png");
 
@@ -394,8 +400,8 @@ TEST_F(SmallWindow, DamagedSettingsFileIsNamedAndTheWindowOpensOnTheDefaults)
         const std::string text = Dialogs->Requests.back().Text;
         EXPECT_NE(text.find("設定ファイル " + settings + " "), std::string::npos) << text;
         EXPECT_NE(text.find("「設定」で設定し直してください"), std::string::npos) << text;
-        EXPECT_EQ(static_cast<int>(Form->Width), 800) << "the size of a first start";
-        EXPECT_EQ(static_cast<int>(Form->Height), 500);
+        EXPECT_EQ(Form->RequestedBounds().Width(), 800) << "the size of a first start";
+        EXPECT_EQ(Form->RequestedBounds().Height(), 500);
         EXPECT_EQ(THO, 0);
         EXPECT_TRUE(ChartPointsValid) << "the chart is drawn on the defaults";
         EXPECT_EQ(ReadBytes(settings + ".unreadable"), d.Bytes);
@@ -754,6 +760,41 @@ TEST_F(SmallWindowTimeTable, UnreadableFileGivesAMessageAndKeepsTheMoment)
     EXPECT_EQ(ChartData.Dymd, ymd);
     EXPECT_EQ(ChartData.Dnam, "元の題");
     EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir);
+}
+
+// A damaged time-table file lists and loads nothing: it is named with its path, and the chart
+// keeps its moment. Read line by line it had listed what it held (a cut line, UTF-16 as
+// garbage) and could load a line cut in its date.
+TEST_F(SmallWindowTimeTable, DamagedFileIsNamedAndListsNothing)
+{
+    Open();
+    ChartData.Dnam = "元の題";
+    const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
+    const std::string path = Table("9    JST");
+    const std::string intact = ReadBytes(path);
+    std::string month13 = intact;
+    month13.replace(month13.find("03"), 2, "13");
+    for (const auto& d : testsupport::HandOverDamages(intact, month13)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << d.Bytes;
+        Dialogs->Requests.clear();
+        bool listed = false;
+        vcltest::OnNextModal([&listed](vcl::TForm* f) {
+            listed = true;
+            Choose(static_cast<TEV64horon203jikihyou::TForm203*>(f), 2);
+        });
+        Dialogs->ThenAnswer(vcl::mrOk, path);
+        Form->N22Click(Form);
+        vcl::Application->OnModalBegin = nullptr;
+        EXPECT_FALSE(listed) << "nothing of a damaged file is listed";
+        ASSERT_EQ(Messages(), 1);
+        const std::string text = Dialogs->Requests.back().Text;
+        EXPECT_NE(text.find(path), std::string::npos) << text;
+        EXPECT_EQ(ChartData.Dymd, ymd);
+        EXPECT_EQ(ChartData.Dhms, hms);
+        EXPECT_EQ(ChartData.Dnam, "元の題");
+        EXPECT_EQ(ReadBytes(path), d.Bytes) << "the file is left as it was";
+    }
 }
 
 TEST_F(SmallWindow, DateDialogSetsTheMomentOnOkOnly)

@@ -181,6 +181,57 @@ TEST_F(ResultWindow, ARealSearchListsAndWritesEveryLineAsTheReadersTakeIt)
     EXPECT_TRUE(vcltest::Grab(Form, SCREENSHOT_DIR "/timetable_result.png"));
 }
 
+// Every form of file the search writes is a sound time table to the chart programs' reader:
+// none of it is refused as damaged, and its lines are the file's.
+TEST_F(ResultWindow, EveryFileTheSearchWritesIsReadWholeByTheChartPrograms)
+{
+    struct TCase {
+        const char* Name;
+        double ZoneDays;
+        int32_t Resolution;
+        bool OrbField, Detail, TransitOnly;
+        double Start, End;
+    };
+    const TCase cases[] = {
+        {"resolution 0 at +9", 0.375, 0, false, true, true, 20240101, 20240111},
+        {"resolution 6, orbs, short form at -3:30", -3.5 / 24, 6, true, false, false, 20240101, 20240111},
+        {"seconds at +5:45", 5.75 / 24, 7, true, true, false, 20240101, 20240111},
+        {"seconds at UT, across a year end", 0, 7, false, true, true, 20231225, 20240105},
+        {"at +12:45 in 500 BC", 12.75 / 24, 7, true, true, false, -5000301, -5000311},
+        {"at -9:30", -9.5 / 24, 3, false, true, false, 19991225, 20000105},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TForm3 form(nullptr);
+        form.FreeOnClose = false;
+        TSteady source;
+        asp::TListingInputs in = NatalTransitInputs();
+        in.Zone = c.ZoneDays;
+        in.StartValue = c.Start;
+        in.EndValue = c.End;
+        TTableSetup setup;
+        setup.Options.ZoneDays = c.ZoneDays;
+        setup.Options.Resolution = c.Resolution;
+        setup.Options.OrbField = c.OrbField;
+        setup.Options.Detail = c.Detail;
+        setup.ZoneName = "ZZZ";
+        setup.Subject.TransitOnly = c.TransitOnly;
+        setup.Subject.Person = in.Person;
+        setup.Subject.Dh = 3;
+        setup.Subject.HN = 2.5;
+        setup.OutputPath = Dir + "sound.asp";
+        vcltest::TDialogScript dialogs;
+        ASSERT_TRUE(form.RunSearch(in, source, setup));
+        const std::vector<std::string> written = FileLines(setup.OutputPath);
+        ASSERT_GT(written.size(), 10u) << "a table of events";
+        const TEV64nptKZ203jikihyou::TTimeTableFile read = TEV64nptKZ203jikihyou::ReadTimeTableFile(setup.OutputPath);
+        EXPECT_EQ(read.Fault, TEV64nptKZ203jikihyou::TTimeTableFault::None)
+            << "line " << read.FaultLine << ": "
+            << (read.FaultLine > 0 ? rtl::FromAnsi(written[static_cast<size_t>(read.FaultLine - 1)]) : "");
+        EXPECT_EQ(read.Lines, written);
+    }
+}
+
 TEST_F(ResultWindow, HundredsOfThousandsOfLinesPaintOnlyTheRowsShown)
 {
     ASSERT_TRUE(Form->OpenOutput(Dir + "big.asp"));
