@@ -72,7 +72,8 @@ TLineKind ApplyKeyLine(const std::string& line, UvmqxBaseSettei& s)
         int32_t minutes = StringToIntegerN(copys(line, 9, 2));
         // A zone is less than a day: hours 0-23 and minutes 0-59, as the settings dialog writes
         // them. Anything else ("+99:99", four days) reads as a malformed number does: zone 0, and
-        // its text says so.
+        // its text says so; the file reader then puts the installation's zone in its place and
+        // tells it (ReadBaseSettings).
         const bool impossible = hours < 0 || hours > 23 || minutes < 0 || minutes > 59;
         if (impossible) {
             hours = 0;
@@ -187,7 +188,7 @@ int32_t VMQXsettei(UvmqxBaseSettei& Settei)
     return fault == TBaseSettingsFault::None || fault == TBaseSettingsFault::ImpossibleZone ? 0 : 1;
 }
 
-void TakeInstallationZone(UvmqxBaseSettei& Settei) noexcept
+void TakeInstallationZone(UvmqxBaseSettei& Settei)
 {
     Settei.DTIMEZOME = InstallationZoneText;
     Settei.DTIMENAME = InstallationZoneName;

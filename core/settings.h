@@ -79,7 +79,7 @@ inline constexpr double InstallationZoneDays = 0.375;
 [[nodiscard]] UvmqxBaseSettei InstallationBaseSettei(const std::string& folder);
 /// Sets the zone of the record to the installation's (text, name and offset): the zone the
 /// programs work in when no base settings could be read, as the dialog proposes it.
-void TakeInstallationZone(UvmqxBaseSettei& Settei) noexcept;
+void TakeInstallationZone(UvmqxBaseSettei& Settei);
 /// The ephemeris file the basic settings dialog proposes in folder: the first of the names the
 /// installation may have that exists there, else folder + "eph/vmqxephemeris.dat".
 [[nodiscard]] std::string InstallationEphemeris(const std::string& folder);

@@ -38,11 +38,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (auto& t : table) t = "-";
     const int32_t result = TEV64vmqxcommA1::LanguageDataRead(path, table);
     const bool untouched = std::all_of(table.begin(), table.end(), [](const std::string& t) { return t == "-"; });
-    // Only a whole text of the code page reads; one of no text of the writers (zeros, other
-    // bytes, another encoding) gives nothing at all, and a text with an entry line is never refused.
+    // Only a whole text of the code page reads, and a text with an entry line is never refused. A
+    // file refused (no text of the writers, no entry line) leaves the table as it was; only a file
+    // cut short gives the entries before the cut along with its failure.
     FUZZ_CHECK(result == 0 || result == 1);
     if (result == 0) FUZZ_CHECK(state == TEV64vmqxcommA1::TTextFileState::Sound);
-    if (state == TEV64vmqxcommA1::TTextFileState::Garbled) FUZZ_CHECK(result == 1 && untouched);
+    if (result == 1 && state != TEV64vmqxcommA1::TTextFileState::CutShort) FUZZ_CHECK(untouched);
+    if (state == TEV64vmqxcommA1::TTextFileState::Garbled) FUZZ_CHECK(result == 1);
     if (state == TEV64vmqxcommA1::TTextFileState::Sound && AnyEntryLine(bytes)) FUZZ_CHECK(result == 0);
     // A text holds at most 255 bytes of the code page, each at most three bytes of UTF-8.
     for (const auto& t : table) FUZZ_CHECK(t == "-" || t.size() <= 255 * 3);

@@ -8,6 +8,7 @@
 #include "core/hand_over_file.h"
 #include "east_asian/sukuyo/readings.h"
 #include "east_asian/sukuyo/texts.h"
+#include "east_asian/base_settings.h"
 #include "east_asian/month_table_range.h"
 #include "east_asian/table_file_message.h"
 #include "east_asian/start_window.h"
@@ -125,7 +126,9 @@ void TForm1::StartUp(const std::string& programFolder)
     ProgramDir = rtl::IncludeTrailingSlash(programFolder);
     rtl::SetCurrentDir(ProgramDir);
     vcl::LoadSymbolFont(ProgramDir + "vmqxeudc.tte");
-    (void)VMQXsettei(Settei);
+    // Settings that cannot be read are named; the program goes on with the installation's.
+    if (const std::string problem = EastAsian::StartUpBaseSettings(Settei, ProgramDir); !problem.empty())
+        vcl::ShowMessage(problem);
     SyukuSettei = Settei;
 
     // A hand-over file that cannot be taken is named, and the chart is the present moment as

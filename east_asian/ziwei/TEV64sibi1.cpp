@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "core/hand_over_file.h"
+#include "east_asian/base_settings.h"
 #include "east_asian/month_table_range.h"
 #include "east_asian/ziwei/sibi_subject.h"
 #include "east_asian/ziwei/sibi_texts.h"
@@ -116,7 +117,9 @@ void TForm1::FormCreate(vcl::TObject*)
 {
     using namespace TEV64vmqxcommA1;
     ProgramFolder = vcl::Application ? vcl::Application->ProgramFolder : std::string("./");
-    (void)VMQXsettei(vmqxBaseSettei);  // unreadable settings: go on with what was read
+    // Settings that cannot be read are named; the program goes on with the installation's.
+    if (const std::string problem = EastAsian::StartUpBaseSettings(vmqxBaseSettei, ProgramFolder); !problem.empty())
+        vcl::ShowMessage(problem);
     ddu = vmqxBaseSettei.ddu;
 
     const TZoneMoment now = PresentZoneMoment(ddu);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "core/hand_over_file.h"
+#include "east_asian/base_settings.h"
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/four_pillars/handover.h"
 #include "east_asian/four_pillars/names.h"
@@ -97,8 +98,10 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
 void TForm1::FormCreate()
 {
-    (void)VMQXsettei(SichuSettei);  // the program goes on with whatever was read
     ProgramDir = vcl::Application ? vcl::Application->ProgramFolder : rtl::IncludeTrailingSlash(rtl::GetCurrentDir());
+    // Settings that cannot be read are named; the program goes on with the installation's.
+    if (const std::string problem = EastAsian::StartUpBaseSettings(SichuSettei, ProgramDir); !problem.empty())
+        vcl::ShowMessage(problem);
     // A hand-over file that cannot be taken is named, and the person is the present moment as
     // without it.
     THandOverCheck handOverCheck =

@@ -9,6 +9,7 @@
 #include "platform/rtl/paths.h"
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/TEV64vmqxcommD1.h"
+#include "east_asian/base_settings.h"
 #include "east_asian/typed_input.h"
 
 namespace TEV64sangen1 {
@@ -144,8 +145,10 @@ void TForm1::FormCreate()
 
 void TForm1::StartUp(const std::string& programFolder)
 {
-    (void)A1::VMQXsettei(vmqxBaseSettei);
     CurrentDirP = rtl::IncludeTrailingSlash(programFolder);
+    // Settings that cannot be read are named; the program goes on with the installation's.
+    if (const std::string problem = EastAsian::StartUpBaseSettings(vmqxBaseSettei, CurrentDirP); !problem.empty())
+        vcl::ShowMessage(problem);
     Natal = {};
     // A hand-over file that cannot be taken is named, and the person is the present moment as
     // without it.

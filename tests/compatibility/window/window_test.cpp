@@ -258,8 +258,11 @@ TEST_F(AisyouWindow, LanguageFilesMissingOrDamagedAreNamedAndTheChartTextsStay)
             for (const std::string& text : messages) EXPECT_FALSE(text.empty());
             // The drawings' texts are the installation's, entry by entry (a file cut short gives
             // its own entries before the cut, which are the same).
-            for (size_t n = 0; n < shipped.size(); ++n)
-                if (!shipped[n].empty()) ASSERT_EQ(LanguageDataStr[n], shipped[n]) << "entry " << n;
+            for (size_t n = 0; n < shipped.size(); ++n) {
+                if (!shipped[n].empty()) {
+                    ASSERT_EQ(LanguageDataStr[n], shipped[n]) << "entry " << n;
+                }
+            }
             EXPECT_EQ(Form->TabSheet1->Caption(), "相性座相");
             EXPECT_FALSE(Form->Button1->Caption().empty());
             WriteBytes(path, intact);

@@ -141,4 +141,14 @@ TEST_F(StartUpTest, StillMissingAfterTheDialogSaysSoAndCarriesOn)
     EXPECT_EQ(s.DTIMENAME, "JST");
 }
 
+// The zone the programs fall back on without readable settings is the one the dialog proposes.
+TEST(InstallationZone, IsTheZoneTheDialogProposes)
+{
+    EXPECT_EQ(TEV64vmqxcommA1::TimeZoneData[static_cast<size_t>(B1::DefaultZoneItem) + 1],
+              TEV64vmqxcommA1::InstallationZoneText);
+    TEV64vmqxcommA1::UvmqxBaseSettei s;
+    TEV64vmqxcommA1::ApplySetteiLine(std::string("ZNE=") + TEV64vmqxcommA1::InstallationZoneText, s);
+    EXPECT_EQ(s.ddu, TEV64vmqxcommA1::InstallationZoneDays);
+}
+
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/textfile.h"
 #include "tests/damaged_text.h"
+#include "tests/east_asian/damaged_settings.h"
 #include "tests/vcl/harness.h"
 #include "tests/vcl/pdf_view.h"
 #include "tests/present_clock.h"
@@ -57,6 +58,43 @@ protected:
     TForm1* form = nullptr;
     std::vector<std::string> errors;
 };
+
+// Base settings emptied, cut, overwritten or saved as UTF-16 had the program blame its text table
+// (at a path of nothing): the message names the base settings file, says that this program has
+// no settings dialog and what to do, and the chart's texts come from the installation's table. A
+// zone the file cannot mean is named and the installation's zone is used.
+TEST(SichuBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
+{
+    const auto settingsBefore = SichuSettei;  // the other tests start from it
+    const std::string intact = eastasiantest::InstalledBaseSettings();
+    ASSERT_FALSE(intact.empty());
+    ASSERT_TRUE(vcl::LoadSymbolFont(vcltest::SuiteDir() + "/vmqxeudc.tte"));
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"impossible zone", zone});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const eastasiantest::TInstallationWithSettings install("sichu_damaged_settings", d.Bytes);
+        SichuSettei = {};
+        SichuTexts = {};
+        vcltest::TDialogScript dialogs;
+        auto* form = new TForm1(vcl::Application);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + install.Dir + "VmqxTEV64.dat ")) << m[0];
+        if (std::string_view(d.Name) == "impossible zone") {
+            EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
+        } else {
+            EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+            EXPECT_EQ(SichuSettei.SYSTEMDAT, install.Dir + "sysTEV64/");
+        }
+        EXPECT_EQ(SichuSettei.ddu, 0.375);
+        delete form;
+    }
+    SichuSettei = settingsBefore;
+}
 
 // "流年+" eleven times moves the flow rows eleven years; the flow months keep starting at 寅.
 TEST_F(SichuWindow, FlowYearCommandsMoveTheRows)

@@ -15,6 +15,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/textfile.h"
 #include "tests/damaged_text.h"
+#include "tests/east_asian/damaged_settings.h"
 #include "tests/vcl/harness.h"
 #include "tests/present_clock.h"
 
@@ -317,6 +318,43 @@ TEST(FirstStart, TheWindowAndItsFrameOpenAsLargeAsTheScreenLetsThem)
     EXPECT_EQ(form->U, 35);  // min(1232 / 35, 996 / 28)
     std::filesystem::create_directories(SCREENSHOT_DIR);
     EXPECT_TRUE(vcltest::Grab(form, SCREENSHOT_DIR "/syuku_first_start_1600x1000.png"));
+    delete form;
+}
+
+// Base settings emptied, cut, overwritten or saved as UTF-16 had the program name its month table
+// at "/VMSQ%B.DAT", a path of nothing: the message names the base settings file, says that this
+// program has no settings dialog and what to do, and the program goes on with the installation's
+// settings, its month table found. A zone the file cannot mean is named and the installation's
+// zone is used.
+TEST(SyukuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
+{
+    const std::string intact = eastasiantest::InstalledBaseSettings();
+    ASSERT_FALSE(intact.empty());
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"impossible zone", zone});
+    auto* form = new TForm1(nullptr);
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const eastasiantest::TInstallationWithSettings install("syuku_damaged_settings", d.Bytes);
+        form->Settei = {};
+        LunarMonths = {};
+        vcltest::TDialogScript dialogs;
+        form->StartUp(install.Dir);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + install.Dir + "VmqxTEV64.dat ")) << m[0];
+        if (std::string_view(d.Name) == "impossible zone") {
+            EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
+        } else {
+            EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+            EXPECT_EQ(form->Settei.SYSTEMDAT, install.Dir + "sysTEV64/");
+        }
+        EXPECT_EQ(form->Settei.ddu, 0.375);
+        EXPECT_TRUE(form->MonthTableProblem.empty()) << form->MonthTableProblem;
+    }
     delete form;
 }
 

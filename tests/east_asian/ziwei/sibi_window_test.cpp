@@ -14,6 +14,7 @@
 #include "east_asian/ziwei/sibi_texts.h"
 #include "platform/rtl/codepage.h"
 #include "tests/damaged_text.h"
+#include "tests/east_asian/damaged_settings.h"
 #include "tests/english_words.h"
 #include "tests/present_clock.h"
 #include "vcl/harness.h"
@@ -98,6 +99,44 @@ TEST(SibiWindow, MissingTableStopsStartUpWithAMessageNamingIt)
     vcltest::Click(form->Button5);  // nothing to compute, and nothing breaks
     form->Release();
     vcltest::ProcessEvents();
+}
+
+// Base settings emptied, cut, overwritten or saved as UTF-16 had the program blame its solar-term
+// table (at a path of nothing): the message names the base settings file, says that this program
+// has no settings dialog and what to do, and the chart is drawn from the installation's settings.
+// A zone the file cannot mean is named and the installation's zone is used.
+TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
+{
+    const auto settingsBefore = vmqxBaseSettei;  // the other tests start from it
+    const std::string intact = eastasiantest::InstalledBaseSettings();
+    ASSERT_FALSE(intact.empty());
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"impossible zone", zone});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const eastasiantest::TInstallationWithSettings install("sibi_damaged_settings", d.Bytes);
+        vmqxBaseSettei = {};
+        vcltest::TDialogScript dialogs;
+        auto* form = new TForm1(vcl::Application);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + install.Dir + "VmqxTEV64.dat ")) << m[0];
+        if (std::string_view(d.Name) == "impossible zone") {
+            EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
+        } else {
+            EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+            EXPECT_EQ(vmqxBaseSettei.SYSTEMDAT, install.Dir + "sysTEV64/");
+        }
+        EXPECT_EQ(ddu, 0.375);
+        EXPECT_TRUE(form->Started);
+        EXPECT_TRUE(form->TableProblem.empty()) << form->TableProblem;
+        form->Release();
+        vcltest::ProcessEvents();
+    }
+    vmqxBaseSettei = settingsBefore;
 }
 
 TEST(SibiWindow, PrintingRecomputesIntoAPdf)

@@ -27,6 +27,7 @@
 #include "horoscope/window/menu_tree.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_text.h"
 #include "tests/present_clock.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
@@ -275,6 +276,29 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
         fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
         ASSERT_TRUE(rtl::SetCurrentDir(Dir));
     }
+}
+
+// The common language file emptied, cut, overwritten or saved as UTF-16 had read as a file of no
+// texts without a word: the start names it as damaged, with what to do.
+TEST_F(ChartWindow, DamagedCommonLanguageFileIsNamed)
+{
+    const std::string path = Dir + "sysTEV64/langu/TEV64common.jpn";
+    const std::string intact = Slurp(path);
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        Fresh();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << d.Bytes;
+        LanguageDataStr = {};
+        LanguageDataStr2 = {};
+        Dialogs->Requests.clear();
+        Start();
+        const std::vector<std::string> m = Messages();
+        EXPECT_TRUE(std::any_of(m.begin(), m.end(), [&](const std::string& t) {
+            return t.starts_with("言語ファイル sysTEV64/langu/TEV64common.jpn ") &&
+                   t.find("インストールしたときのファイルに置き換えてください") != std::string::npos;
+        })) << ::testing::PrintToString(m);
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << intact;
 }
 
 TEST_F(ChartWindow, StartsWithoutParameters)

@@ -413,6 +413,30 @@ TEST_F(SmallWindow, DamagedSettingsFileIsNamedAndTheWindowOpensOnTheDefaults)
     }
 }
 
+// The common language file emptied, cut, overwritten or saved as UTF-16 had read as a file of no
+// texts without a word: the start names it as damaged, with what to do.
+TEST_F(SmallWindow, DamagedCommonLanguageFileIsNamed)
+{
+    const std::string path = Dir + "sysTEV64/langu/TEV64common.jpn";
+    const std::string intact = ReadBytes(path);
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << d.Bytes;
+        TEV64horon001::LanguageDataStr2 = {};
+        Dialogs->Requests.clear();
+        Open();
+        std::vector<std::string> m;
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_TRUE(m[0].starts_with("言語ファイル sysTEV64/langu/TEV64common.jpn ")) << m[0];
+        EXPECT_NE(m[0].find("インストールしたときのファイルに置き換えてください"), std::string::npos) << m[0];
+        delete Form;
+        Form = nullptr;
+    }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << intact;
+}
+
 TEST_F(SmallWindow, PageDownStopsAt400AndPageUpAtTheScreen)
 {
     Open();

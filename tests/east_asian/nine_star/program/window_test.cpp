@@ -9,6 +9,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 #include "tests/damaged_text.h"
+#include "tests/east_asian/damaged_settings.h"
 #include "tests/english_words.h"
 #include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
@@ -41,6 +42,45 @@ protected:
     std::string Dir;
     TForm1* Form = nullptr;
 };
+
+// Base settings emptied, cut, overwritten or saved as UTF-16 had the program say 天文暦の範囲外です
+// (its ephemeris of nothing): the message names the base settings file, says that this program
+// has no settings dialog and what to do, and the program goes on with the installation's
+// settings, its ephemeris found. A zone the file cannot mean is named and the installation's zone
+// is used.
+TEST(NineStarBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
+{
+    const auto settingsBefore = vmqxBaseSettei;  // the other tests start from it
+    const std::string intact = eastasiantest::InstalledBaseSettings();
+    ASSERT_FALSE(intact.empty());
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"impossible zone", zone});
+    auto* form = new TForm1(nullptr);
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const eastasiantest::TInstallationWithSettings install("nine_star_damaged_settings", d.Bytes);
+        std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+        vmqxBaseSettei = {};
+        vcltest::TDialogScript dialogs;
+        form->StartUp(install.Dir);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + install.Dir + "VmqxTEV64.dat ")) << m[0];
+        if (std::string_view(d.Name) == "impossible zone") {
+            EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
+        } else {
+            EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+            EXPECT_EQ(vmqxBaseSettei.EPHEMERIS, install.Dir + "eph/TEV64eph.dat");
+        }
+        EXPECT_EQ(vmqxBaseSettei.ddu, 0.375);
+        EXPECT_GE(NatalStar, 1);
+    }
+    delete form;
+    vmqxBaseSettei = settingsBefore;
+}
 
 // Where the numeral of a cell starts on the board of row r: inside the text box, above the glyph.
 vcl::TColor CellCorner(TForm1* f, int32_t row, int32_t cell)

@@ -1,0 +1,72 @@
+#pragma once
+// A program folder for an East Asian program started on base settings of given bytes: the built
+// installation's system data and ephemeris (links), the folder current and the application's
+// program folder while the object lives, as the program finds them at a start from the launcher.
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/vcl/forms.h"
+#include "tests/vcl/harness.h"
+
+namespace eastasiantest {
+
+/// The base settings file the installation was built with.
+inline std::string InstalledBaseSettings()
+{
+    std::ifstream in(vcltest::SuiteDir() + "/VmqxTEV64.dat", std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class TInstallationWithSettings {
+public:
+    TInstallationWithSettings(const std::string& name, const std::string& settingsBytes)
+    {
+        namespace fs = std::filesystem;
+        Dir = vcltest::TempDir(name);
+        if (!Dir.ends_with('/')) Dir += '/';
+        // The tables are copied, so that a file the program writes (its settings) stays in the test;
+        // the pictures and the ephemeris are only read.
+        if (!fs::exists(Dir + "eph")) fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
+        fs::create_directories(Dir + "sysTEV64");
+        for (const auto& e : fs::directory_iterator(vcltest::SuiteDir() + "/sysTEV64")) {
+            const fs::path to = Dir + "sysTEV64/" + e.path().filename().string();
+            if (e.is_directory()) {
+                if (!fs::exists(to)) fs::create_directory_symlink(e.path(), to);
+            } else {
+                fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
+            }
+        }
+        std::ofstream(Dir + "VmqxTEV64.dat", std::ios::binary | std::ios::trunc) << settingsBytes;
+        fs::current_path(Dir);
+        vcl::Application->ProgramFolder = Dir;
+    }
+    ~TInstallationWithSettings()
+    {
+        std::filesystem::current_path(Previous);
+        vcl::Application->ProgramFolder = PreviousProgramFolder;
+    }
+    TInstallationWithSettings(const TInstallationWithSettings&) = delete;
+    TInstallationWithSettings& operator=(const TInstallationWithSettings&) = delete;
+
+    std::string Dir;  // ends in "/"
+
+private:
+    std::filesystem::path Previous = std::filesystem::current_path();
+    std::string PreviousProgramFolder = vcl::Application->ProgramFolder;
+};
+
+/// The texts of the message boxes a script answered.
+inline std::vector<std::string> Messages(vcltest::TDialogScript& dialogs)
+{
+    std::vector<std::string> m;
+    for (const vcl::TDialogRequest& r : dialogs->Requests)
+        if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+    return m;
+}
+
+}  // namespace eastasiantest
