@@ -137,6 +137,9 @@ std::string HandOverFaultText(const THandOverCheck& check, THandOverKind kind, c
     case THandOverFault::Unreadable:
         return file + " を開けません。ファイルの読み取りの権限を確かめてください。" + advice.GoOn;
     case THandOverFault::Damaged:
+        if (check.Line > 0)
+            return file + " の " + std::to_string(check.Line) + " 行目を読めません（形式が正しくありません）。" +
+                   advice.GoOn + advice.Redo + kept;
         return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
                advice.GoOn + advice.Redo + kept;
     case THandOverFault::Impossible:

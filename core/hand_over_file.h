@@ -68,8 +68,8 @@ struct THandOverAdvice {
 [[nodiscard]] THandOverAdvice PersonHandOverAdvice();
 
 /// The message for a hand-over file that cannot be taken: the file with its path, what is wrong
-/// with it, what the program does instead, what to do, and that its bytes are kept when it is
-/// written anew; empty for None and Missing.
+/// with it (the line, where check names one), what the program does instead, what to do, and that
+/// its bytes are kept when it is written anew; empty for None and Missing.
 [[nodiscard]] std::string HandOverFaultText(const THandOverCheck& check, THandOverKind kind,
                                             const THandOverAdvice& advice);
 

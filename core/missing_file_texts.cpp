@@ -27,24 +27,38 @@ std::string EphemerisFileReadFailedText(const std::string& path)
     return "天文暦ファイル " + path + " から位置を読めませんでした。";
 }
 
+std::string TextDamageCause(std::string_view bytes)
+{
+    if (bytes.empty())
+        return EmptyFileCause;
+    switch (TextBytesState(bytes)) {
+    case TTextFileState::Garbled:
+        return GarbledFileCause;
+    case TTextFileState::CutShort:
+        return CutShortFileCause;
+    default:
+        return {};
+    }
+}
+
 std::string LanguageFileMissingText(const std::string& path)
 {
+    // Where the program's own captions stand in for the texts, they stay: they are Japanese.
+    constexpr const char* Consequence = "メニューや表示の文字は、決まった日本語のもののほかは出ません。";
     std::string bytes;
-    switch (TextFileState(path, bytes)) {
-    case TTextFileState::Missing:
-        return "言語ファイル " + path +
-               " を読めません。メニューや表示の文字が出ません。基本設定のシステムデータのフォルダを確かめてください。";
-    case TTextFileState::Unreadable:
-        return "言語ファイル " + path + " を開けません。メニューや表示の文字が出ません。ファイルの読み取りの権限を確かめてください。";
-    case TTextFileState::CutShort:
-        return "言語ファイル " + path +
-               " は途中で切れています（最後の行に改行がありません）。その後の文字が出ません。"
-               "インストールしたときのファイルに置き換えてください。";
-    default:
-        return "言語ファイル " + path +
-               " を読めません（空のファイルか、壊れているか、文字コードの違うファイルです）。メニューや表示の文字が出ません。"
-               "インストールしたときのファイルに置き換えてください。";
-    }
+    const TTextFileState state = TextFileState(path, bytes);
+    if (state == TTextFileState::Missing)
+        return "言語ファイル " + path + " を読めません。" + Consequence +
+               "基本設定のシステムデータのフォルダを確かめてください。";
+    if (state == TTextFileState::Unreadable)
+        return "言語ファイル " + path + " を開けません。" + Consequence + "ファイルの読み取りの権限を確かめてください。";
+    std::string cause = TextDamageCause(bytes);
+    // Text of the code page that LanguageDataRead refused names no entry at all.
+    if (cause.empty())
+        cause = "形式の違うファイルです";
+    return "言語ファイル " + path + " を読めません（" + cause + "）。" +
+           (state == TTextFileState::CutShort ? "切れた所から後の文字は出ません。" : Consequence) +
+           "インストールしたときのファイルに置き換えてください。";
 }
 
 namespace {

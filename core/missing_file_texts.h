@@ -4,6 +4,7 @@
 // since the language texts may be missing too when this happens.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace TEV64vmqxcommA1 {
 
@@ -21,10 +22,21 @@ namespace TEV64vmqxcommA1 {
 /// naming the file: the stand-in where the program's own language text is missing.
 [[nodiscard]] std::string EphemerisFileReadFailedText(const std::string& path);
 
-/// "言語ファイル <path> を読めません。…": the program's texts are missing (menus and captions stay
-/// empty). For a file that is not there the system-data folder of the base settings is the place
-/// to look; a file that is there but gave no texts (LanguageDataRead refused it) is told as empty,
-/// damaged or in another encoding, to be replaced by the installation's file.
+/// The causes of a text file that was read but cannot be taken (TextBytesState), in the words of
+/// the programs' messages, without a full stop.
+inline constexpr const char* EmptyFileCause = "空のファイルです";
+inline constexpr const char* GarbledFileCause =
+    "文字のファイルではありません。UTF-16 など別の形式で保存されたか、壊れています";
+inline constexpr const char* CutShortFileCause = "途中で切れています";
+/// The cause of the bytes of a file that was read: EmptyFileCause (no bytes), GarbledFileCause,
+/// CutShortFileCause; empty for a sound text.
+[[nodiscard]] std::string TextDamageCause(std::string_view bytes);
+
+/// The one text of every program for a language file that gave it no texts (LanguageDataRead
+/// failed): "言語ファイル <path> を読めません（<cause>）。…", what stays on the screen and what to
+/// do. The cause is TextDamageCause, "形式の違うファイルです" for text of no entry line; a file
+/// that is not there points to the system-data folder of the base settings, one that cannot be
+/// opened to its permissions, a damaged one is to be replaced by the installation's file.
 [[nodiscard]] std::string LanguageFileMissingText(const std::string& path);
 
 /// "記号フォント <path> が壊れています。記号を正しく表示できません。…": the symbol font of the

@@ -27,8 +27,13 @@ bool IsGarbledText(std::string_view bytes)
         if (bytes.starts_with(mark) && !(mark.size() == 3 && rtl::CodePage() == 65001))
             return true;
     }
-    if (bytes.find('\0') != std::string_view::npos)
-        return true;
+    for (const char c : bytes) {
+        // No double-byte character of the code pages in use has a byte below 0x40 or 0x7F in
+        // it, so each such byte is a character of its own.
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F)
+            return true;
+    }
     return !rtl::IsAnsiDefined(bytes);
 }
 

@@ -1,17 +1,21 @@
 #pragma once
-// One rule for the suite's own text files (the base settings, the language texts): whether their
-// bytes can be text of the code page at all, judged before their lines are taken, so that a file
-// emptied, overwritten or saved in another encoding is told as such instead of read as nothing.
+// One rule for the suite's own text files (the base settings, the language texts, the hand-over
+// files, the programs' settings and tab files): whether their bytes can be text of the code page
+// as the suite's writers leave it, judged before their lines are taken, so that a file emptied,
+// overwritten or saved in another encoding is told as such instead of read as nothing.
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace TEV64vmqxcommA1 {
 
-/// True when the bytes cannot be a text file of the code page: they hold a NUL byte (a file
-/// overwritten with zeros, random bytes, UTF-16 or UTF-32 text), start with a byte-order mark
-/// (UTF-8, UTF-16 or UTF-32: saved in another encoding), or hold a byte sequence the code page
-/// does not define. Other control characters pass: a stray one costs only its line.
+/// True when the bytes cannot be a text file of the code page: they start with a byte-order mark
+/// (UTF-8, UTF-16 or UTF-32: saved in another encoding), hold a control character other than tab,
+/// CR and LF (NUL of a file overwritten with zeros, of UTF-16 or UTF-32 text; any other of random
+/// bytes), or hold a byte sequence the code page does not define.
+/// A single stray control character makes the whole file garbled: the suite's writers write none,
+/// so it stands for bytes written over the text, and the readers would take the line it stands in
+/// as a value (a folder, a caption, a name) that the writer never wrote.
 [[nodiscard]] bool IsGarbledText(std::string_view bytes);
 
 /// The bytes without the start of a character that a cut left at their end (one to three bytes

@@ -1,6 +1,6 @@
 // The one-wheel horoscope program's settings file "TEV64horon.ivm" and the colour presets it
-// reads by the same line rule: every value in its range, the settings handed to the chart state,
-// and what is written read back equal.
+// reads through the full horoscope's reader: every value in its range, the settings handed to the
+// chart state, what is written read back equal, and a preset taken whole or not at all.
 #include <cmath>
 #include <cstdint>
 #include <string>
@@ -36,9 +36,16 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     back.WSF = s.WSF;
     FUZZ_CHECK(back == s);
 
-    // The same bytes as a colour preset: only the colour keys move.
+    // The same bytes as a colour preset: only the colour keys move, each within its range, and a
+    // preset that is not taken (told in its message) changes nothing.
     THoronSettei preset = s;
-    (void)ReadColor(path, preset);
+    const TSetteiReadResult rp = ReadColor(path, preset);
+    FUZZ_CHECK(rp.Found == rp.Message.empty());
+    if (!rp.Found) FUZZ_CHECK(preset == s);
     FUZZ_CHECK(preset.OTT == s.OTT && preset.ATT == s.ATT && preset.SYU == s.SYU && preset.CWX == s.CWX);
+    for (const uint8_t l : preset.CLW) FUZZ_CHECK(l <= 5);
+    for (const uint8_t l : preset.CLT) FUZZ_CHECK(l <= 5);
+    for (const int32_t c : {preset.CBA, preset.CLI, preset.CPL, preset.CSI, preset.CVA})
+        FUZZ_CHECK(c >= 0 && c <= 0xFFFFFF);
     return 0;
 }

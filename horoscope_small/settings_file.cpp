@@ -10,6 +10,8 @@
 #include "core/hand_over_file.h"
 #include "core/text_file_check.h"
 #include "core/timescale.h"
+#include "horoscope/chart/damaged_files.h"
+#include "horoscope/settings/color_presets.h"
 #include "horoscope_small/chart_calc.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/move_aside.h"
@@ -104,16 +106,12 @@ bool ReadEpoch(const std::vector<std::string_view>& tokens, int64_t& out)
     return true;
 }
 
-// Applies one line; false when its key is known and its values cannot be taken. A colour preset
-// knows only the colour and line-style keys.
-bool ApplyLine(std::string_view line, THoronSettei& s, bool colourPreset)
+// Applies one line; false when its key is known and its values cannot be taken.
+bool ApplyLine(std::string_view line, THoronSettei& s)
 {
     if (line.size() < 5 || line.substr(3, 2) != ":=") return true;
     const std::string_view key = line.substr(0, 3);
     const std::vector<std::string_view> t = Tokens(line.substr(5));
-    if (colourPreset && key != "CAW" && key != "CAT" && key != "CLW" && key != "CLT" && key != "CBA" &&
-        key != "CLI" && key != "CPL" && key != "CSI" && key != "CVA")
-        return true;  // CPS (the preset's name) and the rest are not taken
     if (key == "PLT") return ReadInts(t, s.PLT, 0, 255);
     if (key == "AST") return ReadInts(t, s.AST, 0, 255);
     if (key == "ATT") return ReadInts(t, s.ATT, 0, 255);
@@ -273,9 +271,9 @@ int KeyIndex(std::string_view line)
     return -1;
 }
 
-// Reads the lines of a settings or preset file into settei; Found stays false when the file is
-// missing or unreadable (settei untouched then).
-TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, bool colourPreset, const char* what)
+// Reads the lines of the settings file into settei; Found stays false when the file is missing or
+// unreadable (settei untouched then).
+TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei)
 {
     using TEV64vmqxcommA1::TTextFileState;
     TSetteiReadResult result;
@@ -283,7 +281,7 @@ TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, b
     TTextFileState state = TTextFileState::Sound;
     if (rtl::FileExists(path)) {
         std::string bytes;
-        if (!colourPreset) state = TEV64vmqxcommA1::TextFileState(path, bytes);
+        state = TEV64vmqxcommA1::TextFileState(path, bytes);
         if (state == TTextFileState::Sound || state == TTextFileState::CutShort) {
             lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
             result.Found = rtl::IOResult() == 0 || !lines.empty();
@@ -294,31 +292,56 @@ TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei, b
     std::array<bool, std::size(SettingsKeys)> seen{};
     for (const std::string& l : lines)
         if (const int k = KeyIndex(l); k >= 0) seen[static_cast<std::size_t>(k)] = true;
-    if (!colourPreset && std::none_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
+    if (std::none_of(seen.begin(), seen.end(), [](bool b) { return b; })) {
         // Empty, or text with nothing of a settings file in it: nothing of it is taken.
         result.Found = false;
         result.Unreadable = true;
         return result;
     }
     // The settings writer ends every line and writes every key: a file that lacks either was cut.
-    result.CutShort = !colourPreset && (state == TTextFileState::CutShort ||
-                                        std::find(seen.begin(), seen.end(), false) != seen.end());
+    result.CutShort = state == TTextFileState::CutShort || std::find(seen.begin(), seen.end(), false) != seen.end();
     for (std::size_t i = 0; i < lines.size(); ++i)
-        if (!ApplyLine(lines[i], settei, colourPreset)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
+        if (!ApplyLine(lines[i], settei)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
     if (!result.BadLines.empty()) {
         std::string numbers;
         for (const int32_t n : result.BadLines) numbers += (numbers.empty() ? "" : ", ") + rtl::IntToStr(n);
-        result.Message = std::string(what) + " " + path + " の " + numbers +
-                         " 行目の値が正しくないため、その行を読み飛ばしました。";
+        result.Message = "設定ファイル " + path + " の " + numbers + " 行目の値が正しくないため、その行を読み飛ばしました。";
     }
     return result;
+}
+
+// The colours of a preset as the small wheel holds them: a value outside its colours or line
+// styles is one no setting takes.
+bool TakePresetColours(const TEV64nptKZ701settei::TColorPreset& p, THoronSettei& s)
+{
+    const auto colour = [](int64_t c) { return c >= 0 && c <= MaxColour; };
+    THoronSettei read = s;
+    for (std::size_t k = 0; k < read.CAW.size(); ++k) {
+        const int32_t i = static_cast<int32_t>(k);
+        if (!colour(p.Cacolor[i][0]) || !colour(p.Cacolor[i][1]) || p.Caline[i][0] > MaxLineStyle ||
+            p.Caline[i][1] > MaxLineStyle)
+            return false;
+        read.CAW[k] = p.Cacolor[i][0];
+        read.CAT[k] = p.Cacolor[i][1];
+        read.CLW[k] = p.Caline[i][0];
+        read.CLT[k] = p.Caline[i][1];
+    }
+    const TEV64nptKZ001chartnpt::UChartColor& c = p.ChartColor;
+    if (!colour(c.Back) || !colour(c.Line) || !colour(c.Plan) || !colour(c.Sign) || !colour(c.Val)) return false;
+    read.CBA = c.Back;
+    read.CLI = c.Line;
+    read.CPL = c.Plan;
+    read.CSI = c.Sign;
+    read.CVA = c.Val;
+    s = read;
+    return true;
 }
 
 }  // namespace
 
 TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei& settei, int64_t monthStart)
 {
-    TSetteiReadResult result = ReadKeyedFile(path, settei, false, "設定ファイル");
+    TSetteiReadResult result = ReadKeyedFile(path, settei);
     if (!result.Found) ChartSetteiDefault(settei, monthStart);
     if (settei.TBU != 4) settei.SYU = monthStart;
     return result;
@@ -326,8 +349,41 @@ TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei
 
 TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei)
 {
-    TSetteiReadResult result = ReadKeyedFile(path, settei, true, "配色ファイル");
-    if (!result.Found) result.Message = "配色ファイル " + path + " が読めません。";
+    namespace kz = TEV64nptKZ701settei;
+    namespace cs = TEV64nptKZ001chartnpt;
+    constexpr const char* Unchanged = "配色は変わりません。";
+    TSetteiReadResult result;
+    // The full horoscope's reader of the same files: what it does not name stays as it was.
+    kz::TColorPreset preset;
+    for (std::size_t k = 0; k < settei.CAW.size(); ++k) {
+        const int32_t i = static_cast<int32_t>(k);
+        preset.Cacolor[i] = {settei.CAW[k], settei.CAT[k]};
+        preset.Caline[i] = {settei.CLW[k], settei.CLT[k]};
+    }
+    preset.ChartColor.Back = settei.CBA;
+    preset.ChartColor.Line = settei.CLI;
+    preset.ChartColor.Plan = settei.CPL;
+    preset.ChartColor.Sign = settei.CSI;
+    preset.ChartColor.Val = settei.CVA;
+    kz::TPresetRead read = kz::ReadColorFile(path, preset.Cacolor, preset.Caline, preset.ChartColor);
+    const std::string shown = TEV64vmqxcommA1::InstalledPath(path);
+    if (read.Code == rtl::ioerr::FileNotFound) {
+        result.Message = "配色ファイル " + shown + " が見つかりません。" + Unchanged + cs::ReinstallAdvice;
+        return result;
+    }
+    if (read.Code != 0) {
+        result.Unreadable = true;
+        result.Message = "配色ファイル " + shown + " を開けません。" + Unchanged + "ファイルの読み取りの権限を確かめてください。";
+        return result;
+    }
+    if (read.Damage == cs::TTextDamage::None && !TakePresetColours(preset, settei))
+        read.Damage = cs::TTextDamage::BadValue;
+    if (read.Damage != cs::TTextDamage::None) {
+        result.Unreadable = true;
+        result.Message = kz::PresetDamagedMessage(shown, read.Damage, Unchanged);
+        return result;
+    }
+    result.Found = true;
     return result;
 }
 

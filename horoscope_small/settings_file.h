@@ -84,8 +84,11 @@ TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei
 
 /// Reads a colour preset file ("TEV64horoKZColorWhite.ivm", "…Black.ivm") into the aspect colours
 /// and line styles (CAW, CAT, CLW, CLT) and the chart colours (CBA, CLI, CPL, CSI, CVA) of settei,
-/// by the settings file's line rule; every other key (CPS, the preset's name, included), empty and
-/// unknown lines are skipped. A missing or unreadable file changes nothing and gives a message.
+/// through the full horoscope's preset reader (ReadColorFile), which also judges the file; the
+/// point colours (CPS), which the one wheel has not, and other keys are skipped. A value no colour
+/// or line style of the wheel takes is damage too. A file that is missing, cannot be read or is
+/// damaged changes nothing; Found is then false and Message names the file with its path and the
+/// cause (PresetDamagedMessage), Unreadable true for a file that is there.
 TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei);
 /// Names of the two colour presets in the system-data folder.
 inline constexpr const char* WhiteColourPreset = "TEV64horoKZColorWhite.ivm";

@@ -1,8 +1,8 @@
 #pragma once
-// Damaged text files of the full horoscope program: what tells a file the program's own writers
-// (or the installation) left apart from one that was cut, emptied, overwritten or saved in another
-// encoding, and the words the program's messages use for it. The readers of each file add what
-// only they can judge (no line of the file's keys, a value no setting takes).
+// Damaged text files of the full horoscope program in the words of its messages. Whether the bytes
+// are text as the suite's writers leave them is the core's one rule (TextBytesState); the readers
+// of each file add what only they can judge (no line of the file's keys, a value no setting
+// takes), and the messages here name the program's own files with the cause and what to do.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -13,38 +13,31 @@ namespace TEV64nptKZ001chartnpt {
 enum class TTextDamage : uint8_t {
     None,      // text of the code page whose last line ends in a line end
     Empty,     // no bytes at all
-    NotText,   // a byte order mark, NUL or other control bytes: a text saved as UTF-16 or UTF-8
-               // with its mark, zeros, bytes of something else
+    NotText,   // no text of the writers (the core's Garbled): a byte order mark, a control byte
+               // other than tab, CR and LF, bytes the code page does not define: a text saved as
+               // UTF-16 or UTF-8 with its mark, zeros, bytes of something else
     CutShort,  // the file stops inside a line, or before the lines its reader needs
     Format,    // text, but none of the lines its reader looks for
     BadValue,  // a value its reader cannot take or no setting holds
 };
 
-/// Judges the bytes of one of the program's text files, whose writers end every line with CR LF:
-/// Empty, NotText (a byte order mark of UTF-16 or UTF-8; bytes below 0x20 other than tab, CR
-/// and LF; 0x7F), CutShort (the last byte is no LF) or None. Format and BadValue are for the
-/// readers to find.
-[[nodiscard]] TTextDamage TextDamage(std::string_view bytes) noexcept;
+/// The core's judgement of the bytes of one of the program's text files (TextBytesState) in the
+/// program's terms: Empty, NotText, CutShort or None. Format and BadValue are for the readers to
+/// find.
+[[nodiscard]] TTextDamage TextDamage(std::string_view bytes);
 
-/// Reads a whole file's bytes (any letter case of the path, as the readers open it).
-/// @return 0 read; 2 the file does not exist; another input/output code when it cannot be read
+/// Reads a whole file's bytes (any letter case of the path, as the readers open it) through the
+/// core's reader.
+/// @return 0 read; 2 the file does not exist; 5 it is there but cannot be opened or read
 [[nodiscard]] int32_t ReadWholeFile(const std::string& path, std::string& bytes);
 
-/// The cause in words for a message, without a full stop: "空のファイルです",
-/// "途中で切れています", ...; empty for None.
+/// The cause in words for a message, without a full stop: the core's words for Empty, NotText
+/// and CutShort ("空のファイルです", ...), the readers' for Format and BadValue; empty for None.
 [[nodiscard]] std::string TextDamageReason(TTextDamage damage);
 
 /// The sentence that tells where the bytes of a damaged file went: "元のファイルは <aside> に名前を
 /// 変えて残しました。", or when it could not be renamed (aside empty) that it stays as it was.
 [[nodiscard]] std::string KeptAsideText(const std::string& aside);
-
-/// Judges a language file of the program (entry lines as LanguageDataRead takes them):
-/// TextDamage of its bytes, or Format when no line names an entry; None when the file is whole or
-/// missing (a missing file has its own message).
-[[nodiscard]] TTextDamage LanguageFileDamage(const std::string& path);
-/// "言語ファイル <path> を読めません（<cause>）。…": the program's texts of a damaged language file,
-/// with what the program shows instead and what to do.
-[[nodiscard]] std::string LanguageFileDamagedText(const std::string& path, TTextDamage damage);
 
 /// "サビアンのファイル <path> を読めません（<cause>）。…" with what to do.
 [[nodiscard]] std::string SabianFileDamagedText(const std::string& path, TTextDamage damage);

@@ -507,6 +507,8 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
     std::string cause;
     if (result == TabFileBadCount) cause = "タブ数が正しくありません";
     else if (result == TabFileDamaged) cause = TextDamageReason(TabFileDamage);
+    else if (result == TabFileIoError && read == TTabFileRead::TabSet && !rtl::FileExists(path))
+        return "タブ情報ファイル " + path + " が見つかりません。開いているタブはそのままです。ファイル名を確かめてください。";
     else return {};
     if (read == TTabFileRead::TabSet)
         return "タブ情報ファイル " + path + " を読み込めません（" + cause + "）。開いているタブはそのままです。";

@@ -53,8 +53,9 @@ enum class TTabFileRead : uint8_t {
     Command,  // the start-up file read again by its command
 };
 /// The message for a tab file at path that a reader refused with result (TabFileBadCount,
-/// TabFileDamaged): the file, the cause, what the program does and, for the start-up file,
-/// where it went and what to do; empty for other results.
+/// TabFileDamaged, or TabFileIoError of a tab set that is not there): the file, the cause, what
+/// the program does and, for the start-up file, where it went and what to do; empty for other
+/// results.
 [[nodiscard]] std::string TabFileProblemText(const std::string& path, int32_t result, TTabFileRead read);
 
 /// Extension of tab-set files.

@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/hand_over_file.h"
 #include "core/home_place.h"
 #include "core/present_moment.h"
 #include "core/text.h"
@@ -53,11 +54,14 @@ std::string ChRange(int32_t from, int32_t to)  // Ch[from .. to - 1]
     return CharsToUtf8(std::u16string_view(Ch.data() + from, static_cast<size_t>(to - from)));
 }
 
-void BadLineMessage(int32_t lineNumber)
+/// Tells a hand-over file that cannot be taken through ChartMessage, in the suite's words: the file
+/// with its path, what is wrong, that the chart stays as it was, and how to choose again.
+void HandOverMessage(const TEV64vmqxcommA1::THandOverCheck& check)
 {
-    if (ChartMessage != nullptr)
-        ChartMessage("人物データの受け渡しファイル NatDTemp.tmp の " + std::to_string(lineNumber) +
-                     " 行目の形式が正しくないため、読み込みを中止しました");
+    if (ChartMessage == nullptr) return;
+    const TEV64vmqxcommA1::THandOverAdvice advice{"チャートは選ぶ前のままです。",
+                                                  "出生データの選択で人物を選び直してください。"};
+    ChartMessage(TEV64vmqxcommA1::HandOverFaultText(check, TEV64vmqxcommA1::THandOverKind::Persons, advice));
 }
 
 // One person of a hand-over line, as the file gives it (universal time).
@@ -202,8 +206,17 @@ void LineToCh(std::string_view line)
 int32_t ReadTempNData(NatalDataRecordSet1000& records)
 {
     const std::string path = CurrentDirStr + "NatDTemp.tmp";
+    // The suite's rule first: an empty, cut, garbled file, or one of a moment or place that
+    // cannot be, is no choice of the selection dialog (which writes nothing when nothing is
+    // chosen) and gives no person.
+    TEV64vmqxcommA1::THandOverCheck check =
+        TEV64vmqxcommA1::CheckHandOverFile(path, TEV64vmqxcommA1::THandOverKind::Persons, BaseSettei.ddu);
+    if (TEV64vmqxcommA1::IsHandOverDamage(check.Fault)) {
+        HandOverMessage(check);
+        return check.Fault == TEV64vmqxcommA1::THandOverFault::Unreadable ? HandOverReadError : HandOverBadLine;
+    }
     int32_t n = 0;
-    if (rtl::FileExists(path)) {
+    if (check.Fault == TEV64vmqxcommA1::THandOverFault::None) {
         try {
             rtl::TTextFile f(path, rtl::TIoMode::Checked);
             f.Reset();
@@ -223,7 +236,11 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
                     good = TEV64vmqxcommA1::IsPackedMomentSize(YYMMDD, HHMMSS);
                 }
                 if (!good) {
-                    BadLineMessage(lineNumber);
+                    // A line the suite's rule lets through that this reader cannot take (a
+                    // separator or the sex missing): damaged as well, and named with its line.
+                    check.Fault = TEV64vmqxcommA1::THandOverFault::Damaged;
+                    check.Line = lineNumber;
+                    HandOverMessage(check);
                     return HandOverBadLine;
                 }
                 NatalDataRecord& r = records[static_cast<size_t>(n)];
@@ -239,6 +256,8 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
             }
             f.CloseFile();
         } catch (const rtl::EInOutError&) {
+            check.Fault = TEV64vmqxcommA1::THandOverFault::Unreadable;
+            HandOverMessage(check);
             return HandOverReadError;
         }
     }

@@ -11,18 +11,21 @@
 
 namespace TEV64nptKZ001chartnpt {
 
-/// Result of ReadTempNData when the file reported a read error (entries read so far are kept).
+/// Result of ReadTempNData when the file is there but cannot be opened or read (a message naming
+/// it has been shown through ChartMessage).
 inline constexpr int32_t HandOverReadError = -2;
-/// Result of ReadTempNData when a line is malformed (fewer than four numbers, a date or time that
-/// is no moment of the calendars here or at the local zone, a missing separator, a sex field
-/// other than 0, 1 or 2); a message has been shown through ChartMessage
-/// and records is unchanged past the entries read before.
+/// Result of ReadTempNData when the file is damaged: empty, cut short, no text of the code page,
+/// a date, time or place that cannot be (CheckHandOverFile), or a line this reader cannot take
+/// (fewer than four numbers, a missing separator, a sex field other than 0, 1 or 2). A message
+/// naming the file (and the line) has been shown through ChartMessage; records is unchanged past
+/// the entries read before.
 inline constexpr int32_t HandOverBadLine = -3;
 
 /// Reads the hand-over file "NatDTemp.tmp" of CurrentDirStr into records[0..n], converting
-/// universal time to local time at BaseSettei.ddu, and returns n (0 for one person). A missing or
-/// empty file gives the present moment in records[0] (Dymd and Dhms only) and 0. Negative results
-/// are errors (HandOverReadError, HandOverBadLine) and never a member count.
+/// universal time to local time at BaseSettei.ddu, and returns n (0 for one person). A missing
+/// file gives the present moment in records[0] (Dymd and Dhms) at the home place and 0. A file
+/// that is there but cannot be taken gives no person: negative results are errors
+/// (HandOverReadError, HandOverBadLine), told with the file's path, and never a member count.
 ///
 /// Line layout (as the selection dialog writes it): date yyyymmdd, time hhmmss, longitude (east
 /// positive), latitude (north positive), blank-separated; then "place","name","remark",sex.

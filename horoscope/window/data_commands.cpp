@@ -20,9 +20,6 @@ namespace TEV64nptKZ001chartnpt {
 
 namespace {
 
-/// Message when the hand-over file of the selection dialog cannot be read.
-constexpr const char* HandOverUnreadableText = "出生データの受け渡しファイルを読み込めませんでした";
-
 /// Caption of the date dialog's check box of the transit date command.
 constexpr const char* AllTransitsText = "全ての経過に適用する";
 
@@ -52,11 +49,9 @@ void TForm001::N202Click(vcl::TObject* Sender)
 {
     const NatalDataRecord chosen = TEV64vmqxcommC1::CoisNatalData(true);
     if (!chosen.Dcan) return;
+    // A hand-over file that cannot be taken has been named (ReadTempNData): the tab stays.
     const int32_t n = TakeChosenPersons(1);
-    if (n < 0) {
-        if (n == HandOverReadError) vcl::ShowMessage(HandOverUnreadableText);
-        return;
-    }
+    if (n < 0) return;
     if (n == 0 && TabNameAuto == 0) TabSet();
     ChartWrite(Sender);
     MENUENCKeck();
@@ -66,11 +61,8 @@ void TForm001::N252Click(vcl::TObject* Sender)
 {
     const NatalDataRecord chosen = TEV64vmqxcommC1::CoisNatalData(true);
     if (!chosen.Dcan) return;
-    const int32_t n = TakeChosenPersons(2);
-    if (n < 0) {
-        if (n == HandOverReadError) vcl::ShowMessage(HandOverUnreadableText);
-        return;
-    }
+    // A hand-over file that cannot be taken has been named (ReadTempNData): the tab stays.
+    if (TakeChosenPersons(2) < 0) return;
     ChartWrite(Sender);
     MENUENCKeck();
 }

@@ -36,15 +36,13 @@ void TForm001::ReadHoroscopeData()
     const bool exists = rtl::FileExists(path);
     const int32_t result = exists ? ReadTabSetFile(path) : TabFileIoError;
     BackToProgramFolder();
-    if (result == TabFileBadCount || result == TabFileDamaged) {
+    if (!exists || result == TabFileBadCount || result == TabFileDamaged) {
         // Refused whole: the open tabs stay, and the message names the file and why.
         vcl::ShowMessage(TabFileProblemText(path, result, TTabFileRead::TabSet));
         return;
     }
-    if (result != TabFileOk) {
-        vcl::ShowMessage(ReadFailedText);
-        if (!exists) return;  // what a damaged file gave up to the error stays loaded
-    }
+    // what a file that failed part way gave up to the error stays loaded
+    if (result != TabFileOk) vcl::ShowMessage(ReadFailedText);
     TabSet();
     TabSet1->FirstIndex = 0;
     SelectTabInStrip(0);

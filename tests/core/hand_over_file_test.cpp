@@ -161,6 +161,24 @@ TEST(CheckHandOverFile, AnImpossiblePersonNamesItsLine)
     EXPECT_EQ(CheckHandOverFile(path, THandOverKind::Persons, Zone).Fault, THandOverFault::Impossible);
 }
 
+// A person line whose numbers are missing names its line too, as a line of impossible values does.
+TEST(CheckHandOverFile, ADamagedPersonLineNamesItsLine)
+{
+    TTempDir dir;
+    const std::string good = PersonLine("19840306 013000  139.767  035.683", "甲");
+    const std::string path = dir.WriteBytes("NatDTemp.tmp", good + rtl::ToAnsi("19840306 013000 東経 035.683 \"\",\"乙\",\"\",0\r\n"));
+    const THandOverCheck check = CheckHandOverFile(path, THandOverKind::Persons, Zone);
+    EXPECT_EQ(check.Fault, THandOverFault::Damaged);
+    EXPECT_EQ(check.Line, 2);
+    const std::string text = HandOverFaultText(check, THandOverKind::Persons, PersonHandOverAdvice());
+    EXPECT_EQ(text.rfind("人物の引き継ぎファイル " + path + " の 2 行目を読めません（", 0), 0u) << text;
+    // A file damaged as a whole names no line.
+    dir.WriteBytes("NatDTemp.tmp", "");
+    const THandOverCheck empty = CheckHandOverFile(path, THandOverKind::Persons, Zone);
+    EXPECT_EQ(empty.Line, 0);
+    EXPECT_EQ(HandOverFaultText(empty, THandOverKind::Persons, PersonHandOverAdvice()).find("行目"), std::string::npos);
+}
+
 TEST(SetDamagedHandOverAside, AFileThatCannotBeMovedIsHeldBack)
 {
     TTempDir dir;

@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <string_view>
 
 #include "core/missing_file_texts.h"
 #include "core/settings.h"
@@ -110,8 +111,8 @@ TEST_F(LanguageFileTest, MissingFileKeepsTheTable)
 
 // The common language file emptied, overwritten or saved as UTF-16 had read as a file of no
 // texts: every program stood with blank menus and captions and said nothing. Each damage is now a
-// failed read that leaves the table as it was (a program's fixed captions stay), and the message
-// names the file as damaged, not as missing; a file cut short gives what stands before the cut.
+// failed read that leaves the table as it was (a program's fixed captions stay), and the one text
+// of every program names the file and the cause; a file cut short gives what stands before the cut.
 TEST_F(LanguageFileTest, DamagedCommonFileIsAFailedReadAndToldAsDamaged)
 {
     const std::string shipped = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/langu/TEV64common.jpn";
@@ -128,17 +129,20 @@ TEST_F(LanguageFileTest, DamagedCommonFileIsAFailedReadAndToldAsDamaged)
 
     for (const auto& d : testsupport::TextDamages(intact)) {
         SCOPED_TRACE(d.Name);
+        const std::string_view name = d.Name;
         const std::string path = Dir.WriteBytes("langu/TEV64common.jpn", d.Bytes);
         LanguageDataString t;
         t[0] = "fixed caption";
         EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1);
         const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(path);
-        EXPECT_NE(text.find("言語ファイル " + path + " "), std::string::npos) << text;
+        const char* cause = name == "empty"       ? TEV64vmqxcommA1::EmptyFileCause
+                            : name == "cut short" ? TEV64vmqxcommA1::CutShortFileCause
+                                                  : TEV64vmqxcommA1::GarbledFileCause;
+        EXPECT_EQ(text.rfind("言語ファイル " + path + " を読めません（" + cause + "）。", 0), 0u) << text;
         EXPECT_NE(text.find("インストールしたときのファイルに置き換えてください"), std::string::npos) << text;
         EXPECT_EQ(text.find("システムデータのフォルダを確かめてください"), std::string::npos) << text;
-        if (std::string_view(d.Name) == "cut short") {
+        if (name == "cut short") {
             EXPECT_EQ(t[0], whole[0]);  // the entries before the cut
-            EXPECT_NE(text.find("途中で切れています"), std::string::npos) << text;
         } else {
             EXPECT_EQ(t[0], "fixed caption");
             for (size_t i = 1; i < t.size(); ++i) ASSERT_EQ(t[i], "") << i;
@@ -150,6 +154,40 @@ TEST_F(LanguageFileTest, DamagedCommonFileIsAFailedReadAndToldAsDamaged)
               std::string::npos);
 }
 
+// Every program's own language file is told in the same words, the cause the one its bytes show.
+TEST_F(LanguageFileTest, EveryLanguageFileIsToldWithItsCause)
+{
+    for (const char* file : {"TEV64horoKZ.jpn", "TEV64timeasp.jpn", "TEV64aisyou.jpn", "TEV64vmqx.jpn"}) {
+        std::string intact;
+        std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/langu/" + file, std::ios::binary);
+        intact.assign(std::istreambuf_iterator<char>(in), {});
+        ASSERT_GT(intact.size(), 1000u) << file;
+        for (const auto& d : testsupport::TextDamages(intact)) {
+            SCOPED_TRACE(std::string(file) + ": " + d.Name);
+            const std::string path = Dir.WriteBytes(std::string("langu/") + file, d.Bytes);
+            LanguageDataString t;
+            EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1);
+            const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(path);
+            EXPECT_EQ(text.rfind("言語ファイル " + path + " を読めません（" +
+                                     TEV64vmqxcommA1::TextDamageCause(d.Bytes) + "）。",
+                                 0),
+                      0u)
+                << text;
+            EXPECT_FALSE(TEV64vmqxcommA1::TextDamageCause(d.Bytes).empty());
+        }
+        // A stray control character at the end of a caption had shown in the menus as a box.
+        std::string stray = intact;
+        stray.insert(stray.find("\r\n", stray.size() / 2), 1, '\x01');
+        const std::string path = Dir.WriteBytes(std::string("langu/") + file, stray);
+        LanguageDataString t;
+        t[0] = "fixed caption";
+        EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1) << file;
+        EXPECT_EQ(t[0], "fixed caption") << file;
+        EXPECT_NE(TEV64vmqxcommA1::LanguageFileMissingText(path).find(TEV64vmqxcommA1::GarbledFileCause),
+                  std::string::npos);
+    }
+}
+
 TEST_F(LanguageFileTest, FileOfNoEntryLineIsAFailedRead)
 {
     for (const std::string& bytes : {std::string("// only a comment\r\n"), std::string("\r\n\r\n")}) {
@@ -158,6 +196,8 @@ TEST_F(LanguageFileTest, FileOfNoEntryLineIsAFailedRead)
         t[1] = "keep";
         EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1);
         EXPECT_EQ(t[1], "keep");
+        const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(path);
+        EXPECT_EQ(text.rfind("言語ファイル " + path + " を読めません（形式の違うファイルです）。", 0), 0u) << text;
     }
 }
 

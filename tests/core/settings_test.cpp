@@ -48,6 +48,9 @@ TEST_F(SetteiTest, EmptyOrGarbageFileCountsAsMissing)
         {"blank lines", "\r\n\r\n  \r\n"},
         {"binary garbage", std::string("\x00\xFF\x7F\x80SYS\x01=\r\n\x93\xFA", 13)},
         {"lines of no key", "sys=lower case\r\n SYS=indented\r\n[settings]\r\n"},
+        // The language "jp\x01n" of no installation would have been taken, and the programs
+        // would have blamed the language files for it.
+        {"a control character inside a key line", "SYS=other/\r\nLAG=jp\x01n\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -59,8 +62,8 @@ TEST_F(SetteiTest, EmptyOrGarbageFileCountsAsMissing)
         EXPECT_EQ(s.SYSTEMDAT, "keep/");
         EXPECT_EQ(s.LANGUAGES, "jpn");
     }
-    // One setting among garbage is a file of settings.
-    WriteSettings("garbage\r\nLAG=eng\r\n\x01\x02\r\n");
+    // One setting among lines of no key is a file of settings.
+    WriteSettings("garbage\r\nLAG=eng\r\n[settings]\r\n");
     UvmqxBaseSettei s;
     EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
     EXPECT_EQ(s.LANGUAGES, "eng");

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 
 #include "tests/damaged_text.h"
@@ -13,12 +14,13 @@ using TEV64vmqxcommA1::TTextFileState;
 
 const std::string ShippedDataFolder = std::string(SUITE_SOURCE_DIR) + "/data/";
 
-/// The text files the installation ships that the suite reads as text of the code page.
+/// The files the installation ships: every one is a text file of the code page that one of the
+/// programs reads (settings, language texts, tables, presets, persons and places).
 std::vector<std::string> ShippedTextFiles()
 {
-    std::vector<std::string> files{ShippedDataFolder + "VmqxTEV64.dat"};
-    for (const auto& e : std::filesystem::directory_iterator(ShippedDataFolder + "sysTEV64/langu"))
-        files.push_back(e.path().string());
+    std::vector<std::string> files;
+    for (const auto& e : std::filesystem::recursive_directory_iterator(ShippedDataFolder))
+        if (e.is_regular_file()) files.push_back(e.path().string());
     return files;
 }
 
@@ -69,6 +71,8 @@ TEST(TextBytesState, ACutThroughTheLastCharacterIsCutShort)
         {"a lone lead byte inside, cut after it", "0\x8C\r\n1\x8C", TTextFileState::Garbled},
         {"a NUL before the cut lead byte", std::string("0\0\x8C", 3), TTextFileState::Garbled},
         {"a lead byte alone", "\x8C", TTextFileState::CutShort},
+        {"a control character before the cut lead byte", "0\x01" "1\x8C", TTextFileState::Garbled},
+        {"UTF-16 cut after a character", "\xFF\xFE" "a", TTextFileState::Garbled},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -86,7 +90,15 @@ TEST(IsGarbledText, JudgesTheBytes)
         {"ASCII lines", "SYS=sysTEV64/\r\nLAG=jpn\r\n", false},
         {"Shift-JIS kanji 決定", "001\x8C\x88\x92\xE8\r\n", false},
         {"half-width katakana", "\xB6\xC5\r\n", false},
-        {"a stray control character costs only its line", "garbage\r\n\x01\x02\r\n", false},
+        {"a tab between values", "N101\tF1\r\n", false},
+        {"lone LF line ends", "SYS=a\nLAG=jpn\n", false},
+        // A control character is never written by the suite's writers: the line it stands in
+        // would be taken with it (a folder, a caption), so the whole file is of other bytes.
+        {"a stray control character", "garbage\r\n\x01\x02\r\n", true},
+        {"a control character inside a value", "LAG=jp\x01n\r\n", true},
+        {"end-of-file mark of old editors", "LAG=jpn\r\n\x1A", true},
+        {"escape", "SYS=\x1B[0m\r\n", true},
+        {"DEL", "SYS=a\x7F\r\n", true},
         {"one NUL", std::string("SYS=a\0b\r\n", 9), true},
         {"UTF-8 byte-order mark", "\xEF\xBB\xBFSYS=a\r\n", true},
         {"UTF-16 big-endian mark", std::string("\xFE\xFF\x00S", 4), true},
@@ -97,6 +109,33 @@ TEST(IsGarbledText, JudgesTheBytes)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TEV64vmqxcommA1::IsGarbledText(c.Bytes), c.Garbled);
+    }
+}
+
+// Each shipped file with one byte of it overwritten by a control character is no text of the
+// writers any more: the line would have been read with it.
+TEST(TextBytesState, OneControlCharacterInAShippedFileIsGarbled)
+{
+    for (const std::string& path : ShippedTextFiles()) {
+        std::string intact;
+        ASSERT_TRUE(TEV64vmqxcommA1::ReadWholeFile(path, intact));
+        // a character of one byte from the middle on, not the second byte of a double-byte
+        // character (whose first byte is 0x81 or above); in a file of double-byte text alone,
+        // the CR of a line end
+        const auto standalone = [&](size_t i) {
+            const auto b = static_cast<unsigned char>(intact[i]);
+            return b >= 0x20 && b < 0x7F && (i == 0 || static_cast<unsigned char>(intact[i - 1]) < 0x80);
+        };
+        size_t at = intact.size() / 2;
+        while (at < intact.size() && !standalone(at)) ++at;
+        if (at == intact.size()) at = intact.find("\r\n", intact.size() / 2);
+        ASSERT_LT(at, intact.size()) << path;
+        for (const char control : {'\x01', '\x0B', '\x0C', '\x1A', '\x1B', '\x7F'}) {
+            SCOPED_TRACE(path + ": " + std::to_string(static_cast<int>(control)));
+            std::string damaged = intact;
+            damaged[at] = control;
+            EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(damaged), TTextFileState::Garbled);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // Damaged text files of the full horoscope program: what tells them from a file as its writer
-// leaves it, and the program's language files judged the same way.
+// leaves it (the core's rule in the program's terms), and the program's language file told in the
+// words every program uses.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -8,6 +9,8 @@
 #include <iterator>
 #include <string>
 
+#include "core/language.h"
+#include "core/missing_file_texts.h"
 #include "horoscope/chart/damaged_files.h"
 #include "platform/rtl/codepage.h"
 #include "tests/horoscope/damaged_text_files.h"
@@ -40,6 +43,11 @@ TEST(TextDamage, TellsTheWritersTextFromDamage)
         {"UTF-16 big-endian mark", "\xFE\xFF" "a\r\n", TTextDamage::NotText},
         {"UTF-8 mark", "\xEF\xBB\xBF" "a\r\n", TTextDamage::NotText},
         {"UTF-16 without a mark", std::string("a\0\r\0\n\0", 6), TTextDamage::NotText},
+        // The core's rule finds what the program's own had let through as text.
+        {"a byte the code page does not define", "CBA:= 1\xFD\r\n", TTextDamage::NotText},
+        {"a lead byte without its trail", "CPS:= \x8C\r\n", TTextDamage::NotText},
+        // ... and tells a cut inside a double-byte character as the cut it is.
+        {"cut inside a double-byte character", "a\r\n\x8C", TTextDamage::CutShort},
     };
     for (const auto& c : cases) EXPECT_EQ(TextDamage(c.Bytes), c.Want) << c.Name;
     // Every damage kind of the tests is found in a file of some length, whatever its text.
@@ -75,24 +83,29 @@ protected:
     std::string Dir;
 };
 
-// The program's language file (and any file of entry lines) judged by its bytes, then by whether
-// any line names an entry: a file that reads without a failure and gives no text is damaged.
+// The program's language file read by the core's reader: each damage is a failed read, told by
+// the text every program shows for its language file, with the cause in the program's words.
 TEST_F(LanguageFileDamageTest, FilesOfNoEntryAreDamaged)
 {
     std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/langu/TEV64horoKZ.jpn", std::ios::binary);
     const std::string whole((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     ASSERT_GT(whole.size(), 1000u);
-    EXPECT_EQ(LanguageFileDamage(Write(whole)), TTextDamage::None);
+    TEV64vmqxcommA1::LanguageDataString table;
+    EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(Write(whole), table), 0);
     for (const damaged_text::TDamage& d : damaged_text::Kinds()) {
-        const TTextDamage damage = LanguageFileDamage(Write(d.Make(whole)));
-        EXPECT_NE(damage, TTextDamage::None) << d.Name;
-        EXPECT_NE(LanguageFileDamagedText(Dir + "/TEV64horoKZ.jpn", damage).find(d.Cause), std::string::npos) << d.Name;
+        const std::string path = Write(d.Make(whole));
+        EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, table), 1) << d.Name;
+        const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(path);
+        EXPECT_EQ(text.rfind("言語ファイル " + path + " を読めません（" + d.Cause, 0), 0u) << d.Name << ": " << text;
     }
-    EXPECT_EQ(LanguageFileDamage(Write("// notes only\r\nno entry here\r\n")), TTextDamage::Format);
-    EXPECT_EQ(LanguageFileDamage(Dir + "/missing.jpn"), TTextDamage::None) << "a missing file has its own message";
-    const std::string text = LanguageFileDamagedText("/s/langu/TEV64horoKZ.jpn", TTextDamage::Format);
-    EXPECT_EQ(text.rfind("言語ファイル /s/langu/TEV64horoKZ.jpn を読めません（形式の違うファイルです）。", 0), 0u) << text;
-    EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
+    const std::string notes = Write("// notes only\r\nno entry here\r\n");
+    EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(notes, table), 1);
+    const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(notes);
+    EXPECT_EQ(text.rfind("言語ファイル " + notes + " を読めません（形式の違うファイルです）。", 0), 0u) << text;
+    EXPECT_NE(text.find("インストールしたときのファイルに置き換えてください"), std::string::npos) << text;
+    EXPECT_NE(TEV64vmqxcommA1::LanguageFileMissingText(Dir + "/missing.jpn").find("システムデータのフォルダ"),
+              std::string::npos)
+        << "a missing file has its own message";
 }
 
 }  // namespace

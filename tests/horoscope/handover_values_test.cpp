@@ -1,5 +1,5 @@
-// A hand-over line with a date, time or place that cannot be stops the reading as a damaged line
-// does: the message names the line, and the persons after it are not taken.
+// A hand-over line with a date, time or place that cannot be makes the file damaged as a damaged
+// line does: the message names the file and the line, and no person of it is taken.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -52,13 +52,15 @@ TEST_F(HandOverValues, ImpossibleNumbersAreADamagedLine)
         SCOPED_TRACE(n.substr(0, 40));
         Messages.clear();
         auto& r = *Records;
+        r[0].Dnam = "untouched";
         r[1].Dnam = "untouched";
         rtl::WriteAllLinesAtomic(CurrentDirStr + "NatDTemp.tmp",
                                  {"20000101 000000 0 0 \"P\",\"good\",\"R\",0", n + " \"P\",\"bad\",\"R\",0"});
         EXPECT_EQ(ReadTempNData(r), HandOverBadLine);
         ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_NE(Messages[0].find(" 2 "), std::string::npos) << Messages[0];
-        EXPECT_EQ(r[0].Dnam, "good");
+        EXPECT_NE(Messages[0].find(CurrentDirStr + "NatDTemp.tmp の 2 行目"), std::string::npos) << Messages[0];
+        // The file is judged whole before a person is taken: not even the good first line is.
+        EXPECT_EQ(r[0].Dnam, "untouched");
         EXPECT_EQ(r[1].Dnam, "untouched");
     }
     rtl::WriteAllLinesAtomic(CurrentDirStr + "NatDTemp.tmp", {"20000101 000000 -180 90 \"P\",\"edge\",\"R\",0"});

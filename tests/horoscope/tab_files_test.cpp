@@ -546,6 +546,19 @@ TEST_F(TabFilesTest, TabSetsCutInsideTheirTabBlocksAreRefusedAndTheOpenTabsStay)
     EXPECT_EQ(ZahyoMode, 0);
 }
 
+// A tab set of a name no file has is named as not found; the text is for a tab set that is not
+// there, not for a read that failed part way through one.
+TEST_F(TabFilesTest, ATabSetThatIsNotThereIsNamedAsNotFound)
+{
+    MakeState();
+    const std::string path = Path("none.hD");
+    EXPECT_EQ(ReadTabSetFile(path), TabFileIoError);
+    EXPECT_EQ(TabFileProblemText(path, TabFileIoError, TTabFileRead::TabSet),
+              "タブ情報ファイル " + path + " が見つかりません。開いているタブはそのままです。ファイル名を確かめてください。");
+    ASSERT_EQ(WriteTabSetFile(path), TabFileOk);
+    EXPECT_EQ(TabFileProblemText(path, TabFileIoError, TTabFileRead::TabSet), "");
+}
+
 // A tab set and the start-up file as the program writes them, then damaged: emptied, cut short,
 // zeros, random bytes, saved as UTF-16. Each is refused as damaged with the cause, the open tabs
 // and options as they were; the start-up file is kept as name.unreadable, since registering the

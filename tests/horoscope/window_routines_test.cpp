@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -12,6 +13,7 @@
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_text.h"
 #include "tests/horoscope/damaged_text_files.h"
 #include "tests/present_clock.h"
 
@@ -99,24 +101,55 @@ TEST_F(HandOverTest, FirstQuoteBeyondPosition100StartsThePlaceAt101)
     EXPECT_EQ(r[0].Dnay, "R");
 }
 
-TEST_F(HandOverTest, MissingOrEmptyFileGivesThePresentMoment)
+TEST_F(HandOverTest, MissingFileGivesThePresentMoment)
 {
-    for (const bool create : {false, true}) {
-        SCOPED_TRACE(create ? "empty file" : "missing file");
-        if (create) WriteHandOver({});
+    auto& r = *Records;
+    r[0].Dnam = "kept";
+    // 15:00 UTC is the first second of the next day at +09:00, whatever the system zone
+    BaseSettei.ddu = 0.375;
+    const testclock::TSystemZone zone("UTC0");
+    const testclock::TFixedUtcClock clock(testclock::Dec15At1500Utc);
+    EXPECT_EQ(ReadTempNData(r), 0);
+    EXPECT_EQ(r[0].Dymd, 20261216);
+    EXPECT_EQ(r[0].Dhms, 0);
+    EXPECT_EQ(r[0].Dnam, "kept");
+    EXPECT_DOUBLE_EQ(r[0].Dlon, 139.0 + 41.0 / 60.0) << "the home place, Tokyo";
+    EXPECT_DOUBLE_EQ(r[0].Dlat, 35.0 + 41.0 / 60.0);
+    EXPECT_TRUE(Messages.empty());
+}
+
+// A hand-over file that is there but cannot be taken is named with its path as the suite's rule
+// names it, and gives no person. An emptied file had given the present moment as if nothing had
+// been chosen, and a garbled one a message that named no path.
+TEST_F(HandOverTest, DamagedFileIsNamedWithItsPathAndGivesNoPerson)
+{
+    BaseSettei.ddu = 0.375;
+    const std::string intact = rtl::ToAnsi("19920714 214500  135.500  034.700 \"大阪府\",\"佐藤花子\",\"\",2\r\n");
+    const std::string impossible = rtl::ToAnsi("19920714 214500  135.500  094.700 \"大阪府\",\"佐藤花子\",\"\",2\r\n");
+    const std::string path = CurrentDirStr + "NatDTemp.tmp";
+    for (const auto& d : testsupport::HandOverDamages(intact, impossible)) {
+        SCOPED_TRACE(d.Name);
+        Messages.clear();
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << d.Bytes;
         auto& r = *Records;
-        r[0].Dnam = "kept";
-        // 15:00 UTC is the first second of the next day at +09:00, whatever the system zone
-        BaseSettei.ddu = 0.375;
-        const testclock::TSystemZone zone("UTC0");
-        const testclock::TFixedUtcClock clock(testclock::Dec15At1500Utc);
-        EXPECT_EQ(ReadTempNData(r), 0);
-        EXPECT_EQ(r[0].Dymd, 20261216);
-        EXPECT_EQ(r[0].Dhms, 0);
-        EXPECT_EQ(r[0].Dnam, "kept");
-        EXPECT_DOUBLE_EQ(r[0].Dlon, 139.0 + 41.0 / 60.0) << "the home place, Tokyo";
-        EXPECT_DOUBLE_EQ(r[0].Dlat, 35.0 + 41.0 / 60.0);
+        r[0] = {};
+        r[0].Dnam = "untouched";
+        r[0].Dymd = 20000101;
+        EXPECT_EQ(ReadTempNData(r), HandOverBadLine);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("人物の引き継ぎファイル " + path + " ", 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find(std::string_view(d.Name) == "an impossible number" ? "ありえない値" : "を読めません"),
+                  std::string::npos)
+            << Messages[0];
+        EXPECT_NE(Messages[0].find("選び直してください"), std::string::npos) << Messages[0];
+        EXPECT_EQ(r[0].Dnam, "untouched");
+        EXPECT_EQ(r[0].Dymd, 20000101);
     }
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << intact;
+    Messages.clear();
+    EXPECT_EQ(ReadTempNData(*Records), 0);
+    EXPECT_EQ((*Records)[0].Dnam, "佐藤花子");
+    EXPECT_TRUE(Messages.empty());
 }
 
 TEST_F(HandOverTest, AtMost1001LinesAreRead)
@@ -155,7 +188,9 @@ TEST_F(HandOverTest, DamagedLineIsReportedAndNeverAMemberCount)
         WriteHandOver({"20000101 000000 0 0 \"P\",\"good\",\"R\",0", c.Line});
         EXPECT_EQ(ReadTempNData(r), HandOverBadLine);
         ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_NE(Messages[0].find("2"), std::string::npos);  // names the line
+        // names the file by its path, and the line
+        EXPECT_EQ(Messages[0].rfind("人物の引き継ぎファイル " + CurrentDirStr + "NatDTemp.tmp の 2 行目を読めません", 0), 0u)
+            << Messages[0];
         EXPECT_EQ(r[0].Dnam, "good");
         EXPECT_EQ(r[1].Dnam, "untouched");
         EXPECT_EQ(r[1].Dlon, 99);

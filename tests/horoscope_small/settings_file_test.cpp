@@ -268,11 +268,10 @@ TEST_F(HoronFiles, ColourPresetTakesOnlyColoursAndStyles)
 {
     const THoronSettei source = Changed();
     const std::vector<std::string> all = HoronSetteiLines(source);
-    // Every line of the source's first block, a name, blank and unknown lines, and one bad line
-    // for CLI (line 12 of the block keeps its place).
+    // Every line of the source's first block, the point colours the full horoscope takes from a
+    // preset, blank and unknown lines.
     std::vector<std::string> lines(all.begin(), all.begin() + 24);
-    lines[11] = "CLI:= 0x10";
-    lines.insert(lines.begin(), {"CPS:= 白 背景", "", "??"});
+    lines.insert(lines.begin(), {"CPS:= 8388608 8388608 32768", "", "??"});
     WriteBytes(Path("preset.ivm"), Join(lines));
 
     const THoronSettei prior = DefaultHoronSettei(MonthStart);
@@ -284,19 +283,71 @@ TEST_F(HoronFiles, ColourPresetTakesOnlyColoursAndStyles)
     expected.CLW = source.CLW;
     expected.CLT = source.CLT;
     expected.CBA = source.CBA;
+    expected.CLI = source.CLI;
     expected.CPL = source.CPL;
     expected.CSI = source.CSI;
     expected.CVA = source.CVA;
     EXPECT_TRUE(read == expected);
-    EXPECT_EQ(r.BadLines, std::vector<int32_t>{15});
-    EXPECT_NE(r.Message.find(Path("preset.ivm")), std::string::npos);
+    EXPECT_TRUE(r.Found);
+    EXPECT_EQ(r.Message, "");
+
+    // A line of a value no colour takes makes the preset damaged, as the full horoscope's reader
+    // judges it: nothing of it is taken (it had taken the other lines: half a preset), and the
+    // file is named with the cause.
+    for (const char* bad : {"CLI:= 0x10", "CLW:= 0 0 9", "CBA:= 16777216", "CPL:= -1"}) {
+        SCOPED_TRACE(bad);
+        std::vector<std::string> damaged = lines;
+        damaged.push_back(bad);
+        WriteBytes(Path("preset.ivm"), Join(damaged));
+        THoronSettei untouched = prior;
+        const TSetteiReadResult d = ReadColor(Path("preset.ivm"), untouched);
+        EXPECT_FALSE(d.Found);
+        EXPECT_TRUE(untouched == prior);
+        EXPECT_EQ(d.Message.rfind("配色ファイル " + Path("preset.ivm") + " を読めません（読めない値か、あり得ない値があります）。", 0),
+                  0u)
+            << d.Message;
+    }
 
     // A missing preset changes nothing, and the user learns why.
     THoronSettei untouched = prior;
     const TSetteiReadResult missing = ReadColor(Path(WhiteColourPreset), untouched);
     EXPECT_FALSE(missing.Found);
     EXPECT_TRUE(untouched == prior);
-    EXPECT_NE(missing.Message.find(WhiteColourPreset), std::string::npos);
+    EXPECT_NE(missing.Message.find(Path(WhiteColourPreset) + " が見つかりません"), std::string::npos) << missing.Message;
+}
+
+// Each shipped preset emptied, cut, overwritten, saved as UTF-16 or holding an impossible number is
+// named with its path and cause, and changes no colour. Zeros and UTF-16 had changed nothing
+// without a word, and a cut preset had coloured half the chart.
+TEST_F(HoronFiles, DamagedColourPresetIsNamedAndChangesNothing)
+{
+    for (const char* name : {WhiteColourPreset, BlackColourPreset}) {
+        const std::string intact = ReadBytes(std::string(SUITE_SOURCE_DIR "/data/sysTEV64/") + name);
+        ASSERT_GT(intact.size(), 1000u);
+        std::string impossible = intact;
+        impossible.replace(impossible.find("CBA:= ") + 6, 8, "99999999999");
+        std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+        damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+        damages.push_back({"an impossible number", impossible});
+        for (const auto& d : damages) {
+            SCOPED_TRACE(std::string(name) + ": " + d.Name);
+            WriteBytes(Path(name), d.Bytes);
+            const THoronSettei prior = DefaultHoronSettei(MonthStart);
+            THoronSettei read = prior;
+            const TSetteiReadResult r = ReadColor(Path(name), read);
+            EXPECT_FALSE(r.Found);
+            EXPECT_TRUE(read == prior);
+            EXPECT_EQ(r.Message.rfind("配色ファイル " + Path(name) + " を読めません（", 0), 0u) << r.Message;
+            EXPECT_NE(r.Message.find("配色は変わりません。"), std::string::npos) << r.Message;
+            EXPECT_EQ(ReadBytes(Path(name)), d.Bytes) << "the preset keeps its bytes";
+        }
+        // The intact preset reads whole.
+        WriteBytes(Path(name), intact);
+        THoronSettei read = DefaultHoronSettei(MonthStart);
+        const TSetteiReadResult r = ReadColor(Path(name), read);
+        EXPECT_TRUE(r.Found);
+        EXPECT_EQ(r.Message, "");
+    }
 }
 
 using testsupport::TFileSizeLimit;

@@ -14,6 +14,7 @@
 #include <sstream>
 
 #include "compatibility/window/TEV64aisyou1.h"
+#include "core/missing_file_texts.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
@@ -247,10 +248,12 @@ TEST_F(AisyouWindow, LanguageFilesMissingOrDamagedAreNamedAndTheChartTextsStay)
             vcltest::ShowForm(Form);
             const std::vector<std::string> messages = MessagesOf(dialogs);
             EXPECT_TRUE(AnyHolds(messages, "言語ファイル sysTEV64/langu/" + std::string(file) + " "));
-            const bool cut = std::string_view(d.Name) == "cut short";
-            EXPECT_TRUE(AnyHolds(messages, std::string_view(d.Name) == "missing" ? "システムデータのフォルダを確かめてください"
-                                           : cut ? "途中で切れています"
-                                                 : "壊れているか、文字コードの違うファイルです"))
+            const std::string_view name = d.Name;
+            // the cause in the words every program uses for its language file
+            EXPECT_TRUE(AnyHolds(messages, name == "missing"     ? "システムデータのフォルダを確かめてください"
+                                           : name == "cut short" ? TEV64vmqxcommA1::CutShortFileCause
+                                           : name == "empty"     ? TEV64vmqxcommA1::EmptyFileCause
+                                                                 : TEV64vmqxcommA1::GarbledFileCause))
                 << (messages.empty() ? std::string() : messages[0]);
             for (const std::string& text : messages) EXPECT_FALSE(text.empty());
             // The drawings' texts are the installation's, entry by entry (a file cut short gives

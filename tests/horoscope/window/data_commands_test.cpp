@@ -4,7 +4,9 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
+#include <vector>
 
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/TEV64vmqxcommD1.h"
@@ -21,6 +23,12 @@
 
 namespace {
 namespace fs = std::filesystem;
+
+std::string ReadBytesOf(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 using namespace TEV64nptKZ001chartnpt;
 using TEV64vmqxcommC1::TForm94;
 
@@ -167,6 +175,42 @@ TEST_F(DataCommands, UnreadableHandOverIsNoMemberCount)
     EXPECT_LT(TakeChosenPersons(1), 0);
     EXPECT_EQ(ChartV[0].NData1[0].Dnam, "before");
     EXPECT_EQ(ChartV[0].Gousei, 0);
+}
+
+// A choice whose hand-over file stays damaged (the selection dialog could not move the old file
+// aside, so it wrote nothing over it): the file is named with its path, and neither person of the
+// tab changes. An emptied file had charted the present moment as the chosen person, without a word.
+TEST_F(DataCommands, AHandOverFileThatCannotBeTakenIsNamedAndTheTabStays)
+{
+    const std::string path = Dir + "NatDTemp.tmp";
+    // every name the old file could be moved to is taken
+    std::ofstream(path + ".unreadable") << "x";
+    for (int n = 2; n <= 100; ++n) std::ofstream(path + ".unreadable" + std::to_string(n)) << "x";
+    const std::string damages[] = {"", "19920714 2145", std::string("\xFF\xFE" "1\0" "9\0", 6)};
+    for (const std::string& bytes : damages) {
+        for (const char* item : {"N202", "N252"}) {
+            SCOPED_TRACE(std::string(item) + ": " + std::to_string(bytes.size()) + " bytes");
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            MakeTabs(1);
+            ChartV[0].NData2[0].Dnam = "second";
+            ChartV[0].NData2[0].Dymd = 19700101;
+            const ChartVal before = ChartV[0];
+            Dialogs->Requests.clear();
+            ChooseFromSample(item, {1});
+            std::vector<std::string> named;
+            for (const auto& q : Dialogs->Requests)
+                if (q.Kind == vcl::dkMessage && q.Text.find(path) != std::string::npos) named.push_back(q.Text);
+            ASSERT_EQ(named.size(), 1u);
+            EXPECT_EQ(named[0].rfind("人物の引き継ぎファイル " + path + " ", 0), 0u) << named[0];
+            EXPECT_NE(named[0].find("選び直してください"), std::string::npos) << named[0];
+            EXPECT_EQ(ChartV[0].NData1[0].Dnam, before.NData1[0].Dnam);
+            EXPECT_EQ(ChartV[0].NData1[0].Dymd, before.NData1[0].Dymd);
+            EXPECT_EQ(ChartV[0].NData2[0].Dnam, before.NData2[0].Dnam);
+            EXPECT_EQ(ChartV[0].NData2[0].Dymd, before.NData2[0].Dymd);
+            EXPECT_EQ(ChartV[0].TabName, before.TabName);
+            EXPECT_EQ(ReadBytesOf(path), bytes) << "the damaged file keeps its bytes";
+        }
+    }
 }
 
 TEST_F(DataCommands, TransitPersonAndKeptHandOverFile)

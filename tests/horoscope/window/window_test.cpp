@@ -676,10 +676,13 @@ TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
     EXPECT_EQ(ChartTabNumber, 2);
     EXPECT_TRUE(Messages().empty());
 
+    // A name of no file is named with its path as not found (it had said only "読み込みに失敗").
     Dialogs->ThenAnswer(vcl::mrOk, Dir + "out/nothing.hD");
     Form->N001->Click();
     EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b", "c"}));
-    EXPECT_EQ(Messages(), std::vector<std::string>{ReadFailedText});
+    EXPECT_EQ(Messages(), std::vector<std::string>{"タブ情報ファイル " + Dir +
+                                                   "out/nothing.hD が見つかりません。開いているタブはそのままです。"
+                                                   "ファイル名を確かめてください。"});
     EXPECT_FALSE(fs::exists(Dir + "out/nothing.hD"));
 
     std::ofstream(Dir + "out/bad.hD") << "+0.3750000 \r\n500\r\n";

@@ -5,6 +5,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
+#include <utility>
 #include <memory>
 #include <sstream>
 #include <stdexcept>
@@ -385,6 +387,43 @@ TEST_F(SmallSettingsWindow, WhiteAndBlackPresets)
     EXPECT_NE(Messages[0].find(hs::BlackColourPreset), std::string::npos) << Messages[0];
     EXPECT_EQ(hs::ChartColor.Back, white.Back);
     EXPECT_EQ(hs::ChartColor.Aspect, white.Aspect);
+}
+
+// The 白 and 黒 buttons on a damaged preset: the file is named with its path, and no colour of the
+// window or the chart changes. Overwritten with zeros or saved as UTF-16 it had changed nothing
+// without a word.
+TEST_F(SmallSettingsWindow, DamagedPresetIsNamedAndChangesNoColour)
+{
+    Open();
+    Page(Form->TabSheet3);
+    const std::pair<vcl::TButton*, const char*> buttons[] = {{Form->Button21, hs::WhiteColourPreset},
+                                                             {Form->Button22, hs::BlackColourPreset}};
+    for (const auto& [button, name] : buttons) {
+        const std::string path = Path(name);
+        std::string intact;
+        {
+            std::ifstream in(path, std::ios::binary);
+            intact.assign(std::istreambuf_iterator<char>(in), {});
+        }
+        const std::string damages[] = {std::string(intact.size(), '\0'), std::string("\xFF\xFE" "C\0A\0W\0", 8),
+                                       intact.substr(0, intact.size() / 2)};
+        for (const std::string& bytes : damages) {
+            SCOPED_TRACE(std::string(name) + ": " + std::to_string(bytes.size()) + " bytes");
+            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+            hs::ChartColor.Back = 0x123456;
+            const auto before = hs::ChartColor;
+            const hs::THoronSettei settings = Live();
+            Messages.clear();
+            vcltest::Click(button);
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0].rfind("配色ファイル " + path + " を読めません（", 0), 0u) << Messages[0];
+            EXPECT_EQ(hs::ChartColor.Back, before.Back);
+            EXPECT_EQ(hs::ChartColor.Line, before.Line);
+            EXPECT_EQ(hs::ChartColor.Aspect, before.Aspect);
+            EXPECT_EQ(hs::ChartColor.Style, before.Style);
+            EXPECT_TRUE(Live() == settings);
+        }
+    }
 }
 
 TEST_F(SmallSettingsWindow, FixedEpochIsChosenSavedAndKept)
