@@ -25,7 +25,9 @@ using TTrack = std::function<std::pair<double, double>(int32_t point, double day
 
 std::pair<double, double> LinearTrack(int32_t point, double day)
 {
-    const double rate = point == 1 ? 13.2 : (point == 15 ? -0.053 : 0.9 + 0.1 * point);
+    // The slot points move as slowly as distant bodies do: the reader refuses a block whose two
+    // samples of a slot lie further apart than such a body moves in five days.
+    const double rate = point == 1 ? 13.2 : point == 15 ? -0.053 : point <= 6 ? 0.9 + 0.1 * point : 0.01 * (point - 6);
     return {std::fmod(10.0 * point + 3.3 + rate * day, 360.0), -20.0 + point + 0.01 * day};
 }
 
@@ -175,9 +177,13 @@ TEST_F(EphemerisFile, SampleMomentGivesTheSample)
 
 TEST_F(EphemerisFile, LongitudeWrapsThroughZero)
 {
-    // The Sun passes 360 between the samples at days 14 and 16 (stored as -0.1 after 359.9).
+    // The Sun's longitude runs from 359.8 at its sample of day 14 to 0 at that of day 16, as the
+    // Moon's does at its sample of day 16. (A declination of 0 there as well would make a sample
+    // of zeros, which no body gives: the reader refuses it.) The slot points move as slowly as
+    // distant bodies do.
     const TTrack wrap = [](int32_t point, double day) {
-        return std::pair<double, double>{std::fmod(359.9 - 0.1 * 15 + 0.1 * day + 720.0, 360.0), 0.0};
+        const double rate = point <= 6 ? 0.1 : 0.01;
+        return std::pair<double, double>{std::fmod(360 + rate * (day - 16) + 720.0, 360.0), 1.0};
     };
     WriteInts(Path, MakeBlocks(4, wrap));
     for (double day : {14.5, 15.0, 15.5}) {
