@@ -1,6 +1,7 @@
 #include "core/ephemeris_block.h"
 
 #include <cstdlib>
+#include <cstring>
 
 namespace TEV64vmqxcommA1 {
 
@@ -41,8 +42,11 @@ constexpr TBound FiveSampleBodies[] = {
     {160, Units(0.0003), Units(0.00012)},   // Jupiter
     {170, Units(0.00013), Units(0.00006)},  // Saturn
 };
-// Moon (4-hour steps): the largest second differences are 0.014 / 0.062.
-constexpr uint32_t MoonSecond = static_cast<uint32_t>(Units(0.25));
+// The Moon moves 1.96 to 2.57 degrees in longitude and at most 1.22 in declination in 4 hours in
+// that file; over the ±180 border a longitude step reads 0.92 degree more (see MoonSmooth).
+constexpr uint32_t MoonLonStepMin = static_cast<uint32_t>(Units(1.8));
+constexpr uint32_t MoonLonStepSpan = static_cast<uint32_t>(Units(2.7 + 0.93 - 1.8));
+constexpr uint32_t MoonDecStepMax = static_cast<uint32_t>(Units(1.5));
 
 // The largest motion in 5 days in that file: Uranus 0.32 / 0.13, Neptune 0.19 / 0.075, Pluto
 // 0.20 / 0.086, node 1.18 / 0.46, apogee 26.7 / 12.3 (the osculating apogee swings), Ceres 2.30 /
@@ -93,24 +97,21 @@ bool FiveSamplesSmooth(const TEphemerisBlock& b, const TBound& bound) noexcept
     return Abs(lon) <= bound.Lon && Abs(dec) <= bound.Dec;
 }
 
-// The Moon's sixty samples by their second differences (4-hour steps), longitudes and
-// declinations alike, in 32-bit arithmetic modulo 2^32 so that the loops run four integers at a
-// time. A longitude step over the ±180 border comes out 2^32 - 360 degrees of units (0.92 degree)
-// too long, and its two second differences as far off: those are taken at that distance.
+// The Moon's sixty samples by the steps between them, in 32-bit arithmetic modulo 2^32 and without
+// branches: the check that runs over the most samples is the cheapest. The Moon only moves
+// forwards; a longitude step over the ±180 border comes out 2^32 - 360 degrees of units
+// (0.92 degree) too long, which the range of longitude steps takes in.
 bool MoonSmooth(const TEphemerisBlock& b) noexcept
 {
-    constexpr int32_t First = 10, Ints = 120;
-    constexpr uint32_t Border = static_cast<uint32_t>((int64_t{1} << 32) - FullTurn);
-    uint32_t step[Ints - 2];
-    for (int32_t i = 0; i < Ints - 2; ++i)
-        step[i] = static_cast<uint32_t>(b[First + i + 2]) - static_cast<uint32_t>(b[First + i]);
-    bool rough = false;
-    for (int32_t i = 0; i < Ints - 4; ++i) {
-        const uint32_t second = step[i + 2] - step[i];
-        const uint32_t size = static_cast<int32_t>(second) < 0 ? 0u - second : second;
-        rough |= size > MoonSecond && size - (Border - MoonSecond) > 2 * MoonSecond;
+    constexpr size_t First = 10, Samples = 60;
+    uint32_t rough = 0;
+    for (size_t p = 0; p + 1 < Samples; ++p) {
+        const size_t i = First + 2 * p;
+        const uint32_t lon = static_cast<uint32_t>(b[i + 2]) - static_cast<uint32_t>(b[i]) - MoonLonStepMin;
+        const uint32_t dec = static_cast<uint32_t>(b[i + 3]) - static_cast<uint32_t>(b[i + 1]) + MoonDecStepMax;
+        rough |= static_cast<uint32_t>(lon > MoonLonStepSpan) | static_cast<uint32_t>(dec > 2 * MoonDecStepMax);
     }
-    return !rough;
+    return rough == 0;
 }
 
 }  // namespace
@@ -129,7 +130,11 @@ bool EphemerisBlockInPlace(const TEphemerisBlock& b, int64_t k, int32_t first) n
 bool EphemerisBlockSamplesWhole(const TEphemerisBlock& b) noexcept
 {
     bool zero = false;
-    for (size_t i = 0; i < BodyInts; i += 2) zero |= (static_cast<uint32_t>(b[i]) | static_cast<uint32_t>(b[i + 1])) == 0;
+    for (size_t i = 0; i < BodyInts; i += 2) {
+        uint64_t sample = 0;  // the longitude and the declination together
+        std::memcpy(&sample, &b[i], sizeof sample);
+        zero |= sample == 0;
+    }
     if (zero) return false;
     for (const TBound& body : FiveSampleBodies)
         if (!FiveSamplesSmooth(b, body)) return false;

@@ -10,9 +10,10 @@
 //   covers a whole sample of a body leaves one, and any run of 15 bytes or more within the
 //   integers 0-219 does. (A longitude or a declination alone may well be 0 somewhere.)
 // - Each body's samples run smoothly: the fourth differences of the Sun's and of Mercury's to
-//   Saturn's five samples and of the Moon's sixty, and the motion between the two samples of each
-//   slot, stay within bounds about four times (the slots' motion twice) the largest in the file
-//   the writer makes for 1800-2399. A sample of other bytes breaks that.
+//   Saturn's five samples stay within about four times the largest in the file the writer makes
+//   for 1800-2399, the motion between the two samples of each slot within twice that file's
+//   largest, and the Moon's steps between its sixty samples within the motion the Moon has (a
+//   little wider than that file's range). A sample of other bytes breaks that.
 // - Chiron's day-5 declination (integer 219) is the last integer of a body before the empty
 //   slots 10-17: a run of zeros that begins inside it touches nothing else of the block, and
 //   leaves it a small non-negative number. A block whose integer 219 lies in [0, 65536) has
