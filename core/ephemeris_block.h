@@ -2,7 +2,7 @@
 // One block of the ephemeris file as the reader judges it before it serves positions from it.
 //
 // A block stands in its place when its day number and its date are those of its place in the
-// file. That says nothing about the 252 integers before them: a lost page of a copy leaves a run
+// file. That says nothing about the 254 integers before them: a lost page of a copy leaves a run
 // of zeros inside a block whose day number and date survive, and other bytes may lie over some
 // of its samples. The samples the writer leaves are positions of real bodies, which tells them
 // from such bytes (layout in core/ephemeris.h):
@@ -15,9 +15,16 @@
 //   largest, and the Moon's steps between its sixty samples within the motion the Moon has (a
 //   little wider than that file's range). A sample of other bytes breaks that.
 // - Chiron's day-5 declination (integer 219) is the last integer of a body before the empty
-//   slots 10-17: a run of zeros that begins inside it touches nothing else of the block, and
-//   leaves it a small non-negative number. A block whose integer 219 lies in [0, 65536) has
+//   slots 10-17: a run of zeros that begins inside it touches nothing else the block can show,
+//   and leaves it a small non-negative number. A block whose integer 219 lies in [0, 65536) has
 //   Chiron's samples judged together with those of the neighbouring blocks.
+// A run of zeros over the end of a block changes its date or its day number (or nothing); one that
+// ends fewer than 8 bytes into the next block changes there only the Sun's first sample, which a
+// read takes only together with the block before. So every read that a run of 15 zero bytes or
+// more changes meets a refused block, but where the run changes Chiron's day-5 declination alone
+// by less than about 0.0003 degree (Chiron that close to the equator: once in the file of
+// 1800-2399). Other bytes are found as far as they break the smoothness: a sample they happen to
+// leave within the bounds passes.
 #include <array>
 #include <cstdint>
 
