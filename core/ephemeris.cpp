@@ -2,10 +2,10 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
-#include <bit>
 #include <cstdio>
 #include <cstring>
 #include <optional>
@@ -39,10 +39,11 @@ using TBlock = TEphemerisBlock;
 //
 // Module state, one copy per thread (so that searches on several threads need no locking): the
 // identity of the file last read (path, device, inode, size, modification time to the
-// nanosecond), the file kept open, up to CacheSlots of its decoded blocks (each judged whole as it
-// entered), and whether a block of it was found damaged. Every call stats the file (inside a TEphemerisBatch only its
-// first read of a path does); any change of that identity closes the file and drops the cached
-// blocks and that finding, so a cached read returns exactly what a fresh read gives.
+// nanosecond), the file kept open, up to CacheSlots of its decoded blocks (each judged whole as
+// it entered), and whether a block of it was found damaged. Every call stats the file (inside a
+// TEphemerisBatch only its first read of a path does); any change of that identity closes the
+// file and drops the cached blocks and that finding, so a cached read returns exactly what a
+// fresh read gives.
 
 constexpr int32_t CacheSlots = 32;  // enough for the three-block windows of a whole chart tab
 
@@ -234,9 +235,9 @@ int32_t LoadWindow(int64_t moment, TWindow& w)
     return 0;
 }
 
-// Whether a read of the moment fails on a block out of its place or damaged inside. The read that failed may not
-// have left its finding in this cache (another thread, or another file read since), so the
-// moment's blocks are read again to tell.
+// Whether a read of the moment fails on a block out of its place or damaged inside. The read that
+// failed may not have left its finding in this cache (another thread, or another file read
+// since), so the moment's blocks are read again to tell.
 bool MomentBlocksDamaged(const std::string& path, int64_t moment)
 {
     try {

@@ -121,9 +121,9 @@ bool EphemerisBlockInPlace(const TEphemerisBlock& b, int64_t k, int32_t first) n
     const uint32_t day = static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k);
     if (static_cast<uint32_t>(b[255]) != day) return false;
     if (PackedGregorianDate(b[255]) != b[254]) return false;
+    constexpr auto Max = static_cast<uint32_t>(MaxDeclination);
     bool beyond = false;
-    for (size_t i = 1; i < 252; i += 2)
-        beyond |= static_cast<uint32_t>(b[i]) + static_cast<uint32_t>(MaxDeclination) > 2 * static_cast<uint32_t>(MaxDeclination);
+    for (size_t i = 1; i < 252; i += 2) beyond |= static_cast<uint32_t>(b[i]) + Max > 2 * Max;  // |b[i]| > Max
     return !beyond;
 }
 
@@ -151,7 +151,8 @@ bool EphemerisBlockNeedsNeighbours(const TEphemerisBlock& b) noexcept
     return b[ChironOffset + 3] >= 0 && b[ChironOffset + 3] < 65536;
 }
 
-bool EphemerisChironSmooth(const TEphemerisBlock* before, const TEphemerisBlock& b, const TEphemerisBlock* after) noexcept
+bool EphemerisChironSmooth(const TEphemerisBlock* before, const TEphemerisBlock& b,
+                           const TEphemerisBlock* after) noexcept
 {
     // Chiron's samples in time order: two of each block there is.
     int32_t lon[6], dec[6];

@@ -111,7 +111,8 @@ TEST(EphemerisBlocks, PageOfZerosInTheMiddleOfTheFileIsRefused)
     std::vector<char> bytes = FileBytes(Installed);
     ASSERT_GT(bytes.size(), 4096u);
     const size_t middle = bytes.size() / 2;
-    std::fill(bytes.begin() + static_cast<std::ptrdiff_t>(middle), bytes.begin() + static_cast<std::ptrdiff_t>(middle + 4096), '\0');
+    const auto page = bytes.begin() + static_cast<std::ptrdiff_t>(middle);
+    std::fill(page, page + 4096, '\0');
     WriteFile(path, bytes);
     EphemerisCacheClear();
     const std::string damaged = testsupport::DamagedEphemerisMessage(path);
@@ -203,7 +204,8 @@ protected:
                 }
             }
         }
-        testsupport::OverwriteBytes(Piece, offset, {Intact.begin() + offset, Intact.begin() + offset + static_cast<std::ptrdiff_t>(bytes.size())});
+        const auto intact = Intact.begin() + offset;
+        testsupport::OverwriteBytes(Piece, offset, {intact, intact + static_cast<std::ptrdiff_t>(bytes.size())});
         return refused;
     }
 

@@ -96,10 +96,14 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
         std::function<std::string(const std::string&)> Write;  // the file, in a folder
         bool Boards;
     } damages[] = {
-        {"the birth's block zeroed", [&](const std::string& dir) { return EphemerisWithZerosInBlockOf(dir, birthDay, 0, 1024); }, true},
-        {"a run of zeros inside the birth's block", [&](const std::string& dir) { return EphemerisWithZerosInBlockOf(dir, birthDay, 0, 600); }, true},
-        {"a file of zeros", [](const std::string& dir) { return testsupport::WriteDamagedEphemerisFiles(dir)[0].Path; }, false},
-        {"a file of random bytes", [](const std::string& dir) { return testsupport::WriteDamagedEphemerisFiles(dir)[1].Path; }, false},
+        {"the birth's block zeroed",
+         [&](const std::string& dir) { return EphemerisWithZerosInBlockOf(dir, birthDay, 0, 1024); }, true},
+        {"a run of zeros inside the birth's block",
+         [&](const std::string& dir) { return EphemerisWithZerosInBlockOf(dir, birthDay, 0, 600); }, true},
+        {"a file of zeros",
+         [](const std::string& dir) { return testsupport::WriteDamagedEphemerisFiles(dir)[0].Path; }, false},
+        {"a file of random bytes",
+         [](const std::string& dir) { return testsupport::WriteDamagedEphemerisFiles(dir)[1].Path; }, false},
     };
     const std::filesystem::path previous = std::filesystem::current_path();
     for (const auto& d : damages) {
@@ -108,8 +112,10 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
         const std::string eph = d.Write(dir);
         rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", {"SYS=" + dir, "EPH=" + eph, "ZNE=+09:00", "MEM=0"});
         // 1988-05-05 03:00 UT.
-        rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp", {"19880505 030000 139.75 35.6833 \"東京\",\"見本 太郎\",\"\",0"});
-        // The window starts in the test's own folder first, with the base settings of the last case.
+        rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp",
+                                 {"19880505 030000 139.75 35.6833 \"東京\",\"見本 太郎\",\"\",0"});
+        // The window starts in the test program's folder first, with the base settings the last
+        // case left.
         vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
         auto* form = new TForm1(nullptr);
         form->SetBounds(0, 0, 1120, 760);
