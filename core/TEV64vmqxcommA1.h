@@ -6,6 +6,7 @@
 #include "core/calendar.h"
 #include "core/chart_angles.h"
 #include "core/ephemeris.h"
+#include "core/ephemeris_block.h"
 #include "core/era.h"
 #include "core/home_place.h"
 #include "core/language.h"

@@ -2,15 +2,18 @@
 
 #include <sys/stat.h>
 
+#include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstddef>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/chart_angles.h"
+#include "core/ephemeris_block.h"
 #include "core/light_time.h"
 #include "core/lunar_series.h"
 #include "core/nutation.h"
@@ -30,16 +33,17 @@ constexpr double Unit = 11900000.0;  // file integers per degree
 constexpr int32_t BlockInts = 256;
 constexpr int32_t BlockBytes = 1024;
 
-using TBlock = std::array<int32_t, BlockInts>;
+using TBlock = TEphemerisBlock;
 
 // ---- The file and its block cache ---------------------------------------------------------
 //
 // Module state, one copy per thread (so that searches on several threads need no locking): the
 // identity of the file last read (path, device, inode, size, modification time to the
-// nanosecond), the file kept open, up to CacheSlots of its decoded blocks, and whether a block of
-// it was found out of its place. Every call stats the file (inside a TEphemerisBatch only its
-// first read of a path does); any change of that identity closes the file and drops the cached
-// blocks and that finding, so a cached read returns exactly what a fresh read gives.
+// nanosecond), the file kept open, up to CacheSlots of its decoded blocks (each judged whole as
+// it entered), and whether a block of it was found damaged. Every call stats the file (inside a
+// TEphemerisBatch only its first read of a path does); any change of that identity closes the
+// file and drops the cached blocks and that finding, so a cached read returns exactly what a
+// fresh read gives.
 
 constexpr int32_t CacheSlots = 32;  // enough for the three-block windows of a whole chart tab
 
@@ -57,7 +61,7 @@ struct TBlockCache {
     std::string Resolved;  // the file's name on disk (separators and letter case resolved)
     bool Valid = false;
     bool Checked = false;  // the identity was checked in the current batch
-    bool DamageFound = false;  // a block read from this file was out of its place
+    bool DamageFound = false;  // a block read from this file was out of its place or damaged inside
     int32_t First = 0;     // F: TT day number of block 0
     int64_t Blocks = 0;    // whole blocks in the file
     std::optional<rtl::TRecordFile> File;  // open while Valid; closed when the identity changes
@@ -72,6 +76,10 @@ thread_local int32_t BatchDepth = 0;
 
 void Decode(const std::byte* bytes, TBlock& block) noexcept
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(block.data(), bytes, BlockBytes);
+        return;
+    }
     for (int32_t i = 0; i < BlockInts; ++i) {
         const auto b = [&](int32_t k) { return static_cast<uint32_t>(std::to_integer<uint8_t>(bytes[4 * i + k])); };
         block[i] = static_cast<int32_t>(b(0) | (b(1) << 8) | (b(2) << 16) | (b(3) << 24));
@@ -108,22 +116,6 @@ void ReadCachedFileBlock(int64_t k, TBlock& out)
         c.File->Reset(true);
     }
     ReadBlock(*c.File, k, out);
-}
-
-// Whether block k of a file whose block 0 begins on day first looks as the writer left it: its
-// day number is first + 10k (taken as the int32 field holds it), its date field is the Gregorian
-// date of that day, and every declination lies within 90 degrees.
-bool BlockInPlace(const TBlock& b, int64_t k, int32_t first) noexcept
-{
-    const uint32_t day = static_cast<uint32_t>(first) + 10u * static_cast<uint32_t>(k);
-    if (static_cast<uint32_t>(b[255]) != day) return false;
-    double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, pd = 0, pt = 0;
-    (void)JuliandaystoDYDT(b[255], 0, 0, y, mo, d, h, mi, s, pd, pt);
-    if (y * 10000 + mo * 100 + d != static_cast<double>(b[254])) return false;
-    constexpr double MaxDeclination = 90.0 * Unit;
-    for (int32_t i = 1; i < 252; i += 2)
-        if (std::fabs(static_cast<double>(b[i])) > MaxDeclination) return false;
-    return true;
 }
 
 enum class TOpen { Ok, Missing };
@@ -167,23 +159,33 @@ TOpen Refresh(const std::string& path)
         // here, whatever moment is asked for.
         TBlock last = block0;
         if (blocks > 1) ReadCachedFileBlock(blocks - 1, last);
-        if (!BlockInPlace(block0, 0, block0[255]) || !BlockInPlace(last, blocks - 1, block0[255]))
+        if (!EphemerisBlockInPlace(block0, 0, block0[255]) || !EphemerisBlockInPlace(last, blocks - 1, block0[255]))
             rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadFault, c.Resolved);
         c.Key = {path, st.st_dev, st.st_ino, st.st_size, st.st_mtim.tv_sec, st.st_mtim.tv_nsec};
         c.First = block0[255];
         c.Blocks = blocks;
-        c.Index[0] = 0;
-        c.Used[0] = ++c.Clock;
-        c.Data[0] = block0;
-        if (blocks > 1) {
-            c.Index[1] = blocks - 1;
-            c.Used[1] = ++c.Clock;
-            c.Data[1] = last;
-        }
+        // Their samples are judged as every block's are, when a read needs them.
         c.Valid = true;
     }
     c.Checked = BatchDepth > 0;
     return TOpen::Ok;
+}
+
+// Whether block k of the cached file, just read into b, stands in its place with samples as the
+// writer leaves them (core/ephemeris_block.h). Where the block alone cannot vouch for Chiron, its
+// neighbours are read from the file as well (a few blocks in the whole file).
+bool BlockWhole(int64_t k, const TBlock& b)
+{
+    const TBlockCache& c = Cache;
+    if (!EphemerisBlockInPlace(b, k, c.First) || !EphemerisBlockSamplesWhole(b)) return false;
+    if (!EphemerisBlockNeedsNeighbours(b)) return true;
+    TBlock before{}, after{};
+    const auto neighbour = [&](int64_t j, TBlock& out) -> const TBlock* {
+        if (j < 0 || j >= c.Blocks) return nullptr;
+        ReadCachedFileBlock(j, out);
+        return EphemerisBlockInPlace(out, j, c.First) && EphemerisBlockSamplesWhole(out) ? &out : nullptr;
+    };
+    return EphemerisChironSmooth(neighbour(k - 1, before), b, neighbour(k + 1, after));
 }
 
 const TBlock& CachedBlock(int64_t k)
@@ -200,10 +202,11 @@ const TBlock& CachedBlock(int64_t k)
     // The blocks just used by this window carry the newest stamps and are never the oldest.
     c.Index[slot] = -1;  // stays empty if the read throws
     ReadCachedFileBlock(k, c.Data[slot]);
-    // Every block is judged as the first and the last were when the file was opened: one that
-    // does not stand where its day belongs (zeros or other bytes over it, blocks out of order)
-    // would give positions of another time or none at all. Judged once, as it enters the cache.
-    if (!BlockInPlace(c.Data[slot], k, c.First)) {
+    // Every block is judged once, as it enters the cache: one that does not stand where its day
+    // belongs (zeros or other bytes over it, blocks out of order) would give positions of another
+    // time or none at all, and one whose samples are not those of real bodies (a page of zeros
+    // inside it, other bytes over some samples) would give wrong positions without a word.
+    if (!BlockWhole(k, c.Data[slot])) {
         c.DamageFound = true;
         rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::ReadFault, c.Resolved);
     }
@@ -232,9 +235,9 @@ int32_t LoadWindow(int64_t moment, TWindow& w)
     return 0;
 }
 
-// Whether a read of the moment fails on a block out of its place. The read that failed may not
-// have left its finding in this cache (another thread, or another file read since), so the
-// moment's blocks are read again to tell.
+// Whether a read of the moment fails on a block out of its place or damaged inside. The read that
+// failed may not have left its finding in this cache (another thread, or another file read
+// since), so the moment's blocks are read again to tell.
 bool MomentBlocksDamaged(const std::string& path, int64_t moment)
 {
     try {

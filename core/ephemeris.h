@@ -13,8 +13,9 @@
 //   254      first day of the block as the decimal number yyyymmdd
 //   255      TT day number (MJD) of the block's first day, F + 10k
 // A block whose day number is not F + 10k, whose date is not the Gregorian date of that day or
-// that holds a declination beyond 90 degrees is out of its place: the file is damaged and a read
-// that needs the block fails.
+// that holds a declination beyond 90 degrees is out of its place; one whose samples are not those
+// of real bodies (a run of zeros or other bytes inside it, see core/ephemeris_block.h) is damaged
+// inside. Either way the file is damaged and a read that needs the block fails.
 // A sample is two integers, ecliptic longitude then declination, in units of 1/11,900,000 degree:
 // geometric geocentric positions referred to the mean equinox of date. Consecutive longitudes may
 // jump by 360 degrees (the interpolation takes differences modulo 360).
@@ -57,7 +58,7 @@ extern const PlanetPoints Plants;
 /// produced by this implementation, whose file steps throw); 3 the moment is outside the file.
 /// With any result but 0 the array is left as it was.
 /// @throws rtl::EInOutError when the file cannot be opened or read (an empty or damaged file; a
-/// block out of its place throws with ioerr::ReadFault).
+/// block out of its place or damaged inside throws with ioerr::ReadFault).
 [[nodiscard]] int32_t PlanetPointDataRead(int64_t moment, double lon, double lat, const std::string& path, uint8_t mode,
                                           uint8_t nodeSource, uint8_t parallax, int64_t epoch, PlanetPoints& points);
 
@@ -93,7 +94,8 @@ extern const PlanetPoints Plants;
 /// their places (Whole); none (Missing); one that is shorter than a block, or whose first or last
 /// block does not hold its own day number, the Gregorian date of that day and declinations
 /// within 90 degrees, as a file of zeros or of random bytes, or one in which a read on this
-/// thread has met another block out of its place since the file was last changed (Damaged); one
+/// thread has met another block out of its place or damaged inside since the file was last
+/// changed (Damaged); one
 /// the system refuses to read (Unreadable). The readers throw rtl::EInOutError for a damaged file
 /// (ioerr::ReadFault).
 enum class TEphemerisFileState : uint8_t { Whole, Missing, Damaged, Unreadable };
@@ -128,9 +130,9 @@ inline constexpr const char* EphemerisDamagedAdvice = "インストールし直�
 [[nodiscard]] bool EphemerisMomentOutside(const std::string& path, int64_t et);
 
 /// The text for a read of the moment et that failed, when the file explains it: the damaged-file
-/// message (also when only the blocks that et needs are out of their places), or the range
-/// message when et lies outside the file; empty otherwise (a missing or unreadable file: the
-/// program keeps its own text).
+/// message (also when only the blocks that et needs are out of their places or damaged inside),
+/// or the range message when et lies outside the file; empty otherwise (a missing or unreadable
+/// file: the program keeps its own text).
 [[nodiscard]] std::string EphemerisFailureMessage(const std::string& path, int64_t et, double zone);
 
 /// Newton forward-difference cubic through four longitudes v0..v3 spaced h days apart, at x days

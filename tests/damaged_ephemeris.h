@@ -1,8 +1,9 @@
 #pragma once
 // Damaged ephemeris files for the tests of the programs that name the file's span: forty blocks of
-// zeros, and forty blocks of random bytes (a fixed seed), written into a folder of the test; and a
+// zeros, and forty blocks of random bytes (a fixed seed), written into a folder of the test; a
 // piece of the suite's own file whose first and last blocks stand in place while zeros lie over
-// the blocks around one day, as a copy broken in the middle.
+// the blocks around one day, as a copy broken in the middle; pieces of that file, and bytes
+// written over a file anywhere.
 #include <array>
 #include <chrono>
 #include <cstdint>
@@ -74,6 +75,34 @@ inline void WriteEphemerisZeroedAround(const std::string& source, const std::str
         if (k >= zeroFrom && k <= zeroTo) block.fill('\0');
         out.write(block.data(), BlockBytes);
     }
+}
+
+/// Copies from the ephemeris file at source the blocks that hold the days firstDay to lastDay (TT
+/// day numbers) into target, a file of its own that begins with the first block copied.
+inline void WriteEphemerisPiece(const std::string& source, const std::string& target, int32_t firstDay,
+                                int32_t lastDay)
+{
+    constexpr std::streamoff BlockBytes = 1024;
+    std::ifstream in(source, std::ios::binary);
+    std::array<char, BlockBytes> block{};
+    in.read(block.data(), BlockBytes);
+    int32_t first = 0;
+    std::memcpy(&first, block.data() + BlockBytes - 4, 4);
+    const std::streamoff from = (firstDay - first) / 10, to = (lastDay - first) / 10;
+    std::vector<char> bytes(static_cast<size_t>((to - from + 1) * BlockBytes));
+    in.seekg(from * BlockBytes);
+    in.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    std::ofstream(target, std::ios::binary | std::ios::trunc)
+        .write(bytes.data(), static_cast<std::streamsize>(in.gcount()));
+}
+
+/// Writes bytes over the file at path from offset on, as a lost page or a bad copy leaves it
+/// (the file keeps its size where the bytes end before it does).
+inline void OverwriteBytes(const std::string& path, std::streamoff offset, const std::vector<char>& bytes)
+{
+    std::fstream f(path, std::ios::binary | std::ios::in | std::ios::out);
+    f.seekp(offset);
+    f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
 /// "天文暦ファイル <path> が壊れています。インストールし直すか、ファイルをコピーし直してください。"

@@ -25,7 +25,9 @@ using TTrack = std::function<std::pair<double, double>(int32_t point, double day
 
 std::pair<double, double> LinearTrack(int32_t point, double day)
 {
-    const double rate = point == 1 ? 13.2 : (point == 15 ? -0.053 : 0.9 + 0.1 * point);
+    // The slot points move as slowly as distant bodies do: the reader refuses a block whose two
+    // samples of a slot lie further apart than such a body moves in five days.
+    const double rate = point == 1 ? 13.2 : point == 15 ? -0.053 : point <= 6 ? 0.9 + 0.1 * point : 0.01 * (point - 6);
     return {std::fmod(10.0 * point + 3.3 + rate * day, 360.0), -20.0 + point + 0.01 * day};
 }
 
@@ -175,9 +177,13 @@ TEST_F(EphemerisFile, SampleMomentGivesTheSample)
 
 TEST_F(EphemerisFile, LongitudeWrapsThroughZero)
 {
-    // The Sun passes 360 between the samples at days 14 and 16 (stored as -0.1 after 359.9).
+    // The Sun's longitude runs from 359.8 at its sample of day 14 to 0 at that of day 16, as the
+    // Moon's does at its sample of day 16. (A declination of 0 there as well would make a sample
+    // of zeros, which no body gives: the reader refuses it.) The Moon and the slot points move as
+    // the Moon and distant bodies do.
     const TTrack wrap = [](int32_t point, double day) {
-        return std::pair<double, double>{std::fmod(359.9 - 0.1 * 15 + 0.1 * day + 720.0, 360.0), 0.0};
+        const double rate = point == 1 ? 13.2 : point <= 6 ? 0.1 : 0.01;
+        return std::pair<double, double>{std::fmod(360 + rate * (day - 16) + 720.0, 360.0), 1.0};
     };
     WriteInts(Path, MakeBlocks(4, wrap));
     for (double day : {14.5, 15.0, 15.5}) {
@@ -194,7 +200,10 @@ TEST_F(EphemerisFile, StationaryThreshold)
     // A motion below 0.0001 degree per sample interval is stationary; just above it is not.
     for (const auto& [rate, want] : {std::pair{0.00004, 2}, std::pair{0.00006, 0}, std::pair{-0.00006, 1}}) {
         SCOPED_TRACE(rate);
-        const TTrack slow = [rate](int32_t, double day) { return std::pair<double, double>{100 + rate * day, 0.0}; };
+        // The Moon moves as the Moon does: the reader refuses a Moon that stands still.
+        const TTrack slow = [rate](int32_t point, double day) {
+            return std::pair<double, double>{point == 1 ? 10 + 13.2 * day : 100 + rate * day, 0.0};
+        };
         WriteInts(Path, MakeBlocks(4, slow));
         const PlanetPoints p = Read(15.3);
         EXPECT_EQ(p[0].DR, want);   // Sun: 2-day interval, motion 2 * rate
@@ -232,7 +241,9 @@ TEST_F(EphemerisFile, ModesDifferAsDefined)
 
 TEST_F(EphemerisFile, Mode4LongitudeOf200ComesBackNearMinus160)
 {
-    const TTrack at200 = [](int32_t, double) { return std::pair<double, double>{200.0, 0.0}; };
+    const TTrack at200 = [](int32_t point, double day) {
+        return std::pair<double, double>{point == 1 ? 10 + 13.2 * day : 200.0, 0.0};  // the Moon never stands still
+    };
     WriteInts(Path, MakeBlocks(4, at200));
     const PlanetPoints p = Read(15, 4);
     EXPECT_NEAR(p[0].LP, -160.0, 0.01);

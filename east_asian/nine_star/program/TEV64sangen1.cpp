@@ -53,12 +53,22 @@ std::string Utf8Of(char16_t c)
     return out;
 }
 
-// Whether the ephemeris file can be read at all: without one (or with a damaged one) every board
-// says so already, and a birth outside it is worth a message only when there is a file to be
-// outside of.
-bool FileCoversSomething()
+// Why the natal star of a birth could not be read (NatalStarOf gave 0), said once: a damaged
+// ephemeris file (a block of the birth's days, or any other, found damaged) by the text every
+// program gives it, naming the file; a birth outside a whole file's days by NatalOutsideMessage.
+// Nothing is said without a readable file: every board says so already.
+struct TNatalFailure {
+    bool Damaged = false;  // no natal star can be drawn from the file
+    std::string Message;
+};
+TNatalFailure NatalFailure(int32_t mode)
 {
-    return A1::EphemerisFileState(vmqxBaseSettei.EPHEMERIS) == A1::TEphemerisFileState::Whole;
+    const std::string& path = vmqxBaseSettei.EPHEMERIS;
+    switch (A1::EphemerisFileState(path)) {
+    case A1::TEphemerisFileState::Damaged: return {true, A1::EphemerisDamagedMessage(path)};
+    case A1::TEphemerisFileState::Whole: return {false, NatalOutsideMessage(mode)};
+    default: return {};
+    }
 }
 
 }  // namespace
@@ -174,8 +184,11 @@ void TForm1::StartUp(const std::string& programFolder)
     }
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, TSangenSettei{}.Longitude, 0, 0) : 1;
     if (NatalStar == 0) {
-        NatalStar = 1;
-        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage(0));
+        // A birth outside the file's days starts with 一白 and the user is asked to pick the star;
+        // a damaged file gives no natal star at all until one is picked.
+        const TNatalFailure failure = NatalFailure(0);
+        if (!failure.Damaged) NatalStar = 1;
+        if (!failure.Message.empty()) vcl::ShowMessage(failure.Message);
     }
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
@@ -317,8 +330,11 @@ void TForm1::SangenDraw()
         SangenText(0.4 * u, 5.8 * u + y9, 1.4 * u, PillarLabel[ri], Colors.Accent, Colors.Background);
         BoardDraw(rtl::Trunc(1.8 * u), rtl::Trunc(1.8 * u + y9), static_cast<int32_t>(rtl::Trunc(2 * u)), centres[ri]);
 
-        const TSangenRow row = SangenRow(r, NatalStar, centres);
         SangenText(9.5 * u, y8, u, RowTitle[ri], Colors.Accent, Colors.Background);
+        // Without a natal star (the file could not give it and none was picked) there is nothing
+        // to read in the row.
+        if (NatalStar < 1 || NatalStar > 9) continue;
+        const TSangenRow row = SangenRow(r, NatalStar, centres);
         const int32_t relationColor =
             row.Relation == RelationGenerate ? Colors.Good : row.Relation == RelationControl ? Colors.Bad : Colors.Text;
         SangenText(21 * u, y8, u, RelationName[static_cast<size_t>(row.Relation)], relationColor, Colors.Background);
@@ -414,10 +430,14 @@ void TForm1::N1Click(vcl::TObject*)
     Natal = chosen;
     const int32_t star = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
     if (star == 0) {
-        if (FileCoversSomething()) vcl::ShowMessage(NatalOutsideMessage(Settei.DayStarMode));  // the natal star stays as it was
-    }
-    else
+        // Outside the file's days the natal star stays as it was; a damaged file gives the new
+        // person none (the one drawn was another person's).
+        const TNatalFailure failure = NatalFailure(Settei.DayStarMode);
+        if (failure.Damaged) NatalStar = 0;
+        if (!failure.Message.empty()) vcl::ShowMessage(failure.Message);
+    } else {
         NatalStar = star;
+    }
     TickItems();
     CRTOut();
 }

@@ -23,7 +23,9 @@ extern std::function<TEV64vmqxcommA1::NatalDataRecord(bool)> CoisNatalDataHook;
 /// The current person (local time) and the reading moment (local packed date and time).
 extern TEV64vmqxcommA1::NatalDataRecord Natal;
 extern double ReadDymd, ReadDhms;
-/// The natal star 1..9.
+/// The natal star 1..9; 0 while none is known (the ephemeris file was damaged where the person's
+/// star is read, and none was picked since): no cell is drawn as the natal star's and the rows
+/// hold no reading.
 extern int32_t NatalStar;
 /// The program's settings ("TEV64Sangen.ivm").
 extern TSangenSettei Settei;

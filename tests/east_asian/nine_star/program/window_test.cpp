@@ -2,12 +2,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "east_asian/nine_star/program/TEV64sangen1.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_ephemeris.h"
 #include "tests/damaged_text.h"
 #include "tests/east_asian/damaged_settings.h"
 #include "tests/english_words.h"
@@ -90,6 +93,114 @@ vcl::TColor CellCorner(TForm1* f, int32_t row, int32_t cell)
     const int x = static_cast<int>(1.8 * u) + c * (cell % 3) + c / 6 + 1;
     const int y = static_cast<int>(1.8 * u + 9.0 * row * u) + c * (cell / 3) + 3;
     return f->Image1->Canvas->GetPixel(x, y);
+}
+
+// A copy of the installation's ephemeris file in folder with zeros over the block that holds the
+// day number birthDay (TT), from its byte from to its byte to (the whole block: 0 to 1024).
+std::string EphemerisWithZerosInBlockOf(const std::string& folder, int32_t birthDay, int32_t from, int32_t to)
+{
+    const std::string path = folder + "TEV64eph.dat";
+    std::filesystem::copy_file(NINE_STAR_EPHEMERIS, path, std::filesystem::copy_options::overwrite_existing);
+    std::ifstream in(path, std::ios::binary);
+    int32_t first = 0;
+    in.seekg(1020);
+    in.read(reinterpret_cast<char*>(&first), 4);  // day number of block 0, little-endian
+    const std::streamoff block = (birthDay - first) / 10;
+    testsupport::OverwriteBytes(path, block * 1024 + from, std::vector<char>(static_cast<size_t>(to - from), '\0'));
+    return path;
+}
+
+// The natal star is drawn nowhere: no star item is ticked, and where the boards of the reading
+// moment are drawn no cell of them is drawn inverted.
+void ExpectNoNatalStarDrawn(TForm1* form, bool boards)
+{
+    EXPECT_EQ(NatalStar, 0);
+    for (size_t i = 0; i < 9; ++i) EXPECT_FALSE(form->StarItem[i]->Checked()) << i;
+    ASSERT_EQ(Sangen.InEphemeris, boards);
+    if (!boards) return;
+    for (int32_t row = 0; row < 4; ++row)
+        for (int32_t cell = 0; cell < 9; ++cell)
+            EXPECT_EQ(CellCorner(form, row, cell), static_cast<vcl::TColor>(form->Colors.Background)) << row << " " << cell;
+}
+
+// The ephemeris block of the person's birth damaged in a copy of the installation's file: zeros
+// over all of it, or over its first 600 bytes with its day number and date kept (as a lost page
+// leaves a block); and files damaged as a whole. The person, born on 5 May 1988 at 12:00 at
+// +09:00, is 三碧木星; the program had said nothing and drawn 一白水星 as the natal star. It names
+// the damaged file as the other programs do and draws no natal star from what it could not read,
+// at start-up and when the person is chosen; the boards of the reading moment are drawn where
+// their blocks are whole.
+TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
+{
+    const int32_t birthDay = testsupport::EphemerisDayNumber(1988, 5, 5);
+    const struct {
+        const char* Name;
+        std::function<std::string(const std::string&)> Write;  // the file, in a folder
+        bool Boards;
+    } damages[] = {
+        {"the birth's block zeroed",
+         [&](const std::string& dir) { return EphemerisWithZerosInBlockOf(dir, birthDay, 0, 1024); }, true},
+        {"a run of zeros inside the birth's block",
+         [&](const std::string& dir) { return EphemerisWithZerosInBlockOf(dir, birthDay, 0, 600); }, true},
+        {"a file of zeros",
+         [](const std::string& dir) { return testsupport::WriteDamagedEphemerisFiles(dir)[0].Path; }, false},
+        {"a file of random bytes",
+         [](const std::string& dir) { return testsupport::WriteDamagedEphemerisFiles(dir)[1].Path; }, false},
+    };
+    const std::filesystem::path previous = std::filesystem::current_path();
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const std::string dir = vcltest::TempDir("nine_star_damaged_birth");
+        const std::string eph = d.Write(dir);
+        rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", {"SYS=" + dir, "EPH=" + eph, "ZNE=+09:00", "MEM=0"});
+        // 1988-05-05 03:00 UT.
+        rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp",
+                                 {"19880505 030000 139.75 35.6833 \"東京\",\"見本 太郎\",\"\",0"});
+        // The window starts in the test program's folder first, with the base settings the last
+        // case left.
+        vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
+        auto* form = new TForm1(nullptr);
+        form->SetBounds(0, 0, 1120, 760);
+        vcltest::ShowForm(form);
+        {
+            SCOPED_TRACE("start-up");
+            vcltest::TDialogScript dialogs;
+            dialogs->ThenAnswer(vcl::mrOk);
+            std::filesystem::current_path(dir);
+            form->StartUp(dir);
+            std::filesystem::current_path(previous);
+            EXPECT_EQ(dialogs->Requests.size(), 1u);
+            if (!dialogs->Requests.empty()) {
+                EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(eph));
+            }
+            EXPECT_EQ(Natal.Dnam, "見本 太郎");
+            ExpectNoNatalStarDrawn(form, d.Boards);
+            if (d.Boards) {
+                std::filesystem::create_directories(SCREENSHOT_DIR);
+                EXPECT_TRUE(vcltest::Grab(form, std::string(SCREENSHOT_DIR) + "/nine_star_no_natal_star.png"));
+            }
+        }
+        {
+            SCOPED_TRACE("the person chosen");
+            form->StarClick(7);
+            TEV64vmqxcommA1::NatalDataRecord chosen = Natal;
+            chosen.Dcan = true;
+            CoisNatalDataHook = [&](bool) { return chosen; };
+            vcltest::TDialogScript dialogs;
+            dialogs->ThenAnswer(vcl::mrOk);
+            form->N1Click(form);
+            CoisNatalDataHook = nullptr;
+            EXPECT_EQ(dialogs->Requests.size(), 1u);
+            if (!dialogs->Requests.empty()) {
+                EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(eph));
+            }
+            ExpectNoNatalStarDrawn(form, d.Boards);
+        }
+        delete form;
+    }
+    // The intact file gives the person's star, 三碧木星.
+    vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
+    EXPECT_EQ(NatalStarOf(19880505, 120000, 135, 0, 0), 3);
 }
 
 // Without a hand-over file the person and the reading moment are the present moment, and ■ (F3)
