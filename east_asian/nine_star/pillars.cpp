@@ -288,8 +288,15 @@ bool SangenSpan(int32_t mode, double& firstDate, double& lastDate)
 std::array<std::string, 2> SangenRangeLines(int32_t mode)
 {
     const std::string& path = vmqxBaseSettei.EPHEMERIS;
-    if (A1::EphemerisFileState(path) == A1::TEphemerisFileState::Damaged)
-        return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
+    switch (A1::EphemerisFileState(path)) {
+    case A1::TEphemerisFileState::Damaged: return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
+    case A1::TEphemerisFileState::Missing:
+        if (rtl::Trim(path).empty()) return {"天文暦ファイルが設定されていません", "基本設定で天文暦ファイル名を指定してください"};
+        return {"天文暦ファイル " + path + " が見つかりません", "基本設定の天文暦ファイル名を確かめてください"};
+    case A1::TEphemerisFileState::Unreadable:
+        return {"天文暦ファイル " + path + " を読めません", "ファイルの読み取り権限を確かめてください"};
+    case A1::TEphemerisFileState::Whole: break;
+    }
     double firstDate = 0, lastDate = 0;
     if (!SangenSpan(mode, firstDate, lastDate)) return {"天文暦の範囲外です", ""};
     return {"天文暦の範囲外です", A1::LocalDayRangeText(firstDate, lastDate)};

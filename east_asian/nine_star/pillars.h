@@ -82,8 +82,8 @@ void SangenKeisan(double dayNumber);
 [[nodiscard]] bool SangenSpan(int32_t mode, double& firstDate, double& lastDate);
 
 /// The two lines that say why SichuPillars gave no board with the day-star mode: "天文暦の範囲外です"
-/// and the days of SangenSpan (empty when there are none), or, for a damaged ephemeris file, the
-/// file's path and what to do.
+/// and the days of SangenSpan (empty when there are none), or, for an ephemeris file that is
+/// damaged, missing or cannot be read, the file's path, what is wrong and what to do.
 [[nodiscard]] std::array<std::string, 2> SangenRangeLines(int32_t mode);
 
 }  // namespace TEV64sangen1

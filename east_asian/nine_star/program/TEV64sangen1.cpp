@@ -56,7 +56,8 @@ std::string Utf8Of(char16_t c)
 // Why the natal star of a birth could not be read (NatalStarOf gave 0), said once: a damaged
 // ephemeris file (a block of the birth's days, or any other, found damaged) by the text every
 // program gives it, naming the file; a birth outside a whole file's days by NatalOutsideMessage.
-// Nothing is said without a readable file: every board says so already.
+// Without a readable file no natal star is drawn either, and nothing more is said: every board
+// names the file already.
 struct TNatalFailure {
     bool Damaged = false;  // no natal star can be drawn from the file
     std::string Message;
@@ -67,7 +68,7 @@ TNatalFailure NatalFailure(int32_t mode)
     switch (A1::EphemerisFileState(path)) {
     case A1::TEphemerisFileState::Damaged: return {true, A1::EphemerisDamagedMessage(path)};
     case A1::TEphemerisFileState::Whole: return {false, NatalOutsideMessage(mode)};
-    default: return {};
+    default: return {true, {}};
     }
 }
 

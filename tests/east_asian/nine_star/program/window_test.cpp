@@ -203,6 +203,34 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
     EXPECT_EQ(NatalStarOf(19880505, 120000, 135, 0, 0), 3);
 }
 
+// The ephemeris file missing: the boards name the file and say what to do (they had said that the
+// moments lay outside the file), and no natal star is drawn (一白 had stood ticked without a word).
+TEST(NineStarMissingEphemeris, BoardsNameTheFileAndNoNatalStarIsDrawn)
+{
+    const std::string dir = vcltest::TempDir("nine_star_missing_ephemeris");
+    const std::string eph = dir + "eph/TEV64eph.dat";
+    rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", {"SYS=" + dir, "EPH=" + eph, "ZNE=+09:00", "MEM=0"});
+    rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp", {"19880505 030000 139.75 35.6833 \"東京\",\"見本 太郎\",\"\",0"});
+    vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
+    auto* form = new TForm1(nullptr);
+    form->SetBounds(0, 0, 1120, 760);
+    vcltest::ShowForm(form);
+    const std::filesystem::path previous = std::filesystem::current_path();
+    vcltest::TDialogScript dialogs;
+    std::filesystem::current_path(dir);
+    form->StartUp(dir);
+    std::filesystem::current_path(previous);
+    EXPECT_TRUE(dialogs->Requests.empty()) << "the boards say it";
+    ExpectNoNatalStarDrawn(form, false);
+    for (int32_t mode = 0; mode < 4; ++mode) {
+        const std::array<std::string, 2> lines = SangenRangeLines(mode);
+        EXPECT_EQ(lines[0], "天文暦ファイル " + eph + " が見つかりません") << mode;
+        EXPECT_EQ(lines[1], "基本設定の天文暦ファイル名を確かめてください") << mode;
+    }
+    delete form;
+    vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
+}
+
 // Without a hand-over file the person and the reading moment are the present moment, and ■ (F3)
 // takes it again: the system's UTC in the zone of the base settings (+09:00), so 13:21 UTC is
 // 22:21 there whatever zone the computer is set to.
