@@ -46,9 +46,7 @@ void PushRecordHistory(const std::string& line, bool onlyWhenPresent)
     const std::string path = InProgramFolder(RecordHistoryFileName);
     if (onlyWhenPresent && !rtl::FileExists(path))
         return;
-    TNatalHistory h = NatalHistoryRead(path);
-    NatalHistoryUpdate(h, line);
-    NatalHistoryWrite(path, h);
+    NatalHistoryPush(path, TNatalHistoryKind::Records, line);
 }
 
 }  // namespace
@@ -83,6 +81,96 @@ TNatalHistory NatalHistoryRead(const std::string& path)
 bool NatalHistoryWrite(const std::string& path, const TNatalHistory& lines)
 {
     return WriteLines(path, std::vector<std::string>(lines.begin(), lines.end()));
+}
+
+TEV64vmqxcommA1::THandOverFault NatalHistoryBytesFault(std::string_view bytes, TNatalHistoryKind kind, int32_t& line)
+{
+    using TEV64vmqxcommA1::THandOverFault;
+    line = 0;
+    // The writer ends every line of its twelve: an empty file or a last line without its end is
+    // cut short.
+    if (bytes.empty() || TEV64vmqxcommA1::TextBytesState(bytes) != TEV64vmqxcommA1::TTextFileState::Sound)
+        return THandOverFault::Damaged;
+    if (kind == TNatalHistoryKind::Files)
+        return THandOverFault::None;
+    int32_t number = 0;
+    for (size_t start = 0; start < bytes.size();) {
+        const size_t end = bytes.find('\n', start);
+        std::string_view l = bytes.substr(start, end - start);
+        if (l.ends_with('\r'))
+            l.remove_suffix(1);
+        start = end + 1;
+        ++number;
+        if (l.empty())
+            continue;
+        NatalDataRecord probe;
+        if (!ParseNatalLineNative(rtl::FromAnsi(std::string(l)), 0.0, probe).empty()) {
+            line = number;
+            return THandOverFault::Damaged;
+        }
+    }
+    return THandOverFault::None;
+}
+
+TEV64vmqxcommA1::THandOverCheck NatalHistoryCheck(const std::string& path, TNatalHistoryKind kind)
+{
+    using TEV64vmqxcommA1::THandOverFault;
+    TEV64vmqxcommA1::THandOverCheck check;
+    check.Path = TEV64vmqxcommA1::InstalledPath(path);
+    std::string bytes;
+    switch (TEV64vmqxcommA1::TextFileState(path, bytes)) {
+    case TEV64vmqxcommA1::TTextFileState::Missing:
+        check.Fault = THandOverFault::Missing;
+        break;
+    case TEV64vmqxcommA1::TTextFileState::Unreadable:
+        check.Fault = THandOverFault::Unreadable;
+        break;
+    default:
+        check.Fault = NatalHistoryBytesFault(bytes, kind, check.Line);
+        break;
+    }
+    return check;
+}
+
+std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, TNatalHistoryKind kind)
+{
+    using TEV64vmqxcommA1::THandOverFault;
+    const bool files = kind == TNatalHistoryKind::Files;
+    const std::string file = std::string(files ? "最近使った出生データファイルの一覧" : "最近選んだ人物の一覧") +
+                             "を記録したファイル " + check.Path;
+    const std::string goOn = files ? "最近使ったファイルの一覧は空で開きます。" : "最近選んだ人物の一覧は空で開きます。";
+    const std::string again = std::string(files ? "ファイルを選んで決定すると" : "人物を選んで決定すると") +
+                              "、新しい一覧を記録します。元のファイルはその時に " + rtl::ExtractFileName(check.Path) +
+                              ".unreadable の名前で残します。";
+    switch (check.Fault) {
+    case THandOverFault::None:
+    case THandOverFault::Missing:
+        return {};
+    case THandOverFault::Unreadable:
+        return file + " を開けません。ファイルの読み取りの権限を確かめてください。" + goOn;
+    case THandOverFault::Damaged:
+    case THandOverFault::Impossible:
+        if (check.Line > 0)
+            return file + " の " + std::to_string(check.Line) + " 行目を人物のデータとして読めません（壊れているか、書き換えられています）。" +
+                   goOn + again;
+        return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
+               goOn + again;
+    }
+    return {};
+}
+
+void NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry)
+{
+    TNatalHistory h{};
+    // A history that could not be read gives nothing to the new one, and keeps its bytes beside it.
+    if (TEV64vmqxcommA1::IsHandOverDamage(NatalHistoryCheck(path, kind).Fault)) {
+        if (rtl::MoveAside(rtl::ResolvePath(path)).empty())
+            return;
+    } else {
+        h = NatalHistoryRead(path);
+    }
+    NatalHistoryUpdate(h, entry);
+    NatalHistoryWrite(path, h);
 }
 
 std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t currentLine, int32_t fastCois,
@@ -134,10 +222,7 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index)
     const std::string lastPath = InProgramFolder(LastChoiceFileName);
     if (!TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) || !rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
         WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)});
-    const std::string historyPath = InProgramFolder(FileHistoryFileName);
-    TNatalHistory h = NatalHistoryRead(historyPath);
-    NatalHistoryUpdate(h, path);
-    NatalHistoryWrite(historyPath, h);
+    NatalHistoryPush(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files, path);
     return 0;
 }
 

@@ -33,6 +33,26 @@ void NatalHistoryUpdate(TNatalHistory& lines, const std::string& e);
 /// Writes twelve lines; false (the file unchanged) when the write failed.
 bool NatalHistoryWrite(const std::string& path, const TNatalHistory& lines);
 
+/// The two history files: the birth-data files ("NatCmen.tmp") and the persons ("NatDmen.tmp").
+enum class TNatalHistoryKind : uint8_t { Files, Records };
+/// Judges the bytes of a history file: lines of text of the code page, each with its line end, as
+/// the writer leaves them (fewer or more than twelve lines, as a hand edit leaves them, pass); in
+/// the record history every line empty or a record line. Damaged: empty, cut short, no text, a
+/// record line that does not read. line receives the line at fault (0 for the whole file).
+/// @return None or Damaged
+[[nodiscard]] TEV64vmqxcommA1::THandOverFault NatalHistoryBytesFault(std::string_view bytes, TNatalHistoryKind kind,
+                                                                     int32_t& line);
+/// Reads and judges the history file at path.
+[[nodiscard]] TEV64vmqxcommA1::THandOverCheck NatalHistoryCheck(const std::string& path, TNatalHistoryKind kind);
+/// The message for a history file that cannot be taken: the file with its path, what is wrong,
+/// that the dialog lists nothing of it, what to do, and that its bytes are kept when the next
+/// choice is written; empty for None and Missing.
+[[nodiscard]] std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, TNatalHistoryKind kind);
+/// Puts entry at the top of the history file at path. A history file there that cannot be taken
+/// (NatalHistoryCheck) gives nothing to the new list and is first renamed to name + ".unreadable"
+/// (rtl::MoveAside); when it cannot be, it stays and nothing is written.
+void NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry);
+
 /// The record lines OK hands over: the selected lines that hold records of BornData (a "no
 /// records" or "not a birth-data file" placeholder line never does), in increasing order; with
 /// none selected, nothing clicked since the dialog opened (fastCois 0) and a current record line,

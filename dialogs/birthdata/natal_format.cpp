@@ -453,8 +453,10 @@ std::string NatalFileFaultText(const TNatalFileDamage& d, TNatalReader reader)
     const std::string name = rtl::ExtractFileName(d.Path);
     const bool maintenance = reader == TNatalReader::Maintenance;
     const std::string restore = "バックアップがあれば、そこから元のファイルに戻してください。";
-    const std::string nothing = "このファイルの人物は表示しません。";
+    const bool append = reader == TNatalReader::Append;
+    const std::string nothing = append ? "このファイルには人物を追加しません。" : "このファイルの人物は表示しません。";
     const std::string some =
+        append ? nothing :
         "読めた人物（" + std::to_string(d.Shown) + " 人）だけを表示します。" +
         (maintenance ? std::string("ファイルは書き換えないよう読み取り専用で開きます。読めた人物はテンポラリにコピーして、"
                                    "新しいファイルに移せます。")

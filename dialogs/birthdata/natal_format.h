@@ -100,8 +100,8 @@ struct TNatalFileDamage {
 [[nodiscard]] TNatalFileDamage NatalFileDamageOf(const TNatalFileContent& content, const std::string& path);
 
 /// Which window tells the damage: the selection dialog shows what it took; the maintenance
-/// window also opens the file read-only.
-enum class TNatalReader : uint8_t { Selection, Maintenance };
+/// window also opens the file read-only; a command that appends a record adds nothing to it.
+enum class TNatalReader : uint8_t { Selection, Maintenance, Append };
 /// The message for a damaged birth-data file: the file with its path, what is wrong (with up to
 /// ten of its lines), what the window shows of it and what the user can do; empty for None.
 [[nodiscard]] std::string NatalFileFaultText(const TNatalFileDamage& damage, TNatalReader reader);

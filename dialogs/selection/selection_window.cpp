@@ -531,15 +531,29 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         }
         rtl::ChDir(program);
 
+        // A history file that cannot be taken lists nothing, and the dialog says why.
+        std::string historyFault;
         if (vmqxBaseSettei.NATALMEMRint == 0 && rtl::FileExists(program + FileHistoryFileName)) {
-            const TNatalHistory files = NatalHistoryRead(program + FileHistoryFileName);
-            for (size_t i = 0; i < files.size(); ++i)
-                f.ComboBox1->Items->Strings[static_cast<int>(i) + 1] = files[i];
+            const TEV64vmqxcommA1::THandOverCheck filesCheck =
+                NatalHistoryCheck(program + FileHistoryFileName, TNatalHistoryKind::Files);
+            if (filesCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
+                const TNatalHistory files = NatalHistoryRead(program + FileHistoryFileName);
+                for (size_t i = 0; i < files.size(); ++i)
+                    f.ComboBox1->Items->Strings[static_cast<int>(i) + 1] = files[i];
+            }
+            historyFault = NatalHistoryFaultText(filesCheck, TNatalHistoryKind::Files);
             f.ComboBox1->Items->Strings[0] = Text(161);
             if (rtl::FileExists(program + RecordHistoryFileName)) {
-                const TNatalHistory records = NatalHistoryRead(program + RecordHistoryFileName);
-                for (size_t i = 0; i < records.size(); ++i)
-                    f.ComboBox2->Items->Strings[static_cast<int>(i) + 1] = records[i];
+                const TEV64vmqxcommA1::THandOverCheck recordsCheck =
+                    NatalHistoryCheck(program + RecordHistoryFileName, TNatalHistoryKind::Records);
+                if (recordsCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
+                    const TNatalHistory records = NatalHistoryRead(program + RecordHistoryFileName);
+                    for (size_t i = 0; i < records.size(); ++i)
+                        f.ComboBox2->Items->Strings[static_cast<int>(i) + 1] = records[i];
+                }
+                const std::string recordsFault = NatalHistoryFaultText(recordsCheck, TNatalHistoryKind::Records);
+                if (!recordsFault.empty())
+                    historyFault += (historyFault.empty() ? "" : "\n\n") + recordsFault;
                 f.ComboBox2->Items->Strings[0] = Text(162);
             }
         }
@@ -551,6 +565,7 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         TEV64vmqxcommA1::THandOverCheck lastChoice;
         n = NatalDataFileChoisRead(lastChoice);
         f.TellOnce(LastChoiceFaultText(lastChoice));
+        f.TellOnce(historyFault);
         const std::string start = FullFolder(n.DDirectory);
         if (rtl::IncludeTrailingSlash(f.DirectoryListBox1->Directory()) != start)
             f.DirectoryListBox1->Directory = start;

@@ -56,7 +56,10 @@ std::string AppendNatalRecord(const std::string& path, const TEV64vmqxcommA1::Na
         } catch (const std::exception& e) {
             return e.what();
         }
-        if (!content.Readable) return "件数行が正しくないため追加できません: " + path;
+        // A damaged file is told as the birth-data dialogs tell it, and stays as it is; an empty
+        // one (a list begun by hand) takes the record.
+        if (content.Fault != TNatalFileFault::None && content.Fault != TNatalFileFault::Empty)
+            return NatalFileFaultText(NatalFileDamageOf(content, path), TNatalReader::Append);
         if (!content.Problems.empty()) return NatalProblemsText(content.Problems);
         if (static_cast<int32_t>(content.Records.size()) >= MaxRecords)
             return "データが10000件あるため追加できません: " + path;

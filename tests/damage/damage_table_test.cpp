@@ -115,6 +115,17 @@ TRow With(TRow row, const char* file, std::string bytes)
 /// birth-data folder nat/, its first record.
 std::string LastChoice(const char* name) { return std::string("nat\r\n") + name + "\r\n0\r\n"; }
 
+/// A record line of the sample birth data, as the hand-over and history files hold them.
+const char* const HandOverRecord = "19800101 033000  139.767  035.681 \"\x93\x8c\x8b\x9e\",\"\x8e\x52\x93\x63\",\"\",0";
+
+/// A history file of the selection dialog as it writes them: twelve lines, the first one given.
+std::string History(const std::string& first)
+{
+    std::string bytes = first + "\r\n";
+    for (int i = 1; i < 12; ++i) bytes += "\r\n";
+    return bytes;
+}
+
 /// A time-table file (.asp) as the aspect time table writes it, in the code page with CR LF: the
 /// banner with the zone in hours from byte 30, the kind of chart, lines of events.
 const char* const TimeTableFile =
@@ -180,6 +191,19 @@ const std::vector<TRow> Rows{
     AtOnePath(With({"BirthDataLastChoice", "NatCTemp.tmp", {"TEV64horoKZ"}, Text, TNumber{"\n"}, NoPrepare,
                     TCommand{"click:N202", ""}},
                    "NatCTemp.tmp", LastChoice("sample.dat"))),
+    // the dialog's history lists, which it reads as it opens: the birth-data files last used (a
+    // list of paths: no number in it) and the persons last chosen (the number: the first date)
+    AtOnePath(With(With({"BirthDataFileHistory", "NatCmen.tmp", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare,
+                         TCommand{"click:N202", ""}},
+                        "NatCTemp.tmp", LastChoice("sample.dat")),
+                   "NatCmen.tmp", History("nat/sample.dat"))),
+    AtOnePath(With(With(With({"BirthDataRecordHistory", "NatDmen.tmp", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+                              TCommand{"click:N202", ""}},
+                             "NatCTemp.tmp", LastChoice("sample.dat")),
+                        "NatCmen.tmp", History("nat/sample.dat")),
+                   "NatDmen.tmp", History(HandOverRecord))),
+    // サビアン: the Sabian degrees of the chart's points
+    {"SabianTexts", "sysTEV64/sabian.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N209", ""}},
     // 出生地変更: the place dialog lists the top place list (the number: Tokyo's longitude)
     {"PlaceList", "sysTEV64/NATALPO.dat", {"TEV64horoKZ"}, Text, TNumber{"natworld"}, NoPrepare,
      TCommand{"click:N206", ""}},
@@ -728,7 +752,7 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
 class DamagedFile : public testing::TestWithParam<TRow> {};
 
 /// A record line of the sample birth data, as the hand-over files hold them.
-const char* const HandOverLine = "19800101 033000  139.767  035.681 \"\x93\x8c\x8b\x9e\",\"\x8e\x52\x93\x63\",\"\",0\r\n";
+const std::string HandOverLine = std::string(HandOverRecord) + "\r\n";
 
 TEST_P(DamagedFile, IsToldOrTouchesNothing)
 {

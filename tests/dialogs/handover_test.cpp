@@ -1,6 +1,7 @@
 #include "dialogs/birthdata_fixture.h"
 
 #include <filesystem>
+#include <functional>
 
 #include "tests/damaged_text.h"
 
@@ -250,6 +251,99 @@ TEST_F(HandOverTest, ASoundOrMissingLastChoiceIsNotTold)
     const NatCois c = NatalDataFileChoisRead(check);
     EXPECT_EQ(check.Fault, TEV64vmqxcommA1::THandOverFault::None);
     EXPECT_EQ(c.DFileName, "");
+}
+
+}  // namespace
+
+namespace {
+
+// The two history files as the dialog writes them, damaged every way a text file can be: nothing
+// of them is taken, the message names the file, and the next choice keeps their bytes beside the
+// new list, which holds the new entry alone.
+TEST_F(HandOverTest, ADamagedHistoryIsToldAndKeptAside)
+{
+    Fill(3);
+    const std::string filesPath = Dir.Path + "prog/" + FileHistoryFileName;
+    const std::string recordsPath = Dir.Path + "prog/" + RecordHistoryFileName;
+    Dir.WriteBytes("other/b.dat", "0\r\n");
+    Dir.WriteBytes("other/c.dat", "0\r\n");
+    ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/c.dat", 0), 0);
+    ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/b.dat", 0), 0);
+    ASSERT_TRUE(NatalDataHandOver({2}));
+    ASSERT_TRUE(NatalDataHandOver({1}));
+    struct TKind {
+        TNatalHistoryKind Kind;
+        std::string Path;
+        const char* Named;
+        std::function<void()> Write;  // the next choice, which writes the history anew
+        std::string Top;              // the entry it puts on top
+    };
+    const TKind kinds[] = {
+        {TNatalHistoryKind::Files, filesPath, "最近使った出生データファイルの一覧を記録したファイル ",
+         [&] { ASSERT_EQ(NatalDataFileChoisWrite(Dir.Path + "other/b.dat", 0), 0); }, Dir.Path + "other/b.dat"},
+        {TNatalHistoryKind::Records, recordsPath, "最近選んだ人物の一覧を記録したファイル ",
+         [&] { ASSERT_TRUE(NatalDataHandOver({1})); }, "19800101 033000 -000.500  051.500 \"所\",\"人1\",\"\",1"},
+    };
+    for (const TKind& k : kinds) {
+        const std::string intact = Dir.ReadBytes(k.Path.substr(Dir.Path.size()));
+        std::string impossible = intact;
+        impossible.replace(0, 8, "99999999");  // the first record's date: no month 99
+        std::vector<testsupport::TTextDamage> damages = testsupport::HandOverDamages(intact, impossible);
+        for (const auto& d : damages) {
+            const bool recordsOnly = d.Name == std::string("an impossible number");
+            if (recordsOnly && k.Kind == TNatalHistoryKind::Files) continue;  // a list of paths holds no number
+            SCOPED_TRACE(std::string(k.Named) + d.Name);
+            Dir.WriteBytes(k.Path.substr(Dir.Path.size()), d.Bytes);
+            const TEV64vmqxcommA1::THandOverCheck check = NatalHistoryCheck(k.Path, k.Kind);
+            EXPECT_EQ(check.Fault, TEV64vmqxcommA1::THandOverFault::Damaged);
+            EXPECT_EQ(check.Line, recordsOnly ? 1 : 0);
+            const std::string text = NatalHistoryFaultText(check, k.Kind);
+            EXPECT_EQ(text.rfind(k.Named + k.Path + " ", 0), 0u) << text;
+            EXPECT_NE(text.find(".unreadable の名前で残します"), std::string::npos) << text;
+
+            k.Write();
+            EXPECT_EQ(Dir.ReadBytes(k.Path.substr(Dir.Path.size()) + ".unreadable"), d.Bytes);
+            const std::vector<std::string> now = rtl::ReadAllLines(k.Path);
+            ASSERT_EQ(now.size(), 12u);
+            EXPECT_EQ(now[0], k.Top);
+            for (size_t i = 1; i < now.size(); ++i) EXPECT_EQ(now[i], "") << "nothing taken from the damaged list";
+            std::filesystem::remove(k.Path + ".unreadable");
+            Dir.WriteBytes(k.Path.substr(Dir.Path.size()), intact);
+        }
+    }
+}
+
+// What the writer leaves and what a hand edit of the format leaves is taken as it is: fewer or
+// more lines, lines ending in LF alone, empty lines between records.
+TEST_F(HandOverTest, ASoundOrHandEditedHistoryIsNotTold)
+{
+    const std::string record = "19800101 033000 -000.500  051.500 \"所\",\"人1\",\"\",1";
+    const std::string ansi = rtl::ToAnsi(record);  // the file's bytes
+    const std::pair<TNatalHistoryKind, std::string> sound[] = {
+        {TNatalHistoryKind::Records, ansi + "\r\n"},
+        {TNatalHistoryKind::Records, ansi + "\n\n" + ansi + "\n"},
+        {TNatalHistoryKind::Records, std::string(12, '\n') + ansi + "\r\n" + ansi + "\r\n"},
+        {TNatalHistoryKind::Files, "/home/a/b.dat\r\n\r\n"},
+        {TNatalHistoryKind::Files, "\r\n"},
+    };
+    for (const auto& [kind, bytes] : sound) {
+        SCOPED_TRACE(bytes);
+        Dir.WriteBytes("prog/h.tmp", bytes);
+        const TEV64vmqxcommA1::THandOverCheck check = NatalHistoryCheck(Dir.Path + "prog/h.tmp", kind);
+        EXPECT_EQ(check.Fault, TEV64vmqxcommA1::THandOverFault::None);
+        EXPECT_EQ(NatalHistoryFaultText(check, kind), "");
+    }
+    const TEV64vmqxcommA1::THandOverCheck missing = NatalHistoryCheck(Dir.Path + "prog/none.tmp", TNatalHistoryKind::Files);
+    EXPECT_EQ(missing.Fault, TEV64vmqxcommA1::THandOverFault::Missing);
+    EXPECT_EQ(NatalHistoryFaultText(missing, TNatalHistoryKind::Files), "");
+
+    // A sound history is written over, with the new entry on top.
+    ASSERT_TRUE(NatalDataHistoryChoice(record));
+    Dir.WriteBytes(std::string("prog/") + RecordHistoryFileName, "\n" + ansi + "\n");
+    ASSERT_TRUE(NatalDataHistoryChoice(record));
+    EXPECT_EQ(ProgLines(RecordHistoryFileName)[0], record);
+    EXPECT_EQ(ProgLines(RecordHistoryFileName)[1], "");
+    EXPECT_FALSE(std::filesystem::exists(Dir.Path + "prog/" + RecordHistoryFileName + ".unreadable"));
 }
 
 }  // namespace

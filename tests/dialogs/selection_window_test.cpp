@@ -175,6 +175,60 @@ TEST_F(SelectionDialog, CancelAndAHistoryChoice)
     EXPECT_EQ(Lines("NatDmen.tmp")[0], line);
 }
 
+// Damaged history files: the dialog names each with its path and lists nothing of them; the next
+// choice keeps their bytes beside the new lists, which start with that choice alone.
+TEST_F(SelectionDialog, DamagedHistoriesAreToldListNothingAndAreKeptAside)
+{
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.csv", 0);
+    const std::string line = rtl::ToAnsi("20100227 150500  140.872  038.268 \"宮城県仙台市\",\"加藤あおい\",\"\",2");
+    const std::string zeros(300, '\0');
+    const std::string utf16("\xFF\xFE" "1\0" "9\0" "8\0" "0\0" "\r\0\n\0", 14);
+    struct Case {
+        const char* Name;
+        std::string Files;    // NatCmen.tmp
+        std::string Records;  // NatDmen.tmp
+        std::vector<std::string> Told;
+    };
+    const Case cases[] = {
+        {"files zeros, records UTF-16", zeros, utf16, {"NatCmen.tmp", "NatDmen.tmp"}},
+        {"records with a line that is no record", NatDir() + "sample.csv\r\n",
+         line + "\r\n99999999 150500  140.872  038.268 \"x\",\"y\",\"\",2\r\n", {"NatDmen.tmp"}},
+        {"files cut short", NatDir() + "sample.c", line + "\r\n", {"NatCmen.tmp"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Dir.WriteBytes("NatCmen.tmp", c.Files);
+        Dir.WriteBytes("NatDmen.tmp", c.Records);
+        TDialogScript dialogs;
+        dialogs->Then(vcl::mrOk);
+        const NatalDataRecord r = Choose(false, [&](TForm94& f) {
+            if (Has(c.Told.front(), "NatCmen")) {
+                for (int i = 1; i < f.ComboBox1->Items->Count; ++i)
+                    EXPECT_EQ(std::string(f.ComboBox1->Items->Strings[i]), "") << i;
+            }
+            if (Has(c.Told.back(), "NatDmen")) {
+                for (int i = 1; i < f.ComboBox2->Items->Count; ++i)
+                    EXPECT_EQ(std::string(f.ComboBox2->Items->Strings[i]), "") << i;
+            }
+            ASSERT_EQ(f.CurrentFile(), "sample.csv");
+            ClickLine(f.ListBox2, 1);
+            f.Button4->Click();
+        });
+        EXPECT_TRUE(r.Dcan);
+        ASSERT_EQ(dialogs->Requests.size(), 1u) << "one message for the dialog's start";
+        const std::string& text = dialogs->Requests[0].Text;
+        for (const std::string& name : c.Told) {
+            EXPECT_TRUE(Has(text, "を記録したファイル " + Dir.Path + name + " ")) << text;
+            EXPECT_EQ(Dir.ReadBytes(name + ".unreadable"), name == "NatCmen.tmp" ? c.Files : c.Records);
+            std::filesystem::remove(Dir.Path + name + ".unreadable");
+            const auto now = Lines(name.c_str());
+            ASSERT_EQ(now.size(), 12u);
+            for (size_t i = 1; i < now.size(); ++i) EXPECT_EQ(now[i], "") << name << " took from the damaged list";
+        }
+        EXPECT_EQ(Lines("NatCmen.tmp")[0], NatDir() + "sample.csv");
+    }
+}
+
 // The maintenance button opens the maintenance window over the dialog; a record edited there
 // through the input dialog shows in the dialog's list when the window closes.
 NatalDataRecord Renamed(const NatalDataRecord& start)

@@ -22,6 +22,7 @@
 #include "horoscope/window/natal_append.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
+#include "tests/damaged_text.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 #include "tests/vcl/pdf_view.h"
@@ -533,6 +534,51 @@ TEST_F(AppendCommand, RefusedFilesAndRecordsChangeNothing)
     }
     for (const auto& e : fs::directory_iterator(Dir + "nat"))
         EXPECT_EQ(e.path().filename().string().find("append"), std::string::npos) << "temporary file left";
+}
+
+// A damaged birth-data file is refused with the cause the birth-data dialogs give for it (the
+// file with its path, what is wrong with it, that nothing is added), and keeps its bytes; an
+// empty file, as a person makes one to start a list, takes the record.
+TEST_F(AppendCommand, DamagedFileIsToldByItsCauseAndKept)
+{
+    TEV64vmqxcommA1::NatalDataRecord old;
+    old.Dymd = 19700101, old.Dhms = 120000, old.Dlon = 135, old.Dlat = 35, old.Dnam = "一", old.Dnat = "x";
+    const std::string record = rtl::ToAnsi(TEV64vmqxcommC1::NatalLineNative(old, 0));
+    const std::string intact = "2\r\n" + record + "\r\n" + record + "\r\n";
+    struct Row {
+        std::string Name;
+        std::string Bytes;
+        const char* Cause;  // a part of the message that tells what is wrong
+    };
+    std::vector<Row> rows;
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        if (std::string(d.Name) == "empty") continue;
+        const bool text = std::string(d.Name) == "cut short";
+        rows.push_back({d.Name, d.Bytes, text ? "途中で切れています" : "を読めません（ゼロや別のバイト"});
+    }
+    rows.push_back({"no count line", "abc\r\n" + record + "\r\n", "1 行目に人物の件数がありません"});
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        ShowData(2);
+        const std::string file = Dir + "nat/damaged.dat";
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << r.Bytes;
+        Dialogs->Requests.clear();
+        Answer("名", file);
+        Dialogs->ThenAnswer(vcl::mrOk);  // the message
+        Form->Item("N605")->Click();
+        ASSERT_EQ(Dialogs->Requests.size(), 3u);
+        const std::string& text = Dialogs->Requests[2].Text;
+        EXPECT_NE(text.find("出生データファイル " + file), std::string::npos) << text;
+        EXPECT_NE(text.find(r.Cause), std::string::npos) << text;
+        EXPECT_NE(text.find("追加しません"), std::string::npos) << text;
+        EXPECT_EQ(text.find("件数行が正しくない"), std::string::npos) << text;
+        EXPECT_EQ(Bytes(file), r.Bytes);
+    }
+    const std::string empty = Dir + "nat/empty.dat";
+    std::ofstream(empty, std::ios::binary | std::ios::trunc) << "";
+    ShowData(2);
+    EXPECT_EQ(AppendNatalRecord(empty, old, 0), "");
+    EXPECT_EQ(CrLfLines(Bytes(empty)).size(), 2u);
 }
 
 TEST_F(AppendCommand, CsvFileByExtensionAndTheRecordLimit)
