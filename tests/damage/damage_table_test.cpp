@@ -157,6 +157,14 @@ const std::vector<TRow> Rows{
     {"LunarMonths", "sysTEV64/VMSQ%B.DAT", {"TEV64syuku"}, Text, TNumber{""}},
     {"LunarMonthsZiwei", "sysTEV64/VMSsmq%b.dat", {"TEV64sibi"}, Text, TNumber{""}},
     {"SolarTerms", "sysTEV64/sichuJD.dat", {"TEV64sibi"}, Text, TNumber{""}},
+    // The East Asian programs' own settings and colour files, as their writers write them, with
+    // values other than the factory ones (so that a start that ignores the file shows another
+    // picture): Nine Star at Osaka on the white board, mode and rule 1; Zi Wei blue on light
+    // yellow; Sukuyō navy on light yellow, 28 mansions by equal division; Four Pillars' first
+    // colour set (six numbers without a line end) and the names of the five sets.
+    With({"NineStarSettings", "sysTEV64/TEV64Sangen.ivm", {"TEV64sangen"}, Text, TNumber{""}},
+         "sysTEV64/TEV64Sangen.ivm",
+         "135.500000\r\n     1\r\n\x91\xe5\x8d\xe3\r\n 1\r\n 1\r\n\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n"),
     {"HandOver", "NatDTemp.tmp", {"TEV64timeasp", "TEV64aisyou", "TEV64sichu", "TEV64sangen", "TEV64syuku", "TEV64sibi"}, Text,
      TNumber{""}, HandOverFile},
     {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
