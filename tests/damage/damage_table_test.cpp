@@ -167,6 +167,8 @@ const std::vector<TRow> Rows{
          "135.500000\r\n     1\r\n\x91\xe5\x8d\xe3\r\n 1\r\n 1\r\n\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n"),
     With({"ZiweiColours", "sysTEV64/sibiiro.ivm", {"TEV64sibi"}, Text, TNumber{""}}, "sysTEV64/sibiiro.ivm",
          "  16711680\r\n  14745599\r\n"),
+    With({"SukuyoSettings", "sysTEV64/TEV64Syuku.ivm", {"TEV64syuku"}, Text, TNumber{""}}, "sysTEV64/TEV64Syuku.ivm",
+         "    14745599\r\n     8388608\r\n 28\r\n 1\r\n"),
     {"HandOver", "NatDTemp.tmp", {"TEV64timeasp", "TEV64aisyou", "TEV64sichu", "TEV64sangen", "TEV64syuku", "TEV64sibi"}, Text,
      TNumber{""}, HandOverFile},
     {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
