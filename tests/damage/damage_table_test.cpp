@@ -169,6 +169,11 @@ const std::vector<TRow> Rows{
          "  16711680\r\n  14745599\r\n"),
     With({"SukuyoSettings", "sysTEV64/TEV64Syuku.ivm", {"TEV64syuku"}, Text, TNumber{""}}, "sysTEV64/TEV64Syuku.ivm",
          "    14745599\r\n     8388608\r\n 28\r\n 1\r\n"),
+    With({"FourPillarsColours", "sysTEV64/Sichuc0.ivm", {"TEV64sichu"}, Text, TNumber{""}}, "sysTEV64/Sichuc0.ivm",
+         "       128   8388736     32768  16711680  15794175   8388608"),
+    With({"FourPillarsColourNames", "sysTEV64/Sichucc.ivm", {"TEV64sichu"}, Text}, "sysTEV64/Sichucc.ivm",
+         "\x90\xd4\x8c\x6e\r\n\x90\xc2\x8c\x6e\r\n\x90\xdd\x92\xe8\x82\x52\r\n\x90\xdd\x92\xe8\x82\x53\r\n"
+         "\x90\xdd\x92\xe8\x82\x54\r\n"),
     {"HandOver", "NatDTemp.tmp", {"TEV64timeasp", "TEV64aisyou", "TEV64sichu", "TEV64sangen", "TEV64syuku", "TEV64sibi"}, Text,
      TNumber{""}, HandOverFile},
     {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
