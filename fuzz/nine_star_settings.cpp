@@ -6,16 +6,13 @@
 
 #include "east_asian/nine_star/reading_state.h"
 #include "fuzz/fuzz_support.h"
-#include "platform/rtl/errors.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace TEV64sangen1;
     const std::string path = fuzz::WriteInput(SangenSetteiFileName, data, size);
     const TSangenSettei before{};
     TSangenSettei s = before;
-    try {
-        SangenSetteiRead(path, s);
-    } catch (const rtl::EInOutError&) {
+    if (SangenSetteiLoad(path, s) != EastAsian::TOwnFileFault::None) {
         FUZZ_CHECK(s.Longitude == before.Longitude && s.PlaceName == before.PlaceName && s.FontName == before.FontName);
         return 0;
     }
@@ -28,7 +25,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string copy = (fuzz::ScratchFolder() / "sangen_copy.ivm").string();
     SangenSetteiWrite(copy, s);
     TSangenSettei back;
-    SangenSetteiRead(copy, back);
+    FUZZ_CHECK(SangenSetteiLoad(copy, back) == EastAsian::TOwnFileFault::None);
     for (int32_t line = 0; line < 6; ++line) {
         // Texts with a line break cannot come back as one line.
         if ((line == 2 || line == 5) && SangenSetteiLine(line, s).find_first_of("\r\n") != std::string::npos) continue;

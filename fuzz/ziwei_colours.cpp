@@ -11,7 +11,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TSibiColours read = ColourFileRead(path);
     const std::string copy = (fuzz::ScratchFolder() / "sibiiro_copy.ivm").string();
     FUZZ_CHECK(ColourFileWrite(copy, read) == 0);
-    const TSibiColours back = ColourFileRead(copy);
+    TSibiColours back;
+    FUZZ_CHECK(ColourFileLoad(copy, back) == EastAsian::TOwnFileFault::None);
     FUZZ_CHECK(back.Text == read.Text && back.Background == read.Background);
     return 0;
 }

@@ -1,7 +1,9 @@
 #include "east_asian/four_pillars/colors.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -33,35 +35,34 @@ std::string ColorSetPath(const std::string& systemFolder, int32_t n)
     return systemFolder + "Sichuc" + std::to_string(n) + ".ivm";
 }
 
-bool ColorSetLoad(const std::string& systemFolder, int32_t n)
+EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set)
 {
-    // Six whole numbers separated by white space, on one line or several. A file that ends
-    // before the sixth (or holds something else) counts as unreadable: reading on past its end
-    // would give zeros, a black background with black lines.
-    TColorSet set;
-    bool ok = false;
-    try {
-        rtl::TTextFile f(ColorSetPath(systemFolder, n));
-        f.Reset();
-        std::string text, line;
-        while (f.ReadLn(line)) text += line + " ";
-        f.CloseFile();
-        std::istringstream in(text);
-        int32_t v[6] = {};
-        std::string word;
-        int32_t count = 0;
-        while (count < 6 && in >> word && rtl::TryStrToInt(word, v[count])) ++count;
-        if (count == 6) {
-            set = {v[0], v[1], v[2], v[3], v[4], v[5]};
-            ok = true;
-        }
-    } catch (const rtl::EInOutError&) {
-        ok = false;
+    using EastAsian::TOwnFileFault;
+    if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, false); fault != TOwnFileFault::None)
+        return fault;
+    // Reading on past the end of a short file would give zeros, a black background with black
+    // lines: six numbers or none.
+    std::istringstream in{std::string(bytes)};
+    int32_t v[6] = {};
+    std::string word;
+    for (int32_t& x : v) {
+        if (!(in >> word)) return TOwnFileFault::CutShort;
+        if (!rtl::TryStrToInt(word, x)) return TOwnFileFault::BadValue;
     }
-    ColorSet = ok ? set : TColorSet{};
+    set = {v[0], v[1], v[2], v[3], v[4], v[5]};
+    return TOwnFileFault::None;
+}
+
+EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n)
+{
+    TColorSet set;
+    std::string bytes;
+    EastAsian::TOwnFileFault fault = EastAsian::TOwnFileFault::Unreadable;
+    if (TEV64vmqxcommA1::ReadWholeFile(ColorSetPath(systemFolder, n), bytes)) fault = ColorSetTake(bytes, set);
+    ColorSet = fault == EastAsian::TOwnFileFault::None ? set : TColorSet{};
     ColorSetNo = n;
     ColorSetApply();
-    return ok;
+    return fault;
 }
 
 bool ColorSetSave(const std::string& systemFolder, int32_t n)
@@ -87,35 +88,33 @@ bool ColorSetSave(const std::string& systemFolder, int32_t n)
     }
 }
 
-bool ColorNameLoad(const std::string& systemFolder)
+std::string ColorNamePath(const std::string& systemFolder) { return systemFolder + "Sichucc.ivm"; }
+
+EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names)
 {
-    // A file of fewer than five lines keeps the default names of the sets it does not name.
+    using EastAsian::TOwnFileFault;
+    if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
+        return fault;
+    const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
+    if (lines.size() < names.size()) return TOwnFileFault::CutShort;
+    std::copy_n(lines.begin(), names.size(), names.begin());
+    return TOwnFileFault::None;
+}
+
+EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder)
+{
     std::array<std::string, 5> names = DefaultSetNames;
-    bool ok = true;
-    try {
-        rtl::TTextFile f(systemFolder + "Sichucc.ivm");
-        f.Reset();
-        std::string line;
-        for (auto& s : names) {
-            if (!f.ReadLn(line)) {
-                ok = false;
-                break;
-            }
-            s = line;
-        }
-        f.CloseFile();
-    } catch (const rtl::EInOutError&) {
-        names = DefaultSetNames;
-        ok = false;
-    }
-    ColorSetNames = names;
-    return ok;
+    std::string bytes;
+    EastAsian::TOwnFileFault fault = EastAsian::TOwnFileFault::Unreadable;
+    if (TEV64vmqxcommA1::ReadWholeFile(ColorNamePath(systemFolder), bytes)) fault = ColorNameTake(bytes, names);
+    ColorSetNames = fault == EastAsian::TOwnFileFault::None ? names : DefaultSetNames;
+    return fault;
 }
 
 bool ColorNameSave(const std::string& systemFolder)
 {
     try {
-        rtl::TTextFile f(systemFolder + "Sichucc.ivm");
+        rtl::TTextFile f(ColorNamePath(systemFolder));
         f.RewriteAtomic();  // a failed write leaves the old file whole
         for (const auto& s : ColorSetNames) f.WriteLn(s);
         f.CloseFile();

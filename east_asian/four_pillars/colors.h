@@ -3,6 +3,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
+
+#include "east_asian/own_file_message.h"
 
 namespace TEV64sichu1 {
 
@@ -40,15 +43,28 @@ void ColorSetApply() noexcept;
 
 /// Path of set n: SYSTEMDAT + "Sichuc" + n + ".ivm".
 [[nodiscard]] std::string ColorSetPath(const std::string& systemFolder, int32_t n);
-/// Reads set n into ColorSet (the default set when the file cannot be read or holds fewer than
-/// six whole numbers), sets ColorSetNo and applies it. @return true when the file was read
-bool ColorSetLoad(const std::string& systemFolder, int32_t n);
+/// Takes the bytes of a set file as ColorSetSave writes them: six whole numbers separated by
+/// white space (on one line or several; the writer ends none). The text is judged first
+/// (OwnFileBytesFault, without a line end to look for).
+/// @return None when all six were taken (set then holds them); otherwise what is wrong (fewer
+///         than six: CutShort; a word or a number past the integers: BadValue), set unchanged
+[[nodiscard]] EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set);
+/// Reads set n into ColorSet (the default set unless it was taken whole), sets ColorSetNo and
+/// applies it. @return None when the file was taken; Unreadable when it is missing or cannot be
+/// read; otherwise what is wrong with it (ColorSetTake)
+[[nodiscard]] EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n);
 /// Writes ColorSet as set n: six integers right-aligned in ten characters, no line end.
 /// @return true on success
 [[nodiscard]] bool ColorSetSave(const std::string& systemFolder, int32_t n);
-/// Reads the five set names from SYSTEMDAT + "Sichucc.ivm"; the defaults when it cannot be read,
-/// and for the sets after the last line of a short file. @return true when five lines were read
-bool ColorNameLoad(const std::string& systemFolder);
+/// Path of the set names: SYSTEMDAT + "Sichucc.ivm".
+[[nodiscard]] std::string ColorNamePath(const std::string& systemFolder);
+/// Takes the bytes of the names file as ColorNameSave writes them: five ended lines, any text.
+/// @return None when all five were taken (names then holds them); otherwise what is wrong
+///         (OwnFileBytesFault; fewer than five lines: CutShort), names unchanged
+[[nodiscard]] EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names);
+/// Reads the five set names into ColorSetNames; the defaults unless the file was taken whole.
+/// @return as ColorSetLoad
+[[nodiscard]] EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder);
 /// Writes the five set names, one a line. @return true on success
 [[nodiscard]] bool ColorNameSave(const std::string& systemFolder);
 

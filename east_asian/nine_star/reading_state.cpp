@@ -123,6 +123,33 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
     settei = s;
 }
 
+EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei)
+{
+    using EastAsian::TOwnFileFault;
+    if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
+        return fault;
+    const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
+    if (lines.size() < 6) return TOwnFileFault::CutShort;
+    TSangenSettei s = settei;
+    const auto whole = [&](size_t i, int32_t lo, int32_t hi, int32_t& out) {
+        return rtl::TryStrToInt(rtl::TrimView(lines[i]), out) && out >= lo && out <= hi;
+    };
+    if (!rtl::TryStrToFloat(rtl::TrimView(lines[0]), s.Longitude) || !A1::IsLongitude(s.Longitude) ||
+        !whole(1, 0, 2, s.ColorScheme) || !whole(3, 0, 3, s.DayStarMode) || !whole(4, 0, 1, s.YearRule))
+        return TOwnFileFault::BadValue;
+    s.PlaceName = lines[2];
+    s.FontName = lines[5];
+    settei = s;
+    return TOwnFileFault::None;
+}
+
+EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei)
+{
+    std::string bytes;
+    if (!A1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;
+    return SangenSetteiTake(bytes, settei);
+}
+
 std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei)
 {
     switch (line) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "east_asian/own_file_message.h"
 
 namespace TEV64sangen1 {
 
@@ -44,6 +45,17 @@ bool SchemeColors(int32_t scheme, TSangenColors& colors) noexcept;
 /// that is no decimal number or a longitude outside -180..180 throws rtl::EInOutError, and
 /// settei is then unchanged.
 void SangenSetteiRead(const std::string& path, TSangenSettei& settei);
+/// Takes the settings file's bytes as its writer writes them (SangenSetteiLine: six lines, each
+/// ended): the text is judged first (OwnFileBytesFault), then every line: the longitude a number
+/// on the Earth, the scheme 0..2, the mode 0..3 and the rule 0 or 1 whole numbers; the place and
+/// the font name any text (an empty font name is the window's font).
+/// @return None when all were taken (settei then holds them); otherwise what is wrong, and
+///         settei is unchanged: none of the file's values is mixed with the defaults
+[[nodiscard]] EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei);
+/// Reads the settings file at path and takes it as SangenSetteiTake; Unreadable when it cannot be read.
+[[nodiscard]] EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei);
+/// What the program does when its settings file cannot be taken.
+inline constexpr const char* SangenSetteiDefaultsText = "場所・色・暦・文字種は初めの設定で始めます。";
 /// Rewrites the settings file; a failure is silent.
 void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
 /// The six lines the settings file holds: the longitude with 6 decimals at least 6 wide, the

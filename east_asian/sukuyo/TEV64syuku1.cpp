@@ -149,15 +149,16 @@ void TForm1::StartUp(const std::string& programFolder)
 
     const std::string sys = rtl::IncludeTrailingSlash(Settei.SYSTEMDAT);
     std::vector<std::string> problems;
-    // A damaged settings file costs only the settings: the defaults stand in, as for a missing one.
+    // A damaged settings file costs only the settings: the defaults stand in, as for a missing one,
+    // and the file is named and kept aside (a change of the count or the method writes it again).
     const std::string setteiPath = sys + SyukuSetteiFileName;
-    try {
-        if (rtl::FileExists(setteiPath))
-            Colours = SyukuSetteiRead(setteiPath);
-    } catch (const rtl::EInOutError& e) {
-        Colours = TSyukuSettei{};
-        problems.push_back(EastAsian::TableFileMessage(SyukuSetteiFileName, setteiPath, e.ErrorCode,
-                                                       SyukuSetteiDefaultsText));
+    if (rtl::FileExists(setteiPath)) {
+        const EastAsian::TOwnFileFault fault = SyukuSetteiLoad(setteiPath, Colours);
+        if (fault != EastAsian::TOwnFileFault::None) {
+            Colours = TSyukuSettei{};
+            const std::string aside = EastAsian::SetOwnFileAside(setteiPath, fault);
+            problems.push_back(EastAsian::OwnFileMessage(setteiPath, fault, SyukuSetteiDefaultsText, aside));
+        }
     }
     SyukuCount = Colours.Count;
     SyukuMethod = Colours.Method;

@@ -3,9 +3,11 @@
 #include <cmath>
 #include <cstdio>
 #include <sstream>
+#include <vector>
 
 #include "core/coordinates.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 
@@ -51,6 +53,31 @@ TSyukuSettei SyukuSetteiRead(const std::string& path)
     if (s.Method < 0 || s.Method > 2)
         s.Method = 0;
     return s;
+}
+
+EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& settei)
+{
+    using EastAsian::TOwnFileFault;
+    if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
+        return fault;
+    const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
+    if (lines.size() < 4) return TOwnFileFault::CutShort;
+    TSyukuSettei s;
+    const auto whole = [&](size_t i, int32_t lo, int32_t hi, int32_t& out) {
+        return rtl::TryStrToInt(rtl::TrimView(lines[i]), out) && out >= lo && out <= hi;
+    };
+    if (!whole(0, 0, 0xFFFFFF, s.BackColor) || !whole(1, 0, 0xFFFFFF, s.TextColor) || !whole(2, 27, 28, s.Count) ||
+        !whole(3, 0, 2, s.Method))
+        return TOwnFileFault::BadValue;
+    settei = s;
+    return TOwnFileFault::None;
+}
+
+EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei)
+{
+    std::string bytes;
+    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;
+    return SyukuSetteiTake(bytes, settei);
 }
 
 std::string SyukuSetteiText(const TSyukuSettei& s)

@@ -3,8 +3,10 @@
 // the hand-over file of the chosen person.
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "east_asian/own_file_message.h"
 #include "east_asian/sukuyo/mansions.h"
 
 namespace TEV64syuku1 {
@@ -27,6 +29,14 @@ struct TSyukuSettei {
 /// 27 and a method other than 0..2 gives 0.
 /// @throws rtl::EInOutError when the file cannot be read or holds a text that is no number
 [[nodiscard]] TSyukuSettei SyukuSetteiRead(const std::string& path);
+/// Takes the settings file's bytes as SyukuSetteiWrite writes them: four ended lines of whole
+/// numbers, the colours 0..0xFFFFFF, the count 27 or 28, the method 0..2. The text is judged
+/// first (OwnFileBytesFault).
+/// @return None when all were taken (settei then holds them); otherwise what is wrong, and settei
+///         is unchanged: none of the file's values is mixed with the defaults
+[[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& settei);
+/// Reads the settings file at path and takes it as SyukuSetteiTake; Unreadable when it cannot be read.
+[[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei);
 /// The four lines of the settings file: widths 12, 12, 3 and 2, right-aligned.
 [[nodiscard]] std::string SyukuSetteiText(const TSyukuSettei& s);
 /// Rewrites the settings file. @throws rtl::EInOutError on a write failure

@@ -163,7 +163,17 @@ void TForm1::FormCreate(vcl::TObject*)
         CRTOutM(this);  // the window says so too, where the chart would be
         return;
     }
-    Colours = ColourFileRead(sys + ColourFileName);
+    // A colour file that cannot be taken whole is named and kept aside (設定記憶 writes it again);
+    // the chart is drawn in the default colours.
+    const std::string colourPath = sys + ColourFileName;
+    Colours = TSibiColours{};
+    if (rtl::FileExists(colourPath)) {
+        const EastAsian::TOwnFileFault fault = ColourFileLoad(colourPath, Colours);
+        if (fault != EastAsian::TOwnFileFault::None) {
+            const std::string aside = EastAsian::SetOwnFileAside(colourPath, fault);
+            vcl::ShowMessage(EastAsian::OwnFileMessage(colourPath, fault, ColourDefaultsText, aside));
+        }
+    }
     FY = now.Year;
     Started = true;
     SibiOut();

@@ -82,16 +82,34 @@ void SolarTermTableRead(const std::string& path, TSolarTermTable& table)
     table = *read;
 }
 
+EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& colours)
+{
+    using EastAsian::TOwnFileFault;
+    if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
+        return fault;
+    const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
+    if (lines.size() < 2) return TOwnFileFault::CutShort;
+    // Both values or none: a half-read pair could draw black on black.
+    TSibiColours c;
+    const auto colour = [&](size_t i, int32_t& out) {
+        return rtl::TryStrToInt(rtl::TrimView(lines[i]), out) && out >= 0 && out <= 0xFFFFFF;
+    };
+    if (!colour(0, c.Text) || !colour(1, c.Background)) return TOwnFileFault::BadValue;
+    colours = c;
+    return TOwnFileFault::None;
+}
+
+EastAsian::TOwnFileFault ColourFileLoad(const std::string& path, TSibiColours& colours)
+{
+    std::string bytes;
+    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;
+    return ColourFileTake(bytes, colours);
+}
+
 TSibiColours ColourFileRead(const std::string& path)
 {
-    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
-    if (rtl::IOResult() != 0) return TSibiColours{};
-    std::vector<std::string> tokens;
-    for (const std::string& line : lines) SplitTokens(line, tokens);
     TSibiColours c;
-    // Both values or none: a file cut short must not leave a black background.
-    if (tokens.size() < 2 || !rtl::TryStrToInt(tokens[0], c.Text) || !rtl::TryStrToInt(tokens[1], c.Background))
-        return TSibiColours{};
+    (void)ColourFileLoad(path, c);
     return c;
 }
 

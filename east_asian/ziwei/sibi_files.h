@@ -10,7 +10,9 @@
 #include <array>
 #include <cstdint>
 #include <string>
+#include <string_view>
 
+#include "east_asian/own_file_message.h"
 #include "east_asian/ziwei/sibi_keisan.h"
 
 namespace TEV64sibi1 {
@@ -41,8 +43,17 @@ struct TSibiColours {
     int32_t Background = 0xFFFFFF;  // white
 };
 
-/// Reads the colour file unchecked; any error gives the default colours.
+/// Takes the colour file's bytes as ColourFileWrite writes them: two ended lines, each a whole
+/// number 0..0xFFFFFF (a colour of the colour dialog). The text is judged first (OwnFileBytesFault).
+/// @return None when both were taken (colours then holds them); otherwise what is wrong, and
+///         colours is unchanged
+[[nodiscard]] EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& colours);
+/// Reads the colour file at path and takes it as ColourFileTake; Unreadable when it cannot be read.
+[[nodiscard]] EastAsian::TOwnFileFault ColourFileLoad(const std::string& path, TSibiColours& colours);
+/// The colours of the colour file at path, or the default colours when it cannot be taken.
 [[nodiscard]] TSibiColours ColourFileRead(const std::string& path);
+/// What the program does when its colour file cannot be taken.
+inline constexpr const char* ColourDefaultsText = "命盤は初めの色（白地に黒）で描きます。";
 
 /// Writes the colour file; errors are ignored.
 /// @return 0 written; 1 a write step failed

@@ -168,6 +168,23 @@ const std::vector<TRow> Rows{
     {"LunarMonths", "sysTEV64/VMSQ%B.DAT", {"TEV64syuku"}, Text, TNumber{""}},
     {"LunarMonthsZiwei", "sysTEV64/VMSsmq%b.dat", {"TEV64sibi"}, Text, TNumber{""}},
     {"SolarTerms", "sysTEV64/sichuJD.dat", {"TEV64sibi"}, Text, TNumber{""}},
+    // The East Asian programs' own settings and colour files, as their writers write them, with
+    // values other than the factory ones (so that a start that ignores the file shows another
+    // picture): Nine Star at Osaka on the white board, mode and rule 1; Zi Wei blue on light
+    // yellow; Sukuyō navy on light yellow, 28 mansions by equal division; Four Pillars' first
+    // colour set (six numbers without a line end) and the names of the five sets.
+    With({"NineStarSettings", "sysTEV64/TEV64Sangen.ivm", {"TEV64sangen"}, Text, TNumber{""}},
+         "sysTEV64/TEV64Sangen.ivm",
+         "135.500000\r\n     1\r\n\x91\xe5\x8d\xe3\r\n 1\r\n 1\r\n\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n"),
+    With({"ZiweiColours", "sysTEV64/sibiiro.ivm", {"TEV64sibi"}, Text, TNumber{""}}, "sysTEV64/sibiiro.ivm",
+         "  16711680\r\n  14745599\r\n"),
+    With({"SukuyoSettings", "sysTEV64/TEV64Syuku.ivm", {"TEV64syuku"}, Text, TNumber{""}}, "sysTEV64/TEV64Syuku.ivm",
+         "    14745599\r\n     8388608\r\n 28\r\n 1\r\n"),
+    With({"FourPillarsColours", "sysTEV64/Sichuc0.ivm", {"TEV64sichu"}, Text, TNumber{""}}, "sysTEV64/Sichuc0.ivm",
+         "       128   8388736     32768  16711680  15794175   8388608"),
+    With({"FourPillarsColourNames", "sysTEV64/Sichucc.ivm", {"TEV64sichu"}, Text}, "sysTEV64/Sichucc.ivm",
+         "\x90\xd4\x8c\x6e\r\n\x90\xc2\x8c\x6e\r\n\x90\xdd\x92\xe8\x82\x52\r\n\x90\xdd\x92\xe8\x82\x53\r\n"
+         "\x90\xdd\x92\xe8\x82\x54\r\n"),
     {"HandOver", "NatDTemp.tmp", {"TEV64timeasp", "TEV64aisyou", "TEV64sichu", "TEV64sangen", "TEV64syuku", "TEV64sibi"}, Text,
      TNumber{""}, HandOverFile},
     {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},

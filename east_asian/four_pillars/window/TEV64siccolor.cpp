@@ -127,7 +127,7 @@ void RunColorEditor(vcl::TComponent* Owner, int n)
     auto* f = new TForm3(Owner);
     f->SetNo = n;
     if (Form1) Form1->ColorSetRead(n);
-    else ColorSetLoad(SichuSettei.SYSTEMDAT, n);
+    else (void)ColorSetLoad(SichuSettei.SYSTEMDAT, n);
     f->ColorView();
     f->Edit1->Text = ColorSetNames[n];
     f->ShowModal();

@@ -140,15 +140,30 @@ void TForm1::FormCreate()
     if (!tableProblem.empty()) vcl::ShowMessage(tableProblem);
 }
 
+namespace {
+
+// A colour file of the program's own that is there but cannot be taken is named, and kept aside
+// when damaged (登録 writes it again); the program goes on with the default colours or names.
+void TellOwnFile(const std::string& path, EastAsian::TOwnFileFault fault, const char* consequence)
+{
+    if (fault == EastAsian::TOwnFileFault::None || !rtl::FileExists(path)) return;
+    const std::string aside = EastAsian::SetOwnFileAside(path, fault);
+    vcl::ShowMessage(EastAsian::OwnFileMessage(path, fault, consequence, aside));
+}
+
+}  // namespace
+
 void TForm1::ColorSetRead(int n)
 {
-    ColorSetLoad(SichuSettei.SYSTEMDAT, n);
+    TellOwnFile(ColorSetPath(SichuSettei.SYSTEMDAT, n), ColorSetLoad(SichuSettei.SYSTEMDAT, n),
+                "命式は初めの色で描きます。");
     for (int i = 0; i < 5; ++i) SetItems[i]->Checked = (i == n);
 }
 
 void TForm1::ColorNameRead()
 {
-    ColorNameLoad(SichuSettei.SYSTEMDAT);
+    TellOwnFile(ColorNamePath(SichuSettei.SYSTEMDAT), ColorNameLoad(SichuSettei.SYSTEMDAT),
+                "色設定の名前は初めの名前（設定１～設定５）にします。");
     for (int i = 0; i < 5; ++i) {
         SetItems[i]->Caption = ColorSetNames[i];
         EditItems[i]->Caption = ColorSetNames[i];

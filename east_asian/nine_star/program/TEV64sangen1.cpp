@@ -194,15 +194,14 @@ void TForm1::StartUp(const std::string& programFolder)
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
     if (rtl::FileExists(setteiPath)) {
-        try {
-            SangenSetteiRead(setteiPath, Settei);
-            if (Settei.FontName.empty()) Settei.FontName = Font->Name();
-        } catch (const rtl::EInOutError& e) {
-            // The input/output error is shown as the platform shows it; the program then starts
-            // with the default settings instead of stopping half-way without a chart.
-            vcl::Application->ShowException(e);
-            Settei = TSangenSettei{};
+        // A settings file that cannot be taken whole is named and kept aside (the program writes
+        // it again at the next change of a setting); the program starts with the default settings.
+        const EastAsian::TOwnFileFault fault = SangenSetteiLoad(setteiPath, Settei);
+        if (fault != EastAsian::TOwnFileFault::None) {
+            const std::string aside = EastAsian::SetOwnFileAside(setteiPath, fault);
+            vcl::ShowMessage(EastAsian::OwnFileMessage(setteiPath, fault, SangenSetteiDefaultsText, aside));
         }
+        if (Settei.FontName.empty()) Settei.FontName = Font->Name();
     }
     A1::PresentZoneMoment(vmqxBaseSettei.ddu, ReadDymd, ReadDhms);
     TickItems();

@@ -6,8 +6,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <vector>
 
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 
 namespace {
 
@@ -44,7 +47,7 @@ TEST(ColorSetFile, WritesSixRightAlignedFieldsAndReadsThemBack)
     EXPECT_EQ(Bytes(dir + "Sichuc3.ivm"), "         1        22       333      4444  16777215        -5");
     ColorSet = {};
     ColorSetNo = 0;
-    EXPECT_TRUE(ColorSetLoad(dir, 3));
+    EXPECT_EQ(ColorSetLoad(dir, 3), EastAsian::TOwnFileFault::None);
     EXPECT_TRUE(SameSet(ColorSet, TColorSet{1, 22, 333, 4444, 16777215, -5}));
     EXPECT_EQ(ColorSetNo, 3);
     EXPECT_EQ(Derived.Stage[0], 1);   // 長生 in 大吉
@@ -70,7 +73,7 @@ TEST(ColorSetFile, UnreadableFilesGiveTheDefaultSet)
         std::filesystem::remove(dir + "Sichuc1.ivm");
         if (c.Content) WriteBytes(dir + "Sichuc1.ivm", c.Content);
         ColorSet = {9, 9, 9, 9, 9, 9};
-        EXPECT_EQ(ColorSetLoad(dir, 1), c.Ok);
+        EXPECT_EQ(ColorSetLoad(dir, 1) == EastAsian::TOwnFileFault::None, c.Ok);
         EXPECT_EQ(ColorSetNo, 1);
         EXPECT_TRUE(SameSet(ColorSet, c.Ok ? TColorSet{1, 2, 3, 4, 5, 6} : TColorSet{255, 16711935, 32768, 16711680, 16777215, 0}));
         EXPECT_EQ(Derived.Stage[7], ColorSet.Daikyou);  // 死 follows the set read
@@ -89,8 +92,8 @@ TEST(ColorSetFile, FailedWritesReportAndKeepWhatWasThere)
     EXPECT_FALSE(ColorNameSave(dir + "no_such_folder/"));
 }
 
-// Five lines, one name a line; defaults "設定１" … "設定５" for a missing file and for the sets
-// after the end of a short one.
+// Five lines, one name a line; defaults "設定１" … "設定５" for a missing file and for a short
+// one (its writer writes all five: a short file is cut, and is taken for none of its names).
 TEST(ColorNameFile, FiveLinesWithDefaults)
 {
     const std::string dir = Folder("sichu_names");
@@ -98,17 +101,63 @@ TEST(ColorNameFile, FiveLinesWithDefaults)
     ASSERT_TRUE(ColorNameSave(dir));
     EXPECT_EQ(Bytes(dir + "Sichucc.ivm"), rtl::ToAnsi("赤系\r\n\r\n夜\r\n印刷用\r\n設定５\r\n"));
     ColorSetNames = DefaultSetNames;
-    EXPECT_TRUE(ColorNameLoad(dir));
+    EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::None);
     EXPECT_EQ(ColorSetNames, (std::array<std::string, 5>{"赤系", "", "夜", "印刷用", "設定５"}));
 
     WriteBytes(dir + "Sichucc.ivm", rtl::ToAnsi("朝\r\n昼\r\n"));
-    EXPECT_FALSE(ColorNameLoad(dir));
-    EXPECT_EQ(ColorSetNames, (std::array<std::string, 5>{"朝", "昼", "設定３", "設定４", "設定５"}));
+    EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::CutShort);
+    EXPECT_EQ(ColorSetNames, DefaultSetNames);
 
     std::filesystem::remove(dir + "Sichucc.ivm");
-    EXPECT_FALSE(ColorNameLoad(dir));
+    EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::Unreadable);
     EXPECT_EQ(ColorSetNames, DefaultSetNames);
     EXPECT_EQ(DefaultSetNames[0], "設定１");
+}
+
+// Both colour files as the start-up takes them: a file damaged in any way, or holding a number
+// past the integers, is refused whole (the default set, the default names) and told by what is
+// wrong; what the writers write (above) is taken.
+TEST(ColorFiles, DamageIsRefusedWholeAndTold)
+{
+    using EastAsian::TOwnFileFault;
+    const std::string dir = Folder("sichu_colors_damaged");
+    const std::string set = "       128   8388736     32768  16711680  15794175   8388608";
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        TOwnFileFault Want;
+    };
+    std::vector<TCase> setCases = {
+        {"empty", "", TOwnFileFault::Empty},
+        {"cut to 10 bytes", set.substr(0, 10), TOwnFileFault::CutShort},
+        {"cut to half", set.substr(0, set.size() / 2), TOwnFileFault::CutShort},
+        {"zeros", std::string(set.size(), '\0'), TOwnFileFault::Garbled},
+        {"UTF-16", testsupport::Utf16LE(set), TOwnFileFault::Garbled},
+        {"number past the integers", "99999999999" + set.substr(10), TOwnFileFault::BadValue},
+    };
+    for (const TCase& c : setCases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(dir + "Sichuc0.ivm", c.Bytes);
+        ColorSet = {9, 9, 9, 9, 9, 9};
+        EXPECT_EQ(ColorSetLoad(dir, 0), c.Want);
+        EXPECT_TRUE(SameSet(ColorSet, TColorSet{}));
+    }
+    const std::string names = rtl::ToAnsi("赤系\r\n青系\r\n設定３\r\n設定４\r\n設定５\r\n");
+    const TOwnFileFault textWant[] = {TOwnFileFault::Empty, TOwnFileFault::CutShort, TOwnFileFault::Garbled,
+                                      TOwnFileFault::Garbled, TOwnFileFault::Garbled};
+    size_t i = 0;
+    std::vector<TCase> nameCases;
+    for (const auto& d : testsupport::TextDamages(names)) nameCases.push_back({d.Name, d.Bytes, textWant[i++]});
+    nameCases.push_back({"cut to 10 bytes", names.substr(0, 10), TOwnFileFault::CutShort});
+    for (const TCase& c : nameCases) {
+        SCOPED_TRACE(c.Name);
+        WriteBytes(dir + "Sichucc.ivm", c.Bytes);
+        ColorSetNames = {"x", "x", "x", "x", "x"};
+        EXPECT_EQ(ColorNameLoad(dir), c.Want);
+        EXPECT_EQ(ColorSetNames, DefaultSetNames);
+    }
+    ColorSet = {};
+    ColorSetApply();
 }
 
 }  // namespace

@@ -96,6 +96,70 @@ TEST(SichuBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
     SichuSettei = settingsBefore;
 }
 
+// The colour set and the set names the colour editor stored, damaged, gave the default colours
+// or names without a word: the start-up names the file, what is wrong and what to do, keeps its
+// bytes aside (登録 writes it again) and goes on with the default set and names. The files their
+// writers wrote are taken silently.
+TEST(SichuColourFiles, DamagedColourFilesAreNamedKeptAsideAndTheDefaultsUsed)
+{
+    const auto settingsBefore = SichuSettei;
+    const std::string set = "       128   8388736     32768  16711680  15794175   8388608";
+    const std::string names = rtl::ToAnsi("赤系\r\n青系\r\n設定３\r\n設定４\r\n設定５\r\n");
+    struct TCase {
+        std::string Name;
+        const char* File;
+        std::string Bytes;
+    };
+    std::vector<TCase> cases{{"intact", nullptr, ""}};
+    std::vector<testsupport::TTextDamage> setDamages = testsupport::HandOverDamages(set, "99999999999" + set.substr(10));
+    for (const auto& d : setDamages) cases.push_back({d.Name, "Sichuc0.ivm", d.Bytes});
+    for (const auto& d : testsupport::TextDamages(names)) cases.push_back({d.Name, "Sichucc.ivm", d.Bytes});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name + " " + (c.File ? c.File : ""));
+        const eastasiantest::TInstallationWithSettings install("sichu_damaged_colours",
+                                                               eastasiantest::InstalledBaseSettings());
+        std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+        const std::string sys = install.Dir + "sysTEV64/";
+        std::ofstream(sys + "Sichuc0.ivm", std::ios::binary | std::ios::trunc) << set;
+        std::ofstream(sys + "Sichucc.ivm", std::ios::binary | std::ios::trunc) << names;
+        const std::string file = c.File ? sys + c.File : std::string();
+        if (c.File) {
+            std::filesystem::remove(file + ".unreadable");
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << c.Bytes;
+        }
+        SichuSettei = {};
+        vcltest::TDialogScript dialogs;
+        auto* form = new TForm1(vcl::Application);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        if (!c.File) {
+            EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
+            EXPECT_EQ(ColorSet.Back, 15794175);
+            EXPECT_EQ(ColorSetNames[1], "青系");
+            EXPECT_EQ(form->SetItems[0]->Caption, "赤系");
+        } else {
+            ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+            EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find(file + ".unreadable として残しました"), std::string::npos) << m[0];
+            std::ifstream aside(file + ".unreadable", std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(aside)), {}), c.Bytes);
+            if (std::string_view(c.File) == "Sichuc0.ivm") {
+                EXPECT_EQ(ColorSet.Back, TColorSet{}.Back);
+                EXPECT_EQ(ColorSet.Daikichi, TColorSet{}.Daikichi);
+                EXPECT_EQ(ColorSetNames[0], "赤系");
+            } else {
+                EXPECT_EQ(ColorSetNames, DefaultSetNames);
+                EXPECT_EQ(form->SetItems[0]->Caption, "設定１");
+                EXPECT_EQ(ColorSet.Back, 15794175);
+            }
+        }
+        delete form;
+    }
+    ColorSet = {};
+    ColorSetApply();
+    ColorSetNames = DefaultSetNames;
+    SichuSettei = settingsBefore;
+}
+
 // "流年+" eleven times moves the flow rows eleven years; the flow months keep starting at 寅.
 TEST_F(SichuWindow, FlowYearCommandsMoveTheRows)
 {
@@ -373,7 +437,7 @@ TEST_F(SichuWindow, ColourEditorButtonsAndRegistration)
     EXPECT_EQ(dialogs->Requests[4].Text, "ごめんなさい　色設定ファイルの書き込みに失敗しました｡");
     EXPECT_EQ(dialogs->Requests[5].Text, "ごめんなさい　色設定名ファイルの書き込みに失敗しました｡");
     EXPECT_EQ(ColorSetNames[2], "夜用");
-    EXPECT_TRUE(ColorSetLoad(dir, 2));
+    EXPECT_EQ(ColorSetLoad(dir, 2), EastAsian::TOwnFileFault::None);
     EXPECT_EQ(ColorSet.Daikichi, 0x123456);
     EXPECT_EQ(form->EditItems[2]->Caption, "設定３");  // captions change at the next start
 }

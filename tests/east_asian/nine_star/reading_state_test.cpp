@@ -3,10 +3,12 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "east_asian/nine_star/reading_state.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_text.h"
 
 namespace {
 
@@ -108,6 +110,74 @@ TEST_F(SangenSettei, OutOfRangeValuesTakeTheirDefaults)
         TSangenColors colors;
         EXPECT_TRUE(SchemeColors(s.ColorScheme, colors));
         EXPECT_NE(colors.Background, colors.Text);
+    }
+}
+
+// The settings file as the start-up takes it: what the writer writes is taken whole; a file
+// emptied, cut, overwritten, saved in another encoding or holding a value no setting has is
+// refused whole (nothing of it mixed with the defaults) and told by what is wrong with it.
+TEST_F(SangenSettei, TakesWhatItsWriterWritesAndRefusesDamageWhole)
+{
+    using EastAsian::TOwnFileFault;
+    TSangenSettei written;
+    written.Longitude = -135.5;
+    written.ColorScheme = 2;
+    written.PlaceName = "大阪";
+    written.DayStarMode = 3;
+    written.YearRule = 1;
+    written.FontName = "ＭＳ ゴシック";
+    TSangenSettei emptyTexts = written;
+    emptyTexts.PlaceName.clear();
+    emptyTexts.FontName.clear();
+    for (const TSangenSettei& w : {written, emptyTexts, TSangenSettei{}}) {
+        SangenSetteiWrite(PathOf("own.ivm"), w);
+        TSangenSettei back;
+        ASSERT_EQ(SangenSetteiLoad(PathOf("own.ivm"), back), TOwnFileFault::None);
+        EXPECT_NEAR(back.Longitude, w.Longitude, 1e-6);  // six decimals
+        EXPECT_EQ(back.ColorScheme, w.ColorScheme);
+        EXPECT_EQ(back.PlaceName, w.PlaceName);
+        EXPECT_EQ(back.DayStarMode, w.DayStarMode);
+        EXPECT_EQ(back.YearRule, w.YearRule);
+        EXPECT_EQ(back.FontName, w.FontName);
+    }
+
+    SangenSetteiWrite(PathOf("own.ivm"), written);
+    std::ifstream in(PathOf("own.ivm"), std::ios::binary);
+    const std::string intact((std::istreambuf_iterator<char>(in)), {});
+    const auto replaced = [&](const std::string& from, const std::string& to) {
+        std::string b = intact;
+        b.replace(b.find(from), from.size(), to);
+        return b;
+    };
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        TOwnFileFault Want;
+    };
+    std::vector<TCase> cases;
+    const TOwnFileFault textWant[] = {TOwnFileFault::Empty, TOwnFileFault::CutShort, TOwnFileFault::Garbled,
+                                      TOwnFileFault::Garbled, TOwnFileFault::Garbled};
+    size_t i = 0;
+    for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
+    cases.push_back({"cut after the fifth line", intact.substr(0, intact.rfind("\r\n", intact.size() - 3) + 2),
+                     TOwnFileFault::CutShort});
+    cases.push_back({"longitude 99999999999", replaced("-135.500000", "99999999999"), TOwnFileFault::BadValue});
+    cases.push_back({"longitude no number", replaced("-135.500000", "east"), TOwnFileFault::BadValue});
+    cases.push_back({"longitude empty", replaced("-135.500000", ""), TOwnFileFault::BadValue});
+    cases.push_back({"scheme 3", replaced("     2\r\n", "     3\r\n"), TOwnFileFault::BadValue});
+    cases.push_back({"scheme 99999999999", replaced("     2\r\n", "99999999999\r\n"), TOwnFileFault::BadValue});
+    cases.push_back({"mode 4", replaced(" 3\r\n 1\r\n", " 4\r\n 1\r\n"), TOwnFileFault::BadValue});
+    cases.push_back({"rule 2", replaced(" 3\r\n 1\r\n", " 3\r\n 2\r\n"), TOwnFileFault::BadValue});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteRaw("damaged.ivm", c.Bytes);
+        TSangenSettei s;
+        s.PlaceName = "before";
+        EXPECT_EQ(SangenSetteiLoad(PathOf("damaged.ivm"), s), c.Want);
+        EXPECT_EQ(s.PlaceName, "before");
+        EXPECT_DOUBLE_EQ(s.Longitude, TSangenSettei{}.Longitude);
+        EXPECT_EQ(s.ColorScheme, 0);
     }
 }
 

@@ -9,6 +9,7 @@
 #include "east_asian/sukuyo/files.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
+#include "tests/damaged_text.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -64,6 +65,49 @@ TEST_F(SyukuFiles, SettingsOutOfRangeOrMissingTakeDefaults)
     }
     EXPECT_THROW((void)SyukuSetteiRead(Write("bad.ivm", "16777215 x 27 0")), rtl::EInOutError);
     EXPECT_THROW((void)SyukuSetteiRead((Dir / "missing.ivm").string()), rtl::EInOutError);
+}
+
+// The settings file as the start-up takes it: what SyukuSetteiWrite writes is taken whole; a file
+// damaged in any way, or holding a value no setting has, is refused whole and told by what is wrong.
+TEST_F(SyukuFiles, SettingsTakeWhatTheWriterWritesAndRefuseDamageWhole)
+{
+    using EastAsian::TOwnFileFault;
+    const std::string path = (Dir / SyukuSetteiFileName).string();
+    for (const TSyukuSettei& w : {TSyukuSettei{}, TSyukuSettei{0, 0xFFFFFF, 28, 2}, TSyukuSettei{0x123456, 255, 27, 1}}) {
+        SyukuSetteiWrite(path, w);
+        TSyukuSettei back{7, 7, 7, 7};
+        ASSERT_EQ(SyukuSetteiLoad(path, back), TOwnFileFault::None);
+        EXPECT_EQ(back.BackColor, w.BackColor);
+        EXPECT_EQ(back.TextColor, w.TextColor);
+        EXPECT_EQ(back.Count, w.Count);
+        EXPECT_EQ(back.Method, w.Method);
+    }
+    const std::string intact = SyukuSetteiText({14745599, 8388608, 28, 1});
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        TOwnFileFault Want;
+    };
+    std::vector<TCase> cases;
+    const TOwnFileFault textWant[] = {TOwnFileFault::Empty, TOwnFileFault::CutShort, TOwnFileFault::Garbled,
+                                      TOwnFileFault::Garbled, TOwnFileFault::Garbled};
+    size_t i = 0;
+    for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
+    cases.push_back({"only the colours", "    14745599\r\n     8388608\r\n", TOwnFileFault::CutShort});
+    cases.push_back({"background 99999999999", "99999999999\r\n     8388608\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"colour past white", "    14745599\r\n    16777216\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"29 mansions", "    14745599\r\n     8388608\r\n 29\r\n 1\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"method 3", "    14745599\r\n     8388608\r\n 28\r\n 3\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"a word", "    14745599\r\nnavy\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::ofstream(Dir / "damaged.ivm", std::ios::binary | std::ios::trunc) << c.Bytes;
+        TSyukuSettei s{7, 7, 7, 7};
+        EXPECT_EQ(SyukuSetteiLoad((Dir / "damaged.ivm").string(), s), c.Want);
+        EXPECT_EQ(s.BackColor, 7);
+        EXPECT_EQ(s.Count, 7);
+    }
 }
 
 TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)

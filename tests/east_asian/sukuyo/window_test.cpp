@@ -453,10 +453,13 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
         const char* Settei;   // contents of the settings file, nullptr: none
         const char* File;     // the file the message names
         const char* Problem;  // the words of the problem
+        const char* Remedy;   // the words of what to do
     } cases[] = {
-        {"month table with a word", "30 29 x 30", nullptr, "VMSQ%B.DAT", "数値でない値"},
-        {"month table cut short", "30 29 30", nullptr, "VMSQ%B.DAT", "途中で終わって"},
-        {"settings file with a word", "", "     8421504\r\nabc\r\n 28\r\n 0\r\n", "TEV64Syuku.ivm", "数値でない値"},
+        {"month table with a word", "30 29 x 30", nullptr, "VMSQ%B.DAT", "数値でない値", "入れ直して"},
+        {"month table cut short", "30 29 30", nullptr, "VMSQ%B.DAT", "途中で終わって", "入れ直して"},
+        // the program's own file: set again, the program writes it anew
+        {"settings file with a word", "", "     8421504\r\nabc\r\n 28\r\n 0\r\n", "TEV64Syuku.ivm", "数値でない値",
+         "設定し直す"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -484,7 +487,7 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
         EXPECT_NE(text.find(std::string("「") + c.File + "」"), std::string::npos) << text;
         EXPECT_NE(text.find(dir), std::string::npos) << text;  // the folder it was looked for in
         EXPECT_NE(text.find(c.Problem), std::string::npos) << text;
-        EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
+        EXPECT_NE(text.find(c.Remedy), std::string::npos) << text;
         EXPECT_EQ(text.find("I/O error"), std::string::npos) << text;
         // The start-up went on: the person is there and the wheel is drawn.
         EXPECT_EQ(form->Subject.Dnam, "山田 花子");
@@ -496,6 +499,64 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
         } else {
             EXPECT_EQ(LunarMonths[0], 0);  // no part of a damaged table is used
         }
+        delete form;
+        SyukuCount = 27;
+        SyukuMethod = 0;
+    }
+}
+
+// The settings file damaged in every way: named with what is wrong and what to do, its bytes kept
+// aside (a change of the count or the method writes it again), and the start-up on the default
+// colours, count and method, none of the file's values mixed in. The file its writer wrote is
+// taken silently.
+TEST(SyukuStartUp, DamagedSettingsFileIsNamedKeptAsideAndTheDefaultsUsed)
+{
+    const std::string intact = "    14745599\r\n     8388608\r\n 28\r\n 1\r\n";
+    std::vector<testsupport::TTextDamage> damages =
+        testsupport::HandOverDamages(intact, "99999999999\r\n     8388608\r\n 28\r\n 1\r\n");
+    damages.push_back({"29 mansions", "    14745599\r\n     8388608\r\n 29\r\n 1\r\n"});
+    damages.insert(damages.begin(), {"intact", intact});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const std::string dir = vcltest::TempDir("syuku_damaged_settings");
+        std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                              << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat",
+                                   std::filesystem::copy_options::overwrite_existing);
+        const std::string file = dir + "/TEV64Syuku.ivm";
+        std::filesystem::remove(file + ".unreadable");
+        std::filesystem::remove(dir + "/NatDTemp.tmp");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << d.Bytes;
+
+        const std::filesystem::path previous = std::filesystem::current_path();
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        auto* form = new TForm1(nullptr);
+        vcltest::ShowForm(form);
+        const size_t before = dialogs->Requests.size();
+        form->StartUp(dir);
+        std::filesystem::current_path(previous);
+        std::vector<std::string> m;
+        for (size_t i = before; i < dialogs->Requests.size(); ++i) m.push_back(dialogs->Requests[i].Text);
+
+        if (std::string_view(d.Name) == "intact") {
+            EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
+            EXPECT_EQ(form->Colours.BackColor, 14745599);
+            EXPECT_EQ(SyukuCount, 28);
+            EXPECT_EQ(SyukuMethod, 1);
+        } else {
+            ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+            EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find(file + ".unreadable として残しました"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find(SyukuSetteiDefaultsText), std::string::npos) << m[0];
+            std::ifstream aside(file + ".unreadable", std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(aside)), {}), d.Bytes);
+            EXPECT_EQ(form->Colours.BackColor, TSyukuSettei{}.BackColor);
+            EXPECT_EQ(form->Colours.TextColor, TSyukuSettei{}.TextColor);
+            EXPECT_EQ(SyukuCount, 27);
+            EXPECT_EQ(SyukuMethod, 0);
+        }
+        EXPECT_EQ(form->Image1->Canvas->GetPixel(2, 2), form->Colours.BackColor);
         delete form;
         SyukuCount = 27;
         SyukuMethod = 0;

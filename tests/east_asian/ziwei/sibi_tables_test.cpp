@@ -6,11 +6,14 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
 #include "east_asian/month_table_range.h"
 #include "east_asian/ziwei/sibi_files.h"
 #include "platform/rtl/errors.h"
+#include "tests/damaged_text.h"
 
 namespace {
 
@@ -210,6 +213,49 @@ TEST(ColourFile, DefaultsWhenMissingAndRoundTrip)
     // A file with one value only gives the defaults, not a half-read pair.
     std::ofstream(path, std::ios::trunc) << "255\r\n";
     EXPECT_EQ(ColourFileRead(path).Background, 0xFFFFFF);
+    std::filesystem::remove_all(dir);
+}
+
+// The colour file as the start-up takes it: what ColourFileWrite writes is taken whole; a file
+// damaged in any way, or holding a value no colour has, is refused whole and told by what is wrong.
+TEST(ColourFile, TakesWhatItsWriterWritesAndRefusesDamageWhole)
+{
+    using EastAsian::TOwnFileFault;
+    const auto dir = std::filesystem::temp_directory_path() / "sibi_colour_take_test";
+    std::filesystem::create_directories(dir);
+    const std::string path = (dir / ColourFileName).string();
+    for (const TSibiColours& w : {TSibiColours{}, TSibiColours{0, 0}, TSibiColours{0xFFFFFF, 0x123456}}) {
+        ASSERT_EQ(ColourFileWrite(path, w), 0);
+        TSibiColours back{7, 7};
+        ASSERT_EQ(ColourFileLoad(path, back), TOwnFileFault::None);
+        EXPECT_EQ(back.Text, w.Text);
+        EXPECT_EQ(back.Background, w.Background);
+    }
+    const std::string intact = "  16711680\r\n  14745599\r\n";
+    struct TCase {
+        std::string Name;
+        std::string Bytes;
+        TOwnFileFault Want;
+    };
+    std::vector<TCase> cases;
+    const TOwnFileFault textWant[] = {TOwnFileFault::Empty, TOwnFileFault::CutShort, TOwnFileFault::Garbled,
+                                      TOwnFileFault::Garbled, TOwnFileFault::Garbled};
+    size_t i = 0;
+    for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
+    cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
+    cases.push_back({"one line", "  16711680\r\n", TOwnFileFault::CutShort});
+    cases.push_back({"text colour 99999999999", "99999999999\r\n  14745599\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"background past white", "  16711680\r\n  16777216\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"negative", "        -1\r\n  14745599\r\n", TOwnFileFault::BadValue});
+    cases.push_back({"no number", "      blue\r\n  14745599\r\n", TOwnFileFault::BadValue});
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.Bytes;
+        TSibiColours s{7, 7};
+        EXPECT_EQ(ColourFileLoad(path, s), c.Want);
+        EXPECT_EQ(s.Text, 7);
+        EXPECT_EQ(s.Background, 7);
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -139,6 +139,52 @@ TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
     vmqxBaseSettei = settingsBefore;
 }
 
+// A colour file of the program's own, damaged, gave the default colours without a word (the
+// chart in other colours than the ones 設定記憶 stored): the start-up names the file, what is
+// wrong and what to do, keeps its bytes aside (設定記憶 writes it again) and draws in the default
+// colours. The file its writer wrote is taken silently.
+TEST(SibiWindow, DamagedColourFileIsNamedKeptAsideAndTheDefaultsUsed)
+{
+    const auto settingsBefore = vmqxBaseSettei;
+    const std::string intact = "  16711680\r\n  14745599\r\n";
+    std::vector<testsupport::TTextDamage> damages =
+        testsupport::HandOverDamages(intact, "99999999999\r\n  14745599\r\n");
+    damages.push_back({"a colour past white", "  16711680\r\n  16777216\r\n"});
+    damages.insert(damages.begin(), {"intact", intact});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const eastasiantest::TInstallationWithSettings install("sibi_damaged_colours",
+                                                               eastasiantest::InstalledBaseSettings());
+        std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+        const std::string file = install.Dir + "sysTEV64/" + ColourFileName;
+        std::filesystem::remove(file + ".unreadable");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << d.Bytes;
+        vmqxBaseSettei = {};
+        vcltest::TDialogScript dialogs;
+        auto* form = new TForm1(vcl::Application);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        EXPECT_TRUE(form->Started);
+        if (std::string_view(d.Name) == "intact") {
+            EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
+            EXPECT_EQ(Colours.Text, 0xFF0000);
+            EXPECT_EQ(Colours.Background, 0xE0FFFF);
+        } else {
+            ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+            EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find(file + ".unreadable として残しました"), std::string::npos) << m[0];
+            EXPECT_NE(m[0].find(ColourDefaultsText), std::string::npos) << m[0];
+            std::ifstream aside(file + ".unreadable", std::ios::binary);
+            EXPECT_EQ(std::string((std::istreambuf_iterator<char>(aside)), {}), d.Bytes);
+            EXPECT_EQ(Colours.Text, TSibiColours{}.Text);
+            EXPECT_EQ(Colours.Background, TSibiColours{}.Background);
+        }
+        form->Release();
+        vcltest::ProcessEvents();
+    }
+    Colours = TSibiColours{};
+    vmqxBaseSettei = settingsBefore;
+}
+
 TEST(SibiWindow, PrintingRecomputesIntoAPdf)
 {
     if (!vcl::Printer()->Printers().empty()) GTEST_SKIP() << "a printer is set up here";

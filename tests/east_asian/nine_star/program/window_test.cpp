@@ -280,6 +280,57 @@ TEST_F(NineStarWindow, KeysStepTheReadingAndPickTheNatalStar)
     EXPECT_DOUBLE_EQ(ReadDhms, 230000);
 }
 
+// A settings file of the program's own, damaged, started the program on some of its values and
+// zeros for the rest (a reading at longitude 0) without a word: the start-up names the file, what
+// is wrong and what to do, keeps the damaged bytes aside (the next change of a setting writes the
+// file again) and starts on the default settings. The file its writer wrote is taken silently.
+TEST(NineStarSettingsFile, DamagedFileIsNamedKeptAsideAndTheDefaultsUsed)
+{
+    const auto settingsBefore = vmqxBaseSettei;
+    const auto setteiBefore = Settei;
+    const std::string intact = "135.500000\r\n     1\r\n\x91\xe5\x8d\xe3\r\n 1\r\n 1\r\nIPAGothic\r\n";
+    std::vector<testsupport::TTextDamage> damages = testsupport::HandOverDamages(
+        intact, "99999999999\r\n     1\r\n\x91\xe5\x8d\xe3\r\n 1\r\n 1\r\nIPAGothic\r\n");
+    damages.insert(damages.begin(), {"intact", intact});
+    auto* form = new TForm1(nullptr);
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        const eastasiantest::TInstallationWithSettings install("nine_star_damaged_own_settings",
+                                                               eastasiantest::InstalledBaseSettings());
+        std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+        const std::string file = install.Dir + "sysTEV64/" + SangenSetteiFileName;
+        std::filesystem::remove(file + ".unreadable");
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << d.Bytes;
+        vmqxBaseSettei = {};
+        vcltest::TDialogScript dialogs;
+        form->StartUp(install.Dir);
+        const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+        if (std::string_view(d.Name) == "intact") {
+            EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
+            EXPECT_DOUBLE_EQ(Settei.Longitude, 135.5);
+            EXPECT_EQ(Settei.ColorScheme, 1);
+            EXPECT_EQ(Settei.PlaceName, "大阪");
+            continue;
+        }
+        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+        EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find(file + ".unreadable として残しました"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find(SangenSetteiDefaultsText), std::string::npos) << m[0];
+        std::ifstream aside(file + ".unreadable", std::ios::binary);
+        EXPECT_EQ(std::string((std::istreambuf_iterator<char>(aside)), {}), d.Bytes);
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_DOUBLE_EQ(Settei.Longitude, TSangenSettei{}.Longitude);
+        EXPECT_EQ(Settei.ColorScheme, 0);
+        EXPECT_EQ(Settei.PlaceName, TSangenSettei{}.PlaceName);
+        EXPECT_EQ(Settei.DayStarMode, 0);
+        EXPECT_EQ(Settei.YearRule, 0);
+        EXPECT_EQ(Settei.FontName, TSangenSettei{}.FontName);
+    }
+    delete form;
+    vmqxBaseSettei = settingsBefore;
+    Settei = setteiBefore;
+}
+
 TEST_F(NineStarWindow, SchemeIsStoredAndTheNatalCellIsInverted)
 {
     Form->N14->Click();  // 白背景
@@ -524,14 +575,14 @@ TEST(NineStarStartUp, ADamagedHandOverFileIsNamedAndThePersonIsThePresentMoment)
     }
 }
 
-// A settings file that cannot be read and a hand-over file with a bad sex field: both are
+// A settings file that cannot be taken and a hand-over file with a bad sex field: both are
 // reported, and the program still starts with its defaults, the person and a drawn chart.
 TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
 {
     const std::string dir = vcltest::TempDir("nine_star_startup");
     std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" << NINE_STAR_EPHEMERIS
                                           << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
-    // Scheme line "navy" is no number: the checked read fails.
+    // Scheme line "navy" is no number: the file is not taken.
     std::ofstream(dir + "/TEV64Sangen.ivm") << "139.0\r\nnavy\r\nx\r\n 1\r\n 0\r\nx\r\n";
     // 1984-02-09 20:30 UT, sex "x".
     rtl::WriteAllLinesAtomic(dir + "/NatDTemp.tmp", {"19840209 203000 139.75 35.6833 \"東京\",\"山田花子\",\"\",x"});
@@ -542,6 +593,7 @@ TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
     vcl::Application->OnException = [&](vcl::TObject*, const std::exception& e) { shown = e.what(); };
     vcltest::TDialogScript dialogs;
     dialogs->ThenAnswer(vcl::mrOk);  // the sex message
+    dialogs->ThenAnswer(vcl::mrOk);  // the settings message
     auto* form = new TForm1(nullptr);
     vcltest::ShowForm(form);
     std::filesystem::current_path(dir);
@@ -549,10 +601,12 @@ TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
     std::filesystem::current_path(previous);
     vcl::Application->OnException = saved;
 
-    EXPECT_NE(shown.find("TEV64Sangen.ivm"), std::string::npos) << shown;
-    EXPECT_TRUE(testtext::EnglishWords(testtext::WithoutPaths(shown)).empty()) << shown;
-    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(shown, "");
+    ASSERT_EQ(dialogs->Requests.size(), 2u);
     EXPECT_EQ(dialogs->Requests[0].Text, HandOverBadSexMessage);
+    const std::string& told = dialogs->Requests[1].Text;
+    EXPECT_NE(told.find(dir + "/TEV64Sangen.ivm\r"), std::string::npos) << told;
+    EXPECT_TRUE(testtext::EnglishWords(testtext::WithoutPaths(told)).empty()) << told;
     // The defaults (the home place), the person of the file (natal star 七赤 of 1984) and a chart on black.
     EXPECT_DOUBLE_EQ(Settei.Longitude, TEV64vmqxcommA1::HomePlaceLongitude);
     EXPECT_EQ(Settei.ColorScheme, 0);
