@@ -252,6 +252,21 @@ const std::vector<TRow> Rows{
     // there: the window then goes without shortcuts), and by 初期値に戻す of the shortcut editor
     {"HoroscopeShortcutsFactory", "sysTEV64/TEV64horoKZshortcut.ivmbk", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
      TCommand{"click:N702;modal:初期値に戻す", ""}},
+    // the suite's version, shown by every program's version command (a menu item, or the title
+    // text of the window, found by its caption; a text: no number is read)
+    {"VersionHoroscope", "sysTEV64/vmver.txt", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N800", ""}},
+    {"VersionSmall", "sysTEV64/vmver.txt", {"TEV64horo"}, Text, std::nullopt, NoPrepare, TCommand{"click:バージョン", ""}},
+    {"VersionTimeTable", "sysTEV64/vmver.txt", {"TEV64timeasp"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Ｖesmiroth QJ 進行経過時期表", ""}},
+    {"VersionCompatibility", "sysTEV64/vmver.txt", {"TEV64aisyou"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Ｖesmiroth QJ 相性座相", ""}},
+    {"VersionFourPillars", "sysTEV64/vmver.txt", {"TEV64sichu"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
+    {"VersionNineStar", "sysTEV64/vmver.txt", {"TEV64sangen"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
+    {"VersionSukuyo", "sysTEV64/vmver.txt", {"TEV64syuku"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Vesiroth      QJ     宿曜", ""}},
+    {"VersionZiwei", "sysTEV64/vmver.txt", {"TEV64sibi"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Vesmirot      QJ    紫微斗数", ""}},
+    {"VersionMenu", "sysTEV64/vmver.txt", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare, TCommand{"click:StaticText1", ""}},
     // 出生地変更, then the entry [日本の都道府県庁所在地] of the top list: its sub-list (the number:
     // the first longitude)
     {"PlaceSubList", "sysTEV64/p/natjp.dat", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,

@@ -308,22 +308,22 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
         control->Click();
         return true;
     }
-    // A menu item or a button without a name is found by its caption.
-    for (int i = 0; !c && i < form->ComponentCount(); ++i) {
-        auto* item = dynamic_cast<vcl::TMenuItem*>(form->Components(i));
-        if (item && item->Caption() == name) {
-            item->Click();
-            return true;
-        }
+    // A menu item, a button or a static text without a name is found by its caption.
+    if (c) return false;
+    vcl::TComponent* captioned = Find(form, [&name](vcl::TComponent* x) {
+        // (a sub-menu of the same caption as its one command is passed over for the command)
+        if (auto* item = dynamic_cast<vcl::TMenuItem*>(x)) return item->Caption() == name && item->Count() == 0;
+        if (auto* button = dynamic_cast<vcl::TButton*>(x)) return button->Caption() == name;
+        if (auto* text = dynamic_cast<vcl::TStaticText*>(x)) return text->Caption() == name;
+        return false;
+    });
+    if (auto* item = dynamic_cast<vcl::TMenuItem*>(captioned)) {
+        item->Click();
+        return true;
     }
-    if (!c) {
-        if (auto* button = dynamic_cast<vcl::TButton*>(Find(form, [&name](vcl::TComponent* x) {
-                auto* b = dynamic_cast<vcl::TButton*>(x);
-                return b && b->Caption() == name;
-            }))) {
-            button->Click();
-            return true;
-        }
+    if (auto* control = dynamic_cast<vcl::TControl*>(captioned)) {
+        control->Click();
+        return true;
     }
     return false;
 }
