@@ -242,8 +242,7 @@ const std::vector<TRow> Rows{
     {"HintAspects", "sysTEV64/aspects.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1000", ""}},
     {"HintHouses", "sysTEV64/houses.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1030", ""}},
     // the access code of the hidden expert mode, typed after six clicks with Shift, Ctrl and Alt
-    // held: on the page 表示 of 設定, and on the time table's window (the sixth asks for the code
-    // of the finest resolution)
+    // held on the page 表示 of 設定
     TypingAccessCode({"ExpertCode", "sysTEV64/TEV64horoKZexpert.ivm", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare,
                       TCommand{"click:N701;modal:TabSheet4;modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca;"
                                "modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca",
