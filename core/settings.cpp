@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/missing_file_texts.h"
 #include "core/text.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/numbers.h"
@@ -256,6 +257,15 @@ std::string BaseSettingsFaultText(const TBaseSettingsRead& read, TBaseSettingsAd
 
 std::string VMQXvarsion(UvmqxBaseSettei Settei)
 {
+    // A damaged file has no version line to show: the version commands name it instead.
+    const std::string path = Settei.SYSTEMDAT + "vmver.txt";
+    std::string bytes;
+    if (const TTextFileState state = TextFileState(path, bytes);
+        state != TTextFileState::Missing && state != TTextFileState::Unreadable) {
+        if (const std::string cause = TextDamageCause(bytes); !cause.empty())
+            return "（版のファイル " + InstalledPath(path) + " を読めません（" + cause +
+                   "）。インストールしたときのファイルに入れ直すか、スイートを入れ直してください）";
+    }
     try {
         rtl::TTextFile f(Settei.SYSTEMDAT + "vmver.txt");
         f.Reset();

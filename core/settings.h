@@ -95,8 +95,9 @@ enum class TBaseSettingsAdvice : uint8_t {
 /// installation's settings, and the text says so.
 [[nodiscard]] std::string BaseSettingsFaultText(const TBaseSettingsRead& read, TBaseSettingsAdvice advice);
 
-/// The suite's version text: the first line of SYSTEMDAT + "vmver.txt", "unknown" when it cannot
-/// be read (an empty file gives the empty text).
+/// The suite's version text: the first line of SYSTEMDAT + "vmver.txt", "unknown" when it is not
+/// there or cannot be read. A damaged file (emptied, no text of the code page, cut short:
+/// TextDamageCause) gives a text in brackets that names it with its path, the cause and what to do.
 [[nodiscard]] std::string VMQXvarsion(UvmqxBaseSettei Settei);
 
 }  // namespace TEV64vmqxcommA1

@@ -348,10 +348,27 @@ TEST_F(SetteiTest, VersionText)
     UvmqxBaseSettei s;
     s.SYSTEMDAT = Dir.Path + "sys/";
     EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "unknown");
-    Dir.WriteBytes("sys/vmver.txt", "");
-    EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "");
+    Dir.WriteBytes("sys/vmver.txt", "Ver. 2.0\r\n");
+    EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "Ver. 2.0");
     Dir.WriteBytes("sys/vmver.txt", "Ver. 1.0 \x93\xFA\r\nsecond\r\n");
     EXPECT_EQ(TEV64vmqxcommA1::VMQXvarsion(s), "Ver. 1.0 \xE6\x97\xA5");
+}
+
+// A damaged version file gives no version at all (it gave an empty or garbled line, or the text of
+// a line cut short, where every version command shows it): the text names the file with its path,
+// the cause and what to do.
+TEST_F(SetteiTest, DamagedVersionFileIsNamed)
+{
+    UvmqxBaseSettei s;
+    s.SYSTEMDAT = Dir.Path + "sys/";
+    const std::string path = Dir.Path + "sys/vmver.txt";
+    for (const auto& d : testsupport::TextDamages("TEV64 Ver. 0.1 \x93\xFA\x96\x7B\r\n")) {
+        SCOPED_TRACE(d.Name);
+        Dir.WriteBytes("sys/vmver.txt", d.Bytes);
+        const std::string text = TEV64vmqxcommA1::VMQXvarsion(s);
+        EXPECT_EQ(text.rfind("（版のファイル " + path + " を読めません（", 0), 0u) << text;
+        EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
+    }
 }
 
 }  // namespace

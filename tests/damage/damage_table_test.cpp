@@ -95,12 +95,23 @@ struct TRow {
     /// windows show the installation's folder (the folder tree of the selection dialog), which
     /// would else differ between the intact and the damaged run for that alone.
     bool OnePath = false;
+    /// The row's file holds an access code ("PAS:= <code>"): the code of the intact file is
+    /// typed where the command asks for one (probe.cpp, PROBE_INPUT), and no message nor window
+    /// text of any run may show it.
+    bool TypesAccessCode = false;
 };
 
 /// The row with every run at one path (TRow::OnePath).
 TRow AtOnePath(TRow row)
 {
     row.OnePath = true;
+    return row;
+}
+
+/// The row that types the access code of its file (TRow::TypesAccessCode).
+TRow TypingAccessCode(TRow row)
+{
+    row.TypesAccessCode = true;
     return row;
 }
 
@@ -241,6 +252,41 @@ const std::vector<TRow> Rows{
     With({"TimeTableFileSmall", "out/Timeasp.asp", {"TEV64horo"}, Text, TNumber{"Transit"}, NoPrepare,
           TCommand{"click:時期表読込", "out/Timeasp.asp"}},
          "out/Timeasp.asp", TimeTableFile),
+    // the hints of the chart's pop-up menu: 人物 (PLANETS), ハウス状況 (P_IN_H), 座相 (aspects),
+    // ハウス意味 (houses); the files hold texts only
+    {"HintPlanets", "sysTEV64/PLANETS.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1011", ""}},
+    {"HintPointInHouse", "sysTEV64/P_IN_H.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1020", ""}},
+    {"HintAspects", "sysTEV64/aspects.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1000", ""}},
+    {"HintHouses", "sysTEV64/houses.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1030", ""}},
+    // the access code of the hidden expert mode, typed after six clicks with Shift, Ctrl and Alt
+    // held on the page 表示 of 設定
+    TypingAccessCode({"ExpertCode", "sysTEV64/TEV64horoKZexpert.ivm", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare,
+                      TCommand{"click:N701;modal:TabSheet4;modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca;"
+                               "modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca",
+                               ""}}),
+    // the factory shortcuts: read at start when the shortcut file is damaged (not when it is not
+    // there: the window then goes without shortcuts), and by 初期値に戻す of the shortcut editor
+    {"HoroscopeShortcutsFactory", "sysTEV64/TEV64horoKZshortcut.ivmbk", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N702;modal:初期値に戻す", ""}},
+    // the suite's version, shown by every program's version command (a menu item, or the title
+    // text of the window, found by its caption; a text: no number is read)
+    {"VersionHoroscope", "sysTEV64/vmver.txt", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N800", ""}},
+    {"VersionSmall", "sysTEV64/vmver.txt", {"TEV64horo"}, Text, std::nullopt, NoPrepare, TCommand{"click:バージョン", ""}},
+    {"VersionTimeTable", "sysTEV64/vmver.txt", {"TEV64timeasp"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Ｖesmiroth QJ 進行経過時期表", ""}},
+    {"VersionCompatibility", "sysTEV64/vmver.txt", {"TEV64aisyou"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Ｖesmiroth QJ 相性座相", ""}},
+    {"VersionFourPillars", "sysTEV64/vmver.txt", {"TEV64sichu"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
+    {"VersionNineStar", "sysTEV64/vmver.txt", {"TEV64sangen"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
+    {"VersionSukuyo", "sysTEV64/vmver.txt", {"TEV64syuku"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Vesiroth      QJ     宿曜", ""}},
+    {"VersionZiwei", "sysTEV64/vmver.txt", {"TEV64sibi"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Vesmirot      QJ    紫微斗数", ""}},
+    {"VersionMenu", "sysTEV64/vmver.txt", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare, TCommand{"click:StaticText1", ""}},
+    // 出生地変更, then the entry [日本の都道府県庁所在地] of the top list: its sub-list (the number:
+    // the first longitude)
+    {"PlaceSubList", "sysTEV64/p/natjp.dat", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:N206;modal:ListBox1=1", ""}},
 };
 
 // ---- the damage kinds (the columns) ---------------------------------------------------------------
@@ -503,7 +549,7 @@ TRun ReadReport(const fs::path& file)
 
 /// Starts the probe as `program` in installation `folder`; the report and picture go beside it.
 pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out,
-                 const std::optional<TCommand>& command)
+                 const std::optional<TCommand>& command, const std::string& input)
 {
     // A home of its own, so that nothing of the user's desktop stands in for the installation's
     // files: no font installed in the user's font folder, no settings of the user's, no font
@@ -533,6 +579,7 @@ pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::p
         env.push_back(std::string("PROBE_COMMAND=") + command->Click);
         env.push_back(std::string("PROBE_ANSWER=") + command->Answer);
     }
+    if (!input.empty()) env.push_back("PROBE_INPUT=" + input);
     std::vector<char*> envp;
     for (auto& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);
@@ -554,6 +601,7 @@ struct TJob {
     std::string Program;
     fs::path Out;
     std::optional<TCommand> Command;
+    std::string Input;  // typed where the program asks (PROBE_INPUT)
     TRun Result;
     /// Makes the installation just before the run and judges and removes it just after, so that
     /// only the installations of the running jobs take room.
@@ -572,7 +620,7 @@ void RunJobs(std::vector<TJob*>& jobs, bool oneAtATime = false)
         while (next < jobs.size() && running.size() < parallel) {
             TJob* job = jobs[next++];
             if (job->Prepare) job->Prepare();
-            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Command);
+            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Command, job->Input);
             if (pid > 0) running[pid] = job;
         }
         if (running.empty()) break;
@@ -766,6 +814,30 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
 
 // ---- the test -----------------------------------------------------------------------------------
 
+/// The access code of an access-code file: the text after "PAS:=" of its last such line, without
+/// the blanks around it.
+std::string AccessCodeOf(const TBytes& bytes)
+{
+    std::string code;
+    std::istringstream in(bytes);
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("PAS:=", 0) != 0) continue;
+        const size_t first = line.find_first_not_of(" \t\r", 5);
+        const size_t last = line.find_last_not_of(" \t\r");
+        code = first == std::string::npos ? std::string() : line.substr(first, last - first + 1);
+    }
+    return code;
+}
+
+/// true when a message or window text of the run holds the text.
+bool Shows(const TRun& run, const std::string& text)
+{
+    for (const auto* texts : {&run.Messages, &run.WindowTexts})
+        for (const auto& t : *texts)
+            if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
 class DamagedFile : public testing::TestWithParam<TRow> {};
 
 /// A record line of the sample birth data, as the hand-over files hold them.
@@ -798,6 +870,10 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     ASSERT_TRUE(fs::exists(templ / rel)) << rel << " is not in the installation";
     const TBytes original = ReadBytes(templ / rel);
     ASSERT_FALSE(original.empty()) << rel << " is empty in the installation";
+    const std::string code = row.TypesAccessCode ? AccessCodeOf(original) : std::string();
+    if (row.TypesAccessCode) {
+        ASSERT_FALSE(code.empty()) << rel << " holds no access code";
+    }
 
     // The intact runs first, then every damaged case, each in an installation of its own.
     std::map<std::string, std::unique_ptr<TJob>> intact;
@@ -806,6 +882,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         auto job = std::make_unique<TJob>();
         job->Program = program;
         job->Command = row.Command;
+        job->Input = code;
         job->Folder = row.OnePath ? base / "run" : base / (std::string("intact-") + program) / "inst";
         job->Out = base / (std::string("intact-") + program) / "out";
         TJob* j = job.get();
@@ -834,6 +911,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             TJob* j = job.get();
             j->Program = program;
             j->Command = row.Command;
+            j->Input = code;
             const fs::path dir = base / (std::to_string(number) + "-" + program);
             j->Folder = row.OnePath ? base / "run" : dir / "inst";
             j->Out = dir / "out";
@@ -841,9 +919,13 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
                 CopyInstallation(templ, j->Folder);
                 WriteBytes(j->Folder / rel, *bytes);
             };
-            j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir] {
+            j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir, &code] {
                 const TRun& before = intact[j->Program]->Result;
-                const TVerdict v = Judge(before, j->Result, rel, *bytes);
+                TVerdict v = Judge(before, j->Result, rel, *bytes);
+                if (!code.empty() && (Shows(j->Result, code) || Shows(before, code))) {
+                    v.Pass = false;
+                    v.Seen = "a message or window text shows the access code; " + v.Seen;
+                }
                 summary << (v.Pass ? "ok   " : "FAIL ") << row.Name << " | " << rel << " | " << damage.Name << " | "
                         << j->Program << " | " << v.Seen << "\n";
                 if (!v.Pass) {

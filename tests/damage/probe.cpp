@@ -17,6 +17,8 @@
 //   PROBE_ANSWER   the file that the first open or save dialog is answered with (a path from the
 //                  program folder); later ones, and all without it, are cancelled (a command that
 //                  asks again after its next window was cancelled then gives up)
+//   PROBE_INPUT    the text that input dialogs are answered with (OK), and that a "type" step
+//                  writes into a modal form's edit; without it input dialogs are cancelled
 //   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
 //
 // Besides the message boxes, modal forms and exceptions the report holds every text the program
@@ -144,6 +146,13 @@ void WriteReport(const std::string& end)
     std::rename((ReportFile + ".part").c_str(), ReportFile.c_str());
 }
 
+/// The text that input dialogs and "type" steps are answered with (PROBE_INPUT).
+std::string InputText()
+{
+    const char* input = std::getenv("PROBE_INPUT");
+    return input ? input : "";
+}
+
 /// Answers a message box as a person does who wants to go on without changing anything: OK, or
 /// else the button that declines (cancel, no, ignore); every other dialog is cancelled.
 class TRecordingDialogs : public vcl::TDialogService {
@@ -161,6 +170,10 @@ public:
         a.FilterIndex = r.FilterIndex;
         const char* answer = std::getenv("PROBE_ANSWER");
         static bool answered = false;
+        if (r.Kind == vcl::dkInput && std::getenv("PROBE_INPUT")) {
+            a.Result = vcl::mrOk;
+            a.Value = InputText();
+        }
         if ((r.Kind == vcl::dkOpenFile || r.Kind == vcl::dkSaveFile) && answer && *answer && !answered) {
             answered = true;
             a.Result = vcl::mrOk;
@@ -228,11 +241,56 @@ void TakePicture()
 /// The steps to run in the modal forms that the running command opens: a list for each form.
 std::deque<std::vector<std::string>> ModalSteps;
 
-/// Clicks the menu item or button of that name of a form, or turns to its page of that name as
-/// a click on the page's tab does; false when it has none.
-bool ClickIn(vcl::TForm* form, const std::string& name)
+/// The first component owned by the owner or by one of its components, depth first, that the
+/// test accepts.
+vcl::TComponent* Find(vcl::TComponent* owner, const std::function<bool(vcl::TComponent*)>& test)
 {
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        vcl::TComponent* c = owner->Components(i);
+        if (test(c)) return c;
+        if (vcl::TComponent* inner = Find(c, test)) return inner;
+    }
+    return nullptr;
+}
+
+/// Clicks the menu item, button or other control of that name of a form, or turns to its page of
+/// that name as a click on the page's tab does; false when it has none. "<Name>=<n>" chooses row n
+/// of the list box of that name and clicks it; "<Name>@sca" releases the mouse on the control of
+/// that name (on the form itself without a name) with Shift, Ctrl and Alt held; "type" writes
+/// PROBE_INPUT into the form's active edit.
+bool ClickIn(vcl::TForm* form, const std::string& step)
+{
+    if (step == "type") {
+        auto* edit = dynamic_cast<vcl::TEdit*>(form->ActiveControl());
+        if (!edit) return false;
+        edit->Text = InputText();
+        return true;
+    }
+    if (const auto at = step.find("@sca"); at != std::string::npos && at + 4 == step.size()) {
+        const std::string name = step.substr(0, at);
+        auto* control = name.empty() ? form : dynamic_cast<vcl::TControl*>(form->FindComponent(name));
+        if (!control || !control->OnMouseUp) return false;
+        control->OnMouseUp(control, vcl::mbLeft, vcl::TShiftState(vcl::ssShift | vcl::ssCtrl | vcl::ssAlt), 5, 5);
+        return true;
+    }
+    std::string name = step;
+    int row = -1;
+    if (const auto eq = step.rfind('='); eq != std::string::npos) {
+        name = step.substr(0, eq);
+        row = std::atoi(step.c_str() + eq + 1);
+    }
     vcl::TComponent* c = form->FindComponent(name);
+    // A control owned by a panel of the form is found among the panel's components.
+    if (!c) c = Find(form, [&name](vcl::TComponent* x) { return x->Name == name; });
+    if (row >= 0) {
+        // A form's one list box without a name is found as such.
+        if (!c) c = Find(form, [](vcl::TComponent* x) { return dynamic_cast<vcl::TListBox*>(x) != nullptr; });
+        auto* list = dynamic_cast<vcl::TListBox*>(c);
+        if (!list || row >= list->Items->Count) return false;
+        list->ItemIndex = row;
+        list->Click();
+        return true;
+    }
     if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(c); sheet && sheet->PageControl()) {
         sheet->PageControl()->Tabs()->setCurrentIndex(sheet->PageIndex());
         return true;
@@ -245,13 +303,27 @@ bool ClickIn(vcl::TForm* form, const std::string& name)
         button->Click();
         return true;
     }
-    // A menu item without a name is found by its caption.
-    for (int i = 0; !c && i < form->ComponentCount(); ++i) {
-        auto* item = dynamic_cast<vcl::TMenuItem*>(form->Components(i));
-        if (item && item->Caption() == name) {
-            item->Click();
-            return true;
-        }
+    // Any other control of that name that answers a click (a static text of a version command).
+    if (auto* control = dynamic_cast<vcl::TControl*>(c); control && control->OnClick) {
+        control->Click();
+        return true;
+    }
+    // A menu item, a button or a static text without a name is found by its caption.
+    if (c) return false;
+    vcl::TComponent* captioned = Find(form, [&name](vcl::TComponent* x) {
+        // (a sub-menu of the same caption as its one command is passed over for the command)
+        if (auto* item = dynamic_cast<vcl::TMenuItem*>(x)) return item->Caption() == name && item->Count() == 0;
+        if (auto* button = dynamic_cast<vcl::TButton*>(x)) return button->Caption() == name;
+        if (auto* text = dynamic_cast<vcl::TStaticText*>(x)) return text->Caption() == name;
+        return false;
+    });
+    if (auto* item = dynamic_cast<vcl::TMenuItem*>(captioned)) {
+        item->Click();
+        return true;
+    }
+    if (auto* control = dynamic_cast<vcl::TControl*>(captioned)) {
+        control->Click();
+        return true;
     }
     return false;
 }
