@@ -5,6 +5,8 @@
 #include <iterator>
 #include <string_view>
 
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/paths.h"
 
 namespace TEV64vmqxcommA1 {
@@ -56,6 +58,19 @@ bool ConstantTimeEquals(const std::string& a, const std::string& b) noexcept
         diff |= static_cast<unsigned>(x ^ y);
     }
     return diff == 0;
+}
+
+std::string AccessCodeFileProblem(const std::string& path)
+{
+    std::string bytes;
+    const TTextFileState state = TextFileState(path, bytes);
+    const std::string cause = state == TTextFileState::Missing || state == TTextFileState::Unreadable
+                                  ? std::string()
+                                  : TextDamageCause(bytes);
+    std::fill(bytes.begin(), bytes.end(), '\0');  // the code is kept no longer than the judgement
+    if (cause.empty()) return {};
+    return "エキスパート設定のファイル " + InstalledPath(path) + " を読めません（" + cause +
+           "）。パスワードを確かめられません。インストールしたときのファイルに入れ直すか、スイートを入れ直してください。";
 }
 
 bool AccessCodeFileMatches(const std::string& path, const std::string& typed)

@@ -12,6 +12,12 @@ namespace TEV64vmqxcommA1 {
 /// texts differ, and the bytes read are wiped before they are released.
 [[nodiscard]] bool AccessCodeFileMatches(const std::string& path, const std::string& typed);
 
+/// The message for an access-code file at path that is there but damaged (empty, no text of the
+/// code page, cut short), which no typed code can match: the path, the cause and what to do, never
+/// the code. Empty when the file is missing or sound (a file without a "PAS:=" line or with an
+/// empty code closes the expert mode on purpose). The bytes read are wiped before they are released.
+[[nodiscard]] std::string AccessCodeFileProblem(const std::string& path);
+
 /// Compares two texts in a time that depends on their lengths only.
 [[nodiscard]] bool ConstantTimeEquals(const std::string& a, const std::string& b) noexcept;
 

@@ -1,9 +1,6 @@
 #include "horoscope/settings/access_code.h"
 
-#include <algorithm>
-
 #include "horoscope/chart/chart_state.h"
-#include "horoscope/chart/damaged_files.h"
 
 namespace TEV64nptKZ701settei {
 
@@ -18,14 +15,7 @@ bool ExpertCodeMatches(const std::string& typed)
 
 std::string ExpertCodeFileProblem()
 {
-    const std::string path = cs::BaseSettei.SYSTEMDAT + ExpertCodeFileName();
-    std::string bytes;
-    if (cs::ReadWholeFile(path, bytes) != 0) return {};
-    const cs::TTextDamage damage = cs::TextDamage(bytes);
-    std::fill(bytes.begin(), bytes.end(), '\0');  // the code is kept no longer than the comparison
-    if (damage == cs::TTextDamage::None) return {};
-    return "エキスパート設定のファイル " + path + " を読めません（" + cs::TextDamageReason(damage) +
-           "）。パスワードを確かめられません。" + cs::ReinstallAdvice;
+    return TEV64vmqxcommA1::AccessCodeFileProblem(cs::BaseSettei.SYSTEMDAT + ExpertCodeFileName());
 }
 
 }  // namespace TEV64nptKZ701settei

@@ -264,6 +264,11 @@ const std::vector<TRow> Rows{
                       TCommand{"click:N701;modal:TabSheet4;modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca;"
                                "modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca",
                                ""}}),
+    // the same code in the aspect time table: typed at the sixth click with Shift, Ctrl and Alt
+    // held on the window's free area
+    TypingAccessCode({"ExpertCodeTimeTable", "sysTEV64/TEV64horoKZexpert.ivm", {"TEV64timeasp"}, Text, std::nullopt,
+                      NoPrepare,
+                      TCommand{"click:@sca;modal:type;modal:OK;click:@sca;click:@sca;click:@sca;click:@sca;click:@sca", ""}}),
     // the factory shortcuts: read at start when the shortcut file is damaged (not when it is not
     // there: the window then goes without shortcuts), and by 初期値に戻す of the shortcut editor
     {"HoroscopeShortcutsFactory", "sysTEV64/TEV64horoKZshortcut.ivmbk", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/access_code.h"
 #include "core/calendar.h"
 #include "core/hand_over_file.h"
 #include "core/home_place.h"
@@ -1017,9 +1018,15 @@ void TForm1::FormMouseUp(vcl::TObject*, vcl::TMouseButton, vcl::TShiftState Shif
     if (!Shift.Contains(vcl::ssShift) || !Shift.Contains(vcl::ssCtrl) || !Shift.Contains(vcl::ssAlt)) return;
     const uint8_t next = NextResolution(Resolution, [this] {
         std::string typed;
-        const bool ok = AccessCodeQuery && AccessCodeQuery(Own(TextAccessCodeTitle), Own(TextAccessCodePrompt), typed) &&
-                        AccessCodeMatches(vmqxBaseSettei.SYSTEMDAT, typed);
+        const bool asked = AccessCodeQuery && AccessCodeQuery(Own(TextAccessCodeTitle), Own(TextAccessCodePrompt), typed);
+        const bool ok = asked && AccessCodeMatches(vmqxBaseSettei.SYSTEMDAT, typed);
         std::fill(typed.begin(), typed.end(), '\0');
+        // A code typed against a damaged file is never wrong for the reason it seems.
+        if (asked && !ok) {
+            const std::string path = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + AccessCodeFileName;
+            if (const std::string problem = TEV64vmqxcommA1::AccessCodeFileProblem(path); !problem.empty())
+                vcl::ShowMessage(problem);
+        }
         return ok;
     });
     // the note always tells the resolution in force, also after a refused code

@@ -252,6 +252,44 @@ TEST_F(InputWindow, TheResolutionSwitchNeedsTheAccessCodeAtSix)
     EXPECT_EQ(Resolution, 7);
 }
 
+// The access-code file damaged: the code typed right is refused as before, and a message names
+// the file and its cause, never the code (it had been refused without a word, as if mistyped).
+// A wrong code against a sound file says nothing.
+TEST_F(InputWindow, ACodeTypedAgainstADamagedAccessFileNamesTheFile)
+{
+    const vcl::TShiftState all = vcl::ssShift | vcl::ssCtrl | vcl::ssAlt;
+    const std::string path = Dir + "sys/" + AccessCodeFileName;
+    const std::string intact = std::string("PAS:= ") + TheCode + "\r\n";
+    const auto typeCode = [&](const std::string& typed) {
+        AccessCodeQuery = [typed](const std::string&, const std::string&, std::string& value) {
+            value = typed;
+            return true;
+        };
+        for (int i = 0; i < 6; ++i) FreeAreaClick(all);
+    };
+    const auto messages = [this] {
+        std::vector<std::string> m;
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        return m;
+    };
+    typeCode("wrong");
+    EXPECT_EQ(Resolution, 0);
+    EXPECT_TRUE(messages().empty());
+    for (const auto& d : testsupport::TextDamages(intact)) {
+        SCOPED_TRACE(d.Name);
+        WriteBytes(path, d.Bytes);
+        Dialogs->Requests.clear();
+        Resolution = 0;
+        typeCode(TheCode);
+        EXPECT_EQ(Resolution, 0);
+        const std::vector<std::string> m = messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_TRUE(m[0].starts_with("エキスパート設定のファイル " + path + " を読めません（")) << m[0];
+        EXPECT_EQ(m[0].find(TheCode), std::string::npos) << "the code is never shown";
+    }
+}
+
 TEST_F(InputWindow, AFieldThatIsNoNumberIsNamedAndNothingStarts)
 {
     struct TCase {
