@@ -42,6 +42,15 @@ bool LanguageListExists()
     return rtl::FileExists(rtl::IncludeTrailingSlash(Use92BaseSettei.SYSTEMDAT) + "language.dat");
 }
 
+/// Reads the language list of the system-data folder; a damaged one is named.
+void ReadLanguageList()
+{
+    std::string fault;
+    (void)LanguageRead(Use92BaseSettei, fault);
+    if (!fault.empty())
+        ShowMessage(fault);
+}
+
 /// Reads the common texts of the settings' language into LanguageDataStr.
 bool ReadCommonTexts()
 {
@@ -291,13 +300,7 @@ void TForm92::Form92SetCaption()
     } else {
         Caption = FixedTitle;
     }
-    // The box names the regions of the chosen zone; its title text stands there only while no
-    // zone with regions is chosen, so a change of language never blanks the regions out.
-    const bool zoneChosen = TimeZoneDataNumber >= 0 && TimeZoneDataNumber < ZoneItemCount;
-    if (zoneChosen && !TimeZoneDataS[static_cast<size_t>(TimeZoneDataNumber)].empty())
-        StaticText114->Caption = TimeZoneDataS[static_cast<size_t>(TimeZoneDataNumber)];
-    else if (!LanguageDataStr[10].empty())
-        SetCaption(StaticText114, 28);
+    ShowRegions();
     if (s.NATALMEMRint == 0)
         SetCaption(StaticText102, 23);
 
@@ -347,7 +350,7 @@ void TForm92::Form92SetCaption()
 
 void TForm92::languagedatChk(vcl::TObject*)
 {
-    (void)LanguageRead(Use92BaseSettei);
+    ReadLanguageList();
     ComboBox2->Items->Clear();
     for (int32_t i = 0; i < MaxLanguageDataNumber; ++i)
         ComboBox2->Items->Add(LanguageName(i));
@@ -468,7 +471,20 @@ void TForm92::ComboBox3Change(vcl::TObject*)
     TimeZoneDataNumber = n;
     Use92BaseSettei.DTIMEZOME = TimeZoneData[n + 1];
     StaticText114->Caption = TimeZoneDataS[n];
+    ShowRegions();
     Edit5->Text = TimeZoneDataN[n + 1];
+}
+
+void TForm92::ShowRegions()
+{
+    // The box names the regions of the chosen zone; its title text stands there only while no
+    // zone with regions is chosen (none read, as of a damaged zone-names file), so a change of
+    // language never blanks the regions out.
+    const bool zoneChosen = TimeZoneDataNumber >= 0 && TimeZoneDataNumber < ZoneItemCount;
+    if (zoneChosen && !TimeZoneDataS[static_cast<size_t>(TimeZoneDataNumber)].empty())
+        StaticText114->Caption = TimeZoneDataS[static_cast<size_t>(TimeZoneDataNumber)];
+    else if (!LanguageDataStr[10].empty())
+        SetCaption(StaticText114, 28);
 }
 
 void TForm92::Button21Click(vcl::TObject*)
@@ -650,7 +666,7 @@ bool BasicVMQXSettei(UvmqxBaseSettei& S)
     std::unique_ptr<TForm92> form(new TForm92(vcl::Application));
     GaijiKakunin();
     if (LanguageListExists()) {
-        (void)LanguageRead(Use92BaseSettei);
+        ReadLanguageList();
     } else {
         const std::string fallback = CurrentDirP + "sysTEV64/";
         if (rtl::Trim(Use92BaseSettei.SYSTEMDAT).empty())
@@ -660,7 +676,8 @@ bool BasicVMQXSettei(UvmqxBaseSettei& S)
         Use92BaseSettei.SYSTEMDAT = fallback;
     }
     ProgramFolderCurrent();
-    timezoneDataRead();
+    if (const std::string fault = timezoneDataRead(); !fault.empty())
+        ShowMessage(fault);
     const bool texts = ReadCommonTexts();
     const UvmqxBaseSettei& s = Use92BaseSettei;
     const std::string remember =

@@ -115,6 +115,9 @@ private:
     /// The remember state caption of the flag: text 22 (forget) or 23 (remember), "忘却" or
     /// "記憶" when either text is empty.
     std::string RememberText(uint8_t flag) const;
+    /// The regions of the chosen zone into their box; the box's title (text 28) where none were
+    /// read for it, the box as it was when there is no such text either.
+    void ShowRegions();
     /// The four paths of a fresh installation into the edits and SYSTEMDAT.
     void ResetFolders();
     /// The default colours into the four list-colour samples.

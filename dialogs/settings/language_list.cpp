@@ -1,7 +1,11 @@
 #include "dialogs/settings/language_list.h"
 
+#include <algorithm>
 #include <array>
+#include <cstdint>
 
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -10,36 +14,97 @@ namespace TEV64vmqxcommB1 {
 
 using TEV64vmqxcommA1::languageData;
 
+namespace {
+
+/// Whether a code page text of the list can be one: empty (a last group cut short at a line end),
+/// or a whole number from 1 to 65535.
+bool PossibleCodePage(const std::string& page)
+{
+    if (page.empty())
+        return true;
+    if (page.find_first_not_of("0123456789") != std::string::npos || page.size() > 9)
+        return false;
+    const int64_t value = std::stoll(page);
+    return value >= 1 && value <= 65535;
+}
+
+void BuiltInLanguage()
+{
+    languageData[0] = "日本語";
+    languageData[MaxLanguages] = "jpn";
+    languageData[2 * MaxLanguages] = "932";
+    MaxLanguageDataNumber = 1;
+}
+
+constexpr const char* BuiltInOnly = "言語は決まった日本語だけを選べます。";
+constexpr const char* ReplaceIt = "インストールしたときのファイルに置き換えてください。";
+
+}  // namespace
+
 int32_t LanguageRead(const UvmqxBaseSettei& s)
 {
+    std::string fault;
+    return LanguageRead(s, fault);
+}
+
+int32_t LanguageRead(const UvmqxBaseSettei& s, std::string& fault)
+{
+    fault.clear();
     MaxLanguageDataNumber = 0;
     const std::string path = rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "language.dat";
-    int32_t result = 1;
-    if (rtl::FileExists(path)) {
-        result = 0;
-        rtl::TTextFile f(path);
-        f.Reset();
-        while (!f.Eof() && MaxLanguageDataNumber < MaxLanguages) {
-            std::array<std::string, 3> row;
-            for (std::string& field : row)
-                field = rtl::Trim(f.ReadLn());  // past the end: the empty text
-            if (!IsLanguageCode(row[1]))
-                continue;
-            const int32_t n = MaxLanguageDataNumber++;
-            languageData[n] = row[0];
-            languageData[n + MaxLanguages] = row[1];
-            languageData[n + 2 * MaxLanguages] = row[2];
+    if (!rtl::FileExists(path)) {
+        BuiltInLanguage();
+        ProgramFolderCurrent();
+        return 1;
+    }
+    const std::string shown = TEV64vmqxcommA1::InstalledPath(path);
+    std::string bytes;
+    const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
+    std::string cause;
+    if (state != TEV64vmqxcommA1::TTextFileState::Unreadable)  // that one the reader below reports
+        cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+    const bool cut = state == TEV64vmqxcommA1::TTextFileState::CutShort;
+    if (!cause.empty() && !cut) {
+        // No line of bytes that are no text is a language.
+        BuiltInLanguage();
+        fault = "言語一覧ファイル " + shown + " を読めません（" + cause + "）。" + BuiltInOnly + ReplaceIt;
+        ProgramFolderCurrent();
+        return 0;
+    }
+    // Of a file cut short only the languages before the cut are whole.
+    const int64_t wholeLines = cut ? std::count(bytes.begin(), bytes.end(), '\n') : INT64_MAX;
+    std::string impossible;
+    rtl::TTextFile f(path);
+    f.Reset();
+    for (int64_t line = 0; !f.Eof() && MaxLanguageDataNumber < MaxLanguages && line + 3 <= wholeLines; line += 3) {
+        std::array<std::string, 3> row;
+        for (std::string& field : row)
+            field = rtl::Trim(f.ReadLn());  // past the end: the empty text
+        if (!IsLanguageCode(row[1]))
+            continue;
+        if (!PossibleCodePage(row[2])) {
+            impossible += (impossible.empty() ? "" : "、") + row[0] + ": " + row[2];
+            continue;
         }
-        f.CloseFile();
+        const int32_t n = MaxLanguageDataNumber++;
+        languageData[n] = row[0];
+        languageData[n + MaxLanguages] = row[1];
+        languageData[n + 2 * MaxLanguages] = row[2];
     }
-    if (result == 1) {
-        languageData[0] = "日本語";
-        languageData[MaxLanguages] = "jpn";
-        languageData[2 * MaxLanguages] = "932";
-        MaxLanguageDataNumber = 1;
-    }
+    f.CloseFile();
+    const bool none = MaxLanguageDataNumber == 0;
+    if (none)
+        BuiltInLanguage();
+    if (cut)
+        fault = "言語一覧ファイル " + shown + " を読めません（" + cause + "）。" +
+                (none && impossible.empty() ? BuiltInOnly : "切れた所から後の言語は選べません。");
+    if (!impossible.empty())
+        fault += (cut ? std::string("また、") : "言語一覧ファイル " + shown + " の") + "コードページにありえない値があります（" +
+                 impossible + "）。その言語は選べません。" + (none ? BuiltInOnly : "");
+    if (!fault.empty())
+        fault += ReplaceIt;
     ProgramFolderCurrent();
-    return result;
+    return 0;
 }
 
 std::string LanguageName(int32_t row)

@@ -19,6 +19,14 @@ inline constexpr int32_t MaxLanguages = 11;
 /// @return 0 the file was read; 1 there is no such file
 /// @throws rtl::EInOutError when the file exists but cannot be read
 int32_t LanguageRead(const UvmqxBaseSettei& s);
+/// LanguageRead that takes nothing from a damaged file and says so. A file that is empty or no
+/// text of the code page (TextDamageCause) gives the single built-in language, as a missing one
+/// does; one cut short gives the languages whose three lines lie wholly before the cut. A language
+/// whose code page is no whole number from 1 to 65535 is left out (an empty one, of a last group
+/// cut short at a line end, is not judged). Where no language is left, the built-in one stands in.
+/// fault receives the text that names the file with its path, the cause and what to do; it is
+/// emptied when the file was read whole or is not there.
+int32_t LanguageRead(const UvmqxBaseSettei& s, std::string& fault);
 
 /// Display name, language code and code page of language row i (0..10) of languageData.
 [[nodiscard]] std::string LanguageName(int32_t row);

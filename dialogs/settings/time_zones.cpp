@@ -1,5 +1,9 @@
 #include "dialogs/settings/time_zones.h"
 
+#include <algorithm>
+
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -17,17 +21,32 @@ constexpr const char* ZoneKeptText = "は地方時の一覧にありません。
 
 }  // namespace
 
-void timezoneDataRead()
+std::string timezoneDataRead()
 {
     const UvmqxBaseSettei& s = Use92BaseSettei;
     const std::string path =
         rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "langu/TEV64timezone." + s.LANGUAGES;
+    std::string fault;
     if (IsLanguageCode(s.LANGUAGES) && rtl::FileExists(path)) {
+        std::string bytes;
+        const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
+        std::string cause;
+        if (state != TEV64vmqxcommA1::TTextFileState::Unreadable)  // that one the reader below reports
+            cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+        // Bytes that are no text give no region; a cut leaves the whole lines before it.
+        size_t wholeLines = TimeZoneDataS.size();
+        if (!cause.empty()) {
+            wholeLines = state == TEV64vmqxcommA1::TTextFileState::CutShort
+                             ? static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'))
+                             : 0;
+            fault = "地方時の地域名のファイル " + TEV64vmqxcommA1::InstalledPath(path) + " を読めません（" + cause +
+                    "）。地域名は出ません。インストールしたときのファイルに置き換えてください。";
+        }
         try {
             rtl::TTextFile f(path);
             f.Reset();
-            for (std::string& region : TimeZoneDataS)
-                region = f.ReadLn();  // past the end: the empty text
+            for (size_t k = 0; k < TimeZoneDataS.size(); ++k)
+                TimeZoneDataS[k] = k < wholeLines ? f.ReadLn() : std::string();  // past the end: empty
             f.CloseFile();
         } catch (const rtl::EInOutError&) {
             ProgramFolderCurrent();
@@ -35,6 +54,7 @@ void timezoneDataRead()
         }
     }
     ProgramFolderCurrent();
+    return fault;
 }
 
 int32_t ZoneItemOf(const std::string& offset) noexcept

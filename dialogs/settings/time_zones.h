@@ -15,9 +15,13 @@ inline constexpr int32_t DefaultZoneItem = 28;
 /// Fills TEV64vmqxcommA1::TimeZoneDataS from SYSTEMDAT + "langu/TEV64timezone." + LANGUAGES of
 /// Use92BaseSettei: 39 lines, line k + 1 into entry k, lines past the end of the file empty.
 /// Without the file (or with a language code that is not letters and digits) the table keeps
-/// its texts. Leaves the program folder current.
+/// its texts. A damaged file gives no region that is not a whole line of text: one that is empty
+/// or no text of the code page (TextDamageCause) leaves every entry empty, one cut short gives the
+/// whole lines before the cut. Leaves the program folder current.
+/// @return the text that names a damaged file with its path, the cause and what to do; empty when
+///         the file was read whole or is not there
 /// @throws rtl::EInOutError when the file exists but cannot be read
-void timezoneDataRead();
+std::string timezoneDataRead();
 
 /// The item of a zone offset text: the last item whose offset equals it exactly, else
 /// DefaultZoneItem.

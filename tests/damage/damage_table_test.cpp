@@ -292,6 +292,13 @@ const std::vector<TRow> Rows{
     // the first longitude)
     {"PlaceSubList", "sysTEV64/p/natjp.dat", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
      TCommand{"click:N206;modal:ListBox1=1", ""}},
+    // 基本設定 of the launcher: the basic settings dialog offers the languages of language.dat
+    // (the number: the code page of the first language) and shows the regions of the chosen zone
+    // from the zone file (texts only: the zones' offsets are the dialog's own)
+    {"SettingsLanguages", "sysTEV64/language.dat", {"TEV64vmqx"}, Text, TNumber{""}, NoPrepare,
+     TCommand{"click:Button41", ""}},
+    {"SettingsZoneRegions", "sysTEV64/langu/TEV64timezone.jpn", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare,
+     TCommand{"click:Button41", ""}},
 };
 
 // ---- the damage kinds (the columns) ---------------------------------------------------------------

@@ -443,6 +443,67 @@ TEST_F(Form92Test, OpeningWithADamagedSymbolFontNamesItAndInstallsNothing)
     (void)vcl::TSettingsStore().DeleteKey("eudc");  // the values named the copy to come; the other tests start without them
 }
 
+// A damaged language list is named at entry and when a folder button reads it again; the box
+// offers the built-in language (never a line of the damaged bytes), which close stores.
+TEST_F(Form92Test, DamagedLanguageListIsNamedAndJapaneseStaysChoosable)
+{
+    Install();
+    const std::string list = Dir.ReadBytes("sysTEV64/language.dat");
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"emptied", ""}, {"cut to 10 bytes", list.substr(0, 10)}, {"zeros", std::string(list.size(), '\0')},
+        {"impossible code page", list.substr(0, list.find("932")) + "99999999999\r\n"}};
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        Dir.WriteBytes("sysTEV64/language.dat", bytes);
+        Dialogs->Messages.clear();
+        RunDialog([&](TForm92& f) {
+            ASSERT_EQ(f.ComboBox2->Items->Count(), 1);
+            EXPECT_EQ(f.ComboBox2->Text(), "日本語");
+            EXPECT_EQ(f.StaticText103->Caption(), "No.= 932    \".jpn\"");
+            f.Button20->Click();  // reads the list again: named again, the same language offered
+            EXPECT_EQ(f.ComboBox2->Items->Count(), 1);
+            EXPECT_EQ(f.ComboBox2->Text(), "日本語");
+            f.Button11->Click();
+        });
+        EXPECT_EQ(B1::Use92BaseSettei.LANGUAGES, "jpn");
+        EXPECT_EQ(B1::Use92BaseSettei.GCODEPAGE, "932");
+        int named = 0;
+        for (const std::string& m : Dialogs->Messages)
+            named += m.rfind("言語一覧ファイル " + Dir.Path + "sysTEV64/language.dat ", 0) == 0;
+        EXPECT_EQ(named, 2) << ::testing::PrintToString(Dialogs->Messages);
+        EXPECT_EQ(Dir.ReadBytes("sysTEV64/language.dat"), bytes);  // the dialog never writes it
+    }
+}
+
+// A damaged zone-names file is named at entry; the zones stay choosable, and the region text
+// never goes blank: the box's title stands where no region was read.
+TEST_F(Form92Test, DamagedZoneRegionsAreNamedAndTheZonesStayChoosable)
+{
+    Install();
+    const std::string regions = Dir.ReadBytes("sysTEV64/langu/TEV64timezone.jpn");
+    const std::vector<std::pair<const char*, std::string>> damages{
+        {"zeros", std::string(regions.size(), '\0')}, {"cut to half", regions.substr(0, regions.size() / 2)}};
+    for (const auto& [name, bytes] : damages) {
+        SCOPED_TRACE(name);
+        Dir.WriteBytes("sysTEV64/langu/TEV64timezone.jpn", bytes);
+        Dialogs->Messages.clear();
+        RunDialog([&](TForm92& f) {
+            EXPECT_EQ(f.ComboBox3->ItemIndex(), 28);
+            EXPECT_EQ(f.StaticText114->Caption(), B1::LanguageDataStr[28]);
+            EXPECT_NE(f.StaticText114->Caption(), "");
+            f.Button22->Click();  // +09:30
+            EXPECT_EQ(f.ComboBox3->Text(), "+09:30");
+            EXPECT_EQ(f.StaticText114->Caption(), B1::LanguageDataStr[28]);
+            f.Button11->Click();
+        });
+        EXPECT_EQ(B1::Use92BaseSettei.DTIMEZOME, "+09:30");
+        int named = 0;
+        for (const std::string& m : Dialogs->Messages)
+            named += m.rfind("地方時の地域名のファイル " + Dir.Path + "sysTEV64/langu/TEV64timezone.jpn ", 0) == 0;
+        EXPECT_EQ(named, 1) << ::testing::PrintToString(Dialogs->Messages);
+    }
+}
+
 TEST_F(Form92Test, FirstStartWithoutAnyFiles)
 {
     RunDialog([&](TForm92& f) {

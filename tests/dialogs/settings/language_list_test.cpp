@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 #include "tests/dialogs/settings/b1_fixture.h"
 
 namespace {
@@ -34,11 +37,108 @@ TEST_F(LanguageReadTest, ThreeLinesPerLanguageAndAShortLastGroup)
     EXPECT_EQ(languageData[12], "");  // the code column of row 1
 }
 
-TEST_F(LanguageReadTest, EmptyFileGivesNoLanguage)
+// A damaged list offers nothing read from it: the built-in language stands in, and the fault text
+// names the file with its path, the cause and what to do.
+TEST_F(LanguageReadTest, DamagedListGivesTheBuiltInLanguageAndNamesTheFile)
 {
-    languageData[0] = "stale";
-    EXPECT_EQ(ReadList(""), 0);
-    EXPECT_EQ(B1::MaxLanguageDataNumber, 0);
+    // every cut falls inside the first language
+    const std::string intact = rtl::ToAnsi("English\r\neng\r\n1252\r\n日本語\r\njpn\r\n932\r\n");
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    damages.push_back({"cut inside the first code page", intact.substr(0, 15)});
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        Dir.WriteBytes("sys/language.dat", d.Bytes);
+        languageData = {};
+        languageData[1] = "stale";
+        TEV64vmqxcommA1::UvmqxBaseSettei s;
+        s.SYSTEMDAT = "sys/";  // as the base settings hold it: from the program folder
+        std::string fault = "old";
+        EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+        ASSERT_EQ(B1::MaxLanguageDataNumber, 1);
+        EXPECT_EQ(B1::LanguageName(0), "日本語");
+        EXPECT_EQ(B1::LanguageCode(0), "jpn");
+        EXPECT_EQ(B1::LanguageCodePage(0), "932");
+        EXPECT_EQ(fault, "言語一覧ファイル " + Dir.Path + "sys/language.dat を読めません（" +
+                             TEV64vmqxcommA1::TextDamageCause(d.Bytes) +
+                             "）。言語は決まった日本語だけを選べます。インストールしたときのファイルに置き換えてください。");
+        EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
+    }
+}
+
+// Cut inside its second language, the list keeps the whole first one and says it is cut.
+TEST_F(LanguageReadTest, CutListKeepsTheWholeLanguagesBeforeTheCut)
+{
+    const std::string bytes = rtl::ToAnsi("English\r\neng\r\n1252\r\n日本語\r\njp");
+    Dir.WriteBytes("sys/language.dat", bytes);
+    TEV64vmqxcommA1::UvmqxBaseSettei s;
+    s.SYSTEMDAT = Dir.Path + "sys";
+    std::string fault;
+    EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+    ASSERT_EQ(B1::MaxLanguageDataNumber, 1);
+    EXPECT_EQ(B1::LanguageName(0), "English");
+    EXPECT_EQ(B1::LanguageCodePage(0), "1252");
+    EXPECT_EQ(B1::LanguageName(1), "");
+    EXPECT_EQ(fault, "言語一覧ファイル " + Dir.Path + "sys/language.dat を読めません（" +
+                         std::string(TEV64vmqxcommA1::CutShortFileCause) +
+                         "）。切れた所から後の言語は選べません。インストールしたときのファイルに置き換えてください。");
+}
+
+// A code page that no code page can be is named; that language is left out, the others stay, and
+// the built-in language stands in when none is left.
+TEST_F(LanguageReadTest, ImpossibleCodePageLeavesThatLanguageOut)
+{
+    TEV64vmqxcommA1::UvmqxBaseSettei s;
+    s.SYSTEMDAT = Dir.Path + "sys/";
+    const std::string file = Dir.Path + "sys/language.dat";
+    std::string fault;
+
+    Dir.WriteBytes("sys/language.dat", rtl::ToAnsi("日本語\r\njpn\r\n99999999999\r\nEnglish\r\neng\r\n1252\r\n"));
+    EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+    ASSERT_EQ(B1::MaxLanguageDataNumber, 1);
+    EXPECT_EQ(B1::LanguageName(0), "English");
+    EXPECT_EQ(fault, "言語一覧ファイル " + file +
+                         " のコードページにありえない値があります（日本語: 99999999999）。その言語は選べません。"
+                         "インストールしたときのファイルに置き換えてください。");
+
+    for (const char* page : {"0", "65536", "-932", "9.32", "932x", "x"}) {
+        SCOPED_TRACE(page);
+        Dir.WriteBytes("sys/language.dat", rtl::ToAnsi(std::string("日本語\r\njpn\r\n") + page + "\r\n"));
+        languageData = {};
+        EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+        ASSERT_EQ(B1::MaxLanguageDataNumber, 1);
+        EXPECT_EQ(B1::LanguageCodePage(0), "932");  // the built-in language
+        EXPECT_EQ(fault, "言語一覧ファイル " + file + " のコードページにありえない値があります（日本語: " + page +
+                             "）。その言語は選べません。言語は決まった日本語だけを選べます。"
+                             "インストールしたときのファイルに置き換えてください。");
+    }
+}
+
+// What the format allows is read without a word: the shipped list, blanks around the lines, any
+// code page from 1 to 65535, a last group cut short at a line end (empty texts), a missing file.
+TEST_F(LanguageReadTest, SoundListsAreReadWithoutFault)
+{
+    TEV64vmqxcommA1::UvmqxBaseSettei s;
+    s.SYSTEMDAT = Dir.Path + "sys/";
+    std::string fault = "old";
+    Dir.WriteBytes("sys/language.dat",
+                   rtl::ToAnsi(" 日本語 \r\n jpn\r\n 932 \r\nA\r\na\r\n1\r\nB\r\nb\r\n65535\r\nC\r\nc\r\n065001\n"
+                               "English\r\n"));
+    EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+    EXPECT_EQ(fault, "");
+    EXPECT_EQ(B1::MaxLanguageDataNumber, 5);
+    EXPECT_EQ(B1::LanguageCodePage(0), "932");
+    EXPECT_EQ(B1::LanguageCodePage(3), "065001");
+    EXPECT_EQ(B1::LanguageCodePage(4), "");
+
+    fault = "old";
+    s.SYSTEMDAT = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/";
+    EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+    EXPECT_EQ(fault, "");
+    fault = "old";
+    s.SYSTEMDAT = Dir.Path + "nothing/";
+    EXPECT_EQ(B1::LanguageRead(s, fault), 1);
+    EXPECT_EQ(fault, "");
 }
 
 TEST_F(LanguageReadTest, MissingFileGivesJapaneseAlone)

@@ -1,8 +1,12 @@
 #include "dialogs/settings/time_zones.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
+#include "core/missing_file_texts.h"
 #include "platform/rtl/codepage.h"
+#include "tests/damaged_text.h"
 #include "tests/dialogs/settings/b1_fixture.h"
 
 namespace {
@@ -101,11 +105,49 @@ TEST_F(ZoneTest, MissingFileOrBadCodeKeepsTheRegions)
     EXPECT_EQ(TimeZoneDataS[0], "kept");
 }
 
+// A damaged zone-names file gives no region that is not a whole line of text: nothing from bytes
+// that are no text (nor the texts of a file read before), the whole lines before a cut; the fault
+// names the file with its path, the cause and what to do.
+TEST_F(ZoneTest, DamagedRegionNamesFileIsNamedAndGivesNoGarbage)
+{
+    std::string intact;
+    for (int line = 0; line < 39; ++line)
+        intact += rtl::ToAnsi("地域" + std::to_string(line)) + "\r\n";
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    B1::Use92BaseSettei.SYSTEMDAT = "sys/";  // as the base settings hold it: from the program folder
+    B1::Use92BaseSettei.LANGUAGES = "jpn";
+    for (const auto& d : damages) {
+        SCOPED_TRACE(d.Name);
+        Dir.WriteBytes("sys/langu/TEV64timezone.jpn", d.Bytes);
+        TimeZoneDataS.fill("stale");
+        const std::string fault = B1::timezoneDataRead();
+        EXPECT_EQ(fault, "地方時の地域名のファイル " + Dir.Path + "sys/langu/TEV64timezone.jpn を読めません（" +
+                             TEV64vmqxcommA1::TextDamageCause(d.Bytes) +
+                             "）。地域名は出ません。インストールしたときのファイルに置き換えてください。");
+        const size_t whole = std::string(d.Name).rfind("cut", 0) == 0 ? std::count(d.Bytes.begin(), d.Bytes.end(), '\n') : 0;
+        for (size_t entry = 0; entry < TimeZoneDataS.size(); ++entry)
+            EXPECT_EQ(TimeZoneDataS[entry], entry < whole ? "地域" + std::to_string(entry) : "") << entry;
+        EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
+    }
+}
+
+TEST_F(ZoneTest, SoundOrMissingRegionNamesFileHasNoFault)
+{
+    B1::Use92BaseSettei.SYSTEMDAT = Dir.Path + "sys/";
+    B1::Use92BaseSettei.LANGUAGES = "jpn";
+    Dir.WriteBytes("sys/langu/TEV64timezone.jpn", rtl::ToAnsi("ベーカー島\r\n"));  // fewer lines: the format allows it
+    EXPECT_EQ(B1::timezoneDataRead(), "");
+    EXPECT_EQ(TimeZoneDataS[0], "ベーカー島");
+    B1::Use92BaseSettei.LANGUAGES = "eng";
+    EXPECT_EQ(B1::timezoneDataRead(), "");
+}
+
 TEST_F(ZoneTest, ShippedRegionsCoverEveryItem)
 {
     B1::Use92BaseSettei.SYSTEMDAT = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/";
     B1::Use92BaseSettei.LANGUAGES = "jpn";
-    B1::timezoneDataRead();
+    EXPECT_EQ(B1::timezoneDataRead(), "");
     for (int32_t item = 0; item < B1::ZoneItemCount; ++item)
         EXPECT_FALSE(TimeZoneDataS[item].empty()) << item;
     EXPECT_NE(TimeZoneDataS[28].find("日本"), std::string::npos);
