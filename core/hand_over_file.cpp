@@ -100,7 +100,8 @@ THandOverFault HandOverBytesFault(std::string_view bytes, THandOverKind kind, do
     return kind == THandOverKind::Persons ? PersonsFault(lines, zone, line) : PlaceFault(lines, line);
 }
 
-THandOverCheck CheckHandOverFile(const std::string& path, THandOverKind kind, double zone)
+THandOverCheck CheckFileBytes(const std::string& path,
+                              const std::function<THandOverFault(std::string_view, int32_t&)>& judge)
 {
     THandOverCheck check;
     check.Path = InstalledPath(path);
@@ -113,10 +114,17 @@ THandOverCheck CheckHandOverFile(const std::string& path, THandOverKind kind, do
         check.Fault = THandOverFault::Unreadable;
         break;
     default:
-        check.Fault = HandOverBytesFault(bytes, kind, zone, check.Line);
+        check.Fault = judge(bytes, check.Line);
         break;
     }
     return check;
+}
+
+THandOverCheck CheckHandOverFile(const std::string& path, THandOverKind kind, double zone)
+{
+    return CheckFileBytes(path, [kind, zone](std::string_view bytes, int32_t& line) {
+        return HandOverBytesFault(bytes, kind, zone, line);
+    });
 }
 
 THandOverAdvice PersonHandOverAdvice()

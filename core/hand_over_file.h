@@ -11,6 +11,7 @@
 // and otherwise copies bytes as they are, and the place files always get their four lines. An
 // empty file therefore means no hand-over of ours: it is damaged, as a cut one is.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -54,6 +55,11 @@ struct THandOverCheck {
 /// @return None, Damaged or Impossible
 [[nodiscard]] THandOverFault HandOverBytesFault(std::string_view bytes, THandOverKind kind, double zone,
                                                 int32_t& line);
+/// Reads the file at path (letter case resolved): Missing or Unreadable, else what judge says of
+/// its bytes (None, Damaged or Impossible, with the line at fault). Files of the program folder
+/// other than hand-over files (the last choice, the histories) are judged this way too.
+[[nodiscard]] THandOverCheck CheckFileBytes(const std::string& path,
+                                            const std::function<THandOverFault(std::string_view, int32_t&)>& judge);
 /// Reads and judges the hand-over file at path (letter case resolved).
 [[nodiscard]] THandOverCheck CheckHandOverFile(const std::string& path, THandOverKind kind, double zone);
 

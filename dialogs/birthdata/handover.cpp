@@ -114,22 +114,8 @@ TEV64vmqxcommA1::THandOverFault NatalHistoryBytesFault(std::string_view bytes, T
 
 TEV64vmqxcommA1::THandOverCheck NatalHistoryCheck(const std::string& path, TNatalHistoryKind kind)
 {
-    using TEV64vmqxcommA1::THandOverFault;
-    TEV64vmqxcommA1::THandOverCheck check;
-    check.Path = TEV64vmqxcommA1::InstalledPath(path);
-    std::string bytes;
-    switch (TEV64vmqxcommA1::TextFileState(path, bytes)) {
-    case TEV64vmqxcommA1::TTextFileState::Missing:
-        check.Fault = THandOverFault::Missing;
-        break;
-    case TEV64vmqxcommA1::TTextFileState::Unreadable:
-        check.Fault = THandOverFault::Unreadable;
-        break;
-    default:
-        check.Fault = NatalHistoryBytesFault(bytes, kind, check.Line);
-        break;
-    }
-    return check;
+    return TEV64vmqxcommA1::CheckFileBytes(
+        path, [kind](std::string_view bytes, int32_t& line) { return NatalHistoryBytesFault(bytes, kind, line); });
 }
 
 std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, TNatalHistoryKind kind)
@@ -258,23 +244,7 @@ TEV64vmqxcommA1::THandOverFault LastChoiceBytesFault(std::string_view bytes, int
 
 TEV64vmqxcommA1::THandOverCheck LastChoiceCheck()
 {
-    using TEV64vmqxcommA1::THandOverFault;
-    const std::string path = InProgramFolder(LastChoiceFileName);
-    TEV64vmqxcommA1::THandOverCheck check;
-    check.Path = TEV64vmqxcommA1::InstalledPath(path);
-    std::string bytes;
-    switch (TEV64vmqxcommA1::TextFileState(path, bytes)) {
-    case TEV64vmqxcommA1::TTextFileState::Missing:
-        check.Fault = THandOverFault::Missing;
-        break;
-    case TEV64vmqxcommA1::TTextFileState::Unreadable:
-        check.Fault = THandOverFault::Unreadable;
-        break;
-    default:
-        check.Fault = LastChoiceBytesFault(bytes, check.Line);
-        break;
-    }
-    return check;
+    return TEV64vmqxcommA1::CheckFileBytes(InProgramFolder(LastChoiceFileName), LastChoiceBytesFault);
 }
 
 std::string LastChoiceFaultText(const TEV64vmqxcommA1::THandOverCheck& check)
