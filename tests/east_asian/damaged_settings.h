@@ -2,6 +2,8 @@
 // A program folder for an East Asian program started on base settings of given bytes: the built
 // installation's system data and ephemeris (links), the folder current and the application's
 // program folder while the object lives, as the program finds them at a start from the launcher.
+#include <gtest/gtest.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -9,6 +11,7 @@
 #include <vector>
 
 #include "platform/vcl/forms.h"
+#include "tests/damaged_text.h"
 #include "tests/vcl/harness.h"
 
 namespace eastasiantest {
@@ -67,6 +70,38 @@ inline std::vector<std::string> Messages(vcltest::TDialogScript& dialogs)
     for (const vcl::TDialogRequest& r : dialogs->Requests)
         if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
     return m;
+}
+
+/// The installation's base settings damaged in each way of TextDamages, and holding a zone no
+/// place has ("impossible zone"); none when the installation has no base settings with a zone.
+inline std::vector<testsupport::TTextDamage> BaseSettingsDamages()
+{
+    const std::string intact = InstalledBaseSettings();
+    if (intact.find("ZNE=+09:00") == std::string::npos) return {};
+    std::string zone = intact;
+    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
+    damages.push_back({"impossible zone", zone});
+    return damages;
+}
+
+/// True for the damage of BaseSettingsDamages whose file is read but for its zone.
+inline bool OnlyTheZone(const testsupport::TTextDamage& d) { return std::string_view(d.Name) == "impossible zone"; }
+
+/// Checks (gtest) that the messages m are the one message that names the base settings of the
+/// program folder dir and what is wrong with them by the damage d: the impossible zone by its key
+/// and value, else a file that cannot be read, with the installation's settings in its place.
+inline void ExpectBaseSettingsNamed(const std::vector<std::string>& m, const std::string& dir,
+                                    const testsupport::TTextDamage& d)
+{
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + dir + "VmqxTEV64.dat ")) << m[0];
+    if (OnlyTheZone(d)) {
+        EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
+    } else {
+        EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+    }
 }
 
 }  // namespace eastasiantest

@@ -328,12 +328,8 @@ TEST(FirstStart, TheWindowAndItsFrameOpenAsLargeAsTheScreenLetsThem)
 // zone is used.
 TEST(SyukuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 {
-    const std::string intact = eastasiantest::InstalledBaseSettings();
-    ASSERT_FALSE(intact.empty());
-    std::string zone = intact;
-    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
-    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
-    damages.push_back({"impossible zone", zone});
+    const std::vector<testsupport::TTextDamage> damages = eastasiantest::BaseSettingsDamages();
+    ASSERT_FALSE(damages.empty());
     auto* form = new TForm1(nullptr);
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
@@ -343,13 +339,8 @@ TEST(SyukuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
         vcltest::TDialogScript dialogs;
         form->StartUp(install.Dir);
         const std::vector<std::string> m = eastasiantest::Messages(dialogs);
-        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
-        EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + install.Dir + "VmqxTEV64.dat ")) << m[0];
-        if (std::string_view(d.Name) == "impossible zone") {
-            EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
-        } else {
-            EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
-            EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+        eastasiantest::ExpectBaseSettingsNamed(m, install.Dir, d);
+        if (!eastasiantest::OnlyTheZone(d)) {
             EXPECT_EQ(form->Settei.SYSTEMDAT, install.Dir + "sysTEV64/");
         }
         EXPECT_EQ(form->Settei.ddu, 0.375);

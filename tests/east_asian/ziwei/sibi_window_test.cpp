@@ -108,12 +108,8 @@ TEST(SibiWindow, MissingTableStopsStartUpWithAMessageNamingIt)
 TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 {
     const auto settingsBefore = vmqxBaseSettei;  // the other tests start from it
-    const std::string intact = eastasiantest::InstalledBaseSettings();
-    ASSERT_FALSE(intact.empty());
-    std::string zone = intact;
-    zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
-    std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
-    damages.push_back({"impossible zone", zone});
+    const std::vector<testsupport::TTextDamage> damages = eastasiantest::BaseSettingsDamages();
+    ASSERT_FALSE(damages.empty());
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
         const eastasiantest::TInstallationWithSettings install("sibi_damaged_settings", d.Bytes);
@@ -121,13 +117,8 @@ TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
         vcltest::TDialogScript dialogs;
         auto* form = new TForm1(vcl::Application);
         const std::vector<std::string> m = eastasiantest::Messages(dialogs);
-        ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
-        EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + install.Dir + "VmqxTEV64.dat ")) << m[0];
-        if (std::string_view(d.Name) == "impossible zone") {
-            EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
-        } else {
-            EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
-            EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];
+        eastasiantest::ExpectBaseSettingsNamed(m, install.Dir, d);
+        if (!eastasiantest::OnlyTheZone(d)) {
             EXPECT_EQ(vmqxBaseSettei.SYSTEMDAT, install.Dir + "sysTEV64/");
         }
         EXPECT_EQ(ddu, 0.375);
