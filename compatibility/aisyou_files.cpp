@@ -385,7 +385,7 @@ TFileStep PersonFileWrite(const std::string& folder, const std::string& personFi
     return {};
 }
 
-int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose)
+int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose, const std::function<bool()>& take)
 {
     const std::string folder = rtl::IncludeTrailingSlash(ProgramFolder);
     const std::string personFile = person == 0 ? PersonAFile : PersonBFile;
@@ -402,14 +402,28 @@ int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose)
         Show(FileStepMessage(HandOverRestore(folder, keep)));
         throw;
     }
+    // The person file as it was, to go back to when the charts refuse the new person.
+    std::string personBefore;
+    const bool personFileWas = accepted && ReadBytes(folder + personFile, personBefore) == 0;
     const TFileStep written = accepted ? PersonFileWrite(folder, personFile) : TFileStep{};
     Show(FileStepMessage(written));
     const TFileStep restored = HandOverRestore(folder, keep);
     Show(FileStepMessage(restored));
     if (!accepted) return restored.Code == 0 ? PersonNotChosen : PersonChoiceFailed;
     if (written.Code != 0) return PersonChoiceFailed;
-    (person == 0 ? PersonA : PersonB) = NatDTempRead(personFile);
-    return PersonChosen;
+    NatalDataRecord& target = person == 0 ? PersonA : PersonB;
+    const NatalDataRecord before = target;
+    target = NatDTempRead(personFile);
+    if (!take || take()) return PersonChosen;
+    target = before;
+    const std::string path = rtl::ResolvePathForWrite(folder + personFile);
+    if (personFileWas) {
+        if (const int32_t e = rtl::WriteFileAtomic(path, personBefore); e != 0)
+            Show(FileStepMessage({e, folder + personFile, false}));
+    } else {
+        (void)rtl::DeleteFile(folder + personFile);
+    }
+    return PersonRefused;
 }
 
 // ---- settings sets -------------------------------------------------------------------------

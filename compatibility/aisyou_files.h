@@ -100,13 +100,17 @@ inline constexpr int32_t PersonFileHeldBack = -1;
 TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile);
 
 /// Results of AisyouPersonChoose.
-enum : int32_t { PersonChosen = 0, PersonNotChosen = 1, PersonChoiceFailed = 2 };
+enum : int32_t { PersonChosen = 0, PersonNotChosen = 1, PersonChoiceFailed = 2, PersonRefused = 3 };
 /// Chooses person 0 (A) or 1 (B) through the selection dialog choose() (true when the user
 /// accepted; it writes "NatDTemp.tmp" of ProgramFolder): keeps the hand-over file, runs the
 /// dialog, copies the first chosen line into the person file, restores the hand-over file, and
 /// reads the person back into PersonA or PersonB. A failed step is reported with its path and
-/// the files it did not reach stay as they were. The caller redraws on PersonChosen.
-int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose);
+/// the files it did not reach stay as they were. take() (when given) then computes the charts
+/// with the new person and says whether they were taken; when not (PersonRefused), the person
+/// and the person file are the ones before again. The caller redraws on PersonChosen and
+/// PersonRefused.
+int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose,
+                           const std::function<bool()>& take = {});
 
 // ---- settings sets -------------------------------------------------------------------------
 

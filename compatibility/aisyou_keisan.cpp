@@ -241,6 +241,15 @@ void AisyouKeisan()
     AisyouStore(SetTransit);
 }
 
+bool AisyouKeisanKeeps()
+{
+    const std::array<bool, AisyouSetCount> before = AisyouSetValid;
+    AisyouKeisan();
+    for (std::size_t s = 0; s < before.size(); ++s)
+        if (before[s] && !AisyouSetValid[s]) return false;
+    return true;
+}
+
 void AspectClass(double distance, double wide, double tight, int32_t& aspect, int32_t& tightFlag) noexcept
 {
     aspect = NoAspect;

@@ -98,6 +98,10 @@ void AisyouStartMoments(double today);
 
 /// Birth moments of both persons, all five sets and the natal azimuths.
 void AisyouKeisan();
+/// AisyouKeisan for the persons and moments as they are now, telling whether every set that was
+/// valid before (AisyouSetValid) still is. When one is lost its failed read was told, and the
+/// caller puts its inputs back and computes again.
+[[nodiscard]] bool AisyouKeisanKeeps();
 /// The 24 points of one moment and place into the work tables. Returns the reader's result
 /// (2 for a damaged file); on a failure the work tables are cleared and marked invalid.
 int32_t AisyouPositions(int64_t et, double lon, double lat);

@@ -14,7 +14,11 @@ void TForm1::ChoosePerson(int32_t person)
         if (!CoisNatalDataHook) return false;
         return CoisNatalDataHook(false).Dcan != 0;
     };
-    if (AisyouPersonChoose(person, choose) == PersonChosen) ChartTabsDraw();
+    // The charts are computed with the new person before it is taken: a person the ephemeris
+    // refuses (the reads tell it) leaves the persons and every tab as they were.
+    const auto take = [] { return AisyouKeisanKeeps(); };
+    const int32_t result = AisyouPersonChoose(person, choose, take);
+    if (result == PersonChosen || result == PersonRefused) ChartTabsDraw();
 }
 
 void TForm1::Button4Click(vcl::TObject*) { ChoosePerson(0); }

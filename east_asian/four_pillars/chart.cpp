@@ -5,6 +5,7 @@
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/sexagenary.h"
 #include "platform/rtl/checked.h"
+#include "platform/rtl/numbers.h"
 
 namespace TEV64sichu1 {
 
@@ -15,6 +16,7 @@ using namespace TEV64vmqxcommA1;
 TSichuChart Chart;
 int32_t FlowYear = 2000;
 int32_t StartAgeSwitch = 0;
+TSichuInputs ChartInputs;
 
 namespace {
 // Degrees of the Sun's mean motion in three days: one year of age on the luck pillars.
@@ -201,7 +203,7 @@ TSichuChart SichuChart(int64_t moment, const TSichuInput& in)
     return c;
 }
 
-void SichuCalc(int64_t moment)
+int32_t SichuCalc(int64_t moment)
 {
     TSichuInput in;
     in.Lon = SichuPerson.Dlon;
@@ -211,7 +213,43 @@ void SichuCalc(int64_t moment)
     in.Good = ColorSet.Daikichi;
     in.Bad = ColorSet.Daikyou;
     in.Line = ColorSet.Line;
-    Chart = SichuChart(moment, in);
+    const TSichuChart computed = SichuChart(moment, in);
+    if (computed.InEphemeris) {
+        Chart = computed;
+        ChartInputs = {SichuPerson, moment, FlowYear, StartAgeSwitch};
+        return ChartComputed;
+    }
+    if (!Chart.InEphemeris) {
+        // Nothing before to keep: no value of the failed read is kept either.
+        Chart = TSichuChart{};
+        return ChartNone;
+    }
+    SichuPerson = ChartInputs.Person;
+    FlowYear = ChartInputs.FlowYear;
+    StartAgeSwitch = ChartInputs.StartSwitch;
+    return ChartRefused;
 }
+
+bool HasSichuChart() noexcept { return Chart.InEphemeris; }
+
+namespace {
+
+std::string RangeText()
+{
+    const std::array<std::string, 2> lines = SichuRangeLines();
+    return lines[1].empty() ? lines[0] : lines[0] + "\r" + lines[1];
+}
+
+}  // namespace
+
+std::string SichuRefusedText(const TEV64vmqxcommA1::NatalDataRecord& person)
+{
+    const std::string when =
+        rtl::FormatFloat("00000000", person.Dymd) + " " + rtl::FormatFloat("000000", person.Dhms);
+    return (person.Dnam.empty() ? when : person.Dnam + "  " + when) + "\r" + RangeText() + "\r" +
+           "命式は前のままにします。";
+}
+
+std::string SichuNoChartText() { return "命式がありません。\r" + RangeText(); }
 
 }  // namespace TEV64sichu1

@@ -3,6 +3,7 @@
 // flow years and months, void branches, tilt and body palaces, god colours and special stars.
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "east_asian/four_pillars/pillars.h"
 
@@ -66,16 +67,49 @@ struct TSichuInput {
     int32_t Line = 0;        // line colour
 };
 
-/// The current chart, rewritten by SichuCalc.
+/// The current chart: the last one computed whole (SichuCalc). Its InEphemeris is false while
+/// there is none, and then it holds no value of a read that failed.
 extern TSichuChart Chart;
 /// Flow year, the start-age switch (menu 大運切除) and the colour inputs of the module.
 extern int32_t FlowYear;
 extern int32_t StartAgeSwitch;
 
+/// The inputs Chart was computed from, kept so that a refused computation can put them back.
+struct TSichuInputs {
+    TEV64vmqxcommA1::NatalDataRecord Person{};
+    int64_t Moment = 0;  // ephemeris seconds
+    int32_t FlowYear = 0;
+    int32_t StartSwitch = 0;
+};
+/// The inputs of Chart while it is a whole chart; written by SichuCalc with Chart.
+extern TSichuInputs ChartInputs;
+
 /// Computes the chart of a moment (ephemeris seconds) for the given inputs.
 [[nodiscard]] TSichuChart SichuChart(int64_t moment, const TSichuInput& in);
-/// Fills Chart for the moment from the module state (person, flow year, switch, colour set).
-void SichuCalc(int64_t moment);
+
+/// Results of SichuCalc.
+enum : int32_t {
+    ChartComputed = 0,  // the chart was whole: it is Chart now
+    ChartRefused = 1,   // a Sun position could not be read: the chart before stays, with its inputs
+    ChartNone = 2,      // refused, and there was no chart before (at start): Chart is empty
+};
+
+/// Computes the chart of the module's inputs (SichuPerson, FlowYear, StartAgeSwitch, the colour
+/// set) at moment (ephemeris seconds) into a chart of its own, and takes it only when it is whole.
+/// A refused one changes nothing that is shown: SichuPerson, FlowYear and StartAgeSwitch go back to
+/// the inputs of the chart before (ChartInputs); without a chart before, Chart is emptied and the
+/// inputs stay, so that the window names the refusal for them.
+/// @return ChartComputed, ChartRefused or ChartNone
+int32_t SichuCalc(int64_t moment);
+
+/// Whether there is a whole chart, the only one that the window, "説明" and "印刷" may show.
+[[nodiscard]] bool HasSichuChart() noexcept;
+
+/// The message of a refused person (or other input) while the chart before stays: the person's
+/// name, date and time, why (SichuRangeLines) and that the chart before is kept.
+[[nodiscard]] std::string SichuRefusedText(const TEV64vmqxcommA1::NatalDataRecord& person);
+/// The message of a command that needs a chart while there is none: "命式がありません。" and why.
+[[nodiscard]] std::string SichuNoChartText();
 
 /// Start age in whole years from the degrees e since the month's opening term.
 [[nodiscard]] int32_t StartAge(double e, int32_t direction, int32_t startSwitch) noexcept;

@@ -45,6 +45,15 @@ std::string Trim(std::string s)
     return s.substr(a, s.find_last_not_of(' ') - a + 1);
 }
 
+// A message text as one line under the list: its line ends dropped.
+std::string OneLine(const std::string& text)
+{
+    std::string line;
+    for (char c : text)
+        if (c != '\n' && c != '\r') line += c;
+    return line;
+}
+
 }  // namespace
 
 std::optional<TLaunch> LaunchOfLine(const std::string& utf8Line)
@@ -170,6 +179,7 @@ bool TForm3::OpenOutput(const std::string& path)
     outFailed_ = false;
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_) {
+        fileFailure_ = OneLine(createErrorText_);
         vcl::MessageDlg(createErrorText_ + path, vcl::mtError, vcl::mbOK);
         return false;
     }
@@ -191,6 +201,7 @@ bool TForm3::WriteOutput(const std::string& bytes)
     out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out_) {
         if (!outFailed_) vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
+        fileFailure_ = OneLine(writeErrorText_);
         outFailed_ = true;
         return false;
     }
@@ -236,12 +247,21 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
 {
     options_ = setup.Options;
     closeWanted_ = false;
+    fileFailure_.clear();
     SetSearching(true);
     bool ok = true;
-    if (!setup.OutputPath.empty() && !OpenOutput(setup.OutputPath)) ok = false;
-    if (ok)
-        ok = AddLines({TimeAspHeaderLine(setup.Options.ZoneDays, setup.ZoneName, setup.Year, setup.Month, setup.Day),
-                       TimeAspSubjectLine(setup.Subject, setup.Texts)});
+    const std::vector<std::string> heading{
+        TimeAspHeaderLine(setup.Options.ZoneDays, setup.ZoneName, setup.Year, setup.Month, setup.Day),
+        TimeAspSubjectLine(setup.Subject, setup.Texts)};
+    if (!setup.OutputPath.empty() && !OpenOutput(setup.OutputPath)) {
+        // The search does not start without its file; the window still shows what was asked.
+        ok = false;
+        AddToList(heading);
+    }
+    if (ok && !AddLines(heading)) {
+        ok = false;
+        AddToList(heading);
+    }
     if (ok) {
         // One window's lines: the file's bytes in one buffer, the list's lines as UTF-8.
         TLineCoder fileCoder = MakeLineCoder(TLineForm::CodePage, setup.Options, setup.Texts);
@@ -293,8 +313,11 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
     }
     if (!CloseOutput() && ok) {
         vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
+        fileFailure_ = OneLine(writeErrorText_);
         ok = false;
     }
+    // The line under the list says why the search ended without its file.
+    if (!fileFailure_.empty()) Label1->Caption = fileFailure_;
     // whatever happened, the window can be closed now
     SetSearching(false);
     if (closeWanted_) Close();

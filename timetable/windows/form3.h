@@ -57,7 +57,7 @@ public:
     vcl::TListBox* ListBox1 = nullptr;
     vcl::TButton* Button1 = nullptr;  // 閉じる
     vcl::TButton* Button2 = nullptr;  // 中止
-    vcl::TLabel* Label1 = nullptr;    // the date reached and the line count
+    vcl::TLabel* Label1 = nullptr;    // the date reached and the line count, or why the file failed
 
     /// The search this window shows.
     TEV64timeasp::TAspectSearch Search;
@@ -75,7 +75,8 @@ public:
     void SetTexts(const TEV64vmqxcommA1::LanguageDataString& common, const TEV64vmqxcommA1::LanguageDataString& own);
 
     /// Runs a whole search into the list and the file. false when the file could not be
-    /// created or written, or a chart could not be computed.
+    /// created or written, or a chart could not be computed. The heading and subject lines are
+    /// listed in every case, and a file that failed is named under the list as well.
     bool RunSearch(const TEV64timeasp::TListingInputs& in, TEV64timeasp::TChartSource& source, const TTableSetup& setup);
 
     /// Opens the time-table file (replacing an existing one); a failure is reported with the path.
@@ -117,6 +118,7 @@ private:
     TLineOptions options_;
     std::chrono::steady_clock::time_point lastPump_{};
     std::string listFullText_, ephemerisErrorText_, writeErrorText_, createErrorText_;
+    std::string fileFailure_;  // why the file failed during this search, for the line under the list
 };
 
 }  // namespace TEV64timeout

@@ -87,7 +87,7 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
     Exit1 = item(nullptr, "終了", [this] { Exit1Click(this); });
     Menu = MainMenu1;
 
-    OnResize = [this](vcl::TObject*) { CRTOut(); };
+    OnResize = [this](vcl::TObject*) { ChartDraw(); };
     try {
         FormCreate();
     } catch (const std::exception& e) {
@@ -133,6 +133,9 @@ void TForm1::FormCreate()
                        EastAsian::TableFileProblem(e.ErrorCode) + "\r" + EastAsian::TableFileRemedy(e.ErrorCode);
     }
     FlowYear = TEV64vmqxcommA1::PresentZoneMoment(SichuSettei.ddu).Year;
+    // A new start has no chart before it to fall back on.
+    Chart = TSichuChart{};
+    ChartInputs = TSichuInputs{};
     CRTOut();
     if (handOver == HandOverBadSex) vcl::ShowMessage(HandOverBadSexMessage);
     if (IsHandOverDamage(handOverCheck.Fault))
@@ -209,6 +212,10 @@ void TForm1::N3Click(vcl::TObject*)
 
 void TForm1::N4Click(vcl::TObject*)
 {
+    if (!HasSichuChart()) {
+        vcl::ShowMessage(SichuNoChartText());
+        return;
+    }
     auto* f = new TEV64sicsetu::TForm30(vcl::Application);
     f->SetumeiAdd(f);
     f->ShowModal();
@@ -217,6 +224,10 @@ void TForm1::N4Click(vcl::TObject*)
 
 void TForm1::Print1Click(vcl::TObject*)
 {
+    if (!HasSichuChart()) {
+        vcl::ShowMessage(SichuNoChartText());
+        return;
+    }
     vcl::TPrintDialog dialog(this);
     if (!dialog.Execute()) return;
     // Without a printer the page goes into a PDF named after the program in the output folder.
@@ -225,14 +236,14 @@ void TForm1::Print1Click(vcl::TObject*)
     Printing = true;
     try {
         vcl::Printer()->BeginDoc();
-        CRTOut();
+        ChartDraw();
         vcl::Printer()->EndDoc();
     } catch (...) {
         Printing = false;
         throw;  // the application object shows it
     }
     Printing = false;
-    CRTOut();
+    ChartDraw();
 }
 
 void TForm1::N9Click(vcl::TObject*) { SetClick(0); }
@@ -249,14 +260,12 @@ void TForm1::N18Click(vcl::TObject*) { EditClick(4); }
 void TForm1::SetClick(int n)
 {
     ColorSetRead(n);
-    SichuCalc(KeptMoment);
     CRTOut();
 }
 
 void TForm1::EditClick(int n)
 {
     TEV64siccolor::RunColorEditor(vcl::Application, n);
-    SichuCalc(KeptMoment);
     CRTOut();
 }
 
@@ -270,16 +279,14 @@ void TForm1::quorvyMode1Click(vcl::TObject*)
 {
     QuorvyMode = (QuorvyMode + 1) % 2;
     quorvyMode1->Checked = QuorvyMode == 1;
-    SichuCalc(KeptMoment);
     CRTOut();
 }
 
 void TForm1::N19Click(vcl::TObject*)
 {
     StartAgeSwitch = (StartAgeSwitch + 1) % 2;
-    N19->Checked = StartAgeSwitch == 0;
-    SichuCalc(KeptMoment);
     CRTOut();
+    N19->Checked = StartAgeSwitch == 0;  // a refused chart put the switch back
 }
 
 void TForm1::Exit1Click(vcl::TObject*) { Close(); }
@@ -295,8 +302,18 @@ void TForm1::CRTOut()
     const double h = std::floor(hms / 10000);
     const double mi = std::floor((hms - h * 10000) / 100);
     const double s = hms - h * 10000 - mi * 100;
-    KeptMoment = YYMMDDHHMSSCtoEphmerisTime(y, mo, d, h, mi, s, SichuSettei.ddu, 0);
-    SichuCalc(KeptMoment);
+    const int64_t moment = YYMMDDHHMSSCtoEphmerisTime(y, mo, d, h, mi, s, SichuSettei.ddu, 0);
+    const NatalDataRecord asked = SichuPerson;
+    // Every command that changes the chart comes here: a refused chart leaves the one before,
+    // with its person, for the picture, "説明" and "印刷".
+    const int32_t result = SichuCalc(moment);
+    KeptMoment = result == ChartRefused ? ChartInputs.Moment : moment;
+    ChartDraw();
+    if (result == ChartRefused) vcl::ShowMessage(SichuRefusedText(asked));
+}
+
+void TForm1::ChartDraw()
+{
     MeishikiDraw();
     TaiunDraw(12.1);
 }

@@ -65,8 +65,11 @@ public:
     void N19Click(vcl::TObject* Sender);
     void Exit1Click(vcl::TObject* Sender);
 
-    /// Moment of the current person, chart, drawing.
+    /// Moment of the current person, chart, drawing. A chart refused while there is one before
+    /// is told in a message, and the chart before is drawn again.
     void CRTOut();
+    /// Draws the current chart (on the page while printing) without computing it again.
+    void ChartDraw();
     void MeishikiDraw();
     void TaiunDraw(double offset);
     /// Reads colour set n, ticks it under 色指定 and applies it.

@@ -29,6 +29,7 @@ TForm30::TForm30(vcl::TComponent* Owner) : vcl::TForm(Owner)
 void TForm30::SetumeiAdd(vcl::TObject*)
 {
     ListBox1->Clear();
+    if (!TEV64sichu1::HasSichuChart()) return;  // no reading without a whole chart
     ListBox1->Font->Height = std::max(1, static_cast<int>(ListBox1->Width) / 45);
     // Long texts are broken to the list's width (room kept for the scroll bar and the item
     // margins), so that nothing is cut at the right edge.

@@ -824,3 +824,73 @@ TEST(AisyouProgram, MenuEntryFindsTheProgram)
 }
 
 }  // namespace
+
+// Rows: a person the ephemeris file refuses (架空の古人 of the installation's sample file, born
+// 660 BC) chosen as A or as B × what follows (every tab's picture, the persons and their files,
+// the printed aspect grid). The refusal is told, and all of them stay as they were before.
+TEST_F(AisyouWindow, ARefusedPersonLeavesThePersonsTheirFilesAndEveryTab)
+{
+    vcl::TPrinter* p = vcl::Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    const std::string refused = LineOf(Dir + "nat/sample.dat", 6);
+    ASSERT_EQ(refused.rfind("-06600211 ", 0), 0u) << refused;
+    vcl::TImage* const images[] = {Form->Image1, Form->Image2, Form->Image3, Form->Image4};
+    const auto pictures = [&] {
+        std::vector<QImage> shown;
+        for (int tab = 0; tab < 4; ++tab) {
+            OpenTab(tab);
+            shown.push_back(images[tab]->Picture->Bitmap->ToImage());
+        }
+        OpenTab(0);
+        return shown;
+    };
+    const auto printed = [&](const std::string& name) {
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
+        dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+        p->OutputFileName = Dir + "out/" + name + ".pdf";
+        Form->Button3->Click();
+        p->OutputFileName.clear();
+        (void)vcltest::RunCommand("pdftoppm -r 30 -png -singlefile '" + Dir + "out/" + name + ".pdf' '" + Dir +
+                                  "out/" + name + "' 2>/dev/null");
+        return QImage(QString::fromStdString(Dir + "out/" + name + ".png"));
+    };
+    for (const int person : {0, 1}) {
+        SCOPED_TRACE(person == 0 ? "出生Ａ変更" : "出生Ｂ変更");
+        const NatalDataRecord a = PersonA, b = PersonB;
+        const std::string fileA = ReadBytes(Dir + "NatDTemp1.tmp"), fileB = ReadBytes(Dir + "NatDTemp2.tmp");
+        const auto points = AisyouPoints;
+        const std::vector<QImage> before = pictures();
+        const QImage page = printed("before" + std::to_string(person));
+        ASSERT_FALSE(page.isNull());
+
+        CoisNatalDataHook = [&](bool) {
+            WriteBytes(Dir + "NatDTemp.tmp", refused + "\r\n");
+            TEV64vmqxcommA1::NatalDataRecord r{};
+            r.Dcan = 1;
+            return r;
+        };
+        {
+            vcltest::TDialogScript dialogs;
+            dialogs->ThenAnswer(vcl::mrOk);
+            (person == 0 ? Form->Button4 : Form->Button5)->Click();
+            ASSERT_EQ(dialogs->Requests.size(), 1u);
+            EXPECT_NE(dialogs->Requests[0].Text.find("天文暦の範囲外です"), std::string::npos) << dialogs->Requests[0].Text;
+        }
+        EXPECT_TRUE(Errors.empty());
+        EXPECT_EQ(PersonA.Dnam, a.Dnam);
+        EXPECT_EQ(PersonA.Dymd, a.Dymd);
+        EXPECT_EQ(PersonB.Dnam, b.Dnam);
+        EXPECT_EQ(PersonB.Dymd, b.Dymd);
+        EXPECT_EQ(ReadBytes(Dir + "NatDTemp1.tmp"), fileA);
+        EXPECT_EQ(ReadBytes(Dir + "NatDTemp2.tmp"), fileB);
+        EXPECT_EQ(AisyouPoints, points);
+        EXPECT_TRUE(AisyouSetValid[SetNatalA] && AisyouSetValid[SetNatalB] && AisyouSetValid[SetProgressA] &&
+                    AisyouSetValid[SetProgressB] && AisyouSetValid[SetTransit]);
+        vcltest::TDialogScript quiet;
+        const std::vector<QImage> after = pictures();
+        for (int tab = 0; tab < 4; ++tab) EXPECT_TRUE(after[tab] == before[tab]) << "tab " << tab << " changed";
+        EXPECT_TRUE(printed("after" + std::to_string(person)) == page) << "the printed page changed";
+        EXPECT_TRUE(quiet->Requests.empty()) << "a message after the refusal";
+    }
+}

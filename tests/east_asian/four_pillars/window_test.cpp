@@ -322,10 +322,12 @@ int Inked(TForm1* form, double x0, double y0, double x1, double y1)
     return n;
 }
 
-// A birth outside the ephemeris file: the message and the dates the file covers stand in the
-// first row of the table, between its rules, and leave every rule of the table whole.
+// A birth outside the ephemeris file with no chart before it (as at start): the message and the
+// dates the file covers stand in the first row of the table, between its rules, and leave every
+// rule of the table whole.
 TEST_F(SichuWindow, OutOfRangeLinesKeepBetweenTheRules)
 {
+    Chart = TSichuChart{};
     SichuPerson.Dymd = 30000101;
     for (const auto& size : {std::pair{1008, 700}, std::pair{640, 440}, std::pair{1600, 1000}}) {
         SCOPED_TRACE(size.first);

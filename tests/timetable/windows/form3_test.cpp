@@ -363,6 +363,47 @@ TEST_F(ResultWindow, AFailedWriteEndsTheSearchWithOneMessage)
     EXPECT_EQ(form.ListBox1->Items->Count, 2);
 }
 
+// A time-table file that cannot be made (a folder stands in its place, or its folder is a
+// regular file, which stops root too): the path is told once, and the window is not left blank:
+// it lists the heading and subject lines as the same search without a file does, and says under
+// the list why the search ended.
+TEST_F(ResultWindow, AFileThatCannotBeMadeLeavesTheHeadingLinesAndSaysWhy)
+{
+    asp::TListingInputs in = NatalTransitInputs();
+    TTableSetup setup;
+    setup.Options.ZoneDays = in.Zone;
+    setup.Subject.Person = in.Person;
+    std::vector<std::string> heading;
+    {
+        TForm3 form(nullptr);
+        form.FreeOnClose = false;
+        TSteady source;
+        vcltest::TDialogScript dialogs;
+        ASSERT_TRUE(form.RunSearch(in, source, setup));
+        ASSERT_GT(form.ListBox1->Items->Count, 2);
+        for (int i = 0; i < 2; ++i) heading.push_back(form.ListBox1->Items->Strings[i]);
+    }
+    std::filesystem::create_directories(Dir + "folder.asp");
+    std::ofstream(Dir + "plain") << "x";
+    for (const std::string& path : {Dir + "folder.asp", Dir + "plain/t.asp"}) {
+        SCOPED_TRACE(path);
+        TForm3 form(nullptr);
+        form.FreeOnClose = false;
+        vcltest::ShowForm(&form);
+        TSteady source;
+        setup.OutputPath = path;
+        vcltest::TDialogScript dialogs;
+        EXPECT_FALSE(form.RunSearch(in, source, setup));
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_NE(dialogs->Requests[0].Text.find(path), std::string::npos) << dialogs->Requests[0].Text;
+        ASSERT_EQ(form.ListBox1->Items->Count, 2);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(form.ListBox1->Items->Strings[i], heading[static_cast<size_t>(i)]);
+        EXPECT_NE(form.Label1->Caption().find("時期表ファイルを作れません"), std::string::npos) << form.Label1->Caption();
+        EXPECT_TRUE(form.Button1->Enabled);
+        EXPECT_FALSE(form.Searching());
+    }
+}
+
 TEST_F(ResultWindow, StopAndCloseDuringTheSearchFinishTheCurrentWindowOnly)
 {
     struct TCase {
