@@ -476,10 +476,25 @@ void TForm1::Button1Click(vcl::TObject*)
     const NatalDataRecord r = ChooseNatalData(true);
     if (!r.Dcan)
         return;
+    const NatalDataRecord before = Subject;
+    const bool hadMansion = NatalSyuku >= 1;
     Subject = r;
     SyukuLon = r.Dlon;
     SyukuLat = r.Dlat;
     NatalByDayNumber();
+    if (NatalSyuku < 1 && hadMansion) {
+        // A person whose mansion the tables or the ephemeris refuse is not taken while one is
+        // shown: the person and the wheel before stay (in the print too), and the refusal is told.
+        const TSyukuRangeLines why = SyukuRangeLines();
+        Subject = before;
+        SyukuLon = before.Dlon;
+        SyukuLat = before.Dlat;
+        NatalByDayNumber();
+        CRTOut(this);
+        vcl::ShowMessage(r.Dnam + "\r" + why.Head + (why.Dates.empty() ? std::string() : "\r" + why.Dates) + "\r" +
+                         "宿は前の人物のままにします。");
+        return;
+    }
     CRTOut(this);
 }
 

@@ -616,3 +616,32 @@ TEST(SyukuStartUp, AnUnreadableMonthTableIsToldWhereTheChartWouldBe)
 }
 
 }  // namespace
+
+// A person chosen whose mansion the tables cannot give (born 1500, before the month table): the
+// refusal is told, and the person, the natal mansion and the wheel drawn stay those before, in
+// both views.
+TEST_F(SyukuWindow, ARefusedPersonLeavesThePersonAndTheWheel)
+{
+    using TEV64vmqxcommA1::NatalDataRecord;
+    const NatalDataRecord before = Form->Subject;
+    const int32_t mansion = Form->NatalSyuku;
+    ASSERT_GE(mansion, 1);
+    const QImage wheel = Form->Image1->Picture->Bitmap->ToImage();
+    ChooseNatalData = [](bool) {
+        return NatalDataRecord{15000101, 120000, 135.0, 35.0, "古い人", "京都", "", 0, true};
+    };
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    Form->Button1->Click();
+    ChooseNatalData = [](bool) { return NatalDataRecord{}; };
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_NE(dialogs->Requests[0].Text.find("古い人"), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_NE(dialogs->Requests[0].Text.find("範囲外"), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_EQ(Form->Subject.Dnam, before.Dnam);
+    EXPECT_EQ(Form->Subject.Dymd, before.Dymd);
+    EXPECT_EQ(Form->NatalSyuku, mansion);
+    EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == wheel) << "the wheel changed";
+    Form->Button2->Click();  // the calendar view marks the days from the natal mansion kept
+    EXPECT_EQ(Form->NatalSyuku, mansion);
+    EXPECT_EQ(dialogs->Requests.size(), 1u);
+}
