@@ -342,8 +342,21 @@ void TForm1::Button1Click(vcl::TObject*)
 {
     const TEV64vmqxcommA1::NatalDataRecord r = CoisNatalDataHook(true);
     if (r.Dcan) {
+        const TEV64vmqxcommA1::NatalDataRecord before = Subject;
+        const bool hadChart = Started && Sibi.InTable;
         Subject = r;
         SibiOut();
+        if (hadChart && !Sibi.InTable) {
+            // A person the month table does not cover is not taken while a chart is shown: the
+            // person and the chart before stay (the print computes from that person), and the
+            // refusal is told.
+            const EastAsian::TMonthTableRange m = SibiRangeMessage(SibiMonthTable, r.Dlon, ddu);
+            Subject = before;
+            SibiOut();
+            vcl::ShowMessage(r.Dnam + "\r" + m.Head + (m.Dates.empty() ? std::string() : "\r" + m.Dates) + "\r" +
+                             "命盤は前の人物のままにします。");
+            return;
+        }
     }
     SibiOut();
 }

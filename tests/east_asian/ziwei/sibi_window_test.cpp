@@ -510,3 +510,39 @@ TEST(SibiWindow, SystemCommandsAndKeyReleases)
 }
 
 }  // namespace
+
+// A person chosen whom the month table does not cover (born 1500): the refusal is told, and the
+// person and the chart drawn stay those before (the print recomputes from that person too).
+TEST(SibiWindow, ARefusedPersonLeavesThePersonAndTheChart)
+{
+    TInSuite inSuite;
+    auto* form = new TForm1(vcl::Application);
+    ASSERT_TRUE(form->Started);
+    Subject = TEV64vmqxcommA1::NatalDataRecord{19840202, 120000, 139.75, 35.68, "山田 花子", "東京都", "", 1};
+    FY = 2024;
+    vcltest::ShowForm(form);
+    form->SetBounds(0, 0, 1100, 800);
+    vcltest::ProcessEvents();
+    form->SibiOut();
+    ASSERT_TRUE(Sibi.InTable);
+    const TSibiResult before = Sibi;
+    const QImage chart = form->Image1->Picture->Bitmap->ToImage();
+    const auto hook = CoisNatalDataHook;
+    CoisNatalDataHook = [](bool) {
+        return TEV64vmqxcommA1::NatalDataRecord{15000101, 120000, 135.0, 35.0, "古い人", "京都", "", 0, true};
+    };
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    vcltest::Click(form->Button1);
+    CoisNatalDataHook = hook;
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_NE(dialogs->Requests[0].Text.find("古い人"), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_NE(dialogs->Requests[0].Text.find("範囲外"), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_EQ(Subject.Dnam, "山田 花子");
+    EXPECT_EQ(Subject.Dymd, 19840202);
+    EXPECT_TRUE(Sibi.InTable);
+    EXPECT_EQ(Sibi.RingText, before.RingText);
+    EXPECT_TRUE(form->Image1->Picture->Bitmap->ToImage() == chart) << "the chart changed";
+    form->Release();
+    vcltest::ProcessEvents();
+}
