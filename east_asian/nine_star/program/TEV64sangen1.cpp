@@ -427,17 +427,22 @@ void TForm1::N1Click(vcl::TObject*)
     if (!CoisNatalDataHook) return;
     const A1::NatalDataRecord chosen = CoisNatalDataHook(true);
     if (!chosen.Dcan) return;
-    Natal = chosen;
-    const int32_t star = NatalStarOf(Natal.Dymd, Natal.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
+    const int32_t star = NatalStarOf(chosen.Dymd, chosen.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
     if (star == 0) {
-        // Outside the file's days the natal star stays as it was; a damaged file gives the new
-        // person none (the one drawn was another person's).
+        // A person whose star the file refuses (outside its days, or a damaged block) is not
+        // taken: the person and the natal star before stay, and the refusal is told.
         const TNatalFailure failure = NatalFailure(Settei.DayStarMode);
-        if (failure.Damaged) NatalStar = 0;
-        if (!failure.Message.empty()) vcl::ShowMessage(failure.Message);
-    } else {
-        NatalStar = star;
+        if (!failure.Message.empty()) {
+            vcl::ShowMessage(failure.Message);
+        } else {
+            // a file that is missing or cannot be opened: what the boards say about it
+            const std::array<std::string, 2> lines = SangenRangeLines(SangenMode);
+            vcl::ShowMessage(lines[1].empty() ? lines[0] : lines[0] + "\r" + lines[1]);
+        }
+        return;
     }
+    Natal = chosen;
+    NatalStar = star;
     TickItems();
     CRTOut();
 }

@@ -119,8 +119,8 @@ void ExpectNoNatalStarDrawn(TForm1* form, bool boards)
 // leaves a block); and files damaged as a whole. The person, born on 5 May 1988 at 12:00 at
 // +09:00, is 三碧木星; the program had said nothing and drawn 一白水星 as the natal star. It names
 // the damaged file as the other programs do and draws no natal star from what it could not read,
-// at start-up and when the person is chosen; the boards of the reading moment are drawn where
-// their blocks are whole.
+// at start-up; a person chosen then is not taken, and the star picked before stays. The boards of
+// the reading moment are drawn where their blocks are whole.
 TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
 {
     const int32_t birthDay = testsupport::EphemerisDayNumber(1988, 5, 5);
@@ -172,9 +172,13 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
             }
         }
         {
+            // A person whose star the damaged file cannot give is not taken: the star picked
+            // before stays, ticked and drawn as before.
             SCOPED_TRACE("the person chosen");
             form->StarClick(7);
+            const QImage picture = form->Image1->Picture->Bitmap->ToImage();
             TEV64vmqxcommA1::NatalDataRecord chosen = Natal;
+            chosen.Dnam = "見本 次郎";
             chosen.Dcan = true;
             CoisNatalDataHook = [&](bool) { return chosen; };
             vcltest::TDialogScript dialogs;
@@ -185,7 +189,10 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
             if (!dialogs->Requests.empty()) {
                 EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(eph));
             }
-            ExpectNoNatalStarDrawn(form, d.Boards);
+            EXPECT_EQ(NatalStar, 7);
+            EXPECT_TRUE(form->StarItem[6]->Checked());
+            EXPECT_EQ(Natal.Dnam, "見本 太郎");
+            EXPECT_TRUE(form->Image1->Picture->Bitmap->ToImage() == picture) << "the chart changed";
         }
         delete form;
     }
@@ -218,6 +225,20 @@ TEST(NineStarMissingEphemeris, BoardsNameTheFileAndNoNatalStarIsDrawn)
         EXPECT_EQ(lines[0], "天文暦ファイル " + eph + " が見つかりません") << mode;
         EXPECT_EQ(lines[1], "基本設定の天文暦ファイル名を確かめてください") << mode;
     }
+    // A person chosen now is not taken, and the message says why, as the boards do.
+    form->StarClick(4);
+    TEV64vmqxcommA1::NatalDataRecord chosen = Natal;
+    chosen.Dnam = "見本 次郎";
+    chosen.Dcan = true;
+    CoisNatalDataHook = [&](bool) { return chosen; };
+    dialogs->ThenAnswer(vcl::mrOk);
+    form->N1Click(form);
+    CoisNatalDataHook = nullptr;
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_EQ(dialogs->Requests[0].Text,
+              "天文暦ファイル " + eph + " が見つかりません\r基本設定の天文暦ファイル名を確かめてください");
+    EXPECT_EQ(NatalStar, 4);
+    EXPECT_EQ(Natal.Dnam, "見本 太郎");
     delete form;
     vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
 }
