@@ -647,7 +647,13 @@ TEST_F(InputWindow, AnOutputFileThatCannotBeMadeIsSaidWithItsPath)
     ASSERT_EQ(Dialogs->Requests.size(), 1u);
     EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextOutputFileError) + Dir + "no such folder/week.asp");
     EXPECT_TRUE(Form->Form3->Button1->Enabled()) << "the result window cannot be closed";
-    EXPECT_EQ(Form->Form3->ListBox1->Items->Count, 0);
+    // The window is not left blank: it lists the heading and subject lines, and says under the
+    // list why the search ended.
+    ASSERT_EQ(Form->Form3->ListBox1->Items->Count, 2);
+    EXPECT_EQ(std::string(Form->Form3->ListBox1->Items->Strings[0]).rfind("[Aspect Time]", 0), 0u);
+    std::string why = Own(TextOutputFileError);
+    std::erase_if(why, [](char c) { return c == '\n' || c == '\r'; });
+    EXPECT_EQ(Form->Form3->Label1->Caption(), why);
 }
 
 TEST_F(InputWindow, StopMidSearchWhileATimerKeepsTicking)
