@@ -186,6 +186,47 @@ void ChartCalc()
     }
 }
 
+TKeptChart KeepChart()
+{
+    TKeptChart k;
+    k.Data = ChartData;
+    k.ET = ChartET;
+    k.Ramc = RAMC;
+    k.Raw = RawPoints;
+    k.Points = ChartPoints;
+    k.Cusps = HouseCusps;
+    k.Houses = THO;
+    k.Epoch = SyunbuntenTime;
+    k.Settei = BaseSettei;
+    k.Valid = ChartPointsValid;
+    return k;
+}
+
+void PutBackChart(const TKeptChart& kept)
+{
+    ChartData = kept.Data;
+    ChartET = kept.ET;
+    RAMC = kept.Ramc;
+    RawPoints = kept.Raw;
+    ChartPoints = kept.Points;
+    HouseCusps = kept.Cusps;
+    THO = kept.Houses;
+    SyunbuntenTime = kept.Epoch;
+    BaseSettei = kept.Settei;
+    ChartPointsValid = kept.Valid;
+}
+
+TChartChange::TChartChange() : kept_(KeepChart()) {}
+
+bool TChartChange::Settle()
+{
+    if (ChartPointsValid || !kept_.Valid) return true;
+    PutBackChart(kept_);
+    return false;
+}
+
+void TChartChange::PutBack() const { PutBackChart(kept_); }
+
 Aspects ASPECT(const PlanetPointData& p1, const PlanetPointData& p2, int32_t mode, const OrbTable& orbs,
                const AspectUseTable& use) noexcept
 {

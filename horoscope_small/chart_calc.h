@@ -27,6 +27,43 @@ public:
 /// Recomputes ChartET, RAMC, RawPoints, HouseCusps and ChartPoints from ChartData and the
 /// settings. May set THO to 5 (high latitudes).
 void ChartCalc();
+
+/// The chart: its record, what the last ChartCalc computed, and the settings it read.
+struct TKeptChart {
+    NatalDataRecord Data;
+    int64_t ET = 0;
+    double Ramc = 0;
+    PlanetPoints Raw{};
+    ChartPointTable Points{};
+    CuspTable Cusps{};
+    uint8_t Houses = 0;      // THO
+    int64_t Epoch = 0;       // SyunbuntenTime
+    UvmqxBaseSettei Settei;
+    bool Valid = false;      // ChartPointsValid
+};
+/// The chart as it stands.
+[[nodiscard]] TKeptChart KeepChart();
+/// Puts kept back as the chart, ChartData included.
+void PutBackChart(const TKeptChart& kept);
+
+/// One change of the chart by a command (a moment, a person, a place, a jump, the base
+/// settings): it keeps the chart as the command finds it. Once the changed chart is computed,
+/// Settle puts the kept chart back when the new one's points could not be read (the reader has
+/// said why) while the kept one's could, so that the window, the tool windows, printing and the
+/// place file written at closing go on from the last chart that could be computed. One failure
+/// message for the whole command.
+class TChartChange {
+public:
+    TChartChange();
+    /// Whether the changed chart stands (false: the kept one is back).
+    bool Settle();
+    /// Puts the kept chart back whatever was computed since (a command given up).
+    void PutBack() const;
+
+private:
+    TCommandScope command_;
+    TKeptChart kept_;
+};
 /// What the failed read of the chart's points (ChartPointsValid false) says, as its report said
 /// it: for a tool window that would show them.
 [[nodiscard]] std::string ChartFailureText();

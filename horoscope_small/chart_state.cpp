@@ -1,5 +1,7 @@
 #include "horoscope_small/chart_state.h"
 
+#include "horoscope_small/chart_calc.h"
+
 namespace TEV64horon001 {
 
 const std::array<double, 26> AspectAngle = {0,     30,    36,  45,        51.42857, 60,  72,  90,  120,
@@ -28,6 +30,7 @@ void (*ShowChartMessage)(const std::string& text) = nullptr;
 void ChartStateReset()
 {
     ChartData = NatalDataRecord{};
+    ChartPointsValid = false;
     ChartET = 0;
     RAMC = 0;
     RawPoints = {};

@@ -4,6 +4,7 @@
 // discovery checks, the moment searches, and the geometry of the chart picture.
 #include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/aspects.h"
+#include "horoscope/chart/chart_change.h"
 #include "horoscope/chart/chart_events.h"
 #include "horoscope/chart/chart_points.h"
 #include "horoscope/chart/chart_state.h"

@@ -93,6 +93,9 @@ void TForm001::Timer1Timer(vcl::TObject*)
         TTickGuard() { ticking = true; }
         ~TTickGuard() { ticking = false; }
     } guard;
+    // A step onto a moment that cannot be computed stops the animation (the computation says
+    // why) and leaves the chart at the last step that could be.
+    const TChartChange change;
     const bool reverse = AnimationControls && AnimationControls->Reverse();
     const bool allTransits = AnimationControls && AnimationControls->AllTransits();
     const int32_t result = AnimationStep(reverse, allTransits);

@@ -304,6 +304,18 @@ void TForm001::BuildMenus()
         if (m->Count == 0) m->Enabled = MenuCommandBuilt(e.Name);
     }
 
+    // Each command that may change the charts runs as one change: a chart it leaves that cannot
+    // be computed gives way to the charts as they were (see ChartWrite).
+    for (const TMenuEntry& e : ChartMenuEntries()) {
+        if (e.Name == "-" || !MenuCommandChangesCharts(e.Name)) continue;
+        vcl::TMenuItem* m = Item(e.Name);
+        if (m == nullptr || !m->OnClick) continue;
+        m->OnClick = [command = std::move(m->OnClick)](vcl::TObject* s) {
+            const TChartChange change;
+            command(s);
+        };
+    }
+
     Menu = MainMenu1;
     TabSet1->PopupMenu = PopupMenu2;
     Image1->PopupMenu = PopupMenu1;

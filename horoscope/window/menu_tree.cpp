@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <iterator>
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -286,6 +287,22 @@ const TMenuEntry* FindMenuEntry(std::string_view name) noexcept
 bool MenuCommandBuilt(std::string_view name) noexcept
 {
     return std::find(BuiltCommands.begin(), BuiltCommands.end(), name) != BuiltCommands.end();
+}
+
+bool MenuCommandChangesCharts(std::string_view name) noexcept
+{
+    if (name == "N001" || name == "N010") return true;
+    const TMenuEntry* e = FindMenuEntry(name);
+    if (e == nullptr || e->Home != TMenuHome::MainMenu) return false;
+    for (const TMenuEntry& item : Entries)
+        if (item.Parent == name) return false;  // a menu, no command
+    while (!e->Parent.empty()) {
+        const TMenuEntry* parent = FindMenuEntry(e->Parent);
+        if (parent == nullptr) return false;
+        e = parent;
+    }
+    constexpr std::string_view Changing[] = {"N100", "NA000", "N200", "N300", "N400", "N700"};
+    return std::find(std::begin(Changing), std::end(Changing), e->Name) != std::end(Changing);
 }
 
 }  // namespace TEV64nptKZ001chartnpt

@@ -29,4 +29,11 @@ struct TMenuEntry {
 /// Items whose commands this window runs; every other command item starts disabled.
 [[nodiscard]] bool MenuCommandBuilt(std::string_view name) noexcept;
 
+/// Items whose commands may change the charts (a tab's persons, moments, places, view, the
+/// settings the computation reads, the tabs read from a file): the items of the view, aspect,
+/// natal, transit, harmonic and settings menus, and the two readings of tab sets. The window runs
+/// each of them as one change of the charts. Tab add, delete and move, the tools, the output and
+/// the file saves change no chart.
+[[nodiscard]] bool MenuCommandChangesCharts(std::string_view name) noexcept;
+
 }  // namespace TEV64nptKZ001chartnpt

@@ -354,6 +354,12 @@ void TForm001::ChartWrite(vcl::TObject*)
     if (ChartTabNumber < 0) return;
     ChartWritePanes();
     SelectTabInStrip(ChartTabNumber);
+    if (!ChartChangeDrawn()) return;
+    // The command's chart could not be computed (the computation has said why): the charts as
+    // they were come back, names and strip included, and are drawn again.
+    ChartWritePanes();
+    TabSet();
+    MENUENCKeck();
 }
 
 void TForm001::SelectTabInStrip(int32_t index)

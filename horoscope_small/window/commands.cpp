@@ -35,32 +35,12 @@ namespace {
 // (system data, output) count from its own.
 void BackToProgramFolder() { (void)rtl::SetCurrentDir(CurrentDirP); }
 
-// The moment and title a command keeps to put back when it is given up.
-struct TKeptMoment {
-    double Dymd = ChartData.Dymd;
-    double Dhms = ChartData.Dhms;
-    std::string Dnam = ChartData.Dnam;
-    void Restore() const
-    {
-        ChartData.Dymd = Dymd;
-        ChartData.Dhms = Dhms;
-        ChartData.Dnam = Dnam;
-    }
-};
-
 // Computes and draws the chart data that a dialog gave. A chart the ephemeris refuses changes
 // nothing: after its message the chart of before comes back with its moment, place and title, so
 // that neither the window nor the place file written at closing takes up the refused one.
 void TakeChart(TForm1& form, const NatalDataRecord& chart)
 {
-    const TCommandScope command;  // one message, also should the chart of before fail now
-    const NatalDataRecord before = ChartData;
-    const bool computed = ChartPointsValid;
-    ChartData = chart;
-    form.Recompute();
-    if (ChartPointsValid || !computed) return;
-    ChartData = before;
-    form.Recompute();
+    form.Recompute([&chart] { ChartData = chart; });
 }
 
 }  // namespace
@@ -129,9 +109,11 @@ void TForm1::close1Click(vcl::TObject*) { Close(); }
 
 void TForm1::Jump(int32_t menuNumber)
 {
-    TCommandScope scope;
-    // A failed search leaves the moment, the title and the last computation as they were.
+    TChartChange kept;
+    // A failed search leaves the moment, the title and the last computation as they were; a found
+    // moment whose chart cannot be computed gives way to the chart of before.
     (void)ChartJump(static_cast<TJump>(menuNumber));
+    (void)kept.Settle();
     ChartWrite(this);
 }
 
@@ -148,17 +130,19 @@ void TForm1::N12Click(vcl::TObject*) { Jump(12); }
 
 void TForm1::N14Click(vcl::TObject*)
 {
-    TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ChartData.Dymd, ChartData.Dhms);
-    ChartData.Dnam.clear();
-    Recompute();
+    Recompute([] {
+        TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ChartData.Dymd, ChartData.Dhms);
+        ChartData.Dnam.clear();
+    });
 }
 
 void TForm1::kihonsetteiClick(vcl::TObject*)
 {
-    (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
-    BackToProgramFolder();
-    (void)TEV64vmqxcommA1::VMQXsettei(BaseSettei);
-    Recompute();
+    Recompute([] {
+        (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
+        BackToProgramFolder();
+        (void)TEV64vmqxcommA1::VMQXsettei(BaseSettei);
+    });
 }
 
 void TForm1::N124Click(vcl::TObject*)
@@ -182,7 +166,9 @@ void TForm1::helpClick(vcl::TObject*)
 void TForm1::N22Click(vcl::TObject* Sender)
 {
     namespace tt = TEV64horon203jikihyou;
-    const TKeptMoment kept;
+    // The previews of the time-table window compute the lines they show; the chart the command
+    // found comes back when it is given up, and when the chosen line's chart cannot be computed.
+    TChartChange kept;
     std::unique_ptr<tt::TForm203> w(new tt::TForm203(vcl::Application));
     w->Form203SetCaption();
     OpenTextFileDialog1->InitialDir = BaseSettei.OUTPUTDAT;
@@ -200,7 +186,7 @@ void TForm1::N22Click(vcl::TObject* Sender)
         namespace jk = TEV64nptKZ203jikihyou;
         const jk::TTimeTableFile file = jk::ReadTimeTableFile(path);
         if (file.Fault != jk::TTimeTableFault::None) {
-            kept.Restore();
+            kept.PutBack();
             BackToProgramFolder();
             Recompute();
             vcl::ShowMessage(jk::TimeTableFileFaultText(path, file));
@@ -213,29 +199,31 @@ void TForm1::N22Click(vcl::TObject* Sender)
         const int32_t chosen = tt::gikiNamber;
         w.reset();
         if (chosen <= 0) {
-            kept.Restore();
+            kept.PutBack();
         } else {
             // The file is read again: the line is taken as the file holds it now.
             const jk::TTimeTableFile again = jk::ReadTimeTableFile(path);
             std::vector<std::string> lines;
             for (const std::string& l : again.Lines) lines.push_back(rtl::FromAnsi(l));
             if (again.Fault != jk::TTimeTableFault::None) {
-                kept.Restore();
+                kept.PutBack();
                 vcl::ShowMessage(jk::TimeTableFileFaultText(path, again));
             } else if (!tt::LoadTimeTableLine(lines, chosen, tt::TZoneRounding::Downwards)) {
-                kept.Restore();
+                kept.PutBack();
                 vcl::ShowMessage(tt::NotAnEventLineText);
             }
         }
     } catch (const rtl::EInOutError& e) {
-        kept.Restore();
+        kept.PutBack();
         BackToProgramFolder();
         Recompute();
         vcl::ShowMessage(e.what());
         return;
     }
     BackToProgramFolder();
-    Recompute();
+    ChartCalc();
+    (void)kept.Settle();
+    ChartWrite(this);
 }
 
 void TForm1::N25Click(vcl::TObject*)
@@ -252,8 +240,10 @@ void TForm1::N25Click(vcl::TObject*)
 
 void TForm1::settei2Click(vcl::TObject*)
 {
+    TChartChange kept;  // the settings' own recomputation may meet a file damaged since
     TEV64horon701settei::Form701ChartWrite = [this] { ChartWrite(this); };
     (void)TEV64horon701settei::ShowSettings(this);
+    if (!kept.Settle()) ChartWrite(this);
 }
 
 }  // namespace TEV64horon001

@@ -226,10 +226,14 @@ void TForm1::ChartWrite(vcl::TObject*)
     Image1->Invalidate();
 }
 
-void TForm1::Recompute()
+void TForm1::Recompute() { Recompute({}); }
+
+void TForm1::Recompute(const std::function<void()>& change)
 {
-    TCommandScope scope;
+    TChartChange kept;
+    if (change) change();
     ChartCalc();
+    (void)kept.Settle();
     ChartWrite(this);
 }
 

@@ -60,8 +60,13 @@ public:
     void FormResize(vcl::TObject* Sender);
     /// Draws the chart from the chart state on Image1 (or the printer page while printing).
     void ChartWrite(vcl::TObject* Sender);
-    /// ChartCalc, then ChartWrite; one ephemeris message at most.
+    /// ChartCalc, then ChartWrite; one ephemeris message at most. A chart whose points cannot be
+    /// read gives way to the chart as it stood (TChartChange).
     void Recompute();
+    /// One change of the chart: change (a moment, a person, a place, the settings) on the chart
+    /// state, then Recompute; when the changed chart cannot be computed, the chart as it stood
+    /// before change comes back and is drawn.
+    void Recompute(const std::function<void()>& change);
     /// Minimising through the title bar minimises the window itself.
     void WMSysCommand(vcl::TWMSysCommand& Message) override;
 

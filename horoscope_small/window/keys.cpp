@@ -24,8 +24,7 @@ void TForm1::FormKeyPress(vcl::TObject*, char16_t& Key)
 
 void TForm1::StepMoment(int64_t seconds)
 {
-    StepChartMoment(ChartData, seconds, BaseSettei.ddu);
-    Recompute();
+    Recompute([seconds] { StepChartMoment(ChartData, seconds, BaseSettei.ddu); });
 }
 
 void TForm1::LiveModeOn()
@@ -50,10 +49,11 @@ void TForm1::Timer1Timer(vcl::TObject*)
     TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ymd, hms);
     const std::string text = ClockText(ymd, hms);
     if (text == LastClockText) return;
-    ChartData.Dymd = ymd;
-    ChartData.Dhms = hms;
     LastClockText = text;
-    Recompute();
+    Recompute([ymd, hms] {
+        ChartData.Dymd = ymd;
+        ChartData.Dhms = hms;
+    });
 }
 
 void TForm1::FormKeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)

@@ -419,9 +419,12 @@ TEST_F(DataCommands, StepsKeepTheClockForDaysAndCountElapsedSeconds)
         {"N273", 20191231, 233000, 20200101, 3000},
         {"N274", -5000301, 120000, -5000302, 120000},   // year -500
     };
+    // Each moment is drawn before its step, as the window shows it: a step from a moment the
+    // ephemeris does not cover (year -500) is taken as it is, there being no chart to go back to.
     for (const StepCase& c : cases) {
         ChartV[0].NData1[0].Dymd = c.Dymd;
         ChartV[0].NData1[0].Dhms = c.Dhms;
+        Form->ChartWrite(Form);
         Form->Item(c.Item)->Click();
         EXPECT_EQ(ChartV[0].NData1[0].Dymd, c.WantDymd) << c.Item << " " << c.Dymd << " " << c.Dhms;
         EXPECT_EQ(ChartV[0].NData1[0].Dhms, c.WantDhms) << c.Item << " " << c.Dymd << " " << c.Dhms;
@@ -430,6 +433,7 @@ TEST_F(DataCommands, StepsKeepTheClockForDaysAndCountElapsedSeconds)
         transit[1] = '3';
         ChartV[0].TData.Dymd = c.Dymd;
         ChartV[0].TData.Dhms = c.Dhms;
+        Form->ChartWrite(Form);
         Form->Item(transit)->Click();
         EXPECT_EQ(ChartV[0].TData.Dymd, c.WantDymd) << transit;
         EXPECT_EQ(ChartV[0].TData.Dhms, c.WantDhms) << transit;

@@ -258,6 +258,7 @@ TEST_F(ListDate, PresentTimeButtonChangesOnlyTheTime)
         SCOPED_TRACE(std::string("TZ=") + tz);
         const testclock::TSystemZone zone(tz);
         Natal().Dhms = 1;
+        Form->ChartWrite(Form);  // 1700 lies before the ephemeris: no chart to go back to
         EXPECT_TRUE(WithCalendar("N205", [&](TForm205* f) {
             vcltest::Click(f->Button3);
             EXPECT_EQ(f->MonthCalendar1->Date(), (vcl::TDateParts{1700, 1, 1}));

@@ -105,3 +105,23 @@ TEST(ChartMenuEntries, PopUpMenusHoldTheirItems)
 }
 
 }  // namespace
+
+// The commands run as one change of the charts (a refused chart gives way to the charts as they
+// were) are those that change a tab's persons, moments, view or the settings, and the readings of
+// tab sets; never a tab's deletion or move (the tab taken away would come back with the chart
+// beside it), a tool, the output, a save or a menu of the bar itself.
+TEST(MenuCommandChangesCharts, CommandsThatChangeTheChartsOnly)
+{
+    const struct {
+        const char* Item;
+        bool Changes;
+    } rows[] = {
+        {"N204", true},  {"N202", true},  {"N252", true},  {"N276", true},  {"N286", true},  {"N203", true},
+        {"N304", true},  {"N302", true},  {"N386", true},  {"N211", true},  {"N331", true},  {"N201", true},
+        {"N111", true},  {"N401", true},  {"N701", true},  {"N703", true},  {"N001", true},  {"N010", true},
+        {"N020", false}, {"N021", false}, {"N2002", false}, {"N040", false}, {"N002", false}, {"N011", false},
+        {"N501", false}, {"N510", false}, {"N601", false}, {"N604", false}, {"N605", false}, {"N1000", false},
+        {"N200", false}, {"N270", false}, {"N099", false}, {"none", false},
+    };
+    for (const auto& r : rows) EXPECT_EQ(MenuCommandChangesCharts(r.Item), r.Changes) << r.Item;
+}

@@ -218,7 +218,9 @@ TEST_F(Timetable, LineFormsAndZonesOfTheTable)
         // 10:20 at +5:30 is 04:50 UT, 13:50 at +9.
         {"zone 5.5", "5.5", EventLine(2024, 3, 15, 10, 20, -1, Aspect()), 20240315, 135000},
         {"hour only", "9", EventLine(2024, 3, 15, 10, -1, -1, Aspect()), 20240315, 100000},
-        {"year -500", "9", EventLine(-500, 3, 15, 6, 5, -1, Aspect()), -5000315, 60500},
+        // Before the ephemeris: refused with its message, the chart of before stays (0: the
+        // record as it was).
+        {"year -500", "9", EventLine(-500, 3, 15, 6, 5, -1, Aspect()), 0, 0},
         // 00:30 on 1 January at +10 is 14:30 UT on 31 December, 23:30 at +9.
         {"across a year end", "10", EventLine(2024, 1, 1, 0, 30, 0, Aspect()), 20231231, 233000},
     };
@@ -226,11 +228,18 @@ TEST_F(Timetable, LineFormsAndZonesOfTheTable)
         for (const TCommand& cmd : Commands) {
             SCOPED_TRACE(std::string(c.Name) + " " + cmd.Item);
             SetRecords();
+            Form->ChartWrite(Form);
+            const NatalDataRecord before = cmd.Target();
             const std::string asp = WriteAsp("case.asp", {BannerLine(c.Zone), "  Transit", c.Line});
             Run(cmd.Item, {asp}, {Choose(2, &TForm203::Button3)});
-            EXPECT_EQ(cmd.Target().Dymd, c.Dymd);
-            EXPECT_EQ(cmd.Target().Dhms, c.Dhms);
-            for (const std::string& m : Messages()) EXPECT_NE(m, TEV64nptKZ203jikihyou::NotAnEventLineText);
+            EXPECT_EQ(cmd.Target().Dymd, c.Dymd == 0 ? before.Dymd : c.Dymd);
+            EXPECT_EQ(cmd.Target().Dhms, c.Dymd == 0 ? before.Dhms : c.Dhms);
+            bool outside = false;
+            for (const std::string& m : Messages()) {
+                EXPECT_NE(m, TEV64nptKZ203jikihyou::NotAnEventLineText);
+                outside = outside || m.rfind("天文暦の範囲外です", 0) == 0;
+            }
+            EXPECT_EQ(outside, c.Dymd == 0);
             Dialogs->Requests.clear();
         }
     }

@@ -6,11 +6,14 @@
 
 #include <QImage>
 #include <QTest>
+#include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <regex>
 #include <string>
 #include <vector>
@@ -467,7 +470,7 @@ TEST_F(SmallWindow, MissingEphemerisGivesOneMessagePerCommandAndJumpsKeepTheMome
     ChartData.Dnam = "題";
     Type(u's');
     EXPECT_EQ(Messages(), 1);
-    EXPECT_EQ(ChartData.Dymd, 20240622);
+    EXPECT_EQ(ChartData.Dymd, 20240621) << "a step the ephemeris refuses leaves the chart where it was";
     const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
     ChartData.Dnam = "題";
     Form->N10Click(Form);
@@ -499,6 +502,9 @@ TEST_F(SmallWindow, TheArrangementOfAChartWhoseReadFailedSaysWhyOnceAndDrawsNoth
                 if (img.pixel(x, y) != img.pixel(0, 0)) return false;
         return true;
     };
+    // Started after the file's last day, the window has no chart that could be computed: the
+    // damaged file's chart then stays the one the window holds (a good chart would come back).
+    testclock::FixedUtc = 13569433200;  // 2400-01-01 00:00 at +09:00
     Open();
     Tokyo();
     ChartData.Dymd = 20240101;
@@ -562,12 +568,15 @@ TEST_F(SmallWindow, AMomentOutsideTheEphemerisLeavesThePictureAsItWas)
     ASSERT_TRUE(ChartPointsValid);
     const QImage good = Form->Image1->Picture->Bitmap->ToImage();
     ASSERT_GT(ink(), 1000);
-    ChartData.Dymd = -6600211;
-    ChartData.Dhms = 64138;
-    ChartData.Dnam = "架空の古人";
-    Form->Recompute();
+    Form->Recompute([] {
+        ChartData.Dymd = -6600211;
+        ChartData.Dhms = 64138;
+        ChartData.Dnam = "架空の古人";
+    });
     EXPECT_EQ(Messages(), 2);
-    EXPECT_FALSE(ChartPointsValid);
+    EXPECT_TRUE(ChartPointsValid) << "the good chart comes back";
+    EXPECT_EQ(ChartData.Dymd, 20240621);
+    EXPECT_EQ(ChartData.Dnam, "");
     EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == good) << "the good chart and its header stay";
     vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/small_horoscope_outside_ephemeris.png");
 }
@@ -741,10 +750,12 @@ TEST_F(SmallWindowTimeTable, LinesTakeTheTableZoneToTheProgramZone)
         EXPECT_EQ(ChartData.Dnam, "月合太陽");
         EXPECT_EQ(ChartData.Dnat, "東京") << "the place stays";
     }
-    // Year -500 keeps its sign through the zone conversion.
+    // Year -500 lies before the ephemeris: refused with its message, the chart of before stays.
+    Dialogs->Requests.clear();
     LoadWith(Table("9    JST"), [](auto* w) { Choose(w, 3); });
-    EXPECT_EQ(ChartData.Dymd, -500 * 10000 - 3 * 100 - 5);
-    EXPECT_EQ(ChartData.Dhms, 100000);
+    EXPECT_EQ(ChartData.Dymd, 20240305);
+    EXPECT_EQ(ChartData.Dhms, 133000);
+    EXPECT_EQ(Messages(), 1);
 }
 
 TEST_F(SmallWindowTimeTable, ClosingWithoutAChoiceRestoresTheMomentAfterAPreview)
@@ -1233,6 +1244,150 @@ TEST_F(SmallWindow, Screenshots)
         vcltest::ProcessEvents();
         EXPECT_TRUE(vcltest::Grab(Form, std::string(SCREENSHOT_DIR) + "/" + s.File));
         EXPECT_EQ(THO, s.System) << "houses exist at Tokyo";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A chart the ephemeris refuses (a moment after the file's last day, zeros over its block, random
+// bytes over its block), reached by the date dialog, by a person of the selection dialog or by the
+// year step key: the refusal is told once, and the window goes on with the chart it showed, its
+// moment and title, its picture, the arrangement window, the printed page and the place file
+// written at closing. A step used to keep the refused moment with no chart.
+TEST_F(SmallWindow, ARefusedChartLeavesTheWindowAndItsCommandsAsTheyWere)
+{
+    namespace support = testsupport;
+    const struct {
+        const char* Name;
+        int Kind;  // 0 after the file's last day, 1 zeros, 2 random bytes
+        double Dymd;
+    } kinds[] = {{"after the file's last day", 0, 21020301}, {"zeros over the block", 1, 21000218},
+                 {"random bytes over the block", 2, 21000101}};
+    enum class TPath { TypedDate, ChosenPerson, YearStep };
+    const struct {
+        const char* Name;
+        TPath Path;
+    } paths[] = {{"日付入力 (N15)", TPath::TypedDate},
+                 {"出生データ読込 (N24)", TPath::ChosenPerson},
+                 {"the year step key v", TPath::YearStep}};
+    Open();
+    {
+        std::ofstream persons(Dir + "nat/refused.dat", std::ios::binary | std::ios::trunc);
+        persons << "3\r\n";
+        for (const auto& k : kinds)
+            persons << static_cast<int64_t>(k.Dymd) << " 000000 139.767 35.681 \"refused\",\"Tokyo\",\"\",0\r\n";
+    }
+    const std::string source = vcltest::SuiteDir() + "/eph/TEV64eph.dat";
+    struct TShown {
+        NatalDataRecord Data;
+        QImage Picture;
+        std::vector<int32_t> Arranged;
+        QImage Printed;
+        std::string PlaceFile;
+    };
+    const auto shown = [this] {
+        TShown s;
+        s.Data = ChartData;
+        s.Picture = Form->Image1->Picture->Bitmap->ToImage().copy();
+        vcltest::OnNextModal([&s](vcl::TForm* f) {
+            vcltest::ProcessEvents();
+            if (auto* w = dynamic_cast<TEV64horon501hairetsu::TForm501*>(f))
+                for (const auto& g : w->DrawnPlan().Glyphs) s.Arranged.push_back(g.Point * 1000 + static_cast<int32_t>(g.SpreadDeg));
+            f->Close();
+        });
+        Form->N25Click(Form);
+        Dialogs->ThenAnswer(vcl::mrOk);  // print dialog
+        Dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+        Form->Print2Click(Form);
+        const std::string pdf = vcl::Printer()->LastOutputFile();
+        (void)vcltest::ReadPdfView(pdf, 30);
+        s.Printed = QImage(QString::fromStdString(pdf + ".render.png"));
+        fs::remove(pdf);
+        EXPECT_TRUE(ClosingFilesWrite(Dir, BaseSettei.SYSTEMDAT));
+        s.PlaceFile = ReadBytes(Dir + PlaceFileName);
+        Dialogs->Requests.clear();
+        return s;
+    };
+    for (const auto& k : kinds) {
+        const int32_t y = static_cast<int32_t>(k.Dymd / 10000);
+        const auto m = static_cast<uint32_t>(static_cast<int32_t>(k.Dymd / 100) % 100);
+        const int32_t day = support::EphemerisDayNumber(y, m, static_cast<uint32_t>(static_cast<int32_t>(k.Dymd) % 100));
+        const std::string ephemeris = Dir + "eph_" + std::to_string(k.Kind) + ".dat";
+        if (k.Kind == 0) support::WriteEphemerisPiece(source, ephemeris, day - 800, day - 250);
+        if (k.Kind == 1) support::WriteEphemerisZeroedAround(source, ephemeris, day, 500);
+        if (k.Kind == 2) {
+            support::WriteEphemerisPiece(source, ephemeris, day - 500, day + 500);
+            std::ifstream in(ephemeris, std::ios::binary);
+            std::array<char, 1024> block{};
+            in.read(block.data(), block.size());
+            int32_t first = 0;
+            std::memcpy(&first, block.data() + block.size() - 4, 4);
+            std::vector<char> noise(64);
+            std::mt19937 random(4424401);
+            for (char& c : noise) c = static_cast<char>(random() & 0xFF);
+            support::OverwriteBytes(ephemeris, static_cast<std::streamoff>((day - first) / 10) * 1024, noise);
+        }
+        for (const auto& p : paths) {
+            SCOPED_TRACE(std::string(k.Name) + ", " + p.Name);
+            BaseSettei.EPHEMERIS = ephemeris;
+            Form->Recompute([&k] {
+                ChartData = {k.Dymd - 10000, 90000, 139.767, 35.681, "before", "東京", "", 0, false};
+            });
+            ASSERT_TRUE(ChartPointsValid) << "the chart of before is computed";
+            const TShown before = shown();
+            ASSERT_FALSE(before.Arranged.empty());
+            ASSERT_FALSE(before.Printed.isNull());
+
+            switch (p.Path) {
+            case TPath::TypedDate:
+                vcltest::OnNextModal([&k](vcl::TForm* f) {
+                    auto* d = dynamic_cast<TEV64vmqxcommB2::TForm93*>(f);
+                    ASSERT_NE(d, nullptr);
+                    d->Edit1->Text = std::to_string(static_cast<int64_t>(k.Dymd));
+                    d->Edit2->Text = "90000";
+                    d->Button1Click(d);
+                });
+                Form->N15Click(Form);
+                break;
+            case TPath::ChosenPerson:
+                TEV64vmqxcommC1::CurrentDirP = Dir;
+                ASSERT_EQ(TEV64vmqxcommC1::NatalDataFileChoisWrite(Dir + "nat/refused.dat", 0), 0);
+                vcltest::OnNextModal([line = static_cast<int>(&k - kinds)](vcl::TForm* f) {
+                    auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+                    ASSERT_NE(d, nullptr);
+                    const vcl::TRect r = d->ListBox2->ItemRect(line);
+                    vcltest::ClickAt(d->ListBox2, r.Left + 10, r.Top + 3);
+                    vcltest::Click(d->Button4);  // 決定
+                });
+                Form->N24Click(Form);
+                break;
+            case TPath::YearStep: Type(u'v'); break;
+            }
+            // (the date dialog names tables of its own that the test's folder lacks)
+            std::vector<std::string> told;
+            for (const auto& r : Dialogs->Requests)
+                if (r.Kind == vcl::dkMessage && r.Text.find("天文暦") != std::string::npos) told.push_back(r.Text);
+            ASSERT_EQ(told.size(), 1u) << "the refusal is told once";
+            if (k.Kind == 0) {
+                EXPECT_EQ(told[0].rfind("天文暦の範囲外です", 0), 0u) << told[0];
+            } else {
+                EXPECT_EQ(told[0], support::DamagedEphemerisMessage(ephemeris));
+            }
+            Dialogs->Requests.clear();
+
+            EXPECT_TRUE(ChartPointsValid);
+            const TShown after = shown();
+            EXPECT_EQ(after.Data.Dymd, before.Data.Dymd);
+            EXPECT_EQ(after.Data.Dhms, before.Data.Dhms);
+            EXPECT_EQ(after.Data.Dnam, before.Data.Dnam);
+            EXPECT_EQ(after.Data.Dlon, before.Data.Dlon);
+            EXPECT_TRUE(after.Picture == before.Picture) << "the picture of before";
+            EXPECT_EQ(after.Arranged, before.Arranged) << "天体配列";
+            EXPECT_TRUE(after.Printed == before.Printed) << "印刷";
+            EXPECT_EQ(after.PlaceFile, before.PlaceFile) << "the place file written at closing";
+        }
     }
 }
 
