@@ -194,7 +194,8 @@ std::function<void(const fs::path&)> FolderInPlaceOf(const char* file)
 
 const std::vector<std::string> Range{"範囲外"};
 const std::vector<std::string> Ephemeris{"eph/TEV64eph.dat"};
-const std::vector<std::string> BaseSettings{"VmqxTEV64.dat"};
+/// (the file by its name, or what it is: a missing file has no path to name)
+const std::vector<std::string> BaseSettings{"VmqxTEV64.dat", "基本設定"};
 
 const std::vector<TFollow> HoroscopeFollows{
     {"window", "", "", false},
