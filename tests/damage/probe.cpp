@@ -32,7 +32,7 @@
 // name the form's code gives it (Edit2, ListBox2: the second the form made). When the main
 // window has been hidden by a command (a program that shows its results in a window of their
 // own), the other windows still open get their pictures all the same, and the run ends as "main
-// form gone".
+// form gone". A page without a name is turned to by its caption.
 //
 // Besides the message boxes, modal forms and exceptions the report holds every text the program
 // wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
