@@ -20,6 +20,19 @@
 //   PROBE_INPUT    the text that input dialogs are answered with (OK), and that a "type" step
 //                  writes into a modal form's edit; without it input dialogs are cancelled
 //   PROBE_SETTLE_MS how long the shown window is left to settle (default 300)
+//   PROBE_PRINT    when set, print dialogs are answered with OK (the document then goes where the
+//                  printer puts it without a printer: a PDF file, see vcl's TPrinter); without it
+//                  they are cancelled
+//
+// Further steps: "mark" (among the commands) starts the part of the run that a test compares:
+// the report says where ("mark"), and every text written into a window from then on is reported
+// once more as "marked-text". "<Name>:=<text>" (a command after "click:", or a modal step) writes
+// the text into the edit of that name, or ticks the check box of that name or caption ("1") or
+// clears it (any other text). An edit or list box without a name is found by the number in the
+// name the form's code gives it (Edit2, ListBox2: the second the form made). When the main
+// window has been hidden by a command (a program that shows its results in a window of their
+// own), the other windows still open get their pictures all the same, and the run ends as "main
+// form gone". A page without a name is turned to by its caption.
 //
 // Besides the message boxes, modal forms and exceptions the report holds every text the program
 // wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
@@ -44,6 +57,7 @@
 #include <map>
 #include <memory>
 #include <set>
+#include <typeinfo>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -108,11 +122,18 @@ std::string PictureFile;
 bool ReportWritten = false;
 /// Every text written into a window, each once.
 std::set<std::string> WindowTexts;
+/// The texts written since the "mark" step, each once; Marked tells whether it has come.
+std::set<std::string> MarkedTexts;
+bool Marked = false;
 
-void ObserveCanvasText(const std::string& text)
+void AddWindowText(const std::string& text)
 {
-    if (!text.empty()) WindowTexts.insert(text);
+    if (text.empty()) return;
+    WindowTexts.insert(text);
+    if (Marked) MarkedTexts.insert(text);
 }
+
+void ObserveCanvasText(const std::string& text) { AddWindowText(text); }
 
 /// The texts of the visible controls of a window that show a text of the program's.
 void RecordControlTexts(QWidget* window)
@@ -130,7 +151,7 @@ void RecordControlTexts(QWidget* window)
         else if (auto* panel = dynamic_cast<vcl::TPanel*>(c)) text = panel->Caption;
         else if (auto* group = dynamic_cast<vcl::TGroupBox*>(c)) text = group->Caption;
         else if (auto* bar = dynamic_cast<vcl::TStatusBar*>(c)) text = bar->SimpleText;
-        if (!text.empty()) WindowTexts.insert(text);
+        AddWindowText(text);
     }
 }
 
@@ -141,6 +162,7 @@ void WriteReport(const std::string& end)
     std::ofstream out(ReportFile + ".part", std::ios::binary | std::ios::trunc);
     for (const auto& [word, value] : Report.Lines) out << word << '\t' << Escaped(value) << '\n';
     for (const auto& text : WindowTexts) out << "window-text\t" << Escaped(text) << '\n';
+    for (const auto& text : MarkedTexts) out << "marked-text\t" << Escaped(text) << '\n';
     out << "end\t" << Escaped(end) << '\n';
     out.close();
     std::rename((ReportFile + ".part").c_str(), ReportFile.c_str());
@@ -180,6 +202,7 @@ public:
             a.Value = vcl::Application->ProgramFolder + answer;
             a.Files = {a.Value};
         }
+        if (r.Kind == vcl::dkPrint && std::getenv("PROBE_PRINT")) a.Result = vcl::mrOk;
         if (r.Kind == vcl::dkMessage) {
             if (r.Buttons & vcl::mbOK) a.Result = vcl::mrOk;
             else if (r.Buttons & vcl::mbCancel) a.Result = vcl::mrCancel;
@@ -208,22 +231,21 @@ void Finish(const std::string& end)
     QTimer::singleShot(2000, [] { std::_Exit(0); });
 }
 
-void TakePicture()
+/// The pictures and texts of the windows still open besides the main window (tool windows of a
+/// command, or the result window of a program that hid its main window), in the order of their
+/// titles. inFrames: a window whose form is the frame's child counts too (a form shown in a
+/// dialog frame of its own).
+void RecordOtherWindows(QWidget* main, bool inFrames)
 {
-    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
-    if (!form || !form->Widget() || !form->Widget()->isVisible()) {
-        Finish("main form gone");
-        return;
-    }
-    Report.Add("caption", form->Caption);
-    RecordControlTexts(form->Widget());
-    const QPixmap pix = form->Widget()->grab();
-    if (!pix.isNull() && pix.save(QString::fromStdString(PictureFile), "PNG")) Report.Add("picture", PictureFile);
-    // The other windows still open (tool windows of a command), in the order of their titles.
     std::vector<std::pair<std::string, QWidget*>> others;
     for (QWidget* w : QApplication::topLevelWidgets()) {
-        if (w == form->Widget() || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
+        if (w == main || !w->isVisible() || w->windowType() == Qt::Popup || w->windowType() == Qt::ToolTip) continue;
         auto* other = dynamic_cast<vcl::TForm*>(vcl::TControl::ControlOf(w));
+        if (!other && inFrames) {
+            for (QWidget* child : w->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if ((other = dynamic_cast<vcl::TForm*>(vcl::TControl::ControlOf(child)))) break;
+            if (other && other->Widget() == main) other = nullptr;
+        }
         if (other) others.emplace_back(other->Caption, w);
     }
     std::stable_sort(others.begin(), others.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
@@ -235,6 +257,21 @@ void TakePicture()
         const QPixmap formPix = w->grab();
         if (!formPix.isNull() && formPix.save(QString::fromStdString(picture), "PNG")) Report.Add("form-picture", picture);
     }
+}
+
+void TakePicture()
+{
+    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (!form || !form->Widget() || !form->Widget()->isVisible()) {
+        RecordOtherWindows(form ? form->Widget() : nullptr, true);
+        Finish("main form gone");
+        return;
+    }
+    Report.Add("caption", form->Caption);
+    RecordControlTexts(form->Widget());
+    const QPixmap pix = form->Widget()->grab();
+    if (!pix.isNull() && pix.save(QString::fromStdString(PictureFile), "PNG")) Report.Add("picture", PictureFile);
+    RecordOtherWindows(form->Widget(), false);
     Finish("shown");
 }
 
@@ -253,6 +290,21 @@ vcl::TComponent* Find(vcl::TComponent* owner, const std::function<bool(vcl::TCom
     return nullptr;
 }
 
+/// The edit or list box without a name that the Parts call Edit<n> or ListBox<n>: the n-th edit or
+/// list box that the form made (n from 1); null when the name is no such name or there is none.
+vcl::TComponent* NthOfItsKind(vcl::TForm* form, const std::string& name)
+{
+    const bool edit = name.rfind("Edit", 0) == 0, list = name.rfind("ListBox", 0) == 0;
+    const std::string number = name.substr(edit ? 4 : list ? 7 : 0);
+    if ((!edit && !list) || number.empty() || number.find_first_not_of("0123456789") != std::string::npos) return nullptr;
+    int n = std::atoi(number.c_str());
+    // (a folder or file list is a list box of another kind, and not counted)
+    return Find(form, [&](vcl::TComponent* x) {
+        const bool kind = edit ? typeid(*x) == typeid(vcl::TEdit) : typeid(*x) == typeid(vcl::TListBox);
+        return kind && --n == 0;
+    });
+}
+
 /// Clicks the menu item, button or other control of that name of a form, or turns to its page of
 /// that name as a click on the page's tab does; false when it has none. "<Name>=<n>" chooses row n
 /// of the list box of that name and clicks it; "<Name>@sca" releases the mouse on the control of
@@ -260,6 +312,26 @@ vcl::TComponent* Find(vcl::TComponent* owner, const std::function<bool(vcl::TCom
 /// PROBE_INPUT into the form's active edit.
 bool ClickIn(vcl::TForm* form, const std::string& step)
 {
+    if (const auto set = step.find(":="); set != std::string::npos) {
+        const std::string name = step.substr(0, set), text = step.substr(set + 2);
+        vcl::TComponent* c = form->FindComponent(name);
+        if (!c) c = Find(form, [&name](vcl::TComponent* x) { return x->Name == name; });
+        if (!c) c = NthOfItsKind(form, name);
+        // a check box without a name is found by its caption
+        if (!c) c = Find(form, [&name](vcl::TComponent* x) {
+            auto* box = dynamic_cast<vcl::TCheckBox*>(x);
+            return box && box->Caption() == name;
+        });
+        if (auto* edit = dynamic_cast<vcl::TEdit*>(c)) {
+            edit->Text = text;
+            return true;
+        }
+        if (auto* box = dynamic_cast<vcl::TCheckBox*>(c)) {
+            box->Checked = text == "1";
+            return true;
+        }
+        return false;
+    }
     if (step == "type") {
         auto* edit = dynamic_cast<vcl::TEdit*>(form->ActiveControl());
         if (!edit) return false;
@@ -283,11 +355,15 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
     // A control owned by a panel of the form is found among the panel's components.
     if (!c) c = Find(form, [&name](vcl::TComponent* x) { return x->Name == name; });
     if (row >= 0) {
-        // A form's one list box without a name is found as such.
+        // A list box without a name is found by its number (ListBox2: the form's second), a
+        // form's one list box without a name as such.
+        if (!c) c = NthOfItsKind(form, name);
         if (!c) c = Find(form, [](vcl::TComponent* x) { return dynamic_cast<vcl::TListBox*>(x) != nullptr; });
         auto* list = dynamic_cast<vcl::TListBox*>(c);
         if (!list || row >= list->Items->Count) return false;
         list->ItemIndex = row;
+        // a list of several choices has the row chosen as a click chooses it
+        if (list->MultiSelect) list->Selected[row] = true;
         list->Click();
         return true;
     }
@@ -308,15 +384,20 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
         control->Click();
         return true;
     }
-    // A menu item, a button or a static text without a name is found by its caption.
+    // A menu item, a button, a static text or a page without a name is found by its caption.
     if (c) return false;
     vcl::TComponent* captioned = Find(form, [&name](vcl::TComponent* x) {
         // (a sub-menu of the same caption as its one command is passed over for the command)
         if (auto* item = dynamic_cast<vcl::TMenuItem*>(x)) return item->Caption() == name && item->Count() == 0;
         if (auto* button = dynamic_cast<vcl::TButton*>(x)) return button->Caption() == name;
         if (auto* text = dynamic_cast<vcl::TStaticText*>(x)) return text->Caption() == name;
+        if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(x)) return sheet->Caption() == name;
         return false;
     });
+    if (auto* sheet = dynamic_cast<vcl::TTabSheet*>(captioned); sheet && sheet->PageControl()) {
+        sheet->PageControl()->Tabs()->setCurrentIndex(sheet->PageIndex());
+        return true;
+    }
     if (auto* item = dynamic_cast<vcl::TMenuItem*>(captioned)) {
         item->Click();
         return true;
@@ -353,6 +434,12 @@ void RunCommands(std::vector<std::string> steps, size_t next)
     const std::string click = "click:", modal = "modal:";
     const std::string step = steps[next++];
     Report.Add("command", step);
+    if (step == "mark") {
+        Marked = true;
+        Report.Add("mark", "");
+        QTimer::singleShot(0, [steps = std::move(steps), next] { RunCommands(steps, next); });
+        return;
+    }
     vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
     if (step.rfind(click, 0) != 0 || !form) {
         Finish("command unknown");

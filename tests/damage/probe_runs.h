@@ -1,0 +1,271 @@
+#pragma once
+// Installations of their own and runs of the probe (probe.cpp) in them, for the tables that start
+// the programs: a copy of the program folder (build/suite) in which the probe is linked under
+// every program's name, the large read-only files linked to the originals; a run in a home folder
+// of its own at a fixed present moment, offscreen, and what its report says.
+//
+// The including file defines SUITE_DIR, PROBE and SCREEN_CONFIG.
+#include <algorithm>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <optional>
+#include <signal.h>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <thread>
+#include <unistd.h>
+#include <vector>
+
+extern char** environ;
+
+namespace probe_runs {
+
+namespace fs = std::filesystem;
+using TBytes = std::string;
+
+inline const std::vector<const char*> AllPrograms{"TEV64horoKZ", "TEV64horo",   "TEV64timeasp", "TEV64aisyou", "TEV64sichu",
+                                                  "TEV64sangen", "TEV64syuku", "TEV64sibi",    "TEV64vmqx"};
+
+inline TBytes ReadBytes(const fs::path& p)
+{
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+inline void WriteBytes(const fs::path& p, const TBytes& b)
+{
+    fs::remove(p);  // a link to the original is replaced, never written through
+    fs::create_directories(p.parent_path());
+    std::ofstream out(p, std::ios::binary | std::ios::trunc);
+    out << b;
+}
+
+inline bool IsProgram(const std::string& name)
+{
+    return std::find_if(AllPrograms.begin(), AllPrograms.end(), [&](const char* p) { return name == p; }) !=
+           AllPrograms.end();
+}
+
+/// A copy of the program folder with the probe under every program's name. The ephemeris file
+/// and the map pages are linked (read only, large); a damaged file replaces its link.
+inline void MakeInstallation(const fs::path& dest)
+{
+    const fs::path suite = SUITE_DIR;
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    for (const auto& e : fs::recursive_directory_iterator(suite)) {
+        const fs::path rel = fs::relative(e.path(), suite);
+        const std::string relText = rel.generic_string();
+        if (relText == "sysTEV64/g") {
+            fs::create_directory_symlink(e.path(), dest / rel);
+            continue;
+        }
+        if (relText.rfind("sysTEV64/g/", 0) == 0) continue;
+        if (e.is_directory()) {
+            fs::create_directories(dest / rel);
+            continue;
+        }
+        if (rel.parent_path().empty() && (IsProgram(relText) || relText == "libTEV64vmqxcomm.so")) continue;
+        // a PDF or other output a person's run left in the program folder is no part of it
+        if (relText.rfind("out/", 0) == 0) continue;
+        if (relText == "eph/TEV64eph.dat") {
+            fs::create_symlink(e.path(), dest / rel);
+            continue;
+        }
+        fs::copy_file(e.path(), dest / rel);
+    }
+    for (const char* p : AllPrograms) {
+        std::error_code ec;
+        fs::create_hard_link(PROBE, dest / p, ec);
+        if (ec) fs::copy_file(PROBE, dest / p);
+    }
+}
+
+/// Copies an installation made by MakeInstallation (links stay links).
+inline void CopyInstallation(const fs::path& from, const fs::path& dest)
+{
+    fs::remove_all(dest);
+    fs::create_directories(dest);
+    for (const auto& e : fs::directory_iterator(from)) {
+        const std::string name = e.path().filename().string();
+        if (IsProgram(name)) {
+            std::error_code ec;
+            fs::create_hard_link(PROBE, dest / name, ec);
+            if (ec) fs::copy_file(PROBE, dest / name);
+            continue;
+        }
+        fs::copy(e.path(), dest / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+    }
+}
+
+/// What one run of the probe saw. The parts after the "mark" step (probe.cpp) are kept apart.
+struct TRun {
+    std::string Program;
+    fs::path Folder;
+    std::vector<std::string> Messages;     // dialog texts, modal forms and exceptions, in order
+    std::vector<std::string> WindowTexts;  // the texts the program wrote into its windows, each once
+    std::string End;                       // "shown", or how it ended
+    fs::path Picture;
+    std::vector<fs::path> ModalPictures;  // the modal forms, as they came up
+    std::vector<fs::path> FormPictures;   // the other windows open at the end, by their titles
+    bool Reported = false;
+    // from the mark on
+    bool Marked = false;
+    std::vector<std::string> MarkedMessages;
+    std::vector<std::string> MarkedTexts;
+    std::vector<fs::path> MarkedModalPictures;
+};
+
+inline std::string Unescaped(const std::string& s)
+{
+    std::string out;
+    for (size_t i = 0; i < s.size(); ++i) {
+        if (s[i] == '\\' && i + 1 < s.size()) {
+            const char c = s[++i];
+            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+inline TRun ReadReport(const fs::path& file)
+{
+    TRun run;
+    std::ifstream in(file, std::ios::binary);
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto tab = line.find('\t');
+        const std::string word = line.substr(0, tab);
+        const std::string value = tab == std::string::npos ? std::string() : Unescaped(line.substr(tab + 1));
+        if (word == "mark") {
+            run.Marked = true;
+        } else if (word == "dialog" || word == "exception" || word == "modal" || word == "modal-refused-close") {
+            run.Messages.push_back(word + ": " + value);
+            if (run.Marked) run.MarkedMessages.push_back(word + ": " + value);
+        } else if (word == "picture") {
+            run.Picture = value;
+        } else if (word == "modal-picture") {
+            run.ModalPictures.push_back(value);
+            if (run.Marked) run.MarkedModalPictures.push_back(value);
+        } else if (word == "form-picture") {
+            run.FormPictures.push_back(value);
+        } else if (word == "window-text") {
+            run.WindowTexts.push_back(value);
+        } else if (word == "marked-text") {
+            run.MarkedTexts.push_back(value);
+        } else if (word == "end") {
+            run.End = value;
+            run.Reported = true;
+        }
+    }
+    return run;
+}
+
+/// How a run goes: the probe's commands (PROBE_COMMAND), the file the first open or save dialog
+/// is answered with (PROBE_ANSWER), the text typed where the program asks (PROBE_INPUT), and
+/// whether print dialogs are answered with OK (PROBE_PRINT).
+struct TRunSteps {
+    std::string Commands;
+    std::string Answer;
+    std::string Input;
+    bool Print = false;
+};
+
+/// Starts the probe as `program` in installation `folder`; the report and picture go to `out`.
+inline pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out, const TRunSteps& steps)
+{
+    // A home of its own, so that nothing of the user's desktop stands in for the installation's
+    // files: no font installed in the user's font folder, no settings of the user's, no font
+    // cache made with another font file.
+    const fs::path home = out / "home";
+    fs::create_directories(home / ".local/share");
+    fs::create_directories(home / ".config");
+    fs::create_directories(home / ".cache");
+    std::vector<std::string> env;
+    for (char** e = environ; *e; ++e) {
+        const std::string v = *e;
+        bool own = false;
+        for (const char* name : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
+                                 "XDG_RUNTIME_DIR=", "TZ=", "PROBE_"})
+            own = own || v.rfind(name, 0) == 0;
+        if (!own) env.push_back(v);
+    }
+    env.push_back(std::string("QT_QPA_PLATFORM=offscreen:configfile=") + SCREEN_CONFIG);
+    env.push_back("HOME=" + home.string());
+    env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
+    env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
+    env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
+    env.push_back("TZ=JST-9");
+    env.push_back("PROBE_REPORT=" + (out / "report.txt").string());
+    env.push_back("PROBE_PICTURE=" + (out / "window.png").string());
+    if (!steps.Commands.empty()) env.push_back("PROBE_COMMAND=" + steps.Commands);
+    if (!steps.Answer.empty()) env.push_back("PROBE_ANSWER=" + steps.Answer);
+    if (!steps.Input.empty()) env.push_back("PROBE_INPUT=" + steps.Input);
+    if (steps.Print) env.push_back("PROBE_PRINT=1");
+    std::vector<char*> envp;
+    for (auto& v : env) envp.push_back(v.data());
+    envp.push_back(nullptr);
+    const std::string exe = (folder / program).string();
+    std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    const std::string log = (out / "output.txt").string();
+    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&actions, 1, 2);
+    pid_t pid = -1;
+    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
+    posix_spawn_file_actions_destroy(&actions);
+    return pid;
+}
+
+struct TJob {
+    fs::path Folder;
+    std::string Program;
+    fs::path Out;
+    TRunSteps Steps;
+    TRun Result;
+    /// Makes the installation just before the run and judges it just after, so that only the
+    /// installations of the running jobs take room.
+    std::function<void()> Prepare;
+    std::function<void()> Finish;
+};
+
+/// Runs the jobs, a few at a time (each is a program start of a second or two, most of it waiting
+/// for the windows to settle).
+inline void RunJobs(const std::vector<TJob*>& jobs)
+{
+    const size_t parallel = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
+    std::map<pid_t, TJob*> running;
+    size_t next = 0;
+    while (next < jobs.size() || !running.empty()) {
+        while (next < jobs.size() && running.size() < parallel) {
+            TJob* job = jobs[next++];
+            if (job->Prepare) job->Prepare();
+            fs::create_directories(job->Out);
+            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Steps);
+            if (pid > 0) running[pid] = job;
+        }
+        if (running.empty()) break;
+        int status = 0;
+        const pid_t done = ::waitpid(-1, &status, 0);
+        const auto it = running.find(done);
+        if (it == running.end()) continue;
+        TJob* job = it->second;
+        running.erase(it);
+        job->Result = ReadReport(job->Out / "report.txt");
+        job->Result.Program = job->Program;
+        job->Result.Folder = job->Folder;
+        if (job->Finish) job->Finish();
+    }
+}
+
+}  // namespace probe_runs

@@ -1,0 +1,564 @@
+// After a refusal every window shows the last good state: a chart that cannot be computed (a
+// moment outside the ephemeris file, a damaged block of it, a refused person, a write that
+// failed, a first start whose basic settings were cancelled) is told in a message, and the main
+// window and everything derived from the chart -- tool windows, the explanation, the printed
+// page, a saved or handed-over file -- stay what they were before it (at start: what the
+// installation's own values give).
+//
+// Each row is a program and a refusal; each of its follow-ups (the window alone, a tool window,
+// 印刷, ...) is two runs of the probe (probe.cpp) in installations of their own: run A starts the
+// program (the good state), marks, and runs the follow-up; run B starts it, meets the refusal,
+// marks, and runs the same follow-up. B passes when it told the refusal (a new message or window
+// text holding one of the row's words) and everything from the mark on equals A's: the main
+// window's picture, the other open windows' pictures, the modal forms' pictures, the messages,
+// the texts written into windows, the printed pages (the PDF files a print without printer
+// writes, rendered page by page) and the row's files. Pictures and reports of failing runs are
+// kept in build/tests/refusal_failures/<row>/.
+#include <gtest/gtest.h>
+
+#include <QImage>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "tests/damage/probe_runs.h"
+
+namespace {
+
+using namespace probe_runs;
+
+const fs::path Cases = CASES_DIR;
+const fs::path Failures = FAILURES_DIR;
+
+// ---- what the runs do -----------------------------------------------------------------------------
+
+/// A follow-up: the steps run after the mark, and what it gives besides the windows.
+struct TFollow {
+    const char* Name;
+    std::string Steps;   // probe steps after "mark"; empty: the windows as they are
+    std::string Answer;  // the file the first open or save dialog is answered with
+    bool Print = false;  // print dialogs answered with OK
+};
+
+/// A file of the installation whose bytes after the run are compared (path from the program
+/// folder); a missing file compares as missing.
+using TFiles = std::vector<std::string>;
+
+struct TRow {
+    const char* Name;
+    const char* Program;
+    /// The steps of the refusal in run B, before the mark (empty: the refusal is at start).
+    std::string Refuse;
+    /// Changes B's installation (a damaged block, emptied base settings, a hand-over file).
+    std::function<void(const fs::path& installation)> Damage;
+    /// B told the refusal: a new message or window text holds one of these.
+    std::vector<std::string> Told;
+    std::vector<TFollow> Follows;
+    TFiles Files;
+    /// The refusal comes in the follow-up itself (a write that fails): its message, which comes
+    /// after the mark, is no difference.
+    bool RefusedByFollow = false;
+    /// A refusal at start of a person that cannot be shown: there is no good state yet, so B also
+    /// passes when nothing of it names a stem or a branch (no pillar, no reading) instead of
+    /// showing the state of a start without the person.
+    bool NoGoodStateYet = false;
+};
+
+/// The row with its refusal in its follow-up (TRow::RefusedByFollow).
+TRow RefusedByFollow(TRow row)
+{
+    row.RefusedByFollow = true;
+    return row;
+}
+
+/// The row whose refusal leaves no good state (TRow::NoGoodStateYet).
+TRow NoGoodStateYet(TRow row)
+{
+    row.NoGoodStateYet = true;
+    return row;
+}
+
+void PrintTo(const TRow& row, std::ostream* os) { *os << row.Name; }
+
+/// The selection dialog's last choice (NatCTemp.tmp): the file sample.dat of the birth-data
+/// folder, its first record; every installation of the table has it, so that the dialog opens on
+/// the sample persons.
+const std::string LastChoice = "nat\r\nsample.dat\r\n0\r\n";
+
+/// The records of nat/sample.dat as the selection dialog lists them (in the file's order).
+constexpr int TokyoPerson = 0;     // 1980-01-01 03:30 UT
+constexpr int KyotoPerson = 4;     // 伊藤一郎, 1600-10-21 08:00 JST: before the file's first day
+constexpr int AncientPerson = 5;   // 架空の古人, born -660
+
+std::string DateTyped(const char* command, const char* date, const char* time)
+{
+    return std::string("click:") + command + ";modal:Edit1:=" + date + ";modal:Edit2:=" + time + ";modal:決定";
+}
+
+std::string PersonChosen(const char* command, int record)
+{
+    return std::string("click:") + command + ";modal:ListBox2=" + std::to_string(record) + ";modal:決定";
+}
+
+// ---- damaged installations ------------------------------------------------------------------------
+
+int64_t ModifiedJulianDay(int64_t y, int64_t m, int64_t d)
+{
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + 40587;
+}
+
+/// The ephemeris file with `bytes` bytes from `byte` written from `from` bytes before the start
+/// of the block that holds the day (blocks of 1024 bytes of 10 days, see core/ephemeris.h); made
+/// once per damage beside the cases, and linked into the installations that use it.
+fs::path DamagedEphemeris(const std::string& name, int64_t y, int64_t m, int64_t d, size_t bytes, size_t before,
+                          const std::function<char(size_t)>& byte)
+{
+    const fs::path file = Cases / ("ephemeris-" + name + ".dat");
+    if (fs::exists(file)) return file;
+    TBytes eph = ReadBytes(fs::path(SUITE_DIR) / "eph/TEV64eph.dat");
+    int32_t firstDay = 0;
+    std::memcpy(&firstDay, eph.data() + 255 * 4, 4);
+    const size_t block = static_cast<size_t>((ModifiedJulianDay(y, m, d) - firstDay) / 10);
+    const size_t from = block * 1024 - before;
+    for (size_t i = from; i < from + bytes && i < eph.size(); ++i) eph[i] = byte(i);
+    fs::create_directories(Cases);
+    // (another test of the table may be making the same file at the same time)
+    const fs::path part = file.string() + "." + std::to_string(::getpid()) + ".part";
+    WriteBytes(part, eph);
+    fs::rename(part, file);
+    return file;
+}
+
+void LinkEphemeris(const fs::path& installation, const fs::path& damaged)
+{
+    fs::remove(installation / "eph/TEV64eph.dat");
+    fs::create_symlink(damaged, installation / "eph/TEV64eph.dat");
+}
+
+/// 4096 zero bytes (four blocks) around the block of 2100-02-18, the middle of the file.
+std::function<void(const fs::path&)> ZeroRunAt2100()
+{
+    return [](const fs::path& inst) {
+        LinkEphemeris(inst, DamagedEphemeris("zero-2100", 2100, 2, 18, 4096, 2048, [](size_t) { return '\0'; }));
+    };
+}
+
+/// 64 random bytes at the start of the block of 2100-01-01 (the Sun's samples).
+std::function<void(const fs::path&)> RandomBytesAt2100()
+{
+    return [](const fs::path& inst) {
+        std::mt19937 gen(20261216);
+        LinkEphemeris(inst, DamagedEphemeris("random-2100", 2100, 1, 1, 64, 0,
+                                             [&gen](size_t) { return static_cast<char>(gen() & 0xFF); }));
+    };
+}
+
+/// The block of 1980-01-01 (the Tokyo person's birth) zeroed.
+std::function<void(const fs::path&)> ZeroBlockAt1980()
+{
+    return [](const fs::path& inst) {
+        LinkEphemeris(inst, DamagedEphemeris("zero-1980", 1980, 1, 1, 1024, 0, [](size_t) { return '\0'; }));
+    };
+}
+
+std::function<void(const fs::path&)> Written(const char* file, std::string bytes)
+{
+    return [file, bytes](const fs::path& inst) { WriteBytes(inst / file, bytes); };
+}
+
+std::function<void(const fs::path&)> Removed(const char* file)
+{
+    return [file](const fs::path& inst) { fs::remove(inst / file); };
+}
+
+/// A folder where the program writes its file: the write fails.
+std::function<void(const fs::path&)> FolderInPlaceOf(const char* file)
+{
+    return [file](const fs::path& inst) {
+        fs::remove(inst / file);
+        fs::create_directories(inst / file);
+    };
+}
+
+// ---- the table ------------------------------------------------------------------------------------
+
+const std::vector<std::string> Range{"範囲外"};
+const std::vector<std::string> Ephemeris{"eph/TEV64eph.dat"};
+/// (the file by its name, or what it is: a missing file has no path to name)
+const std::vector<std::string> BaseSettings{"VmqxTEV64.dat", "基本設定"};
+
+const std::vector<TFollow> HoroscopeFollows{
+    {"window", "", "", false},
+    {"印刷", "click:N601", "", true},
+    {"天体配列", "click:N501", "", false},
+    {"出生サビアン表", "click:N209", "", false},
+    {"タブ情報保存", "click:N002", "out/tabs.hD", false},
+};
+/// the saved tab set and the Sabian table's text file
+const TFiles HoroscopeFiles{"out/tabs.hD", "out/Hsab0000.txt"};
+
+const std::vector<TFollow> SmallFollows{
+    {"window", "", "", false},
+    {"印刷", "click:印刷", "", true},
+    {"天体配列", "click:天体配列", "", false},
+};
+/// the chart's place and moment, handed to the next start when the window closes
+const TFiles SmallFiles{"NatHTemp.tmp"};
+
+const std::vector<TFollow> PillarFollows{
+    {"window", "", "", false},
+    {"説明", "click:説明", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
+const std::vector<TFollow> CompatibilityFollows{
+    {"相性座相", "", "", false},
+    {"相性上昇点", "click:相性上昇点", "", false},
+    {"相性ハーフサム", "click:相性ハーフサム", "", false},
+    {"座興相性", "click:座興相性", "", false},
+    {"印刷", "click:印 刷", "", true},
+};
+/// the persons' files, which the next start reads
+const TFiles CompatibilityFiles{"NatDTemp1.tmp", "NatDTemp2.tmp"};
+
+/// The hand-over file of the Kyoto person (1600-10-20 23:00 UT), as the selection dialog writes
+/// it: the person's record line of the sample birth data.
+std::function<void(const fs::path&)> KyotoHandedOver()
+{
+    return [](const fs::path& inst) {
+        std::istringstream in(ReadBytes(inst / "nat/sample.dat"));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("16001020 ", 0) == 0) WriteBytes(inst / "NatDTemp.tmp", line + "\n");
+    };
+}
+
+const std::vector<TRow> Rows{
+    // the full horoscope: 出生円 → 日付時刻入力, 出生data読込
+    {"HoroscopeOutsideRange", "TEV64horoKZ", DateTyped("N204", "17000101", "120000"), nullptr, Range, HoroscopeFollows,
+     HoroscopeFiles},
+    {"HoroscopeZeroRun", "TEV64horoKZ", DateTyped("N204", "21000218", "090000"), ZeroRunAt2100(), Ephemeris,
+     HoroscopeFollows, HoroscopeFiles},
+    {"HoroscopeRandomBytes", "TEV64horoKZ", DateTyped("N204", "21000101", "120000"), RandomBytesAt2100(), Ephemeris,
+     HoroscopeFollows, HoroscopeFiles},
+    {"HoroscopeRefusedPerson", "TEV64horoKZ", PersonChosen("N202", KyotoPerson), nullptr, Range, HoroscopeFollows,
+     HoroscopeFiles},
+    // the smaller horoscope, the same cases
+    {"SmallOutsideRange", "TEV64horo", DateTyped("日付時刻入力", "17000101", "120000"), nullptr, Range, SmallFollows,
+     SmallFiles},
+    {"SmallZeroRun", "TEV64horo", DateTyped("日付時刻入力", "21000218", "090000"), ZeroRunAt2100(), Ephemeris,
+     SmallFollows, SmallFiles},
+    {"SmallRandomBytes", "TEV64horo", DateTyped("日付時刻入力", "21000101", "120000"), RandomBytesAt2100(), Ephemeris,
+     SmallFollows, SmallFiles},
+    {"SmallRefusedPerson", "TEV64horo", PersonChosen("出生データ読込", KyotoPerson), nullptr, Range, SmallFollows,
+     SmallFiles},
+    // Four Pillars: 出生変更 to a person outside the file, or one whose birth's block is damaged
+    {"PillarsRefusedPerson", "TEV64sichu", PersonChosen("出生変更", KyotoPerson), nullptr, Range, PillarFollows, {}},
+    {"PillarsDamagedBlock", "TEV64sichu", PersonChosen("出生変更", TokyoPerson), ZeroBlockAt1980(), Ephemeris,
+     PillarFollows, {}},
+    // ... or handed over at start: no good state yet, so the start is compared with one without a
+    // hand-over (the present moment), or must show no pillars at all (see NoPillars)
+    NoGoodStateYet({"PillarsHandedOverAtStart", "TEV64sichu", "", KyotoHandedOver(), Range, PillarFollows, {}}),
+    // compatibility: 出生Ａ変更 to a person born -660
+    {"CompatibilityRefusedPerson", "TEV64aisyou", PersonChosen("出生Ａ変更", AncientPerson), nullptr, Range,
+     CompatibilityFollows, CompatibilityFiles},
+    // the aspect time table: 計算開始 with ﾌｧｲﾙ出力 into a file that cannot be written
+    RefusedByFollow({"TimeTableWriteFailed", "TEV64timeasp", "", FolderInPlaceOf("out/timeasp.asp"), {"timeasp.asp"},
+                     {{"result window", "click:ﾌｧｲﾙ出力:=1;click:計算開始", "", false}}, {}}),
+    // a first start without base settings, the basic settings dialog cancelled: the
+    // installation's chart
+    {"HoroscopeBaseSettingsEmptied", "TEV64horoKZ", "", Written("VmqxTEV64.dat", ""), BaseSettings,
+     {{"window", "", "", false}, {"印刷", "click:N601", "", true}}, {}},
+    {"HoroscopeBaseSettingsMissing", "TEV64horoKZ", "", Removed("VmqxTEV64.dat"), BaseSettings,
+     {{"window", "", "", false}}, {}},
+    {"SmallBaseSettingsEmptied", "TEV64horo", "", Written("VmqxTEV64.dat", ""), BaseSettings,
+     {{"window", "", "", false}, {"印刷", "click:印刷", "", true}}, {}},
+    {"SmallBaseSettingsMissing", "TEV64horo", "", Removed("VmqxTEV64.dat"), BaseSettings, {{"window", "", "", false}},
+     {}},
+    {"CompatibilityBaseSettingsEmptied", "TEV64aisyou", "", Written("VmqxTEV64.dat", ""), BaseSettings,
+     {{"相性座相", "", "", false}, {"相性上昇点", "click:相性上昇点", "", false}}, {}},
+    {"CompatibilityBaseSettingsMissing", "TEV64aisyou", "", Removed("VmqxTEV64.dat"), BaseSettings,
+     {{"相性座相", "", "", false}}, {}},
+};
+
+// ---- judging ----------------------------------------------------------------------------------------
+
+std::string InFolder(std::string text, const fs::path& folder)
+{
+    const std::string path = folder.string();
+    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+        text.replace(at, path.size(), "<installation>");
+        at += 14;
+    }
+    return text;
+}
+
+std::vector<std::string> InFolder(const std::vector<std::string>& texts, const fs::path& folder)
+{
+    std::vector<std::string> out;
+    for (const auto& t : texts) out.push_back(InFolder(t, folder));
+    return out;
+}
+
+/// The texts of B that A did not show (as often).
+std::vector<std::string> NewTexts(const std::vector<std::string>& a, const fs::path& aFolder,
+                                  const std::vector<std::string>& b, const fs::path& bFolder)
+{
+    std::multiset<std::string> before;
+    for (const auto& m : a) before.insert(InFolder(m, aFolder));
+    std::vector<std::string> added;
+    for (const auto& m : b) {
+        const auto it = before.find(InFolder(m, bFolder));
+        if (it != before.end())
+            before.erase(it);
+        else
+            added.push_back(m);
+    }
+    return added;
+}
+
+QImage Image(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
+
+bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Image(a[i]) != Image(b[i])) return false;
+    return true;
+}
+
+/// The PDF files a run printed into (anywhere in its installation), in the order of their names.
+std::vector<fs::path> PrintedFiles(const fs::path& installation)
+{
+    std::vector<fs::path> files;
+    for (const auto& e : fs::recursive_directory_iterator(installation, fs::directory_options::none)) {
+        if (e.is_symlink() || !e.is_regular_file()) continue;
+        if (e.path().extension() == ".pdf") files.push_back(e.path());
+    }
+    std::sort(files.begin(), files.end());
+    return files;
+}
+
+/// The pages of the printed files as pictures (pdftoppm, 50 dots per inch), into `out`.
+std::vector<fs::path> PrintedPages(const fs::path& installation, const fs::path& out)
+{
+    std::vector<fs::path> pages;
+    int n = 0;
+    for (const auto& pdf : PrintedFiles(installation)) {
+        const fs::path stem = out / ("printed" + std::to_string(++n));
+        const std::string command = "pdftoppm -r 50 -png '" + pdf.string() + "' '" + stem.string() + "' 2>/dev/null";
+        if (std::system(command.c_str()) != 0) {
+            pages.push_back(out / "unrenderable.png");  // compares unequal to any page
+            continue;
+        }
+        std::vector<fs::path> these;
+        for (const auto& e : fs::directory_iterator(out))
+            if (e.path().filename().string().rfind(stem.filename().string() + "-", 0) == 0) these.push_back(e.path());
+        std::sort(these.begin(), these.end());
+        pages.insert(pages.end(), these.begin(), these.end());
+    }
+    return pages;
+}
+
+/// What a run gave, to compare with the other run.
+struct TOutcome {
+    TRun Run;
+    std::vector<fs::path> Pages;
+    std::map<std::string, std::optional<TBytes>> Files;
+};
+
+TOutcome OutcomeOf(const TJob& job, const TFiles& files)
+{
+    TOutcome o;
+    o.Run = job.Result;
+    o.Pages = PrintedPages(job.Folder, job.Out);
+    for (const auto& f : files) {
+        const fs::path p = job.Folder / f;
+        o.Files[f] = fs::is_regular_file(p) ? std::optional<TBytes>(ReadBytes(p)) : std::nullopt;
+    }
+    return o;
+}
+
+std::string OneLine(std::string s)
+{
+    for (char& c : s)
+        if (c == '\r' || c == '\n') c = ' ';
+    if (s.size() > 300) s = s.substr(0, 300) + "...";
+    return s;
+}
+
+/// The stems and branches of the sexagenary cycle: a text that holds one names (a part of) a
+/// pillar.
+bool NamesStemOrBranch(const std::string& text)
+{
+    static const char* const Signs[] = {"甲", "乙", "丙", "丁", "戊", "己", "庚", "辛", "壬", "癸",
+                                        "子", "丑", "寅", "卯", "辰", "巳", "午", "未", "申", "酉", "戌", "亥"};
+    for (const char* s : Signs)
+        if (text.find(s) != std::string::npos) return true;
+    return false;
+}
+
+/// What differs between A and B from the mark on; empty when nothing does.
+std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const TOutcome& b)
+{
+    std::vector<std::string> d;
+    if (a.Run.End != b.Run.End) d.push_back("the run ended otherwise (" + b.Run.End + ", before: " + a.Run.End + ")");
+    if (!b.Run.Marked) d.push_back("the refusal's steps did not all run (no mark)");
+    if (Image(a.Run.Picture) != Image(b.Run.Picture)) d.push_back("the main window's picture differs");
+    if (!SameImages(a.Run.FormPictures, b.Run.FormPictures))
+        d.push_back("the other windows' pictures differ (" + std::to_string(b.Run.FormPictures.size()) + " windows, before " +
+                    std::to_string(a.Run.FormPictures.size()) + ")");
+    if (!SameImages(a.Run.MarkedModalPictures, b.Run.MarkedModalPictures))
+        d.push_back("the pictures of the modal forms differ");
+    for (const auto& m : NewTexts(a.Run.MarkedMessages, a.Run.Folder, b.Run.MarkedMessages, b.Run.Folder)) {
+        bool told = false;
+        for (const auto& word : row.Told) told = told || m.find(word) != std::string::npos;
+        if (!(row.RefusedByFollow && told)) d.push_back("new message " + OneLine(m));
+    }
+    for (const auto& m : NewTexts(b.Run.MarkedMessages, b.Run.Folder, a.Run.MarkedMessages, a.Run.Folder))
+        d.push_back("message missing " + OneLine(m));
+    std::set<std::string> ta, tb;
+    for (const auto& t : InFolder(a.Run.MarkedTexts, a.Run.Folder)) ta.insert(t);
+    for (const auto& t : InFolder(b.Run.MarkedTexts, b.Run.Folder)) tb.insert(t);
+    int shown = 0;
+    for (const auto& t : tb)
+        if (!ta.count(t) && shown++ < 4) d.push_back("text written that was not before: " + OneLine(t));
+    for (const auto& t : ta)
+        if (!tb.count(t) && shown++ < 8) d.push_back("text no longer written: " + OneLine(t));
+    if (a.Pages.size() != b.Pages.size())
+        d.push_back("printed " + std::to_string(b.Pages.size()) + " pages, before " + std::to_string(a.Pages.size()));
+    else if (!SameImages(a.Pages, b.Pages))
+        d.push_back("the printed pages differ");
+    for (const auto& [file, bytes] : a.Files) {
+        const auto& other = b.Files.at(file);
+        if (bytes != other)
+            d.push_back(file + (other ? bytes ? " holds other bytes" : " was written, before it was not" : " is missing"));
+    }
+    return d;
+}
+
+/// true when B told the refusal: a message or window text that A did not show holds a word of
+/// the row.
+bool Told(const TRow& row, const TRun& a, const TRun& b)
+{
+    std::vector<std::string> added = NewTexts(a.Messages, a.Folder, b.Messages, b.Folder);
+    for (const auto& t : NewTexts(a.WindowTexts, a.Folder, b.WindowTexts, b.Folder)) added.push_back(t);
+    for (const auto& t : added)
+        for (const auto& word : row.Told)
+            if (t.find(word) != std::string::npos) return true;
+    return false;
+}
+
+/// For a refusal at start (no good state yet): nothing of B's names a stem or a branch (the
+/// chart and its explanation say instead that there is no chart).
+bool NoPillars(const TRun& b)
+{
+    for (const auto* texts : {&b.Messages, &b.WindowTexts})
+        for (const auto& t : *texts)
+            if (NamesStemOrBranch(t)) return false;
+    return true;
+}
+
+// ---- the test -----------------------------------------------------------------------------------------
+
+class Refusal : public testing::TestWithParam<TRow> {};
+
+TEST_P(Refusal, KeepsTheLastGoodState)
+{
+    const TRow& row = GetParam();
+    const fs::path base = Cases / row.Name;
+    fs::remove_all(base);
+    const fs::path failures = Failures / row.Name;
+    fs::remove_all(failures);
+
+    const fs::path templ = base / "template";
+    MakeInstallation(templ);
+    WriteBytes(templ / "NatCTemp.tmp", LastChoice);
+
+    struct TPair {
+        const TFollow* Follow;
+        TJob A, B;
+    };
+    std::vector<std::unique_ptr<TPair>> pairs;
+    std::vector<TJob*> jobs;
+    for (const TFollow& follow : row.Follows) {
+        auto p = std::make_unique<TPair>();
+        p->Follow = &follow;
+        const std::string name = std::to_string(pairs.size() + 1);
+        auto steps = [&](const std::string& refuse) {
+            std::string s;
+            for (const std::string& part : {refuse, std::string("mark"), follow.Steps})
+                if (!part.empty()) s += (s.empty() ? "" : ";") + part;
+            return TRunSteps{s, follow.Answer, "", follow.Print};
+        };
+        for (TJob* job : {&p->A, &p->B}) {
+            const bool refused = job == &p->B;
+            job->Program = row.Program;
+            job->Folder = base / (name + (refused ? "-B" : "-A")) / "inst";
+            job->Out = base / (name + (refused ? "-B" : "-A")) / "out";
+            job->Steps = steps(refused ? row.Refuse : std::string());
+            job->Prepare = [job, refused, &templ, &row] {
+                CopyInstallation(templ, job->Folder);
+                if (refused && row.Damage) row.Damage(job->Folder);
+            };
+            jobs.push_back(job);
+        }
+        pairs.push_back(std::move(p));
+    }
+    RunJobs(jobs);
+
+    std::ostringstream summary;
+    bool failed = false;
+    for (const auto& p : pairs) {
+        const TOutcome a = OutcomeOf(p->A, row.Files);
+        const TOutcome b = OutcomeOf(p->B, row.Files);
+        ASSERT_TRUE(a.Run.Reported && a.Run.Marked && (a.Run.End == "shown" || a.Run.End == "main form gone"))
+            << row.Program << " did not run the steps without the refusal (" << a.Run.End << "), " << p->Follow->Name;
+        std::vector<std::string> d = b.Run.Reported ? Differences(row, a, b)
+                                                    : std::vector<std::string>{"no report: the program hung or crashed"};
+        // At start there is no good state yet: a chart of nothing that names no pillar passes too.
+        if (!d.empty() && row.NoGoodStateYet && b.Run.Reported && b.Run.Marked && NoPillars(b.Run))
+            d.clear();
+        if (b.Run.Reported && !Told(row, a.Run, b.Run)) d.insert(d.begin(), "the refusal was not told");
+        summary << (d.empty() ? "ok   " : "FAIL ") << row.Name << " | " << p->Follow->Name << "\n";
+        for (const auto& x : d) summary << "       " << x << "\n";
+        if (d.empty()) continue;
+        failed = true;
+        std::string all;
+        for (const auto& x : d) all += "\n    " + x;
+        ADD_FAILURE() << row.Name << ", then " << p->Follow->Name << ":" << all;
+        // The pictures and the reports for a person to look at.
+        const fs::path dir = failures / p->Follow->Name;
+        fs::create_directories(dir);
+        std::error_code ec;
+        for (const auto& [run, tag] : {std::pair{&a, "A"}, std::pair{&b, "B"}}) {
+            const fs::path out = tag == std::string("A") ? p->A.Out : p->B.Out;
+            fs::copy_file(out / "report.txt", dir / (std::string(tag) + ".txt"), ec);
+            if (!run->Run.Picture.empty()) fs::copy_file(run->Run.Picture, dir / (std::string(tag) + ".png"), ec);
+            for (size_t i = 0; i < run->Run.FormPictures.size(); ++i)
+                fs::copy_file(run->Run.FormPictures[i], dir / (std::string(tag) + ".form" + std::to_string(i + 1) + ".png"), ec);
+            for (size_t i = 0; i < run->Run.MarkedModalPictures.size(); ++i)
+                fs::copy_file(run->Run.MarkedModalPictures[i],
+                              dir / (std::string(tag) + ".modal" + std::to_string(i + 1) + ".png"), ec);
+            for (size_t i = 0; i < run->Pages.size(); ++i)
+                fs::copy_file(run->Pages[i], dir / (std::string(tag) + ".page" + std::to_string(i + 1) + ".png"), ec);
+        }
+    }
+    if (failed) std::ofstream(failures / "summary.txt", std::ios::binary) << summary.str();
+    if (!std::getenv("REFUSAL_KEEP_CASES")) fs::remove_all(base);
+    std::cout << summary.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, Refusal, testing::ValuesIn(Rows),
+                         [](const testing::TestParamInfo<TRow>& info) { return std::string(info.param.Name); });
+
+}  // namespace
