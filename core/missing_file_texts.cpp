@@ -27,13 +27,22 @@ std::string EphemerisFileReadFailedText(const std::string& path)
     return "天文暦ファイル " + path + " から位置を読めませんでした。";
 }
 
+std::string GarbledCause(std::string_view bytes)
+{
+    const std::string_view encoding = OtherEncoding(bytes);
+    if (encoding.empty())
+        return GarbledFileCause;
+    return "文字のファイルではありません。" + std::string(encoding) + " で保存されています（読めるのは" + CodePageName() +
+           " で保存したファイルです）";
+}
+
 std::string TextDamageCause(std::string_view bytes)
 {
     if (bytes.empty())
         return EmptyFileCause;
     switch (TextBytesState(bytes)) {
     case TTextFileState::Garbled:
-        return GarbledFileCause;
+        return GarbledCause(bytes);
     case TTextFileState::CutShort:
         return CutShortFileCause;
     default:

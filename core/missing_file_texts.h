@@ -28,7 +28,11 @@ inline constexpr const char* EmptyFileCause = "空のファイルです";
 inline constexpr const char* GarbledFileCause =
     "文字のファイルではありません。UTF-16 など別の形式で保存されたか、壊れています";
 inline constexpr const char* CutShortFileCause = "途中で切れています";
-/// The cause of the bytes of a file that was read: EmptyFileCause (no bytes), GarbledFileCause,
+/// The cause of bytes that are no text of the code page (IsGarbledText): the encoding they were
+/// saved in where OtherEncoding tells it ("文字のファイルではありません。UTF-16 で保存されています
+/// （読めるのはシフトJIS で保存したファイルです）"), else GarbledFileCause.
+[[nodiscard]] std::string GarbledCause(std::string_view bytes);
+/// The cause of the bytes of a file that was read: EmptyFileCause (no bytes), GarbledCause,
 /// CutShortFileCause; empty for a sound text.
 [[nodiscard]] std::string TextDamageCause(std::string_view bytes);
 

@@ -5,6 +5,7 @@
 #include <iterator>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 
 namespace TEV64vmqxcommA1 {
@@ -18,15 +19,120 @@ constexpr std::array<std::string_view, 4> ByteOrderMarks{
     std::string_view("\x00\x00\xFE\xFF", 4),
 };
 
+/// Whether the bytes are UTF-8 with at least one character beyond ASCII (all of them whole: a
+/// cut at the end leaves a start that passes).
+bool IsUtf8BeyondAscii(std::string_view bytes) noexcept
+{
+    bool beyond = false;
+    for (size_t i = 0; i < bytes.size();) {
+        const auto b = static_cast<unsigned char>(bytes[i]);
+        if (b < 0x80) {
+            ++i;
+            continue;
+        }
+        const size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+        if (n == 0)
+            return false;
+        for (size_t k = 1; k < n; ++k) {
+            if (i + k >= bytes.size())
+                return beyond;
+            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return false;
+        }
+        beyond = true;
+        i += n;
+    }
+    return beyond;
+}
+
+/// Whether the bytes read as UTF-16 text of the given byte order: at least one line end, and no
+/// unit that text holds none of (NUL, a control character other than tab, CR and LF, a surrogate
+/// out of its pair, a non-character). Zeros and random bytes fail at once; a last odd byte (a cut)
+/// is left out.
+bool IsUtf16Text(std::string_view bytes, bool bigEndian) noexcept
+{
+    bool lineEnd = false;
+    bool highSurrogate = false;
+    for (size_t i = 0; i + 1 < bytes.size(); i += 2) {
+        const auto a = static_cast<unsigned char>(bytes[i]), b = static_cast<unsigned char>(bytes[i + 1]);
+        const unsigned unit = bigEndian ? (a << 8) | b : (b << 8) | a;
+        const bool low = unit >= 0xDC00 && unit <= 0xDFFF;
+        if (highSurrogate != low)
+            return false;
+        highSurrogate = unit >= 0xD800 && unit <= 0xDBFF;
+        if ((unit < 0x20 && unit != '\t' && unit != '\r' && unit != '\n') || (unit >= 0x7F && unit <= 0x9F) ||
+            unit >= 0xFFFE)
+            return false;
+        lineEnd = lineEnd || unit == '\n';
+    }
+    return lineEnd && !highSurrogate;
+}
+
+/// Whether the bytes are UTF-16 without a mark, in either byte order.
+bool IsUtf16WithoutMark(std::string_view bytes) noexcept
+{
+    return IsUtf16Text(bytes, false) || IsUtf16Text(bytes, true);
+}
+
 }  // namespace
+
+std::string_view OtherEncoding(std::string_view bytes)
+{
+    const bool utf8CodePage = rtl::CodePage() == 65001;
+    if (bytes.starts_with(ByteOrderMarks[3]) || bytes.starts_with(std::string_view("\xFF\xFE\x00\x00", 4)))
+        return "UTF-32";
+    if (bytes.starts_with(ByteOrderMarks[1]) || bytes.starts_with(ByteOrderMarks[2]) || IsUtf16WithoutMark(bytes))
+        return "UTF-16";
+    if (!utf8CodePage && (bytes.starts_with(ByteOrderMarks[0]) || IsUtf8BeyondAscii(bytes)))
+        return "UTF-8";
+    return {};
+}
+
+std::string CodePageName()
+{
+    const int32_t page = rtl::CodePage();
+    return page == 932 ? std::string("シフトJIS") : "コードページ " + std::to_string(page);
+}
+
+bool LineNumber(std::string_view line, double& value) noexcept
+{
+    if (line.size() > MaxShortLineBytes)
+        return false;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return false;
+    }
+    // TryStrToFloat takes no NaN nor infinity, and no value beyond the doubles.
+    return rtl::TryStrToFloat(line, value);
+}
+
+bool LineNumber(std::string_view line, int32_t& value) noexcept
+{
+    if (line.size() > MaxShortLineBytes)
+        return false;
+    for (const char c : line) {
+        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
+            return false;
+    }
+    return rtl::TryStrToInt(line, value);
+}
+
+bool IsBadShortLine(std::string_view line) noexcept
+{
+    if (line.size() > MaxShortLineBytes)
+        return true;
+    for (const char c : line) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && c != '\t') || b == 0x7F)
+            return true;
+    }
+    return false;
+}
 
 bool IsGarbledText(std::string_view bytes)
 {
-    // UTF-8 is the code page itself where 65001 is set: its mark is no damage there.
-    for (const std::string_view mark : ByteOrderMarks) {
-        if (bytes.starts_with(mark) && !(mark.size() == 3 && rtl::CodePage() == 65001))
-            return true;
-    }
+    if (!OtherEncoding(bytes).empty())
+        return true;
     for (const char c : bytes) {
         // No double-byte character of the code pages in use has a byte below 0x40 or 0x7F in
         // it, so each such byte is a character of its own.

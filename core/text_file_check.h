@@ -3,14 +3,41 @@
 // files, the programs' settings and tab files): whether their bytes can be text of the code page
 // as the suite's writers leave it, judged before their lines are taken, so that a file emptied,
 // overwritten or saved in another encoding is told as such instead of read as nothing.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace TEV64vmqxcommA1 {
 
-/// True when the bytes cannot be a text file of the code page: they start with a byte-order mark
-/// (UTF-8, UTF-16 or UTF-32: saved in another encoding), hold a control character other than tab,
+/// The longest line a short value of the suite's text files may take (a number, a name, a
+/// caption, a program path, a banner): longer lines are no value any writer of the suite wrote.
+inline constexpr size_t MaxShortLineBytes = 4096;
+
+/// The encoding the bytes were saved in when it is another than the code page: "UTF-16" (a mark,
+/// or a line end of UTF-16 and no NUL pair), "UTF-32" (its mark), "UTF-8" (its mark, or text of
+/// characters beyond ASCII that all read as UTF-8) where the code page is not UTF-8; empty when
+/// the bytes tell no other encoding (text of the code page, zeros, random bytes).
+[[nodiscard]] std::string_view OtherEncoding(std::string_view bytes);
+
+/// The name of the code page the suite's text files are read in: "シフトJIS" for 932, else
+/// "コードページ <number>".
+[[nodiscard]] std::string CodePageName();
+
+/// Strict reading of a number that stands alone on a line of a file: blanks may stand around it;
+/// a CR left before the line end, a letter, a NaN, a value beyond the doubles or any other byte
+/// makes the line no number. A line longer than MaxShortLineBytes is no number either.
+[[nodiscard]] bool LineNumber(std::string_view line, double& value) noexcept;
+/// As LineNumber for a 32-bit whole number.
+[[nodiscard]] bool LineNumber(std::string_view line, int32_t& value) noexcept;
+
+/// Whether a line that holds a short value (a name, a path, a caption) cannot be one: it keeps a
+/// CR (a file saved with CR CR LF) or another control character but tab, or is longer than
+/// MaxShortLineBytes.
+[[nodiscard]] bool IsBadShortLine(std::string_view line) noexcept;
+
+/// True when the bytes cannot be a text file of the code page: they were saved in another
+/// encoding (OtherEncoding: UTF-8, UTF-16 or UTF-32, with or without a mark), hold a control character other than tab,
 /// CR and LF (NUL of a file overwritten with zeros, of UTF-16 or UTF-32 text; any other of random
 /// bytes), or hold a byte sequence the code page does not define.
 /// A single stray control character makes the whole file garbled: the suite's writers write none,

@@ -160,7 +160,8 @@ void TForm1::FormCreate(vcl::TObject*)
     // A damaged menu file is told once a run (this start-up runs again after the settings
     // dialog); it stays as it is until the menu is written again, which moves it aside first.
     const TMenuFileRead menu = MenuRead(MenuFilePath(), MenuSlots);
-    const bool damaged = menu.Fault == TMenuFileFault::NoText || menu.Fault == TMenuFileFault::CutShort;
+    const bool damaged = menu.Fault == TMenuFileFault::NoText || menu.Fault == TMenuFileFault::CutShort ||
+                         menu.Fault == TMenuFileFault::BadLine;
     if (damaged && !MenuFileDamaged)
         vcl::ShowMessage(MenuFileFaultText(menu, StaticText3->Caption()));
     MenuFileDamaged = damaged;

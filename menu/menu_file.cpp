@@ -1,7 +1,9 @@
 #include "menu/menu_file.h"
 
+#include <string_view>
 #include <vector>
 
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/paths.h"
@@ -23,7 +25,29 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
     const bool judged = TEV64vmqxcommA1::ReadWholeFile(FileName, bytes);
     if (judged && (bytes.empty() || TEV64vmqxcommA1::IsGarbledText(bytes))) {
         read.Fault = TMenuFileFault::NoText;
+        read.Cause = TEV64vmqxcommA1::TextDamageCause(bytes);
         return read;
+    }
+    // A line that no program name or caption can be makes the whole file no menu: a name with a
+    // CR left in it (a file saved with CR CR LF) is no program, and every slot would show the
+    // icon of a missing one.
+    if (judged) {
+        size_t from = 0;
+        for (size_t number = 1; number <= 2 * Slots.size() && from < bytes.size(); ++number) {
+            size_t end = bytes.find('\n', from);
+            if (end == std::string::npos) end = bytes.size();
+            std::string_view line = std::string_view(bytes).substr(from, end - from);
+            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+            if (TEV64vmqxcommA1::IsBadShortLine(line)) {
+                read.Fault = TMenuFileFault::BadLine;
+                read.Cause = std::to_string(number) +
+                             (line.size() > TEV64vmqxcommA1::MaxShortLineBytes
+                                  ? " 行目が長すぎます。プログラム名や表示名ではありません"
+                                  : " 行目に改行の文字が残っています。行末が CR CR LF で保存されたファイルです");
+                return read;
+            }
+            from = end + 1;
+        }
     }
     std::vector<std::string> lines;
     rtl::TTextFile f(FileName, rtl::TIoMode::Checked);
@@ -80,8 +104,10 @@ std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& edit
     case TMenuFileFault::Missing:
         return {};
     case TMenuFileFault::NoText:
-        return file + " を読めません（空のファイルか、壊れているか、文字コードの違うファイルです）。"
-                      "プログラムのボタンは空のままです。" + again;
+    case TMenuFileFault::BadLine:
+        return file + " を読めません（" +
+               (read.Cause.empty() ? std::string("空のファイルか、壊れているか、文字コードの違うファイルです") : read.Cause) +
+               "）。プログラムのボタンは空のままです。" + again;
     case TMenuFileFault::CutShort:
         return file + " は途中で切れています。切れる前までのボタンを表示します。" + again;
     }

@@ -29,12 +29,16 @@ enum class TMenuFileFault : uint8_t {
                // another encoding): nothing was read
     CutShort,  // its last line (at most the 64th) is a program line without its line end and
                // without the caption line after it: a name cut off; the pairs before it were read
+    BadLine,   // one of its first 64 lines is no program name or caption (IsBadShortLine: a CR
+               // left of a file saved with CR CR LF, a control character, longer than any name):
+               // nothing was read
 };
 
 /// A read of the menu file: what was wrong, and where.
 struct TMenuFileRead {
     TMenuFileFault Fault = TMenuFileFault::None;
     std::string Path;  // the file as installed (letter case resolved, the current folder before it)
+    std::string Cause; // NoText: what is wrong with its bytes (TextDamageCause); BadLine: which line
 };
 
 /// Fills slots from a menu file (text, one value a line: slot i's fname on line 2i+1 and its
@@ -55,7 +59,7 @@ void MenuWrite(const std::string& FileName, const TMenuSlots& Slots);
 /// @return false when nothing was written for that reason
 bool MenuWriteKeepingDamaged(const std::string& FileName, const TMenuSlots& Slots, bool& damaged);
 
-/// The message for a damaged menu file (NoText, CutShort): its path, what is wrong, what the menu
+/// The message for a damaged menu file (NoText, CutShort, BadLine): its path, what is wrong, what the menu
 /// shows and what to do, with editModeLabel the caption of the edit-mode check box. Empty for
 /// None and Missing (a first start shows empty slots without a word).
 [[nodiscard]] std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& editModeLabel);

@@ -2,9 +2,10 @@
 
 #include "core/TEV64vmqxcommA1.h"
 #include "east_asian/four_pillars/names.h"
+#include "east_asian/table_file_message.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/io_messages.h"
-#include "platform/rtl/textfile.h"
 
 namespace TEV64sichu1 {
 
@@ -54,12 +55,17 @@ constexpr const char* Blank = "　";
 
 TSichuTexts SichuTextRead(const std::string& path)
 {
-    rtl::TTextFile f(path);
-    f.Reset();
-    auto next = [&f, &path]() {
-        if (f.Eof())
+    // The table is held to the suite's one rule for its text files before a line is taken: an
+    // empty file, one of no text or saved in another encoding, and a line no writer of the table
+    // writes (a CR left of CR CR LF, a line of no text length) refuse it whole.
+    const std::string bytes = EastAsian::TableFileBytes(path, true);
+    const std::vector<std::string_view> lines = EastAsian::TableFileLines(bytes);
+    size_t at = 0;
+    auto next = [&]() {
+        if (at >= lines.size())
             throw rtl::EInOutError(rtl::ioerr::ReadBeyondEnd, rtl::IoErrorMessage(rtl::ioerr::ReadBeyondEnd, path));
-        return f.ReadLn();
+        EastAsian::CheckTableTextLine(lines[at], at + 1, path);
+        return rtl::FromAnsi(lines[at++]);
     };
     TSichuTexts t;
     for (auto& s : t.Pillar) s = next();
@@ -68,7 +74,6 @@ TSichuTexts SichuTextRead(const std::string& path)
     for (auto& s : t.Pairing) s = next();
     for (auto& s : t.Stage) s = next();
     for (auto& s : t.Star) s = next();
-    f.CloseFile();
     return t;
 }
 

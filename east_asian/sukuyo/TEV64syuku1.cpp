@@ -177,7 +177,7 @@ void TForm1::StartUp(const std::string& programFolder)
                                                             rtl::ioerr::FileNotFound, SyukuNoMonthTableText);
     } catch (const rtl::EInOutError& e) {
         LunarMonths = {};
-        MonthTableProblem = EastAsian::TableFileMessage(SyukuMonthTableFileName, tablePath, e.ErrorCode,
+        MonthTableProblem = EastAsian::TableFileMessage(SyukuMonthTableFileName, tablePath, e,
                                                         SyukuNoMonthTableText);
         problems.push_back(MonthTableProblem);
     }

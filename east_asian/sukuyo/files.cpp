@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/coordinates.h"
+#include "east_asian/table_file_message.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -95,7 +96,9 @@ void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s)
 
 void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table)
 {
-    std::istringstream in(AllText(path));
+    // The bytes are held to the suite's one rule for its text files first: an empty file or one
+    // of no text (another encoding among them) is named as such, not as a table cut short.
+    std::istringstream in(EastAsian::TableFileBytes(path, false));
     TLunarMonthTable read{};
     for (int32_t& v : read)
         if (!ReadInteger(in, v, path))

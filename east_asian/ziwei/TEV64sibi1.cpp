@@ -158,7 +158,7 @@ void TForm1::FormCreate(vcl::TObject*)
         // relative to the program's folder is named from there.
         std::string path = rtl::ResolvePath(sys + table);
         if (!path.starts_with('/')) path = ProgramFolder + path;
-        TableProblem = EastAsian::TableFileMessage(table, path, e.ErrorCode, NoChartText);
+        TableProblem = EastAsian::TableFileMessage(table, path, e, NoChartText);
         vcl::ShowMessage(TableProblem);
         CRTOutM(this);  // the window says so too, where the chart would be
         return;

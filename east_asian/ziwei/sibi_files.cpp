@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "east_asian/table_file_message.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
@@ -27,11 +28,12 @@ void SplitTokens(const std::string& line, std::vector<std::string>& tokens)
     }
 }
 
-// The white-space separated values of a whole text file, in file order (checked reads).
+// The white-space separated values of a whole text file, in file order, once its bytes passed
+// the suite's one rule for its text files (an empty file or one of no text is named as such).
 std::vector<std::string> Tokens(const std::string& path)
 {
     std::vector<std::string> tokens;
-    for (const std::string& line : rtl::ReadAllLines(path, rtl::TIoMode::Checked)) SplitTokens(line, tokens);
+    SplitTokens(EastAsian::TableFileBytes(path, false), tokens);
     return tokens;
 }
 

@@ -12,6 +12,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/text_file_check.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/tabs.h"
 #include "horoscope/chart/value_ranges.h"
@@ -26,6 +27,7 @@ namespace TEV64nptKZ001chartnpt {
 
 bool SyunbuntenTimeStored = false;
 TTextDamage TabFileDamage = TTextDamage::None;
+int32_t TabFileBadLine = 0;
 std::string StartupFileAside;
 
 namespace {
@@ -148,6 +150,9 @@ int32_t WriteTabs(const std::string& path)
 // ---- Reading ----
 
 // The lines of a file one after the other; past the end every line is empty and reads as 0.
+// A number is read whole (core's LineNumber): a line with a CR left of CR CR LF, a letter or more
+// bytes after the number, or no number at all, and a text line no writer writes (a control
+// character, longer than any caption or name), mark the file as holding a bad line.
 class TLineCursor {
 public:
     explicit TLineCursor(const std::vector<std::string>& lines) : Lines(lines) {}
@@ -158,17 +163,44 @@ public:
         Overrun = true;
         return Empty;
     }
-    double Float() { return StringToFloatN(Next()); }
-    int32_t Int() { return StringToIntN(Next()); }
+    double Float()
+    {
+        double value = 0;
+        const std::string& line = Next();
+        if (!Overrun && !TEV64vmqxcommA1::LineNumber(line, value)) MarkBad();
+        return value;
+    }
+    int32_t Int()
+    {
+        int32_t value = 0;
+        const std::string& line = Next();
+        if (!Overrun && !TEV64vmqxcommA1::LineNumber(line, value)) MarkBad();
+        return value;
+    }
+    /// A line of text (a caption, a name, a place, a remark).
+    const std::string& Text()
+    {
+        const std::string& line = Next();
+        if (!Overrun && TEV64vmqxcommA1::IsBadShortLine(line)) MarkBad();
+        return line;
+    }
     /// Whether the file holds another line.
     [[nodiscard]] bool More() const noexcept { return Pos < Lines.size(); }
     /// Whether a line was asked for past the end of the file.
     [[nodiscard]] bool Overran() const noexcept { return Overrun; }
+    /// The 1-based number of the first line that could not be taken; 0 when none.
+    [[nodiscard]] size_t BadLine() const noexcept { return Bad; }
+    /// Marks the line read last as one that cannot be taken.
+    void MarkBad() noexcept
+    {
+        if (Bad == 0) Bad = Pos;
+    }
 
 private:
     const std::vector<std::string>& Lines;
     size_t Pos = 0;
     bool Overrun = false;
+    size_t Bad = 0;
 };
 
 struct TReadRules {
@@ -206,9 +238,9 @@ void TakeRecordRest(TLineCursor& in, const TReadRules& rules, double date, doubl
     r.Dlat = in.Float();
     if (!TEV64vmqxcommA1::IsLongitude(r.Dlon)) r.Dlon = 0;
     if (!TEV64vmqxcommA1::IsLatitude(r.Dlat)) r.Dlat = 0;
-    r.Dnam = in.Next();
-    r.Dnat = in.Next();
-    r.Dnay = in.Next();
+    r.Dnam = in.Text();
+    r.Dnat = in.Text();
+    r.Dnay = in.Text();
     r.Dsex = in.Int();
 }
 
@@ -253,7 +285,7 @@ void KeepInTables(ChartVal& v)
 bool TakeTab(TLineCursor& in, const TReadRules& rules, ChartVal& v)
 {
     v.Gousei = 0;
-    v.TabName = in.Next();
+    v.TabName = in.Text();
     v.chartnumber = in.Int();
     const int32_t view = in.Int();
     v.Vgamen = view % 100;  // the remainder keeps the sign of the value, as the writer's reader did
@@ -283,16 +315,21 @@ bool TakeTab(TLineCursor& in, const TReadRules& rules, ChartVal& v)
     return true;
 }
 
-// The count line: empty counts as 0; otherwise a whole number 0..101.
+// Whether a line holds nothing but blanks (a CR left of CR CR LF is no blank).
+bool IsBlankLine(std::string_view line) noexcept
+{
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
+
+// The count line: blank counts as 0; otherwise a whole number 0..101, read whole.
 bool TakeCount(const std::string& line, int32_t& count)
 {
-    const std::string_view text = rtl::TrimView(line);
-    if (text.empty()) {
+    if (IsBlankLine(line)) {
         count = 0;
         return true;
     }
     int32_t value = 0;
-    if (!rtl::TryStrToInt(text, value) || value < 0 || value > ChartTabMax) return false;
+    if (!TEV64vmqxcommA1::LineNumber(line, value) || value < 0 || value > ChartTabMax) return false;
     count = value;
     return true;
 }
@@ -321,16 +358,18 @@ bool ReadFileLines(const std::string& path, std::vector<std::string>& lines, boo
     return true;
 }
 
-// The result of a damaged file, with what is wrong with it.
-int32_t Damaged(TTextDamage damage)
+// The result of a damaged file, with what is wrong with it (and the line, for a bad value).
+int32_t Damaged(TTextDamage damage, size_t line = 0)
 {
     TabFileDamage = damage;
+    TabFileBadLine = static_cast<int32_t>(line);
     return TabFileDamaged;
 }
 
 int32_t ReadTabs(const std::string& path, bool startup)
 {
     TabFileDamage = TTextDamage::None;
+    TabFileBadLine = 0;
     // Bytes that are no text of the writer (an empty file, one saved as UTF-16, zeros, a file cut
     // inside a line) are refused before a line is taken: read line by line they gave tabs of
     // garbled captions and no moment, or a count that blamed the tab count.
@@ -349,7 +388,8 @@ int32_t ReadTabs(const std::string& path, bool startup)
     const std::string& first = in.Next();
     std::string countLine;
     if (first.find('.') != std::string::npos) {
-        rules.FileZone = StringToFloatN(first);
+        // The zone is read whole: with a byte more it would move every moment of the file.
+        if (!TEV64vmqxcommA1::LineNumber(first, rules.FileZone)) return Damaged(TTextDamage::BadValue, 1);
         // A zone is less than a day either way; anything else is read as an unreadable line.
         if (!(std::fabs(rules.FileZone) < 1)) rules.FileZone = 0;
         countLine = in.Next();
@@ -363,7 +403,7 @@ int32_t ReadTabs(const std::string& path, bool startup)
     if (in.Overran()) return Damaged(TTextDamage::CutShort);
     // A tab set with a blank count is refused like a bad count; a blank count of the start-up file
     // reads as no tab.
-    if (!startup && rtl::TrimView(countLine).empty()) return TabFileBadCount;
+    if (!startup && IsBlankLine(countLine)) return TabFileBadCount;
     int32_t count = 0;
     if (!TakeCount(countLine, count)) return TabFileBadCount;
 
@@ -383,8 +423,13 @@ int32_t ReadTabs(const std::string& path, bool startup)
     // file) is no setting and leaves its option as it is: read as 0 it would replace the equinox
     // mode of the base settings and the node mode of the settings slot at every start.
     std::array<std::optional<std::string>, 12> options;
-    for (auto& option : options)
-        if (in.More()) option = in.Next();
+    for (auto& option : options) {
+        if (!in.More()) continue;
+        option = in.Next();
+        // A present option is read whole, like every number of the file.
+        double value = 0;
+        if (!TEV64vmqxcommA1::LineNumber(*option, value)) in.MarkBad();
+    }
     // A value outside the option's range is taken as an unreadable line: 0 (a value of every range).
     const auto intOption = [&](size_t k, auto& target, auto inRange) {
         if (!options[k]) return;
@@ -393,7 +438,8 @@ int32_t ReadTabs(const std::string& path, bool startup)
         target = inRange(v) ? v : T{0};
     };
     const auto upTo = [](int64_t max) { return [max](int64_t v) { return InOptionRange(v, max); }; };
-    for (auto& tab : tabs) tab->Hogo = in.Int() != 0;
+    for (auto& tab : tabs) tab->Hogo = in.Int() != 0;  // a line the file does not hold: open
+    if (in.BadLine() != 0) return Damaged(TTextDamage::BadValue, in.BadLine());
 
     for (int32_t i = 0; i < count; ++i) {
         ChartV[i] = std::move(*tabs[static_cast<size_t>(i)]);
@@ -506,6 +552,9 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
 {
     std::string cause;
     if (result == TabFileBadCount) cause = "タブ数が正しくありません";
+    else if (result == TabFileDamaged && TabFileDamage == TTextDamage::BadValue && TabFileBadLine > 0)
+        cause = std::to_string(TabFileBadLine) +
+                " 行目が読めません。数値のあとに別の文字や改行の文字があるか、行が長すぎます";
     else if (result == TabFileDamaged) cause = TextDamageReason(TabFileDamage);
     else if (result == TabFileIoError && read == TTabFileRead::TabSet && !rtl::FileExists(path))
         return "タブ情報ファイル " + path + " が見つかりません。開いているタブはそのままです。ファイル名を確かめてください。";

@@ -36,12 +36,16 @@ enum TTabFileResult : int32_t {
     TabFileDamaged = 3,     // the file is damaged (TabFileDamage tells how): bytes that are no
                             // text of the writer (TextDamage), a file that ends before its count
                             // line or inside its tab blocks (CutShort), a composite member count
-                            // outside 0..1000 (BadValue): nothing loaded, nothing changed
+                            // outside 0..1000, a number not read whole or a line of no value
+                            // (BadValue, TabFileBadLine): nothing loaded, nothing changed
 };
 
 /// Set by both readers: what is wrong with the file when they return TabFileDamaged; None
 /// otherwise.
 extern TTextDamage TabFileDamage;
+/// Set by both readers with TabFileDamage: for BadValue, the 1-based line that could not be taken
+/// (a number not read whole, a text line no writer writes); 0 otherwise.
+extern int32_t TabFileBadLine;
 /// Set by ReadStartupHoroscopeData: where a damaged start-up file (TabFileDamaged or
 /// TabFileBadCount) was renamed to (rtl::MoveAside); empty otherwise, or when it could not be.
 extern std::string StartupFileAside;

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
@@ -161,7 +162,10 @@ TTimeTableFile ReadTimeTableFile(const std::string& path)
     switch (A1::TextFileState(path, bytes)) {
     case A1::TTextFileState::Missing: out.Fault = TTimeTableFault::Missing; return out;
     case A1::TTextFileState::Unreadable: out.Fault = TTimeTableFault::Unreadable; return out;
-    case A1::TTextFileState::Garbled: out.Fault = TTimeTableFault::Garbled; return out;
+    case A1::TTextFileState::Garbled:
+        out.Fault = TTimeTableFault::Garbled;
+        out.Cause = A1::GarbledCause(bytes);
+        return out;
     case A1::TTextFileState::CutShort: out.Fault = TTimeTableFault::CutShort; return out;
     default: break;
     }
@@ -170,6 +174,14 @@ TTimeTableFile ReadTimeTableFile(const std::string& path)
         return out;
     }
     std::vector<std::string> lines = SplitLines(bytes);
+    // Every line is judged before one is taken: a banner of 1 MiB would be listed whole, and a CR
+    // left of CR CR LF would stand in every title.
+    for (size_t k = 0; k < lines.size(); ++k) {
+        if (!A1::IsBadShortLine(lines[k])) continue;
+        out.Fault = TTimeTableFault::LongLine;
+        out.FaultLine = static_cast<int32_t>(k) + 1;
+        return out;
+    }
     if (!IsBannerLine(lines[0])) {
         out.Fault = TTimeTableFault::NoBanner;
         out.FaultLine = 1;
@@ -199,11 +211,16 @@ std::string TimeTableFileFaultText(const std::string& path, const TTimeTableFile
     case TTimeTableFault::Missing: cause = "ファイルがありません"; break;
     case TTimeTableFault::Unreadable: cause = "ファイルを読み出せません"; break;
     case TTimeTableFault::Empty: cause = "空のファイルです"; break;
-    case TTimeTableFault::Garbled: cause = "文字のファイルではありません。UTF-16 など別の形式で保存されたか、壊れています"; break;
+    case TTimeTableFault::Garbled:
+        cause = file.Cause.empty() ? std::string(TEV64vmqxcommA1::GarbledFileCause) : file.Cause;
+        break;
     case TTimeTableFault::CutShort: cause = "途中で切れています"; break;
     case TTimeTableFault::NoBanner: cause = "1 行目が時期表の見出しではありません"; break;
     case TTimeTableFault::BadLine:
         cause = std::to_string(file.FaultLine) + " 行目が日時として読めないか、あり得ない日時です";
+        break;
+    case TTimeTableFault::LongLine:
+        cause = std::to_string(file.FaultLine) + " 行目が時期表の行ではありません（長すぎるか、改行の文字が残っています）";
         break;
     }
     const std::string remedy = file.Fault == TTimeTableFault::Unreadable

@@ -65,13 +65,16 @@ enum class TTimeTableFault : uint8_t {
     CutShort,    // the last line has no line end, or the subject line is missing
     NoBanner,    // the first line is no banner of a time table with a zone of less than a day
     BadLine,     // a line after the subject line is neither blank nor a date and time that exist
+    LongLine,    // a line no writer of the table writes: longer than any (MaxShortLineBytes), or
+                 // with a CR left in it (a file saved with CR CR LF) or another control character
 };
 
 /// A time-table file as read: its lines, or why it cannot be listed.
 struct TTimeTableFile {
     std::vector<std::string> Lines;  // every line as code-page bytes without its line end; empty on a fault
     TTimeTableFault Fault = TTimeTableFault::None;
-    int32_t FaultLine = 0;           // NoBanner, BadLine: the 1-based line
+    int32_t FaultLine = 0;           // NoBanner, BadLine, LongLine: the 1-based line
+    std::string Cause;               // Garbled: the core's words for the bytes (the encoding, where told)
 };
 
 /// Reads a time-table file as the aspect time table writes it: the banner ("[Aspect Time]" or
@@ -79,7 +82,8 @@ struct TTimeTableFile {
 /// line, then event lines whose year, month and day columns are digits of a date that exists
 /// (a month 1..12, a day the month can have) and whose hour, minute and second, where their
 /// labels stand, are 0..23, 0..59 and 0..60 (an inserted leap second). Blank lines pass (they
-/// load nothing). Every line ends in a line end. Never throws.
+/// load nothing). Every line ends in a line end, and none is longer than a short line of the
+/// suite's files or keeps a control character (LongLine). Never throws.
 [[nodiscard]] TTimeTableFile ReadTimeTableFile(const std::string& path);
 
 /// "時期表ファイル <path> を読めません（<cause>）。…" with the path as installed (InstalledPath),

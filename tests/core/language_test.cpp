@@ -135,9 +135,12 @@ TEST_F(LanguageFileTest, DamagedCommonFileIsAFailedReadAndToldAsDamaged)
         t[0] = "fixed caption";
         EXPECT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, t), 1);
         const std::string text = TEV64vmqxcommA1::LanguageFileMissingText(path);
-        const char* cause = name == "empty"       ? TEV64vmqxcommA1::EmptyFileCause
-                            : name == "cut short" ? TEV64vmqxcommA1::CutShortFileCause
-                                                  : TEV64vmqxcommA1::GarbledFileCause;
+        // A text saved in another encoding is named as such (UTF-16 here), other bytes as no text.
+        const std::string cause = name == "empty"       ? std::string(TEV64vmqxcommA1::EmptyFileCause)
+                                  : name == "cut short" ? std::string(TEV64vmqxcommA1::CutShortFileCause)
+                                  : name == "UTF-16"
+                                      ? "文字のファイルではありません。UTF-16 で保存されています（読めるのはシフトJIS で保存したファイルです）"
+                                      : std::string(TEV64vmqxcommA1::GarbledFileCause);
         EXPECT_EQ(text.rfind("言語ファイル " + path + " を読めません（" + cause + "）。", 0), 0u) << text;
         EXPECT_NE(text.find("インストールしたときのファイルに置き換えてください"), std::string::npos) << text;
         EXPECT_EQ(text.find("システムデータのフォルダを確かめてください"), std::string::npos) << text;

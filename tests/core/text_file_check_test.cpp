@@ -5,6 +5,8 @@
 #include <cctype>
 #include <filesystem>
 
+#include "core/missing_file_texts.h"
+#include "platform/rtl/codepage.h"
 #include "tests/damaged_text.h"
 #include "tests/rtl/temp_dir.h"
 
@@ -110,6 +112,75 @@ TEST(IsGarbledText, JudgesTheBytes)
         SCOPED_TRACE(c.Name);
         EXPECT_EQ(TEV64vmqxcommA1::IsGarbledText(c.Bytes), c.Garbled);
     }
+}
+
+// A file saved in another encoding is named as such, whatever its mark: the language file as UTF-16
+// without a mark and as UTF-8 (where the code page is Shift-JIS) had been read as mojibake text,
+// and UTF-16 with its mark was told only as "UTF-16 など別の形式で保存されたか、壊れています".
+TEST(TextDamageCause, NamesTheEncodingTheFileWasSavedIn)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    const std::string intact = rtl::ToAnsi("SYS=sysTEV64/\r\n決定=はい\r\n");
+    const std::string utf8 = rtl::FromAnsi(intact);
+    const std::string utf16 = testsupport::Utf16LE(utf8);
+    std::string utf16be = utf16;
+    for (size_t i = 0; i + 1 < utf16be.size(); i += 2) std::swap(utf16be[i], utf16be[i + 1]);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Encoding;  // empty: no encoding is named
+    } cases[] = {
+        {"UTF-16 with its mark", utf16, "UTF-16"},
+        {"UTF-16 without its mark", utf16.substr(2), "UTF-16"},
+        {"UTF-16 big-endian without its mark", utf16be.substr(2), "UTF-16"},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8, "UTF-8"},
+        {"UTF-8 without a mark", utf8, "UTF-8"},
+        {"UTF-32 with its mark", std::string("\xFF\xFE\x00\x00S\x00\x00\x00\n\x00\x00\x00", 12), "UTF-32"},
+        {"zeros", std::string(intact.size(), '\0'), ""},
+        {"zeros after a line", intact + std::string(64, '\0'), ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_TRUE(TEV64vmqxcommA1::IsGarbledText(c.Bytes));
+        const std::string cause = TEV64vmqxcommA1::TextDamageCause(c.Bytes);
+        if (c.Encoding.empty()) {
+            EXPECT_EQ(cause, TEV64vmqxcommA1::GarbledFileCause);
+        } else {
+            EXPECT_EQ(cause, "文字のファイルではありません。" + c.Encoding +
+                                 " で保存されています（読めるのはシフトJIS で保存したファイルです）");
+        }
+    }
+    EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText(intact)) << "Shift-JIS text is no UTF-8";
+    EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText("SYS=sysTEV64/\r\n")) << "ASCII is text of every code page";
+}
+
+// A number of a file is read whole: what follows it on its line, a CR left of CR CR LF among them,
+// makes it no number; and a line of 1 MiB is no short value.
+TEST(LineNumber, ReadsTheWholeLineOrNothing)
+{
+    const struct {
+        const char* Line;
+        bool Number;
+        double Value;
+    } cases[] = {
+        {"20240101", true, 20240101}, {" +0.3750000 ", true, 0.375}, {"-100", true, -100},
+        {"20240101\r", false, 0},     {"50000x", false, 0},           {"1e400", false, 0},
+        {"NaN", false, 0},            {"", false, 0},                {"1 2", false, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Line);
+        double value = 0;
+        EXPECT_EQ(TEV64vmqxcommA1::LineNumber(c.Line, value), c.Number);
+        if (c.Number) EXPECT_EQ(value, c.Value);
+        int32_t whole = 0;
+        EXPECT_EQ(TEV64vmqxcommA1::LineNumber(c.Line, whole), c.Number && c.Value == static_cast<int32_t>(c.Value) &&
+                                                                   std::string(c.Line).find('.') == std::string::npos);
+    }
+    double value = 0;
+    EXPECT_FALSE(TEV64vmqxcommA1::LineNumber("0.375" + std::string(1 << 20, ' '), value));
+    EXPECT_FALSE(TEV64vmqxcommA1::IsBadShortLine("山田 太郎\t1"));
+    EXPECT_TRUE(TEV64vmqxcommA1::IsBadShortLine("tev64horo\r"));
+    EXPECT_TRUE(TEV64vmqxcommA1::IsBadShortLine(std::string(1 << 20, 'x')));
 }
 
 // Each shipped file with one byte of it overwritten by a control character is no text of the

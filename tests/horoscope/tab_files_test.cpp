@@ -368,7 +368,7 @@ TEST_F(TabFilesTest, DamagedFilesChangeNothing)
     }
 }
 
-TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero)
+TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesAreRefused)
 {
     ZahyoMode = 4;
     DosuHikaku = 1;
@@ -391,11 +391,20 @@ TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero
     EXPECT_EQ(SyunbuntenTime, 555);  // no epoch stored: the present one stays
     EXPECT_FALSE(SyunbuntenTimeStored);
 
-    // Words where numbers belong read as 0; values outside the name tables read as a fresh tab's.
-    Write("words.hD", TLines{"+0.0000000 ", "1", "T", "x", "512"} + RecordLines("date?", "time?", "n") +
-                          RecordLines("20000101", "0", "m") + RecordLines("20000101", "0", "t") +
-                          TLines{"200", "10", "10", "99", "h", "1", "2"});
-    ASSERT_EQ(ReadTabSetFile(Path("words.hD")), TabFileOk);
+    // Words where numbers belong refuse the file (a number is read whole), and nothing changes.
+    const TLines words = TLines{"+0.0000000 ", "1", "T", "x", "512"} + RecordLines("date?", "time?", "n") +
+                         RecordLines("20000101", "0", "m") + RecordLines("20000101", "0", "t") +
+                         TLines{"200", "10", "10", "99", "h", "1", "2"};
+    Write("words.hD", words);
+    ASSERT_EQ(ReadTabSetFile(Path("words.hD")), TabFileDamaged);
+    EXPECT_EQ(TabFileDamage, TTextDamage::BadValue);
+    EXPECT_EQ(TabFileBadLine, 4);
+    EXPECT_EQ(ChartV[0].TabName, "short");
+    // Values outside the name tables read as a fresh tab's.
+    TLines outside = words;
+    for (const size_t k : {size_t{3}, size_t{5}, size_t{6}, size_t{33}}) outside[k] = "0";
+    Write("outside.hD", outside);
+    ASSERT_EQ(ReadTabSetFile(Path("outside.hD")), TabFileOk);
     EXPECT_EQ(ZahyoMode, 4);  // still no option lines
     EXPECT_EQ(ChartV[0].chartnumber, 0);
     EXPECT_EQ(ChartV[0].Vgamen, 0);  // 12 is no view
@@ -409,8 +418,14 @@ TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesReadAsZero
     EXPECT_EQ(ChartV[0].HMN, 0);
     EXPECT_EQ(ChartV[0].HMNT, 2);
 
-    // option lines that are there but hold no number read as 0
+    // Option lines that are there but hold no number refuse the file; numbers outside their
+    // option's range read as 0.
+    ZasouSenMode = 1;
     Write("options.hD", TLines{"+0.0000000 ", "0", "x", "", "y"});
+    ASSERT_EQ(ReadTabSetFile(Path("options.hD")), TabFileDamaged);
+    EXPECT_EQ(TabFileBadLine, 3);
+    EXPECT_EQ(ZasouSenMode, 1);
+    Write("options.hD", TLines{"+0.0000000 ", "0", "99", "0", "99"});
     ASSERT_EQ(ReadTabSetFile(Path("options.hD")), TabFileOk);
     EXPECT_EQ(ZasouSenMode, 0);
     EXPECT_EQ(ZahyoMode, 0);
@@ -804,6 +819,79 @@ TEST_F(TabFilesTest, ProposedNameIsSafe)
     const std::string longName = ProposedTabSetName();
     EXPECT_LE(longName.size(), 255u);
     EXPECT_EQ(longName.substr(longName.size() - 4), "x.hD");
+}
+
+}  // namespace
+
+namespace {
+
+// A tab set as the program writes it, with one number of it followed by one more character, a
+// line of 1 MiB where a short one stands, or saved with CR CR LF: refused whole, named with its
+// path and the line, and the open tabs as they were. Read as it stood, the date followed by a CR
+// gave a blank tab of no moment, the time followed by "x" a chart at 00:00:00, and a zone line
+// with 1 MiB more a chart nine hours off, each without a word.
+TEST_F(TabFilesTest, NumbersAreReadWholeOrTheFileIsRefused)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("whole.hD")), TabFileOk);
+    const TLines whole = Read("whole.hD");
+    const auto at = [&whole](const std::string& value) {
+        const auto it = std::find(whole.begin(), whole.end(), value);
+        EXPECT_NE(it, whole.end()) << value;
+        return static_cast<size_t>(it - whole.begin());
+    };
+    const size_t date = at("20240101"), time = at("50000"), name = at("山田太郎");
+    const std::string MiB(1 << 20, '0');
+    const struct {
+        const char* Name;
+        size_t Line;         // 0-based line changed
+        std::string Append;  // what follows its value
+        int32_t Result;
+        std::string Cause;
+    } cases[] = {
+        {"the date followed by a CR", date, "\r", TabFileDamaged, std::to_string(date + 1) + " 行目が読めません"},
+        {"the time followed by x", time, "x", TabFileDamaged, std::to_string(time + 1) + " 行目が読めません"},
+        {"the zone followed by 1 MiB", 0, MiB, TabFileDamaged, "1 行目が読めません"},
+        {"the zone followed by a CR", 0, "\r", TabFileDamaged, "1 行目が読めません"},
+        {"a name of 1 MiB", name, MiB, TabFileDamaged, std::to_string(name + 1) + " 行目が読めません"},
+        {"the count followed by a CR", 1, "\r", TabFileBadCount, "タブ数が正しくありません"},
+        {"an option followed by x", whole.size() - 3, "x", TabFileDamaged,
+         std::to_string(whole.size() - 2) + " 行目が読めません"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TLines lines = whole;
+        lines[c.Line] += c.Append;
+        Write("changed.hD", lines);
+        ResetToZone0();
+        ChartTabCount = 3;
+        ChartTabNumber = 2;
+        ChartV[0].TabName = "open 0";
+        ChartV[0].NData1[0] = Person(19900101, 120000, "open person", 139.75, 35.5);
+        const int32_t result = ReadTabSetFile(Path("changed.hD"));
+        EXPECT_EQ(result, c.Result);
+        EXPECT_EQ(ChartTabCount, 3);
+        EXPECT_EQ(ChartTabNumber, 2);
+        EXPECT_EQ(ChartV[0].TabName, "open 0");
+        EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19900101);
+        EXPECT_EQ(ChartV[0].NData1[0].Dhms, 120000);
+        const std::string text = TabFileProblemText(Path("changed.hD"), result, TTabFileRead::TabSet);
+        EXPECT_NE(text.find(" " + Path("changed.hD") + " "), std::string::npos) << text;
+        EXPECT_NE(text.find(c.Cause), std::string::npos) << text;
+        EXPECT_NE(text.find("開いているタブはそのままです。"), std::string::npos) << text;
+    }
+    // The whole file saved with CR CR LF: the zone line is the first that cannot be taken.
+    std::string crcrlf;
+    for (const std::string& l : whole) crcrlf += rtl::ToAnsi(l) + "\r\r\n";
+    std::ofstream(Path("crcrlf.hD"), std::ios::binary | std::ios::trunc) << crcrlf;
+    ChartTabCount = 3;
+    ChartV[0].TabName = "open 0";
+    const int32_t result = ReadTabSetFile(Path("crcrlf.hD"));
+    EXPECT_EQ(result, TabFileDamaged);
+    EXPECT_EQ(ChartTabCount, 3);
+    EXPECT_EQ(ChartV[0].TabName, "open 0");
+    EXPECT_NE(TabFileProblemText(Path("crcrlf.hD"), result, TTabFileRead::TabSet).find("1 行目が読めません"),
+              std::string::npos);
 }
 
 }  // namespace

@@ -141,6 +141,44 @@ TEST(MenuRead, DamagedFilesGiveNothingOrThePairsBeforeTheCut)
     EXPECT_EQ(slots, whole);
 }
 
+// A menu file whose lines cannot be program names or captions is refused whole and named with its
+// cause, like one of no text: saved with CR CR LF every name kept a CR and every slot showed the
+// icon of a missing program; a program name of 1 MiB did the same for its slot; an emptied file
+// and one saved in another encoding were told only as "空のファイルか、壊れているか、…".
+TEST(MenuRead, LinesOfNoNameAndOtherEncodingsAreNamed)
+{
+    const std::string intact = HandMadeMenu();
+    std::string crcrlf;
+    for (const char c : intact) crcrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const size_t calc = intact.find("/opt/tools/calc");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Cause;
+    } cases[] = {
+        {"saved with CR CR LF", crcrlf, "1 行目に改行の文字が残っています。行末が CR CR LF で保存されたファイルです"},
+        {"a program name of 1 MiB", intact.substr(0, calc) + std::string(1 << 20, 'x') + intact.substr(calc),
+         "7 行目が長すぎます"},
+        {"emptied", "", "空のファイルです"},
+        {"saved as UTF-16", testsupport::Utf16LE(rtl::FromAnsi(intact)), "UTF-16 で保存されています"},
+        {"saved as UTF-8", rtl::FromAnsi(intact), "UTF-8 で保存されています"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TTempDir dir;
+        const std::string path = dir.WriteBytes("menu.dat", c.Bytes);
+        TMenuSlots slots = Prefilled();
+        const auto read = MenuRead(path, slots);
+        EXPECT_NE(read.Fault, TMenuFileFault::None);
+        EXPECT_NE(read.Fault, TMenuFileFault::CutShort);
+        EXPECT_EQ(slots, Prefilled()) << "nothing of the file is taken";
+        const std::string text = MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定");
+        EXPECT_TRUE(text.starts_with("メニューファイル " + path + " を読めません（")) << text;
+        EXPECT_NE(text.find(c.Cause), std::string::npos) << text;
+        EXPECT_NE(text.find("プログラムのボタンは空のままです。"), std::string::npos) << text;
+    }
+}
+
 TEST(MenuFileFaultText, NamesTheFileAndWhatToDo)
 {
     TEV64vmqxvmq::TMenuFileRead read;

@@ -130,7 +130,7 @@ void TForm1::FormCreate()
     } catch (const rtl::EInOutError& e) {
         SichuTexts = TSichuTexts{};
         tableProblem = std::string(TextTableMissingMessage) + "\r" + tablePath + "\r" +
-                       EastAsian::TableFileProblem(e.ErrorCode) + "\r" + EastAsian::TableFileRemedy(e.ErrorCode);
+                       EastAsian::TableFileProblem(e) + "\r" + EastAsian::TableFileRemedy(e.ErrorCode);
     }
     FlowYear = TEV64vmqxcommA1::PresentZoneMoment(SichuSettei.ddu).Year;
     // A new start has no chart before it to fall back on.

@@ -253,7 +253,7 @@ TEST_F(AisyouWindow, LanguageFilesMissingOrDamagedAreNamedAndTheChartTextsStay)
             EXPECT_TRUE(AnyHolds(messages, name == "missing"     ? "システムデータのフォルダを確かめてください"
                                            : name == "cut short" ? TEV64vmqxcommA1::CutShortFileCause
                                            : name == "empty"     ? TEV64vmqxcommA1::EmptyFileCause
-                                                                 : TEV64vmqxcommA1::GarbledFileCause))
+                                                                 : TEV64vmqxcommA1::GarbledCause(d.Bytes)))
                 << (messages.empty() ? std::string() : messages[0]);
             for (const std::string& text : messages) EXPECT_FALSE(text.empty());
             // The drawings' texts are the installation's, entry by entry (a file cut short gives

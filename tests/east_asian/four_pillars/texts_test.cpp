@@ -9,6 +9,7 @@
 #include "east_asian/four_pillars/handover.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/textfile.h"
+#include "tests/east_asian/table_damages.h"
 
 namespace {
 
@@ -41,6 +42,29 @@ TEST(SichuTextRead, MissingOrShortFileRaisesTheIoError)
     const std::string shortFile = TempFile("short_table.dat");
     rtl::WriteAllLinesAtomic(shortFile, std::vector<std::string>(346, "x"));
     EXPECT_THROW((void)SichuTextRead(shortFile), rtl::EInOutError);
+}
+
+// The installed table damaged: refused whole, with the file and what is wrong in the failure (an
+// empty file is empty, another encoding is named, a CR of CR CR LF or a line of 1 MiB is no text of
+// the table). Read as it stood, the UTF-8 copy gave mojibake texts and CR CR LF texts with a CR
+// in each, without a word, and an empty file was told as cut short.
+TEST(SichuTextRead, DamagedTableIsRefusedWithItsCause)
+{
+    const std::string intact = eastasiantest::ReadBytes(DataFile);
+    ASSERT_GT(intact.size(), 1000u);
+    for (const eastasiantest::TTableDamage& d : eastasiantest::TableDamages(intact, true)) {
+        SCOPED_TRACE(d.Name);
+        const std::string path = TempFile("damaged_四柱.dat");
+        eastasiantest::WriteBytes(path, d.Bytes);
+        try {
+            const TSichuTexts t = SichuTextRead(path);
+            ADD_FAILURE() << "taken: " << t.Stem[0];
+        } catch (const rtl::EInOutError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+            EXPECT_NE(text.find(d.Cause), std::string::npos) << text;
+        }
+    }
 }
 
 TSichuChart PlainChart()

@@ -10,6 +10,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "tests/damaged_text.h"
+#include "tests/east_asian/table_damages.h"
 #include "tests/present_clock.h"
 
 namespace {
@@ -130,6 +131,30 @@ TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)
     TLunarMonthTable short_{};
     EXPECT_THROW(SyukuMonthTableRead(Write("short.dat", "30 29 30"), short_), rtl::EInOutError);
     EXPECT_EQ(short_[0], 0);  // unchanged on failure
+}
+
+// The month table damaged: refused whole, with the file and what is wrong in the failure, and the
+// table as it was. An empty table was told as cut short ("途中で終わって"), and so were zeros.
+TEST_F(SyukuFiles, DamagedMonthTableIsRefusedWithItsCause)
+{
+    std::string intact;
+    for (int32_t i = 0; i < LunarMonthCount; ++i) intact += i % 2 ? "29\r\n" : "30\r\n";
+    for (const eastasiantest::TTableDamage& d : eastasiantest::TableDamages(intact, false)) {
+        SCOPED_TRACE(d.Name);
+        const std::string path = (Dir / "VMSQ%B.DAT").string();
+        eastasiantest::WriteBytes(path, d.Bytes);
+        TLunarMonthTable t{};
+        t[0] = 7;
+        try {
+            SyukuMonthTableRead(path, t);
+            ADD_FAILURE() << "read as a table";
+        } catch (const rtl::EInOutError& e) {
+            const std::string text = e.what();
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+            EXPECT_NE(text.find(d.Cause), std::string::npos) << text;
+        }
+        EXPECT_EQ(t[0], 7);
+    }
 }
 
 TEST_F(SyukuFiles, HandOverLineFields)

@@ -14,6 +14,7 @@
 #include "east_asian/ziwei/sibi_files.h"
 #include "platform/rtl/errors.h"
 #include "tests/damaged_text.h"
+#include "tests/east_asian/table_damages.h"
 
 namespace {
 
@@ -192,6 +193,47 @@ TEST(TableFiles, MissingOrShortFilesThrowAndLeaveTheTable)
     EXPECT_EQ((*table)[MonthTableSize - 1], 7);
     auto terms = std::make_unique<TSolarTermTable>();
     EXPECT_THROW(SolarTermTableRead((dir / "short.dat").string(), *terms), rtl::EInOutError);
+    std::filesystem::remove_all(dir);
+}
+
+// Both installed tables damaged: refused whole, with the file and what is wrong in the failure,
+// and the table as it was. An empty table was told as cut short, zeros as cut short too, and
+// UTF-16 as a value that is no number.
+TEST(TableFiles, DamagedTablesAreRefusedWithTheirCause)
+{
+    const auto dir = std::filesystem::temp_directory_path() / "sibi_damaged_tables_test";
+    std::filesystem::create_directories(dir);
+    auto months = std::make_unique<TMonthTable>();
+    auto terms = std::make_unique<TSolarTermTable>();
+    months->fill(7);
+    (*terms)[0][0] = 7;
+    using TRead = void (*)(const std::string&, TMonthTable&, TSolarTermTable&);
+    const struct {
+        const char* Name;
+        TRead Read;
+    } tables[] = {
+        {MonthTableFileName, [](const std::string& p, TMonthTable& m, TSolarTermTable&) { MonthTableRead(p, m); }},
+        {SolarTermFileName, [](const std::string& p, TMonthTable&, TSolarTermTable& t) { SolarTermTableRead(p, t); }},
+    };
+    for (const auto& table : tables) {
+        const std::string intact = eastasiantest::ReadBytes(SysDir + table.Name);
+        ASSERT_GT(intact.size(), 1000u) << table.Name;
+        for (const eastasiantest::TTableDamage& d : eastasiantest::TableDamages(intact, false)) {
+            SCOPED_TRACE(std::string(table.Name) + ", " + d.Name);
+            const std::string path = (dir / table.Name).string();
+            eastasiantest::WriteBytes(path, d.Bytes);
+            try {
+                table.Read(path, *months, *terms);
+                ADD_FAILURE() << "read as a table";
+            } catch (const rtl::EInOutError& e) {
+                const std::string text = e.what();
+                EXPECT_NE(text.find(path), std::string::npos) << text;
+                EXPECT_NE(text.find(d.Cause), std::string::npos) << text;
+            }
+            EXPECT_EQ((*months)[0], 7);
+            EXPECT_EQ((*terms)[0][0], 7);
+        }
+    }
     std::filesystem::remove_all(dir);
 }
 

@@ -287,6 +287,43 @@ TEST(ReadTimeTableFile, DamagedFilesAreRefusedWithTheirCause)
     EXPECT_EQ(TimeTableFileFaultText("out/x.asp", ReadTimeTableFile(WriteFile("ok.asp", intact))), "");
 }
 
+// Lines no writer of a time table writes, and the encodings it was not saved in: refused with the
+// line or the encoding named. A banner of 1 MiB was read without a word and listed whole, which
+// kept its window from closing at once when cancelled; CR CR LF left a CR in every title.
+std::string FirstLine(const std::string& bytes) { return bytes.substr(0, bytes.find("\r\n")); }
+
+TEST(ReadTimeTableFile, OverlongLinesAndOtherEncodingsAreNamed)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    const std::string intact = FileBytes(TableLines());
+    const std::string MiB(1 << 20, ' ');
+    std::string crcrlf;
+    for (const char c : intact) crcrlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+    const std::string utf16 = testsupport::Utf16LE(rtl::FromAnsi(intact));
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Cause;
+    } cases[] = {
+        {"a banner with 1 MiB more", With(0, rtl::FromAnsi(FirstLine(intact)) + MiB), "1 行目が時期表の行ではありません"},
+        {"a subject line of 1 MiB", With(1, "  Transit" + MiB), "2 行目が時期表の行ではありません"},
+        {"saved with CR CR LF", crcrlf, "1 行目が時期表の行ではありません"},
+        {"saved as UTF-8", rtl::FromAnsi(intact), "UTF-8 で保存されています"},
+        {"saved as UTF-16 without its mark", utf16.substr(2), "UTF-16 で保存されています"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string path = WriteFile("damaged.asp", c.Bytes);
+        const TTimeTableFile f = ReadTimeTableFile(path);
+        EXPECT_NE(f.Fault, TTimeTableFault::None);
+        EXPECT_TRUE(f.Lines.empty()) << "nothing of a damaged file is listed";
+        const std::string text = TimeTableFileFaultText(path, f);
+        EXPECT_EQ(text.rfind("時期表ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " を読めません（", 0), 0u)
+            << text.substr(0, 300);
+        EXPECT_NE(text.find(c.Cause), std::string::npos) << text.substr(0, 300);
+    }
+}
+
 }  // namespace asp_files
 
 }  // namespace
