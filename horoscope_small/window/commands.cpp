@@ -26,6 +26,7 @@
 #include "horoscope_small/windows/form501.h"
 #include "horoscope_small/windows/timetable_moment.h"
 #include "horoscope_small/settings_window/form701.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64horon001 {
 
@@ -231,7 +232,7 @@ void TForm1::N22Click(vcl::TObject* Sender)
         kept.Restore();
         BackToProgramFolder();
         Recompute();
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
         return;
     }
     BackToProgramFolder();
