@@ -517,8 +517,10 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
         // There but not readable (a folder under its name, no read permission): nothing of it
         // was taken.
         const std::string kept = read == TTabFileRead::AtStart ? "タブを一つにして始めます。" : "開いているタブはそのままです。";
-        return (read == TTabFileRead::TabSet ? "タブ情報ファイル " : "スタートアップのファイル ") + path +
-               TEV64vmqxcommA1::CannotOpenText(path) + kept + TEV64vmqxcommA1::CannotOpenAdvice(path);
+        const std::string file = (read == TTabFileRead::TabSet ? "タブ情報ファイル " : "スタートアップのファイル ") + path;
+        if (rtl::UnreadableAt(path) == rtl::TUnreadable::None)  // it opens now: the read failed on the way
+            return file + " の読み込みに失敗しました。" + kept + rtl::UnreadableAdvice(rtl::TUnreadable::Other);
+        return file + TEV64vmqxcommA1::CannotOpenText(path) + kept + TEV64vmqxcommA1::CannotOpenAdvice(path);
     } else return {};
     if (read == TTabFileRead::TabSet)
         return "タブ情報ファイル " + path + " を読み込めません（" + cause + "）。開いているタブはそのままです。";
