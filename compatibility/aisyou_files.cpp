@@ -17,6 +17,7 @@
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "core/text_file_check.h"
 
 namespace TEV64aisyou1 {
 
@@ -120,6 +121,8 @@ std::array<std::string, SetteiCount> DefaultNames()
 // Reads a whole file as its bytes; the code of a failure (0 on success).
 int32_t ReadBytes(const std::string& path, std::string& bytes)
 {
+    // A folder under the name opens as a stream and then throws from inside the library.
+    if (TEV64vmqxcommA1::IsTakenByOther(path)) return rtl::ioerr::AccessDenied;
     errno = 0;
     std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
     if (!in) return errno != 0 ? rtl::IoCodeFromErrno(errno) : rtl::ioerr::FileNotFound;

@@ -5,6 +5,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
@@ -143,7 +144,7 @@ std::string HandOverFaultText(const THandOverCheck& check, THandOverKind kind, c
     case THandOverFault::Missing:
         return {};
     case THandOverFault::Unreadable:
-        return file + " を開けません。ファイルの読み取りの権限を確かめてください。" + advice.GoOn;
+        return file + CannotOpenText(check.Path) + CannotOpenAdvice(check.Path) + advice.GoOn;
     case THandOverFault::Damaged:
         if (check.Line > 0)
             return file + " の " + std::to_string(check.Line) + " 行目を読めません（形式が正しくありません）。" +
@@ -163,6 +164,8 @@ std::string HandOverFaultText(const THandOverCheck& check, THandOverKind kind, c
 bool SetDamagedHandOverAside(const std::string& path, THandOverKind kind, double zone)
 {
     if (!IsHandOverDamage(CheckHandOverFile(path, kind, zone).Fault)) return true;
+    // A folder under the name is not set aside: the write that follows fails and is told.
+    if (IsTakenByOther(path)) return true;
     return !rtl::MoveAside(rtl::ResolvePath(path)).empty();
 }
 

@@ -4,6 +4,7 @@
 #include "core/text_file_check.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64vmqxcommA1 {
 
@@ -36,6 +37,25 @@ std::string GarbledCause(std::string_view bytes)
            " で保存したファイルです）";
 }
 
+namespace {
+rtl::TUnreadable UnreadableKind(const std::string& path)
+{
+    // Read again since the first failure: whatever it was, the file was not read.
+    const rtl::TUnreadable kind = rtl::UnreadableAt(path);
+    return kind == rtl::TUnreadable::None ? rtl::TUnreadable::Other : kind;
+}
+}  // namespace
+
+std::string CannotOpenText(const std::string& path)
+{
+    return std::string(" を開けません（") + rtl::UnreadableCause(UnreadableKind(path)) + "）。";
+}
+
+std::string CannotOpenAdvice(const std::string& path)
+{
+    return rtl::UnreadableAdvice(UnreadableKind(path));
+}
+
 std::string TextDamageCause(std::string_view bytes)
 {
     if (bytes.empty())
@@ -60,7 +80,7 @@ std::string LanguageFileMissingText(const std::string& path)
         return "言語ファイル " + path + " を読めません。" + Consequence +
                "基本設定のシステムデータのフォルダを確かめてください。";
     if (state == TTextFileState::Unreadable)
-        return "言語ファイル " + path + " を開けません。" + Consequence + "ファイルの読み取りの権限を確かめてください。";
+        return "言語ファイル " + path + CannotOpenText(path) + Consequence + CannotOpenAdvice(path);
     std::string cause = TextDamageCause(bytes);
     // Text of the code page that LanguageDataRead refused names no entry at all.
     if (cause.empty())

@@ -22,6 +22,13 @@ namespace TEV64vmqxcommA1 {
 /// naming the file: the stand-in where the program's own language text is missing.
 [[nodiscard]] std::string EphemerisFileReadFailedText(const std::string& path);
 
+/// What follows the name of a file that is there but could not be opened or read, in every
+/// program's messages: " を開けません（<cause>）。" with the cause of what stands at path
+/// (rtl::UnreadableAt: a folder, no read permission, another failure).
+[[nodiscard]] std::string CannotOpenText(const std::string& path);
+/// What to do about such a file, one sentence (rtl::UnreadableAdvice of what stands at path).
+[[nodiscard]] std::string CannotOpenAdvice(const std::string& path);
+
 /// The causes of a text file that was read but cannot be taken (TextBytesState), in the words of
 /// the programs' messages, without a full stop.
 inline constexpr const char* EmptyFileCause = "空のファイルです";

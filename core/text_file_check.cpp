@@ -1,8 +1,10 @@
 #include "core/text_file_check.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
@@ -190,24 +192,50 @@ TTextFileState TextBytesState(std::string_view bytes)
 TTextFileState TextFileState(const std::string& path, std::string& bytes)
 {
     bytes.clear();
-    if (!rtl::FileExists(path))
+    // A folder under the file's name is there, and no file: it is told, not taken for a file
+    // that was never written.
+    if (!rtl::FileExists(path) && !IsTakenByOther(path))
         return TTextFileState::Missing;
     if (!ReadWholeFile(path, bytes))
         return TTextFileState::Unreadable;
     return TextBytesState(bytes);
 }
 
+bool IsTakenByOther(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(rtl::ResolvePath(path).c_str(), &st) == 0 && !S_ISREG(st.st_mode);
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
     bytes.clear();
-    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in)
+    // Read with the system's own calls: a stream over a folder throws from deep inside the
+    // library with an English text, and a pipe would wait for a writer.
+    const int fd = ::open(rtl::ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (in.bad()) {
-        bytes.clear();
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
         return false;
     }
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    char buffer[64 * 1024];
+    while (true) {
+        const ssize_t n = ::read(fd, buffer, sizeof buffer);
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        bytes.append(buffer, static_cast<size_t>(n));
+    }
+    ::close(fd);
     return true;
 }
 

@@ -55,7 +55,8 @@ inline constexpr size_t MaxShortLineBytes = 4096;
 enum class TTextFileState : uint8_t {
     Sound,       // text of the code page, ending in a line end (or empty: the reader decides)
     Missing,     // no file there
-    Unreadable,  // there, but it could not be opened or read
+    Unreadable,  // there, but it could not be opened or read (a folder under its name, no
+                 // read permission: rtl::UnreadableAt says which)
     Garbled,     // IsGarbledText
     CutShort,    // text, but its last line has no line end (or ends in half a double-byte
                  // character): the suite's writers end every line
@@ -66,8 +67,11 @@ enum class TTextFileState : uint8_t {
 /// Reads the file at path (letter case resolved) and judges it; bytes receives what was read.
 [[nodiscard]] TTextFileState TextFileState(const std::string& path, std::string& bytes);
 
+/// True when something other than a regular file (a folder) stands under the path.
+[[nodiscard]] bool IsTakenByOther(const std::string& path);
+
 /// Reads the whole file at path (letter case resolved) into bytes.
-/// @return false when it cannot be opened or read (bytes are then empty)
+/// @return false when it cannot be opened or read, or is no regular file (bytes are then empty)
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 /// The path as the user finds it: letter case resolved, and a relative path completed with the

@@ -9,6 +9,7 @@
 #include "dialogs/TEV64vmqxcommD2.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64vmqxcommD1 {
 
@@ -312,8 +313,10 @@ NatPoDataRecord CoisNatPoData(const std::string& title)
         form->NatPoDataRead();
         form->ShowModal();
         result = NatdataTemp;
-    } catch (const std::exception&) {
-        vcl::MessageDlg(LanguageDataStr[157], vcl::mtWarning, vcl::mbOK);
+    } catch (const std::exception& e) {
+        // The failure itself (a list file that cannot be read names its path and what to do)
+        // follows the program's text.
+        vcl::MessageDlg(LanguageDataStr[157] + "\n" + rtl::ExceptionText(e), vcl::mtWarning, vcl::mbOK);
     }
     ChangeToProgramFolder();
     return result;

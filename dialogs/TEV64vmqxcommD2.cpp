@@ -8,6 +8,7 @@
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64vmqxcommD2 {
 
@@ -212,9 +213,11 @@ NatPoDataRecord CoisNatPoMap(const std::string& title)
         form->ShowModal();
         result = MapR;
         Form98 = nullptr;
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         Form98 = nullptr;
-        vcl::MessageDlg(LanguageDataStr[157], vcl::mtWarning, vcl::mbOK);
+        // The failure itself (a list file that cannot be read names its path and what to do)
+        // follows the program's text.
+        vcl::MessageDlg(LanguageDataStr[157] + "\n" + rtl::ExceptionText(e), vcl::mtWarning, vcl::mbOK);
     }
     ChangeToProgramFolder();
     return result;

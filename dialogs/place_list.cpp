@@ -135,10 +135,12 @@ std::string PlaceListPath(const std::string& systemFolder, const std::string& na
 int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count, TPlaceListCheck& check)
 {
     check = {};
-    if (!rtl::FileExists(path)) return 1;
+    // A folder under the list's name is there and cannot be read: told as such, not as missing.
+    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) return 1;
     check.Path = TEV64vmqxcommA1::InstalledPath(path);
     std::string bytes;
-    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, path);
+    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes))
+        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, check.Path);
     // The bytes are judged before the lines: zeros, other bytes or another encoding give no
     // entries, not the few lines that happen to read as places.
     const std::string_view text = TEV64vmqxcommA1::WithoutCutCharacter(bytes);

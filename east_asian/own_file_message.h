@@ -11,6 +11,7 @@
 
 #include "core/text_file_check.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 
 namespace EastAsian {
@@ -96,9 +97,17 @@ enum class TOwnFileFault : uint8_t {
     const std::string installed = TEV64vmqxcommA1::InstalledPath(path);
     const size_t slash = installed.find_last_of('/');
     const std::string name = slash == std::string::npos ? installed : installed.substr(slash + 1);
-    std::string m = "「" + name + "」を読めませんでした。\r" + installed + "\r" + OwnFileProblem(fault) + "\r";
+    // What stands in the way of a file that could not be read: a folder under its name, no read
+    // permission, or another failure.
+    const rtl::TUnreadable unreadable = fault == TOwnFileFault::Unreadable ? rtl::UnreadableAt(path) : rtl::TUnreadable::None;
+    const std::string problem = unreadable == rtl::TUnreadable::Folder || unreadable == rtl::TUnreadable::NoPermission
+                                    ? std::string("ファイルを開けません（") + rtl::UnreadableCause(unreadable) + "）。"
+                                    : OwnFileProblem(fault);
+    std::string m = "「" + name + "」を読めませんでした。\r" + installed + "\r" + problem + "\r";
     if (!consequence.empty()) m += consequence + "\r";
-    if (fault == TOwnFileFault::Unreadable) return m + "ファイルの読み取り権限を確かめてください。";
+    if (fault == TOwnFileFault::Unreadable)
+        return m + (unreadable == rtl::TUnreadable::Folder ? rtl::UnreadableAdvice(unreadable)
+                                                           : "ファイルの読み取り権限を確かめてください。");
     if (aside.empty())
         return m + "壊れたファイルはそのまま残してあります。設定し直す前に、このファイルを別の場所に移してください。";
     return m + "壊れたファイルは " + TEV64vmqxcommA1::InstalledPath(aside) +

@@ -118,9 +118,15 @@ inline void CheckTableTextLine(std::string_view line, size_t number, const std::
 [[nodiscard]] inline std::string TableFileMessage(const std::string& name, const std::string& path, int32_t ioCode,
                                                   const std::string& consequence)
 {
-    std::string m = "「" + name + "」を読めませんでした。\r" + path + "\r" + TableFileProblem(ioCode) + "\r";
+    // A folder under the table's name is refused at the open like a file without permission: say
+    // which of the two it is.
+    const bool folder = ioCode == rtl::ioerr::AccessDenied && rtl::UnreadableAt(path) == rtl::TUnreadable::Folder;
+    const std::string problem =
+        folder ? std::string("ファイルを開けません（") + rtl::UnreadableCause(rtl::TUnreadable::Folder) + "）。"
+               : TableFileProblem(ioCode);
+    std::string m = "「" + name + "」を読めませんでした。\r" + path + "\r" + problem + "\r";
     if (!consequence.empty()) m += consequence + "\r";
-    return m + TableFileRemedy(ioCode);
+    return m + (folder ? std::string(rtl::UnreadableAdvice(rtl::TUnreadable::Folder)) : TableFileRemedy(ioCode));
 }
 
 /// As TableFileMessage for the failure e of a read (the cause of ETableFileDamage in its words).

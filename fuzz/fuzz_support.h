@@ -32,6 +32,19 @@ inline const std::filesystem::path& ScratchFolder() {
     return folder;
 }
 
+/// Empties the scratch folder, so that an input starts from what a fresh installation has, not
+/// from what earlier inputs left there (files moved aside, histories written).
+inline void CleanScratchFolder() {
+    std::error_code ec;
+    for (const auto& e : std::filesystem::directory_iterator(ScratchFolder(), ec)) {
+        std::filesystem::remove_all(e.path(), ec);
+        if (ec) {
+            std::fprintf(stderr, "fuzz: cannot clean %s\n", e.path().c_str());
+            std::abort();
+        }
+    }
+}
+
 /// Writes the bytes to name in the scratch folder (replacing it) and gives the full path.
 inline std::string WriteInput(const std::string& name, const uint8_t* data, size_t size) {
     const std::filesystem::path path = ScratchFolder() / name;

@@ -102,6 +102,8 @@ void NatalDataRestore()
     // Restores exactly the backups this process took, in the order of the first changes; the
     // index file is the record for a person looking into the folder, not read back here.
     for (const auto& [name, path] : Taken) {
+        if (!rtl::FileExists(TempNatalDataDir + name))
+            continue;
         std::ifstream in(TempNatalDataDir + name, std::ios::binary);
         if (!in)
             continue;

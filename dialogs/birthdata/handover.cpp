@@ -3,10 +3,12 @@
 #include <algorithm>
 
 #include "core/hand_over_file.h"
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -29,24 +31,49 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
     return rtl::WriteFileAtomic(path, bytes) == 0;
 }
 
+/// What to do about a file of the program folder that could not be written.
+std::string WriteAdvice(const std::string& path)
+{
+    if (TEV64vmqxcommA1::IsTakenByOther(path))
+        return std::string(rtl::UnreadableCause(rtl::TUnreadable::Folder)) + "。" +
+               rtl::UnreadableAdvice(rtl::TUnreadable::Folder);
+    return "フォルダーがあるか、書き込みの権限と空き容量を確かめてください。";
+}
+
+/// Adds what was not written to the note for the user, one paragraph each.
+void Tell(std::string* notWritten, const std::string& text)
+{
+    if (notWritten == nullptr || text.empty())
+        return;
+    if (!notWritten->empty())
+        *notWritten += "\n";
+    *notWritten += text;
+}
+
 /// Writes the hand-over file anew. One there that the programs cannot read (they name it) is
 /// first moved aside, so that its bytes stay; when it cannot be moved the choice is not written,
-/// as a failed write loses it.
-void WriteHandOver(const std::vector<std::string>& lines)
+/// and that is told, as a failed write is.
+void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritten)
 {
     const std::string path = InProgramFolder(HandOverFileName);
     if (!TEV64vmqxcommA1::SetDamagedHandOverAside(path, TEV64vmqxcommA1::THandOverKind::Persons,
-                                                  TEV64vmqxcommA1::vmqxBaseSettei.ddu))
+                                                  TEV64vmqxcommA1::vmqxBaseSettei.ddu)) {
+        Tell(notWritten, TEV64vmqxcommA1::HandOverHeldBackText(path, TEV64vmqxcommA1::THandOverKind::Persons) +
+                             "各プログラムには、選んだ人物は渡りません。");
         return;
-    WriteLines(path, lines);
+    }
+    if (!WriteLines(path, lines))
+        Tell(notWritten, "人物の引き継ぎファイル " + TEV64vmqxcommA1::InstalledPath(path) +
+                             " に書き込めませんでした。各プログラムには、選んだ人物は渡りません。" + WriteAdvice(path));
 }
 
-void PushRecordHistory(const std::string& line, bool onlyWhenPresent)
+void PushRecordHistory(const std::string& line, bool onlyWhenPresent, std::string* notWritten)
 {
     const std::string path = InProgramFolder(RecordHistoryFileName);
-    if (onlyWhenPresent && !rtl::FileExists(path))
+    if (onlyWhenPresent && !rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path))
         return;
-    NatalHistoryPush(path, TNatalHistoryKind::Records, line);
+    if (!NatalHistoryPush(path, TNatalHistoryKind::Records, line))
+        Tell(notWritten, NatalHistoryNotWrittenText(path, TNatalHistoryKind::Records));
 }
 
 }  // namespace
@@ -133,7 +160,7 @@ std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, 
     case THandOverFault::Missing:
         return {};
     case THandOverFault::Unreadable:
-        return file + " を開けません。ファイルの読み取りの権限を確かめてください。" + goOn;
+        return file + TEV64vmqxcommA1::CannotOpenText(check.Path) + TEV64vmqxcommA1::CannotOpenAdvice(check.Path) + goOn;
     case THandOverFault::Damaged:
     case THandOverFault::Impossible:
         if (check.Line > 0)
@@ -145,18 +172,26 @@ std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, 
     return {};
 }
 
-void NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry)
+bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry)
 {
     TNatalHistory h{};
     // A history that could not be read gives nothing to the new one, and keeps its bytes beside it.
     if (TEV64vmqxcommA1::IsHandOverDamage(NatalHistoryCheck(path, kind).Fault)) {
         if (rtl::MoveAside(rtl::ResolvePath(path)).empty())
-            return;
+            return false;
     } else {
         h = NatalHistoryRead(path);
     }
     NatalHistoryUpdate(h, entry);
-    NatalHistoryWrite(path, h);
+    return NatalHistoryWrite(path, h);
+}
+
+std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind)
+{
+    const bool files = kind == TNatalHistoryKind::Files;
+    return std::string(files ? "最近使った出生データファイルの一覧を記録したファイル " : "最近選んだ人物の一覧を記録したファイル ") +
+           TEV64vmqxcommA1::InstalledPath(path) + " に書き込めませんでした。" +
+           (files ? "選んだファイルは一覧に載りません。" : "選んだ人物は一覧に載りません。") + WriteAdvice(path);
 }
 
 std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t currentLine, int32_t fastCois,
@@ -173,7 +208,7 @@ std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t
     return chosen;
 }
 
-bool NatalDataHandOver(const std::vector<int32_t>& lines)
+bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritten)
 {
     const double ddu = TEV64vmqxcommA1::vmqxBaseSettei.ddu;
     std::vector<std::string> out;
@@ -182,23 +217,23 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines)
             out.push_back(NatalLineNative(BornData[j], ddu));
     if (out.empty())
         return false;
-    WriteHandOver(out);
+    WriteHandOver(out, notWritten);
     if (out.size() == 1)
-        PushRecordHistory(out[0], false);
+        PushRecordHistory(out[0], false, notWritten);
     return true;
 }
 
-bool NatalDataHistoryChoice(const std::string& text)
+bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten)
 {
     NatalDataRecord probe;
     if (text.empty() || !ParseNatalLineNative(text, 0.0, probe).empty())
         return false;
-    WriteHandOver({text});
-    PushRecordHistory(text, true);
+    WriteHandOver({text}, notWritten);
+    PushRecordHistory(text, true, notWritten);
     return true;
 }
 
-int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index)
+int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten)
 {
     const std::string normal = rtl::NormalizePath(path);
     std::string folder = rtl::ExtractFilePath(normal);
@@ -208,7 +243,8 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index)
     const std::string lastPath = InProgramFolder(LastChoiceFileName);
     if (!TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) || !rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
         WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)});
-    NatalHistoryPush(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files, path);
+    if (!NatalHistoryPush(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files, path))
+        Tell(notWritten, NatalHistoryNotWrittenText(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files));
     return 0;
 }
 
@@ -259,7 +295,7 @@ std::string LastChoiceFaultText(const TEV64vmqxcommA1::THandOverCheck& check)
     case THandOverFault::Missing:
         return {};
     case THandOverFault::Unreadable:
-        return file + " を開けません。ファイルの読み取りの権限を確かめてください。" + goOn;
+        return file + TEV64vmqxcommA1::CannotOpenText(check.Path) + TEV64vmqxcommA1::CannotOpenAdvice(check.Path) + goOn;
     case THandOverFault::Damaged:
         return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
                goOn + again;

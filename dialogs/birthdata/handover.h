@@ -50,8 +50,13 @@ enum class TNatalHistoryKind : uint8_t { Files, Records };
 [[nodiscard]] std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, TNatalHistoryKind kind);
 /// Puts entry at the top of the history file at path. A history file there that cannot be taken
 /// (NatalHistoryCheck) gives nothing to the new list and is first renamed to name + ".unreadable"
-/// (rtl::MoveAside); when it cannot be, it stays and nothing is written.
-void NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry);
+/// (rtl::MoveAside, whatever earlier asides lie beside it); when it cannot be, it stays and
+/// nothing is written.
+/// @return true when the history was written; false when it was held back or the write failed
+bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry);
+/// The message for a history that NatalHistoryPush did not write: the file with its path, that
+/// the choice is not in the list, and what to do.
+[[nodiscard]] std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind);
 
 /// The record lines OK hands over: the selected lines that hold records of BornData (a "no
 /// records" or "not a birth-data file" placeholder line never does), in increasing order; with
@@ -60,20 +65,22 @@ void NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std
 [[nodiscard]] std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t currentLine,
                                                         int32_t fastCois, int32_t recordCount);
 /// Writes BornData[lines] in universal time to the hand-over file, and a single choice also to
-/// the top of the record history. False (nothing written) when lines is empty or names no record;
-/// write errors are otherwise ignored, as the choice stands. A hand-over file there that the
-/// programs cannot read is first moved aside whole (SetDamagedHandOverAside); when it cannot be,
-/// it stays and the choice is not written.
-bool NatalDataHandOver(const std::vector<int32_t>& lines);
+/// the top of the record history. False (nothing written) when lines is empty or names no record.
+/// A hand-over file there that the programs cannot read is first moved aside whole
+/// (SetDamagedHandOverAside); when it cannot be, it stays and the choice is not written. The
+/// choice stands whatever failed; notWritten (when given) receives the message for each file
+/// that was not written (empty when both were).
+bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritten = nullptr);
 /// Hands over a line chosen from the record history and moves it to the top there (when that
-/// file exists). False (nothing written) when the text is no record line.
-bool NatalDataHistoryChoice(const std::string& text);
+/// file exists). False (nothing written) when the text is no record line; notWritten as above.
+bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = nullptr);
 
 /// Writes the last choice (folder and name of path, index) and puts path at the top of the file
 /// history. A last-choice file there that is damaged (LastChoiceCheck) is first renamed to
 /// name + ".unreadable" (rtl::MoveAside); when it cannot be, it stays and the last choice is not
-/// written. Always 0.
-int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index);
+/// written. Always 0; notWritten (when given) receives the message for a file history that was
+/// not written.
+int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten = nullptr);
 /// The last choice made safe to use: an existing file with its remembered line, found in its
 /// folder or else in NATALDATA; or no file and -1 (also when the settings say to forget, and when
 /// the last-choice file is damaged).

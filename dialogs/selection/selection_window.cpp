@@ -389,8 +389,10 @@ void TForm94::Button4Click(vcl::TObject*)
     rtl::ChDir(CurrentDirP);
     const int h = ComboBox2->ItemIndex;
     const std::string historyLine = h > 0 ? ComboBox2->Items->Strings[h]() : std::string();
+    // The choice stands even where a file could not be written; what was not is told.
+    std::string notWritten;
     if (!historyLine.empty()) {
-        if (NatalDataHistoryChoice(historyLine))
+        if (NatalDataHistoryChoice(historyLine, &notWritten))
             ResultType = true;
     } else {
         std::vector<int32_t> selected;
@@ -401,13 +403,15 @@ void TForm94::Button4Click(vcl::TObject*)
             NatalDataChosenLines(selected, ListBox2->ItemIndex, NatalDataFastCois, maxnatnumber);
         if (lines.empty()) {
             vcl::MessageDlgPos(Text(96), vcl::mtWarning, vcl::mbOK, 0, -1, -1);
-        } else if (NatalDataHandOver(lines)) {
+        } else if (NatalDataHandOver(lines, &notWritten)) {
             // The remembered file is the one whose records were listed, also when the file
             // list has no current entry after a folder change.
-            (void)NatalDataFileChoisWrite(FullFolder(n.DDirectory) + n.DFileName, ListBox2->ItemIndex);
+            (void)NatalDataFileChoisWrite(FullFolder(n.DDirectory) + n.DFileName, ListBox2->ItemIndex, &notWritten);
             ResultType = true;
         }
     }
+    if (!notWritten.empty())
+        vcl::MessageDlg(notWritten, vcl::mtWarning, vcl::mbOK);
     rtl::ChDir(CurrentDirP);
     ModalResult = 1;
 }

@@ -12,6 +12,7 @@
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/tabs.h"
@@ -22,6 +23,7 @@
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -556,14 +558,32 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
         cause = std::to_string(TabFileBadLine) +
                 " 行目が読めません。数値のあとに別の文字や改行の文字があるか、行が長すぎます";
     else if (result == TabFileDamaged) cause = TextDamageReason(TabFileDamage);
-    else if (result == TabFileIoError && read == TTabFileRead::TabSet && !rtl::FileExists(path))
+    else if (result == TabFileIoError && read == TTabFileRead::TabSet && !rtl::FileExists(path) &&
+             !TEV64vmqxcommA1::IsTakenByOther(path))
         return "タブ情報ファイル " + path + " が見つかりません。開いているタブはそのままです。ファイル名を確かめてください。";
-    else return {};
+    else if (result == TabFileIoError) {
+        // There but not readable (a folder under its name, no read permission): nothing of it
+        // was taken.
+        const std::string kept = read == TTabFileRead::AtStart ? "タブを一つにして始めます。" : "開いているタブはそのままです。";
+        const std::string file = (read == TTabFileRead::TabSet ? "タブ情報ファイル " : "スタートアップのファイル ") + path;
+        if (rtl::UnreadableAt(path) == rtl::TUnreadable::None)  // it opens now: the read failed on the way
+            return file + " の読み込みに失敗しました。" + kept + rtl::UnreadableAdvice(rtl::TUnreadable::Other);
+        return file + TEV64vmqxcommA1::CannotOpenText(path) + kept + TEV64vmqxcommA1::CannotOpenAdvice(path);
+    } else return {};
     if (read == TTabFileRead::TabSet)
         return "タブ情報ファイル " + path + " を読み込めません（" + cause + "）。開いているタブはそのままです。";
     return "スタートアップのファイル " + path + " を読めません（" + cause + "）。" +
            (read == TTabFileRead::AtStart ? "タブを一つにして始めます。" : "開いているタブはそのままです。") +
            KeptAsideText(StartupFileAside) + "スタートアップ登録でタブを登録し直してください。";
+}
+
+std::string TabFileWriteFailedText(const std::string& text, const std::string& path)
+{
+    const std::string said = text.empty() ? std::string("ファイルの読み書きができませんでした") : text;
+    if (TEV64vmqxcommA1::IsTakenByOther(path))
+        return said + "\n" + path + "\n" + rtl::UnreadableCause(rtl::TUnreadable::Folder) + "。" +
+               rtl::UnreadableAdvice(rtl::TUnreadable::Folder);
+    return said + "\n" + path + "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。";
 }
 
 int32_t WriteStartupHoroscopeData()

@@ -57,10 +57,13 @@ enum class TTabFileRead : uint8_t {
     Command,  // the start-up file read again by its command
 };
 /// The message for a tab file at path that a reader refused with result (TabFileBadCount,
-/// TabFileDamaged, or TabFileIoError of a tab set that is not there): the file, the cause, what
-/// the program does and, for the start-up file, where it went and what to do; empty for other
-/// results.
+/// TabFileDamaged, or TabFileIoError: not there, or there and not readable): the file, the cause,
+/// what the program does and, for the start-up file, where it went and what to do; empty for
+/// other results.
 [[nodiscard]] std::string TabFileProblemText(const std::string& path, int32_t result, TTabFileRead read);
+/// The message for a tab file at path that could not be written: text (the program's "ファイルの
+/// 読み書きができませんでした", a fixed one where the language gives none), the file, and what to do.
+[[nodiscard]] std::string TabFileWriteFailedText(const std::string& text, const std::string& path);
 
 /// Extension of tab-set files.
 inline constexpr const char* TabSetFileExt = ".hD";

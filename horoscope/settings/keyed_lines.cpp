@@ -7,6 +7,7 @@
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "core/text_file_check.h"
 
 namespace TEV64nptKZ701settei {
 
@@ -101,7 +102,9 @@ std::string KeyedLine(std::string_view key, const std::vector<std::string>& valu
 
 int32_t ReadFileBytes(const std::string& path, std::string& bytes)
 {
-    if (!rtl::FileExists(path)) return rtl::ioerr::FileNotFound;
+    // A folder under the name is there and cannot be read, not missing.
+    if (!rtl::FileExists(path))
+        return TEV64vmqxcommA1::IsTakenByOther(path) ? rtl::ioerr::AccessDenied : rtl::ioerr::FileNotFound;
     std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
     if (!in) return rtl::ioerr::AccessDenied;
     std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());

@@ -42,7 +42,7 @@ void TForm001::ReadHoroscopeData()
         return;
     }
     // what a file that failed part way gave up to the error stays loaded
-    if (result != TabFileOk) vcl::ShowMessage(ReadFailedText);
+    if (result != TabFileOk) vcl::ShowMessage(TabFileProblemText(path, result, TTabFileRead::TabSet));
     TabSet();
     TabSet1->FirstIndex = 0;
     SelectTabInStrip(0);
@@ -65,9 +65,10 @@ void TForm001::WriteHoroscopeData()
         BackToProgramFolder();
         return;
     }
-    const int32_t result = WriteTabSetFile(SaveTextFileDialog1->FileName);
+    const std::string path = SaveTextFileDialog1->FileName;
+    const int32_t result = WriteTabSetFile(path);
     BackToProgramFolder();
-    if (result != TabFileOk) vcl::ShowMessage(LanguageDataStr[153]);
+    if (result != TabFileOk) vcl::ShowMessage(TabFileWriteFailedText(LanguageDataStr[153], path));
 }
 
 void TForm001::N001Click(vcl::TObject*) { ReadHoroscopeData(); }
@@ -77,9 +78,7 @@ void TForm001::N010Click(vcl::TObject*)
 {
     const int32_t result = ReadStartupHoroscopeData();
     BackToProgramFolder();
-    if (result == TabFileBadCount || result == TabFileDamaged)
-        vcl::ShowMessage(TabFileProblemText(StartupFilePath(), result, TTabFileRead::Command));
-    else if (result != TabFileOk) vcl::ShowMessage(ReadFailedText);
+    if (result != TabFileOk) vcl::ShowMessage(TabFileProblemText(StartupFilePath(), result, TTabFileRead::Command));
     ChartTabNumber = TabInUse(ChartTabNumber);
     TabSet();  // the strip shows the tabs just read, not the captions of the tabs they replaced
     ChartWrite(this);
@@ -89,14 +88,14 @@ void TForm001::N011Click(vcl::TObject*)
 {
     const int32_t result = WriteStartupHoroscopeData();
     BackToProgramFolder();
-    if (result != TabFileOk) vcl::ShowMessage(LanguageDataStr[153]);
+    if (result != TabFileOk) vcl::ShowMessage(TabFileWriteFailedText(LanguageDataStr[153], StartupFilePath()));
 }
 
 void TForm001::N012Click(vcl::TObject*)
 {
     const int32_t result = ClearStartupFile();
     BackToProgramFolder();
-    if (result != TabFileOk) vcl::ShowMessage(LanguageDataStr[153]);
+    if (result != TabFileOk) vcl::ShowMessage(TabFileWriteFailedText(LanguageDataStr[153], StartupFilePath()));
 }
 
 }  // namespace TEV64nptKZ001chartnpt

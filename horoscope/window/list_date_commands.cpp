@@ -12,6 +12,7 @@
 #include "horoscope/tools/windows/form205.h"
 #include "horoscope/tools/windows/form998.h"
 #include "horoscope/window/form001.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -91,7 +92,7 @@ void TForm001::Image1DblClick(vcl::TObject*)
         try {
             SabiantxtFileRead();
         } catch (const std::exception& e) {
-            vcl::ShowMessage(e.what());  // no texts to list
+            vcl::ShowMessage(rtl::ExceptionText(e));  // no texts to list
             return;
         }
     }

@@ -9,6 +9,7 @@
 #include "horoscope/tools/windows/form999.h"
 #include "horoscope/window/form001.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -68,7 +69,7 @@ void TForm001::Image1MouseDown(vcl::TObject*, vcl::TMouseButton Button, vcl::TSh
     try {
         SabianGroupLines(SabianFilePath(BaseSettei.SYSTEMDAT, BaseSettei.LANGUAGES), n, first, second);
     } catch (const rtl::EInOutError& e) {
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
         return;
     }
     SabianDegree = n;

@@ -9,6 +9,8 @@
 
 #include "dialogs/birthdata/natal_format.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/io_messages.h"
+#include "platform/rtl/paths.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -19,6 +21,8 @@ constexpr int32_t MaxRecords = 10000;
 // The file's lines as bytes, without their line ends; false when it cannot be read.
 bool ReadRawLines(const std::string& path, std::vector<std::string>& lines)
 {
+    // A folder opens as a stream and then throws from inside the library.
+    if (!rtl::FileExists(path)) return false;
     std::ifstream in(path, std::ios::binary);
     if (!in) return false;
     const std::string bytes{std::istreambuf_iterator<char>(in), {}};
@@ -54,7 +58,7 @@ std::string AppendNatalRecord(const std::string& path, const TEV64vmqxcommA1::Na
         try {
             content = NatalFileParse(path, ddu, csv);
         } catch (const std::exception& e) {
-            return e.what();
+            return rtl::ExceptionText(e);
         }
         // A damaged file is told as the birth-data dialogs tell it, and stays as it is; an empty
         // one (a list begun by hand) takes the record.

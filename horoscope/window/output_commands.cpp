@@ -18,6 +18,7 @@
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 #include "platform/vcl/pdf_batch.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -62,7 +63,7 @@ void TForm001::N601Click(vcl::TObject*)
     } catch (const std::exception& e) {
         if (vcl::Printer()->Printing) vcl::Printer()->Abort();
         PrintingNow = 0;
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
     }
     PrintingNow = 0;
     ChartWrite(this);
@@ -88,7 +89,7 @@ void TForm001::N602Click(vcl::TObject*)
     } catch (const std::exception& e) {
         if (vcl::Printer()->Printing) vcl::Printer()->Abort();
         PrintingNow = 0;
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
     }
     PrintingNow = 0;
     GamenBunkatu = mode;
@@ -139,7 +140,7 @@ void TForm001::N209Click(vcl::TObject*)
         try {
             SabiantxtFileRead();
         } catch (const std::exception& e) {
-            vcl::ShowMessage(e.what());  // no texts: no table, no file
+            vcl::ShowMessage(rtl::ExceptionText(e));  // no texts: no table, no file
             return;
         }
     }

@@ -26,6 +26,7 @@
 #include "horoscope_small/windows/form501.h"
 #include "horoscope_small/windows/timetable_moment.h"
 #include "horoscope_small/settings_window/form701.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64horon001 {
 
@@ -217,7 +218,7 @@ void TForm1::N22Click(vcl::TObject* Sender)
         kept.PutBack();
         BackToProgramFolder();
         Recompute();
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
         return;
     }
     BackToProgramFolder();

@@ -13,6 +13,7 @@
 
 #include "horoscope_small/windows/form999.h"
 #include "horoscope_small/windows/sabian.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64horon001 {
 
@@ -46,7 +47,7 @@ void TForm1::Image1MouseDown(vcl::TObject*, vcl::TMouseButton Button, vcl::TShif
         TEV64nptKZ001chartnpt::SabianGroupLines(
             TEV64nptKZ001chartnpt::SabianFilePath(BaseSettei.SYSTEMDAT, BaseSettei.LANGUAGES), d, first, second);
     } catch (const rtl::EInOutError& e) {
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
         return;
     }
     Image1->Hint = PointGlyph(hit) + first + second;
@@ -60,7 +61,7 @@ void TForm1::Image1DblClick(vcl::TObject*)
     try {
         TEV64horon998sabian::Image1DblClick(SabianDegree);
     } catch (const rtl::EInOutError& e) {
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
     }
 }
 
@@ -115,7 +116,7 @@ void TForm1::Print2Click(vcl::TObject*)
         if (p->Printing) p->Abort();
         PrintingNow = 0;
         ChartPrinterCanvas = nullptr;
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
     }
     PrintingNow = 0;
     ChartPrinterCanvas = nullptr;

@@ -1,8 +1,15 @@
 #include "platform/rtl/errors.h"
 
 #include <cerrno>
+#include <fcntl.h>
+#include <filesystem>
+#include <ios>
+#include <new>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/rtl/io_messages.h"
+#include "platform/rtl/paths.h"
 
 namespace rtl {
 namespace {
@@ -46,12 +53,127 @@ const char* IoErrorAdvice(int32_t errorCode) noexcept
 
 std::string IoErrorMessage(int32_t errorCode, const std::string& path)
 {
-    std::string message = "入出力エラー " + std::to_string(errorCode) + "：" + IoErrorText(errorCode) + "。";
+    // A file step that could not open or read a file says what is in the way where it is a
+    // folder or a file without read permission: "access denied" alone would send the user to
+    // the wrong place.
+    const TUnreadable unreadable =
+        !path.empty() && (errorCode == ioerr::AccessDenied || errorCode == ioerr::ReadFault) ? UnreadableAt(path)
+                                                                                             : TUnreadable::None;
+    const bool own = unreadable == TUnreadable::Folder || unreadable == TUnreadable::NoPermission;
+    std::string message = "入出力エラー " + std::to_string(errorCode) + "：" +
+                          (own ? std::string("ファイルを開けません（") + UnreadableCause(unreadable) + "）"
+                               : std::string(IoErrorText(errorCode))) +
+                          "。";
     if (!path.empty())
         message += "\n" + path;
     message += "\n";
-    message += IoErrorAdvice(errorCode);
+    message += own ? UnreadableAdvice(unreadable) : IoErrorAdvice(errorCode);
     return message;
+}
+
+TUnreadable UnreadableOf(bool isFolder, int errnoValue) noexcept
+{
+    if (isFolder || errnoValue == EISDIR)
+        return TUnreadable::Folder;
+    switch (errnoValue) {
+    case 0: return TUnreadable::None;
+    case EACCES:
+    case EPERM: return TUnreadable::NoPermission;
+    default: return TUnreadable::Other;
+    }
+}
+
+TUnreadable UnreadableAt(const std::string& path)
+{
+    const std::string resolved = ResolvePath(path);
+    struct stat st {};
+    if (::stat(resolved.c_str(), &st) != 0)
+        return errno == ENOENT || errno == ENOTDIR ? TUnreadable::None : UnreadableOf(false, errno);
+    if (S_ISDIR(st.st_mode))
+        return TUnreadable::Folder;
+    if (!S_ISREG(st.st_mode))
+        return TUnreadable::Other;  // a device or a pipe: no file of the suite
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return UnreadableOf(false, errno);
+    ::close(fd);
+    return TUnreadable::None;
+}
+
+const char* UnreadableCause(TUnreadable kind) noexcept
+{
+    switch (kind) {
+    case TUnreadable::None: return "";
+    case TUnreadable::Folder: return "ファイルではなくフォルダです";
+    case TUnreadable::NoPermission: return "読み取りの権限がありません";
+    case TUnreadable::Other: break;
+    }
+    return "読み込めません";
+}
+
+const char* UnreadableAdvice(TUnreadable kind) noexcept
+{
+    switch (kind) {
+    case TUnreadable::None: return "";
+    case TUnreadable::Folder:
+        return "その名前のフォルダを別の場所に移すか名前を変えて、ファイルを置き直してください。";
+    case TUnreadable::NoPermission: return "ファイルの読み取りの権限を確かめてください。";
+    case TUnreadable::Other: break;
+    }
+    return "ファイルを確かめてからやり直してください。";
+}
+
+namespace {
+
+/// True when the text holds a character beyond ASCII: a text of the suite, not the library's.
+bool HoldsOwnText(const char* text)
+{
+    for (const char* c = text; *c != '\0'; ++c)
+        if (static_cast<unsigned char>(*c) >= 0x80)
+            return true;
+    return false;
+}
+
+/// The cause of an error code of the system, in the words of the programs' messages.
+std::string SystemCause(const std::error_code& code)
+{
+    if (code.category() != std::system_category() && code.category() != std::generic_category())
+        return "読み書きできません";
+    switch (code.value()) {
+    case ENOENT: return "見つかりません";
+    case ENOSPC: return "ディスクに空きがありません";
+    default: return UnreadableCause(UnreadableOf(false, code.value() == 0 ? EIO : code.value()));
+    }
+}
+
+std::string SystemAdvice(const std::error_code& code)
+{
+    if (code.category() != std::system_category() && code.category() != std::generic_category())
+        return UnreadableAdvice(TUnreadable::Other);
+    switch (code.value()) {
+    case ENOENT: return IoErrorAdvice(ioerr::FileNotFound);
+    case ENOSPC: return IoErrorAdvice(ioerr::DiskWriteError);
+    default: return UnreadableAdvice(UnreadableOf(false, code.value() == 0 ? EIO : code.value()));
+    }
+}
+
+}  // namespace
+
+std::string ExceptionText(const std::exception& e)
+{
+    if (dynamic_cast<const EInOutError*>(&e) != nullptr || HoldsOwnText(e.what()))
+        return e.what();
+    if (const auto* fs = dynamic_cast<const std::filesystem::filesystem_error*>(&e)) {
+        std::string text = "ファイル";
+        if (!fs->path1().empty())
+            text += " " + fs->path1().string();
+        return text + " を扱えません（" + SystemCause(fs->code()) + "）。\n" + SystemAdvice(fs->code());
+    }
+    if (const auto* io = dynamic_cast<const std::ios_base::failure*>(&e))
+        return "ファイルを読み書きできませんでした（" + SystemCause(io->code()) + "）。\n" + SystemAdvice(io->code());
+    if (dynamic_cast<const std::bad_alloc*>(&e) != nullptr)
+        return std::string("メモリが足りません。\n") + IoErrorAdvice(ioerr::TooManyOpenFiles);
+    return "原因のわからないエラーが起きました。\n操作をやり直してください。";
 }
 
 int32_t IOResult() noexcept

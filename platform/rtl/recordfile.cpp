@@ -56,6 +56,13 @@ void TRecordFile::Reset(bool readOnly)
         Fail(code);
         return;
     }
+    // A folder opens read-only here; the original platform refused it with access denied.
+    if (struct stat st {}; ::fstat(Fd, &st) == 0 && S_ISDIR(st.st_mode)) {
+        ::close(Fd);
+        Fd = -1;
+        Fail(ioerr::AccessDenied);
+        return;
+    }
     Position = 0;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/rtl/codepage.h"
@@ -69,6 +70,14 @@ void TTextFile::Reset()
     File = std::fopen(resolved.c_str(), "rb");
     if (File == nullptr) {
         Fail(OpenFailureCode(errno, resolved));
+        return;
+    }
+    // A folder opens for reading here but gives no bytes; the original platform refused it at
+    // the open, with access denied.
+    if (struct stat st {}; ::fstat(::fileno(File), &st) == 0 && S_ISDIR(st.st_mode)) {
+        std::fclose(File);
+        File = nullptr;
+        Fail(ioerr::AccessDenied);
         return;
     }
     Open = TOpen::Input;

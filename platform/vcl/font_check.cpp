@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "platform/rtl/paths.h"
+
 namespace vcl {
 
 namespace {
@@ -108,6 +110,8 @@ TFontFault SfntFault(std::string_view b) noexcept
 
 TFontFault FontFileFault(const std::string& path)
 {
+    // A folder opens as a stream and then throws from inside the library: no font file there.
+    if (!rtl::FileExists(path)) return TFontFault::Missing;
     std::ifstream in(path, std::ios::binary);
     if (!in) return TFontFault::Missing;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};

@@ -25,6 +25,7 @@
 #include "platform/vcl/qtglue.h"
 #include "platform/vcl/stdctrls.h"
 #include "platform/vcl/translations.h"
+#include "platform/rtl/io_messages.h"
 
 namespace vcl {
 
@@ -627,7 +628,8 @@ public:
     }
 };
 
-std::string MessageOf(const std::exception& e) { return e.what(); }
+/// The runtime library's English texts are put in Japanese (rtl::ExceptionText); the suite's own stay.
+std::string MessageOf(const std::exception& e) { return rtl::ExceptionText(e); }
 }  // namespace
 
 TApplication::TApplication(int& argc, char** argv)

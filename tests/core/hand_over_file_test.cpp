@@ -182,15 +182,43 @@ TEST(CheckHandOverFile, ADamagedPersonLineNamesItsLine)
 TEST(SetDamagedHandOverAside, AFileThatCannotBeMovedIsHeldBack)
 {
     TTempDir dir;
-    const std::string path = dir.WriteBytes("NatHTemp.tmp", "");
-    // A name taken by every aside name MoveAside tries: the damaged file cannot go anywhere.
-    dir.WriteBytes("NatHTemp.tmp.unreadable", "x");
-    for (int n = 2; n <= 100; ++n) dir.WriteBytes("NatHTemp.tmp.unreadable" + std::to_string(n), "x");
+    // A name so long that no longer name fits the folder: the damaged file cannot be renamed
+    // (a folder without write permission does the same, but not for root).
+    const std::string path = dir.WriteBytes(std::string(250, 'N') + ".tmp", "");
     EXPECT_FALSE(SetDamagedHandOverAside(path, THandOverKind::Place, Zone));
     EXPECT_TRUE(std::filesystem::exists(path));
     const std::string text = HandOverHeldBackText(path, THandOverKind::Place);
     EXPECT_NE(text.find("場所の引き継ぎファイル " + path), std::string::npos) << text;
     EXPECT_NE(text.find("書き込みませんでした"), std::string::npos) << text;
+}
+
+// Asides of earlier writes do not stop the next one: with a hundred of them there (the limit the
+// renaming once had) the damaged file still goes aside and the new one can be written.
+TEST(SetDamagedHandOverAside, ManyEarlierAsidesLeaveRoomForTheNext)
+{
+    TTempDir dir;
+    const std::string path = dir.WriteBytes("NatHTemp.tmp", "");
+    dir.WriteBytes("NatHTemp.tmp.unreadable", "x");
+    for (int n = 2; n <= 100; ++n) dir.WriteBytes("NatHTemp.tmp.unreadable" + std::to_string(n), "x");
+    EXPECT_TRUE(SetDamagedHandOverAside(path, THandOverKind::Place, Zone));
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_TRUE(std::filesystem::exists(path + ".unreadable101"));
+    EXPECT_EQ(dir.ReadBytes("NatHTemp.tmp.unreadable100"), "x");
+}
+
+// A folder under the hand-over file's name was taken for no hand-over, without a word.
+TEST(CheckHandOverFile, AFolderInItsPlaceIsToldAsAFolder)
+{
+    TTempDir dir;
+    const std::string path = dir.Path + "NatDTemp.tmp";
+    std::filesystem::create_directories(path);
+    const THandOverCheck check = CheckHandOverFile(path, THandOverKind::Persons, Zone);
+    EXPECT_EQ(check.Fault, THandOverFault::Unreadable);
+    const std::string text = HandOverFaultText(check, THandOverKind::Persons, PersonHandOverAdvice());
+    EXPECT_NE(text.find("人物の引き継ぎファイル " + path + " を開けません（ファイルではなくフォルダです）。"),
+              std::string::npos)
+        << text;
+    EXPECT_NE(text.find("フォルダを別の場所に移す"), std::string::npos) << text;
 }
 
 }  // namespace

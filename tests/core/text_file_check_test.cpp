@@ -225,6 +225,26 @@ TEST(TextFileState, MissingAndUnreadableFiles)
     }
 }
 
+// A folder under a file's name read as no file at all (the programs went on without a word) or
+// threw the stream library's English "basic_filebuf::underflow error"; it is a file that cannot be
+// read, and the message says it is a folder and what to do, naming it.
+TEST(TextFileState, AFolderInPlaceOfAFileIsUnreadableAndSaidToBeAFolder)
+{
+    TTempDir dir;
+    const std::string path = dir.Path + "Sichuc0.ivm";
+    std::filesystem::create_directories(path);
+    std::string bytes = "left over";
+    EXPECT_FALSE(TEV64vmqxcommA1::ReadWholeFile(path, bytes));
+    EXPECT_TRUE(bytes.empty());
+    EXPECT_EQ(TEV64vmqxcommA1::TextFileState(path, bytes), TTextFileState::Unreadable);
+    const std::string text = "ファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) +
+                             TEV64vmqxcommA1::CannotOpenAdvice(path);
+    EXPECT_NE(text.find("フォルダです"), std::string::npos) << text;
+    EXPECT_NE(text.find("フォルダを別の場所に移す"), std::string::npos) << text;
+    const std::string language = TEV64vmqxcommA1::LanguageFileMissingText(path);
+    EXPECT_NE(language.find(path + " を開けません（ファイルではなくフォルダです）"), std::string::npos) << language;
+}
+
 // A cut between the bytes of a character leaves a lead byte at the end: only that is taken off,
 // and only where no line end follows; any other byte that is no text stays for IsGarbledText.
 TEST(WithoutCutCharacter, TakesOffOnlyAHalfCharacterAtTheEnd)

@@ -313,6 +313,46 @@ TEST_F(HandOverTest, ADamagedHistoryIsToldAndKeptAside)
     }
 }
 
+// A hundred asides of earlier damaged histories beside the file stopped the move aside, and the
+// chosen person then silently never reached the history (the fuzz target found it). The choice is
+// recorded whatever lies beside the file; where a file cannot be written at all, it is told.
+TEST_F(HandOverTest, AChoiceIsRecordedOrToldWhateverLiesBesideTheHistory)
+{
+    const std::string records = Dir.Path + "prog/" + RecordHistoryFileName;
+    Dir.WriteBytes(std::string("prog/") + RecordHistoryFileName, "damaged");
+    for (int n = 1; n <= 100; ++n)
+        Dir.WriteBytes(std::string("prog/") + RecordHistoryFileName + ".unreadable" + (n == 1 ? "" : std::to_string(n)), "old");
+    std::string notWritten;
+    ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(3), &notWritten));
+    EXPECT_EQ(notWritten, "");
+    EXPECT_EQ(NatalHistoryRead(records)[0], RecordLine(3));
+    EXPECT_EQ(Dir.ReadBytes(std::string("prog/") + RecordHistoryFileName + ".unreadable101"), "damaged");
+
+    // A folder under the history's name is left where it is, and the history not written is told.
+    std::filesystem::remove(records);
+    std::filesystem::create_directories(records);
+    notWritten.clear();
+    ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(4), &notWritten));
+    EXPECT_TRUE(std::filesystem::is_directory(records));
+    EXPECT_EQ(ProgLines(HandOverFileName), std::vector<std::string>{RecordLine(4)});
+    EXPECT_NE(notWritten.find("最近選んだ人物の一覧を記録したファイル " + records + " に書き込めませんでした"), std::string::npos)
+        << notWritten;
+    EXPECT_NE(notWritten.find("フォルダです"), std::string::npos) << notWritten;
+
+    // A program folder that is gone: nothing can be written, and each file not written is named.
+    TEV64vmqxcommC1::CurrentDirP = Dir.Path + "gone/";
+    Fill(2);
+    notWritten.clear();
+    ASSERT_TRUE(NatalDataHandOver({1}, &notWritten)) << "the choice stands";
+    EXPECT_NE(notWritten.find("人物の引き継ぎファイル " + Dir.Path + "gone/" + HandOverFileName + " に書き込めませんでした"),
+              std::string::npos)
+        << notWritten;
+    EXPECT_NE(notWritten.find("最近選んだ人物の一覧を記録したファイル " + Dir.Path + "gone/" + RecordHistoryFileName),
+              std::string::npos)
+        << notWritten;
+    EXPECT_NE(notWritten.find("を確かめてください"), std::string::npos) << notWritten;
+}
+
 // What the writer leaves and what a hand edit of the format leaves is taken as it is: fewer or
 // more lines, lines ending in LF alone, empty lines between records.
 TEST_F(HandOverTest, ASoundOrHandEditedHistoryIsNotTold)

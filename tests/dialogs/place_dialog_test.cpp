@@ -430,4 +430,21 @@ TEST_F(DamagedPlaceLists, EachDamagedListIsToldOnce)
     EXPECT_EQ(Dir.ReadBytes("sysTEV64/NATALPO.dat"), cut);
 }
 
+// A place list that is there and cannot be read said only "画面を開けませんでした" (and a folder under
+// its name read as a list not there): the message names the file, what is in the way and what to do.
+TEST_F(DamagedPlaceLists, AnUnreadableListIsNamed)
+{
+    const std::string path = Dir.Path + "sysTEV64/NATALPO.dat";
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    WhenOpen<TForm97>([](TForm97* f) { f->Button2->Click(); });
+    (void)TEV64vmqxcommD1::CoisNatPoData("");
+    ASSERT_EQ(Dialogs->Messages.size(), 1u);
+    const std::string m = Dialogs->Messages[0];
+    EXPECT_EQ(m.rfind("画面を開けませんでした\n", 0), 0u) << m;
+    EXPECT_NE(m.find(path), std::string::npos) << m;
+    EXPECT_NE(m.find("ファイルではなくフォルダです"), std::string::npos) << m;
+    EXPECT_NE(m.find("置き直してください"), std::string::npos) << m;
+}
+
 }  // namespace

@@ -570,8 +570,11 @@ TEST_F(TabFilesTest, ATabSetThatIsNotThereIsNamedAsNotFound)
     EXPECT_EQ(ReadTabSetFile(path), TabFileIoError);
     EXPECT_EQ(TabFileProblemText(path, TabFileIoError, TTabFileRead::TabSet),
               "タブ情報ファイル " + path + " が見つかりません。開いているタブはそのままです。ファイル名を確かめてください。");
+    // A read that failed on a file that is there names it too (it said only "読み込みに失敗").
     ASSERT_EQ(WriteTabSetFile(path), TabFileOk);
-    EXPECT_EQ(TabFileProblemText(path, TabFileIoError, TTabFileRead::TabSet), "");
+    EXPECT_EQ(TabFileProblemText(path, TabFileIoError, TTabFileRead::TabSet),
+              "タブ情報ファイル " + path + " の読み込みに失敗しました。開いているタブはそのままです。"
+              "ファイルを確かめてからやり直してください。");
 }
 
 // A tab set and the start-up file as the program writes them, then damaged: emptied, cut short,

@@ -280,7 +280,10 @@ TEST_F(MenuWindow, DamagedMenuFileIsNamedAndKeptUntilTheMenuIsWrittenAgain)
 
 // A damaged menu file that cannot be moved aside is never written over; the change holds for
 // the run and the message says why the file was not written.
-TEST_F(MenuWindow, DamagedMenuFileThatCannotBeMovedIsNotWrittenOver)
+// A folder on the first aside name no longer keeps the damaged file in place (the renaming gave
+// up there and nothing was written): it goes to the next free name, and the change is written.
+// The held-back write itself is tested with the menu file's routines.
+TEST_F(MenuWindow, DamagedMenuFileGoesAsidePastATakenName)
 {
     const std::string file = Install + MenuFileName;
     std::ofstream(file, std::ios::binary) << std::string(64, '\0');
@@ -294,10 +297,11 @@ TEST_F(MenuWindow, DamagedMenuFileThatCannotBeMovedIsNotWrittenOver)
     dialogs->Then(vcl::mrOk);
     MenuSlots[3] = {"ツール", "/opt/tool"};
     f->Button[3]->Click();
-    ASSERT_EQ(dialogs->Requests.size(), 4u);
-    EXPECT_EQ(dialogs->Requests[3].Text, MenuFileKeptText(file));
-    EXPECT_EQ(FileBytes(file), std::string(64, '\0'));
-    EXPECT_EQ(MenuSlots[3], PTNS{});
+    for (size_t i = 1; i < dialogs->Requests.size(); ++i)
+        EXPECT_NE(dialogs->Requests[i].Text, MenuFileKeptText(file));
+    EXPECT_EQ(FileBytes(file + ".unreadable2"), std::string(64, '\0'));
+    EXPECT_TRUE(fs::is_directory(file + ".unreadable"));
+    EXPECT_NE(FileBytes(file), std::string(64, '\0'));
 }
 
 TEST_F(MenuWindow, ReadsNoLanguageFileOutsideTheLanguageFolder)

@@ -215,14 +215,13 @@ TEST(MenuWriteKeepingDamaged, MovesTheDamagedFileAsideFirst)
     ASSERT_TRUE(MenuWriteKeepingDamaged(path, slots, damaged));
     EXPECT_FALSE(std::filesystem::exists(path + ".unreadable2"));
 
-    // a damaged file that cannot be moved (a folder stands on every new name) is not written over
-    dir.WriteBytes("other.dat", "tev64ho");
-    for (const char* aside : {"other.dat.unreadable"})
-        std::filesystem::create_directories(dir.Path + aside);
+    // a damaged file that cannot be moved (no longer name fits its folder) is not written over
+    const std::string other(250, 'o');
+    dir.WriteBytes(other, "tev64ho");
     damaged = true;
-    EXPECT_FALSE(MenuWriteKeepingDamaged(dir.Path + "other.dat", slots, damaged));
+    EXPECT_FALSE(MenuWriteKeepingDamaged(dir.Path + other, slots, damaged));
     EXPECT_TRUE(damaged);
-    EXPECT_EQ(dir.ReadBytes("other.dat"), "tev64ho");
+    EXPECT_EQ(dir.ReadBytes(other), "tev64ho");
 
     // a damaged file that is gone meanwhile is simply written
     damaged = true;

@@ -431,6 +431,9 @@ void TForm1::TimeAspSetteiRead()
                 vcl::ShowMessage(A1::LanguageFileMissingText(path));
         }
     }
+    // The texts put together with numbers and the messages fall back to the installation's
+    // Japanese where the language file gave none.
+    FillBuiltInTexts(LanguageOwn);
     const TLocalMoment now = Now();
     SetEdit(Edit1, DateText(now.Dymd));
     SetEdit(Edit2, DateText(now.Dymd));

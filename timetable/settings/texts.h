@@ -3,6 +3,8 @@
 // written by tools/language/make_timeasp_jpn.py) that the program's behaviour depends on.
 #include <cstdint>
 
+#include "core/language.h"
+
 namespace TEV64timeasp1 {
 
 inline constexpr int32_t TextCaption = 0;
@@ -33,5 +35,14 @@ inline constexpr int32_t TextOrbNoNumber = 115, TextDegreeNoNumber = 116, TextHN
 inline constexpr int32_t TextLaunchFailed = 118;
 inline constexpr int32_t TextPeriodNoNumber = 119;
 inline constexpr int32_t TextAgeStart = 120, TextAgeEnd = 121;
+
+/// Puts the installation's Japanese text into every entry of own that the window composes or
+/// shows at run time (units after numbers, option labels, messages, titles) and that is empty:
+/// without its language file (missing, refused as damaged, or a language not installed) the
+/// window then still says 228年2月1日, not "22821", and no message box is blank. Captions the
+/// window was made with stay as they are.
+void FillBuiltInTexts(TEV64vmqxcommA1::LanguageDataString& own);
+/// The installation's Japanese text of entry n that FillBuiltInTexts puts in; empty for another.
+[[nodiscard]] const char* BuiltInText(int32_t n) noexcept;
 
 }  // namespace TEV64timeasp1

@@ -13,6 +13,7 @@
 #include "horoscope/chart/drawing_geometry.h"
 #include "horoscope/chart/window_routines.h"
 #include "platform/rtl/numbers.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ503kanjutenedou {
 
@@ -423,7 +424,7 @@ void TForm503::N6Click(vcl::TObject*)
     } catch (const std::exception& e) {
         if (vcl::Printer()->Printing) vcl::Printer()->Abort();
         PrintingNow = 0;
-        vcl::ShowMessage(e.what());
+        vcl::ShowMessage(rtl::ExceptionText(e));
     }
     PrintingNow = 0;
     MoveWrite();

@@ -160,4 +160,24 @@ TEST(ColorFiles, DamageIsRefusedWholeAndTold)
     ColorSetApply();
 }
 
+// A folder under a colour file's name threw the stream library's "basic_filebuf::underflow error
+// reading the file: Is a directory" into a message box without a path; it is a file that cannot
+// be read, the default set stands in, and the message names it as a folder with what to do.
+TEST(ColorFiles, AFolderInPlaceOfAFileIsToldAsAFolder)
+{
+    const std::string dir = Folder("sichu_colors_folder");
+    std::filesystem::create_directories(dir + "Sichuc0.ivm");
+    std::filesystem::create_directories(dir + "Sichucc.ivm");
+    ColorSet = {9, 9, 9, 9, 9, 9};
+    EXPECT_EQ(ColorSetLoad(dir, 0), EastAsian::TOwnFileFault::Unreadable);
+    EXPECT_TRUE(SameSet(ColorSet, TColorSet{}));
+    EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::Unreadable);
+    const std::string m = EastAsian::OwnFileMessage(dir + "Sichuc0.ivm", EastAsian::TOwnFileFault::Unreadable, "", "");
+    EXPECT_NE(m.find(dir + "Sichuc0.ivm"), std::string::npos) << m;
+    EXPECT_NE(m.find("ファイルではなくフォルダです"), std::string::npos) << m;
+    EXPECT_NE(m.find("置き直してください"), std::string::npos) << m;
+    ColorSet = {};
+    ColorSetApply();
+}
+
 }  // namespace

@@ -722,6 +722,35 @@ TEST_F(ChartWindow, CancelledOrFailedOpenChangesNothing)
     EXPECT_EQ(Messages().size(), told) << "no message at the tab clicks";
 }
 
+// A tab set that is there and cannot be read said only "読み込みに失敗", and a save that failed
+// only "ファイルの読み書きができませんでした": each names the file, what is in the way and what to do.
+TEST_F(ChartWindow, AnUnreadableOrUnwritableTabFileIsNamed)
+{
+    StoreStartupTabs({"a", "b"});
+    Start();
+    const std::string folder = Dir + "out/folder.hD";
+    fs::create_directories(folder);
+    Dialogs->ThenAnswer(vcl::mrOk, folder);
+    Form->N001->Click();
+    EXPECT_EQ(TabNames(), (std::vector<std::string>{"a", "b"}));
+    ASSERT_EQ(Messages().size(), 1u);
+    EXPECT_EQ(Messages().back(), "タブ情報ファイル " + folder +
+                                     " を開けません（ファイルではなくフォルダです）。開いているタブはそのままです。"
+                                     "その名前のフォルダを別の場所に移すか名前を変えて、ファイルを置き直してください。");
+
+    // Saved where no file can be written: into a folder that is not there, over a folder.
+    for (const std::string& target : {Dir + "gone/tabs.hD", folder}) {
+        Dialogs->ThenAnswer(vcl::mrOk, target);
+        Form->N002->Click();
+        const std::string m = Messages().back();
+        EXPECT_EQ(m.rfind(LanguageDataStr[153] + "\n" + target + "\n", 0), 0u) << m;
+        // what to do: the folder's permission and room, or the folder in the way moved
+        EXPECT_EQ(m.find("を確かめてください") != std::string::npos, target != folder) << m;
+        EXPECT_EQ(m.find("置き直してください") != std::string::npos, target == folder) << m;
+    }
+    EXPECT_FALSE(LanguageDataStr[153].empty());
+}
+
 TEST_F(ChartWindow, StartupFileCommands)
 {
     StoreStartupTabs({"a"});

@@ -843,6 +843,43 @@ TEST_F(InputWindow, DamagedLanguageFilesAreNamed)
     }
 }
 
+// Without its language file the fixed-epoch label read "22821" for 228年2月1日 and the option
+// labels were empty: the installation's Japanese stands in for the texts the window puts together
+// at run time, the same as the shipped file gives.
+TEST_F(InputWindow, WithoutItsLanguageFileTheWindowSpeaksTheInstallationsJapanese)
+{
+    const std::string path = Dir + "sys/langu/TEV64timeasp.jpn";
+    TEV64vmqxcommA1::LanguageDataString shipped{};
+    ASSERT_EQ(TEV64vmqxcommA1::LanguageDataRead(path, shipped), 0);
+    const auto epochAt228February = [this] {
+        Form->RadioGroup1->ItemIndex = 4;
+        Form->ScrollBar4->Position = 2;
+        Form->ScrollBar5->Position = 28;
+        Form->ScrollBar6->Position = 1;
+        return std::string(Form->StaticText1->Caption());
+    };
+    ASSERT_EQ(epochAt228February(), "228年2月1日");
+    const std::string options = Form->StaticText4->Caption();
+
+    for (const char* how : {"missing", "refused"}) {
+        SCOPED_TRACE(how);
+        if (std::string(how) == "missing") std::filesystem::remove(path);
+        else WriteBytes(path, std::string(64, '\0'));
+        LanguageOwn = {};  // as a program starts
+        delete Form;
+        Form = new TForm1(nullptr);
+        Form->FreeResultWindow = false;
+        Form->StartUp(Dir);
+        EXPECT_EQ(epochAt228February(), "228年2月1日");
+        EXPECT_EQ(std::string(Form->StaticText4->Caption()), options);
+    }
+    // Each built-in text is the shipped file's.
+    for (int n = 0; n < static_cast<int>(shipped.size()); ++n) {
+        if (*BuiltInText(n) == '\0') continue;
+        EXPECT_EQ(BuiltInText(n), shipped[static_cast<size_t>(n)]) << n;
+    }
+}
+
 // Damaged base settings are named with their path, and the basic settings dialog opens; a zone
 // the file cannot mean is named by its key and the installation's zone is used, not +00:00.
 TEST_F(InputWindow, DamagedBaseSettingsAreNamed)
