@@ -250,6 +250,22 @@ bool AisyouKeisanKeeps()
     return true;
 }
 
+bool AisyouChange(const std::function<void()>& change)
+{
+    const NatalDataRecord a = PersonA, b = PersonB;
+    const double zone = Zone, progressDay = ProgressDay;
+    const int64_t transitET = TransitET;
+    if (change) change();
+    if (AisyouKeisanKeeps()) return true;
+    PersonA = a;
+    PersonB = b;
+    Zone = zone;
+    ProgressDay = progressDay;
+    TransitET = transitET;
+    AisyouKeisan();
+    return false;
+}
+
 void AspectClass(double distance, double wide, double tight, int32_t& aspect, int32_t& tightFlag) noexcept
 {
     aspect = NoAspect;

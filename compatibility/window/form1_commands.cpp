@@ -76,7 +76,9 @@ void TForm1::FormKeyPress(vcl::TObject*, char16_t& Key)
     if (EntryFieldFocused()) return;
     double days = 0;
     if (!AisyouStepKeyDays(Key, days)) return;
-    ProgressDay += days;
+    // A step into a moment the ephemeris refuses (the reads tell it) leaves the moment and every
+    // tab as they were.
+    (void)AisyouChange([days] { ProgressDay += days; });
     ChartTabsDraw();
 }
 
