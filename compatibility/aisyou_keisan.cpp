@@ -252,11 +252,19 @@ bool AisyouKeisanKeeps()
 
 bool AisyouChange(const std::function<void()>& change)
 {
+    const TEV64vmqxcommA1::UvmqxBaseSettei settei = BaseSettei;
     const NatalDataRecord a = PersonA, b = PersonB;
     const double zone = Zone, progressDay = ProgressDay;
     const int64_t transitET = TransitET;
+    const std::array<bool, AisyouSetCount> valid = AisyouSetValid;
     if (change) change();
-    if (AisyouKeisanKeeps()) return true;
+    // The validity before the change counts: a change may compute (and lose) the sets itself.
+    AisyouKeisan();
+    bool kept = true;
+    for (std::size_t s = 0; s < valid.size(); ++s)
+        if (valid[s] && !AisyouSetValid[s]) kept = false;
+    if (kept) return true;
+    BaseSettei = settei;
     PersonA = a;
     PersonB = b;
     Zone = zone;

@@ -18,6 +18,7 @@
 
 #include "compatibility/window/TEV64aisyou1.h"
 #include "core/missing_file_texts.h"
+#include "dialogs/settings/settings_writer.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
@@ -1021,6 +1022,51 @@ TEST_F(AisyouWindow, ARefusedStepLeavesTheMomentTheSetsAndEveryTab)
         for (int tab = 0; tab < 4; ++tab) EXPECT_TRUE(redrawn[tab] == before[tab]) << "tab " << tab << " redrawn";
         EXPECT_TRUE(printed("after" + std::to_string(row)) == page) << "the printed page changed";
         EXPECT_TRUE(quiet->Requests.empty()) << "a message after the refusal";
+        EXPECT_TRUE(Errors.empty());
+    }
+}
+
+// Rows: the basic settings dialog stores an ephemeris file that cannot be read (zeros, random
+// bytes), and the restart that follows computes nothing. The refusal is told once, and the base
+// settings in force, the persons, the moment stepped to and every tab stay those of before.
+TEST_F(AisyouWindow, ARefusedRestartAfterTheBasicSettingsLeavesTheCharts)
+{
+    for (const testsupport::TDamagedEphemeris& damaged : testsupport::WriteDamagedEphemerisFiles(Dir + "damaged")) {
+        SCOPED_TRACE(damaged.Name);
+        vcltest::PressKey(Form->Button1, 'S');  // a day forward: the restart would go back to today
+        const double moment = ProgressDay;
+        const int64_t transit = TransitET;
+        const std::string ephemeris = BaseSettei.EPHEMERIS;
+        const NatalDataRecord a = PersonA, b = PersonB;
+        const auto points = AisyouPoints;
+        vcl::TImage* const images[] = {Form->Image1, Form->Image2, Form->Image3, Form->Image4};
+        std::vector<QImage> before;
+        for (vcl::TImage* i : images) before.push_back(i->Picture->Bitmap->ToImage());
+        BasicSetteiHook = [&](TEV64vmqxcommA1::UvmqxBaseSettei& s) {
+            TEV64vmqxcommA1::UvmqxBaseSettei stored = s;
+            stored.EPHEMERIS = damaged.Path;
+            EXPECT_EQ(TEV64vmqxcommB1::SetteiWriteTo(Dir, stored), 0);
+            return true;
+        };
+        {
+            vcltest::TDialogScript dialogs;
+            Form->Button21->Click();
+            ASSERT_EQ(dialogs->Requests.size(), 1u);
+            EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(damaged.Path));
+        }
+        EXPECT_EQ(BaseSettei.EPHEMERIS, ephemeris);
+        EXPECT_DOUBLE_EQ(ProgressDay, moment);
+        EXPECT_EQ(TransitET, transit);
+        EXPECT_EQ(PersonA.Dymd, a.Dymd);
+        EXPECT_EQ(PersonB.Dymd, b.Dymd);
+        EXPECT_EQ(AisyouPoints, points);
+        EXPECT_TRUE(std::all_of(AisyouSetValid.begin(), AisyouSetValid.end(), [](bool v) { return v; }));
+        for (int tab = 0; tab < 4; ++tab)
+            EXPECT_TRUE(images[tab]->Picture->Bitmap->ToImage() == before[tab]) << "tab " << tab << " changed";
+        BasicSetteiHook = nullptr;
+        // The stored settings are the dialog's: put the readable file back for the next row.
+        TEV64vmqxcommA1::UvmqxBaseSettei good = BaseSettei;
+        ASSERT_EQ(TEV64vmqxcommB1::SetteiWriteTo(Dir, good), 0);
         EXPECT_TRUE(Errors.empty());
     }
 }
