@@ -250,6 +250,30 @@ bool AisyouKeisanKeeps()
     return true;
 }
 
+bool AisyouChange(const std::function<void()>& change)
+{
+    const TEV64vmqxcommA1::UvmqxBaseSettei settei = BaseSettei;
+    const NatalDataRecord a = PersonA, b = PersonB;
+    const double zone = Zone, progressDay = ProgressDay;
+    const int64_t transitET = TransitET;
+    const std::array<bool, AisyouSetCount> valid = AisyouSetValid;
+    if (change) change();
+    // The validity before the change counts: a change may compute (and lose) the sets itself.
+    AisyouKeisan();
+    bool kept = true;
+    for (std::size_t s = 0; s < valid.size(); ++s)
+        if (valid[s] && !AisyouSetValid[s]) kept = false;
+    if (kept) return true;
+    BaseSettei = settei;
+    PersonA = a;
+    PersonB = b;
+    Zone = zone;
+    ProgressDay = progressDay;
+    TransitET = transitET;
+    AisyouKeisan();
+    return false;
+}
+
 void AspectClass(double distance, double wide, double tight, int32_t& aspect, int32_t& tightFlag) noexcept
 {
     aspect = NoAspect;

@@ -4,6 +4,7 @@
 // the natal points, Placidus cusps and the aspect classifier of every tab.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "core/ephemeris.h"
@@ -102,6 +103,12 @@ void AisyouKeisan();
 /// valid before (AisyouSetValid) still is. When one is lost its failed read was told, and the
 /// caller puts its inputs back and computes again.
 [[nodiscard]] bool AisyouKeisanKeeps();
+/// One change of the charts' inputs by a command (a step of the progression, a restart after the
+/// base settings): change() moves the base settings, the persons, the zone or the moments, and the
+/// charts are computed for them. When a set that was valid before change() is lost (its failed
+/// read was told), the base settings, persons, zone and moments as they were come back with their
+/// charts, and the result is false. The caller draws either way.
+bool AisyouChange(const std::function<void()>& change);
 /// The 24 points of one moment and place into the work tables. Returns the reader's result
 /// (2 for a damaged file); on a failure the work tables are cleared and marked invalid.
 int32_t AisyouPositions(int64_t et, double lon, double lat);

@@ -263,8 +263,12 @@ void TForm1::PageControl1Change(vcl::TObject*)
 
 void TForm1::Button21Click(vcl::TObject* Sender)
 {
-    if (BasicSetteiHook) BasicSetteiHook(BaseSettei);
-    FormCreate(Sender);
+    // The dialog and the restart are one change of the charts: settings whose ephemeris file
+    // refuses them leave the charts as they were.
+    ChartChange([this, Sender] {
+        if (BasicSetteiHook) BasicSetteiHook(BaseSettei);
+        FormCreate(Sender);
+    });
 }
 
 void TForm1::Button1Click(vcl::TObject*)

@@ -131,6 +131,11 @@ public:
     int32_t AspectGridCell = 0;
 
 private:
+    /// One command that changes the charts (a step, the restart after the base settings): change()
+    /// runs, the charts are computed, and when the ephemeris refuses them (the reads tell it) the
+    /// base settings, persons, moments, the settings set in force and its selection are those of
+    /// before again. Every tab is drawn from what stands.
+    void ChartChange(const std::function<void()>& change);
     void ChoosePerson(int32_t person);
     void ColourButton(int32_t role);
     void SetCaptions();

@@ -8,6 +8,19 @@
 
 namespace TEV64aisyou1 {
 
+void TForm1::ChartChange(const std::function<void()>& change)
+{
+    const TAisyouSettings settings = AisyouSettings;
+    const int set = ListBox1->ItemIndex();
+    if (!AisyouChange(change)) {
+        AisyouSettings = settings;
+        if (set >= 0 && set < ListBox1->Items->Count()) ListBox1->ItemIndex = set;
+        SetteiView();
+        ColourGridsView();
+    }
+    ChartTabsDraw();
+}
+
 void TForm1::ChoosePerson(int32_t person)
 {
     const auto choose = [] {
@@ -76,8 +89,7 @@ void TForm1::FormKeyPress(vcl::TObject*, char16_t& Key)
     if (EntryFieldFocused()) return;
     double days = 0;
     if (!AisyouStepKeyDays(Key, days)) return;
-    ProgressDay += days;
-    ChartTabsDraw();
+    ChartChange([days] { ProgressDay += days; });
 }
 
 void TForm1::FormKeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)

@@ -5,6 +5,9 @@
 #include <QImage>
 
 #include <algorithm>
+#include <array>
+#include <cstring>
+#include <random>
 #include <cstdio>
 #include <filesystem>
 #include <functional>
@@ -15,10 +18,12 @@
 
 #include "compatibility/window/TEV64aisyou1.h"
 #include "core/missing_file_texts.h"
+#include "dialogs/settings/settings_writer.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
 #include "tests/vcl/harness.h"
 #include "tests/vcl/pdf_view.h"
+#include "tests/damaged_ephemeris.h"
 #include "tests/damaged_text.h"
 #include "tests/present_clock.h"
 
@@ -823,8 +828,6 @@ TEST(AisyouProgram, MenuEntryFindsTheProgram)
     EXPECT_NE(perms & fs::perms::owner_exec, fs::perms::none);
 }
 
-}  // namespace
-
 // Rows: a person the ephemeris file refuses (架空の古人 of the installation's sample file, born
 // 660 BC) chosen as A or as B × what follows (every tab's picture, the persons and their files,
 // the printed aspect grid). The refusal is told, and all of them stay as they were before.
@@ -894,3 +897,178 @@ TEST_F(AisyouWindow, ARefusedPersonLeavesThePersonsTheirFilesAndEveryTab)
         EXPECT_TRUE(quiet->Requests.empty()) << "a message after the refusal";
     }
 }
+
+// Rows: a step key that takes the progression into a moment the ephemeris file refuses (before
+// the first day of a file that begins just before A's birth, stepped back a year at a time; zeros
+// or random bytes over the blocks a few weeks of progression ahead, stepped forward a year at a
+// time). The step that meets the refusal tells it once, and the moment, the sets, every tab's
+// picture and the printed aspect grid stay those of the step before; stepping into it again tells
+// it again.
+TEST_F(AisyouWindow, ARefusedStepLeavesTheMomentTheSetsAndEveryTab)
+{
+    vcl::TPrinter* p = vcl::Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    enum class TRefusal { BeforeTheFile, Zeros, RandomBytes };
+    const struct {
+        const char* Name;
+        TRefusal Kind;
+        char16_t Key;
+    } rows[] = {
+        {"before the file's first day, a year back (c)", TRefusal::BeforeTheFile, u'c'},
+        {"zeros over the blocks, a year forward (v)", TRefusal::Zeros, u'v'},
+        {"random bytes over the block, a year forward (ﾋ)", TRefusal::RandomBytes, u'ﾋ'},
+    };
+    const std::string source = vcltest::SuiteDir() + "/eph/TEV64eph.dat";
+    const int32_t birthA = testsupport::EphemerisDayNumber(1980, 1, 1);
+    const double day0 = ProgressDay;
+    // A's progressed planets, as a day number of the file: a day of life per year from birth.
+    const double progressedA = birthA + 3.5 / 24 + (day0 - BirthDay[0]) / 365.2422;
+    const int32_t ahead = static_cast<int32_t>(progressedA) + 40;
+    const auto firstDayOf = [](const std::string& path) {
+        std::ifstream in(path, std::ios::binary);
+        std::array<char, 1024> block{};
+        in.read(block.data(), block.size());
+        int32_t first = 0;
+        std::memcpy(&first, block.data() + block.size() - 4, 4);
+        return first;
+    };
+    vcl::TImage* const images[] = {Form->Image1, Form->Image2, Form->Image3, Form->Image4};
+    const auto pictures = [&] {
+        std::vector<QImage> shown;
+        for (vcl::TImage* i : images) shown.push_back(i->Picture->Bitmap->ToImage());
+        return shown;
+    };
+    const auto printed = [&](const std::string& name) {
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);  // the print dialog
+        dialogs->ThenAnswer(vcl::mrOk);  // where the PDF went
+        p->OutputFileName = Dir + "out/" + name + ".pdf";
+        Form->Button3->Click();
+        p->OutputFileName.clear();
+        (void)vcltest::RunCommand("pdftoppm -r 30 -png -singlefile '" + Dir + "out/" + name + ".pdf' '" + Dir +
+                                  "out/" + name + "' 2>/dev/null");
+        return QImage(QString::fromStdString(Dir + "out/" + name + ".png"));
+    };
+    // Steps the key once; the messages it showed.
+    const auto step = [&](char16_t key) {
+        vcltest::TDialogScript dialogs;
+        Form->FormKeyPress(Form, key);
+        std::vector<std::string> told;
+        for (const auto& r : dialogs->Requests) told.push_back(r.Text);
+        return told;
+    };
+    int row = 0;
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.Name);
+        const std::string path = Dir + "eph/../refused" + std::to_string(row++) + ".dat";
+        switch (r.Kind) {
+        case TRefusal::BeforeTheFile:
+            testsupport::WriteEphemerisPiece(source, path, birthA - 15, testsupport::EphemerisDayNumber(2040, 1, 1));
+            break;
+        case TRefusal::Zeros:
+        case TRefusal::RandomBytes: {
+            fs::copy_file(source, path, fs::copy_options::overwrite_existing);
+            const std::streamoff block = (ahead - firstDayOf(path)) / 10;
+            std::vector<char> bytes(r.Kind == TRefusal::Zeros ? 3 * 1024 : 64, '\0');
+            std::mt19937 random(4424403);
+            if (r.Kind == TRefusal::RandomBytes)
+                for (char& c : bytes) c = static_cast<char>(random() & 0xFF);
+            testsupport::OverwriteBytes(path, (block - (r.Kind == TRefusal::Zeros ? 1 : 0)) * 1024, bytes);
+            break;
+        }
+        }
+        BaseSettei.EPHEMERIS = path;
+        ProgressDay = day0;
+        {
+            vcltest::TDialogScript quiet;
+            OpenTab(0);
+            ASSERT_TRUE(quiet->Requests.empty()) << quiet->Requests[0].Text;
+        }
+        ASSERT_TRUE(std::all_of(AisyouSetValid.begin(), AisyouSetValid.end(), [](bool v) { return v; }));
+        // How many steps reach the refused moment.
+        int steps = 0;
+        while (steps < 200 && step(r.Key).empty()) ++steps;
+        ASSERT_LT(steps, 200) << "no step was refused";
+        ASSERT_GT(steps, 0);
+        ProgressDay = day0;
+        OpenTab(0);
+        for (int k = 0; k < steps; ++k) ASSERT_TRUE(step(r.Key).empty()) << "step " << k;
+
+        OpenTab(1);
+        OpenTab(0);
+        const double moment = ProgressDay;
+        const int64_t transit = TransitET;
+        const auto points = AisyouPoints;
+        const std::vector<QImage> before = pictures();
+        const QImage page = printed("before" + std::to_string(row));
+        ASSERT_FALSE(page.isNull());
+        for (int again = 0; again < 2; ++again) {
+            SCOPED_TRACE(again == 0 ? "the refused step" : "the same step again");
+            const std::vector<std::string> told = step(r.Key);
+            ASSERT_EQ(told.size(), 1u);
+            if (r.Kind == TRefusal::BeforeTheFile) EXPECT_NE(told[0].find("天文暦"), std::string::npos) << told[0];
+            else EXPECT_EQ(told[0], testsupport::DamagedEphemerisMessage(path));
+            EXPECT_DOUBLE_EQ(ProgressDay, moment);
+            EXPECT_EQ(TransitET, transit);
+            EXPECT_EQ(AisyouPoints, points);
+            EXPECT_TRUE(std::all_of(AisyouSetValid.begin(), AisyouSetValid.end(), [](bool v) { return v; }));
+            const std::vector<QImage> after = pictures();
+            for (int tab = 0; tab < 4; ++tab) EXPECT_TRUE(after[tab] == before[tab]) << "tab " << tab << " changed";
+        }
+        vcltest::TDialogScript quiet;
+        OpenTab(1);
+        OpenTab(0);
+        const std::vector<QImage> redrawn = pictures();
+        for (int tab = 0; tab < 4; ++tab) EXPECT_TRUE(redrawn[tab] == before[tab]) << "tab " << tab << " redrawn";
+        EXPECT_TRUE(printed("after" + std::to_string(row)) == page) << "the printed page changed";
+        EXPECT_TRUE(quiet->Requests.empty()) << "a message after the refusal";
+        EXPECT_TRUE(Errors.empty());
+    }
+}
+
+// Rows: the basic settings dialog stores an ephemeris file that cannot be read (zeros, random
+// bytes), and the restart that follows computes nothing. The refusal is told once, and the base
+// settings in force, the persons, the moment stepped to and every tab stay those of before.
+TEST_F(AisyouWindow, ARefusedRestartAfterTheBasicSettingsLeavesTheCharts)
+{
+    for (const testsupport::TDamagedEphemeris& damaged : testsupport::WriteDamagedEphemerisFiles(Dir + "damaged")) {
+        SCOPED_TRACE(damaged.Name);
+        vcltest::PressKey(Form->Button1, 'S');  // a day forward: the restart would go back to today
+        const double moment = ProgressDay;
+        const int64_t transit = TransitET;
+        const std::string ephemeris = BaseSettei.EPHEMERIS;
+        const NatalDataRecord a = PersonA, b = PersonB;
+        const auto points = AisyouPoints;
+        vcl::TImage* const images[] = {Form->Image1, Form->Image2, Form->Image3, Form->Image4};
+        std::vector<QImage> before;
+        for (vcl::TImage* i : images) before.push_back(i->Picture->Bitmap->ToImage());
+        BasicSetteiHook = [&](TEV64vmqxcommA1::UvmqxBaseSettei& s) {
+            TEV64vmqxcommA1::UvmqxBaseSettei stored = s;
+            stored.EPHEMERIS = damaged.Path;
+            EXPECT_EQ(TEV64vmqxcommB1::SetteiWriteTo(Dir, stored), 0);
+            return true;
+        };
+        {
+            vcltest::TDialogScript dialogs;
+            Form->Button21->Click();
+            ASSERT_EQ(dialogs->Requests.size(), 1u);
+            EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(damaged.Path));
+        }
+        EXPECT_EQ(BaseSettei.EPHEMERIS, ephemeris);
+        EXPECT_DOUBLE_EQ(ProgressDay, moment);
+        EXPECT_EQ(TransitET, transit);
+        EXPECT_EQ(PersonA.Dymd, a.Dymd);
+        EXPECT_EQ(PersonB.Dymd, b.Dymd);
+        EXPECT_EQ(AisyouPoints, points);
+        EXPECT_TRUE(std::all_of(AisyouSetValid.begin(), AisyouSetValid.end(), [](bool v) { return v; }));
+        for (int tab = 0; tab < 4; ++tab)
+            EXPECT_TRUE(images[tab]->Picture->Bitmap->ToImage() == before[tab]) << "tab " << tab << " changed";
+        BasicSetteiHook = nullptr;
+        // The stored settings are the dialog's: put the readable file back for the next row.
+        TEV64vmqxcommA1::UvmqxBaseSettei good = BaseSettei;
+        ASSERT_EQ(TEV64vmqxcommB1::SetteiWriteTo(Dir, good), 0);
+        EXPECT_TRUE(Errors.empty());
+    }
+}
+
+}  // namespace
