@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cerrno>
+#include <cstdint>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -21,11 +22,13 @@ constexpr std::array<std::string_view, 4> ByteOrderMarks{
     std::string_view("\x00\x00\xFE\xFF", 4),
 };
 
-/// Whether the bytes are UTF-8 with at least one character beyond ASCII (all of them whole: a
-/// cut at the end leaves a start that passes).
+/// Whether the bytes are UTF-8 holding at least one character of the ranges Japanese text is
+/// written in (U+3000 to U+9FFF, U+FF00 to U+FFEF: kana, kanji, full-width forms), all of them
+/// whole (a cut at the end leaves a start that passes). Two-byte characters alone do not count:
+/// half-width katakana of the code page run in pairs that are also whole UTF-8 ("ﾃｽ" is C3 BD).
 bool IsUtf8BeyondAscii(std::string_view bytes) noexcept
 {
-    bool beyond = false;
+    bool japanese = false;
     for (size_t i = 0; i < bytes.size();) {
         const auto b = static_cast<unsigned char>(bytes[i]);
         if (b < 0x80) {
@@ -35,16 +38,22 @@ bool IsUtf8BeyondAscii(std::string_view bytes) noexcept
         const size_t n = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
         if (n == 0)
             return false;
+        uint32_t code = b & (0xFF >> (n + 1));
         for (size_t k = 1; k < n; ++k) {
             if (i + k >= bytes.size())
-                return beyond;
-            if ((static_cast<unsigned char>(bytes[i + k]) & 0xC0) != 0x80)
+                return japanese;
+            const auto c = static_cast<unsigned char>(bytes[i + k]);
+            if ((c & 0xC0) != 0x80)
                 return false;
+            code = (code << 6) | (c & 0x3F);
         }
-        beyond = true;
+        // an overlong form or a surrogate is no UTF-8 a program writes
+        if ((n == 3 && (code < 0x800 || (code >= 0xD800 && code <= 0xDFFF))) || (n == 4 && code < 0x10000))
+            return false;
+        japanese = japanese || (code >= 0x3000 && code <= 0x9FFF) || (code >= 0xFF00 && code <= 0xFFEF);
         i += n;
     }
-    return beyond;
+    return japanese;
 }
 
 /// Whether the bytes read as UTF-16 text of the given byte order: at least one line end, and no

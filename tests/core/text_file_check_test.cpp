@@ -151,6 +151,8 @@ TEST(TextDamageCause, NamesTheEncodingTheFileWasSavedIn)
         }
     }
     EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText(intact)) << "Shift-JIS text is no UTF-8";
+    // half-width katakana of the code page in pairs that are also whole two-byte UTF-8 ("ﾃｽ")
+    EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText(rtl::ToAnsi("NAM=ﾃｽ\r\n"))) << "half-width katakana is no UTF-8";
     EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText("SYS=sysTEV64/\r\n")) << "ASCII is text of every code page";
 }
 

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <string>
 #include <vector>
@@ -43,7 +44,10 @@ protected:
     }
 
     /// Runs a command whose selection dialog chooses the lines of sample.dat (none: cancel).
-    void ChooseFromSample(const char* item, std::initializer_list<int> lines)
+    /// Runs a command whose selection dialog chooses the lines of sample.dat; afterChoice runs
+    /// once the dialog has written its hand-over file, before the window reads it.
+    void ChooseFromSample(const char* item, std::initializer_list<int> lines,
+                          const std::function<void()>& afterChoice = {})
     {
         bool ran = false;
         vcltest::OnNextModal([&](vcl::TForm* d) {
@@ -60,6 +64,7 @@ protected:
             f->ListBox2->ItemIndex = *lines.begin();
             for (int i : lines) f->ListBox2->Selected[i] = true;
             f->Button4->Click();
+            if (afterChoice) afterChoice();
         });
         ASSERT_TRUE(Form->Item(item)->Enabled()) << item;
         Form->Item(item)->Click();
@@ -177,26 +182,23 @@ TEST_F(DataCommands, UnreadableHandOverIsNoMemberCount)
     EXPECT_EQ(ChartV[0].Gousei, 0);
 }
 
-// A choice whose hand-over file stays damaged (the selection dialog could not move the old file
-// aside, so it wrote nothing over it): the file is named with its path, and neither person of the
-// tab changes. An emptied file had charted the present moment as the chosen person, without a word.
+// A choice whose hand-over file reads back damaged (written over by another program between the
+// dialog's write and the window's read, or a write the disk did not keep): the file is named with
+// its path, and neither person of the tab changes. An emptied file had charted the present moment
+// as the chosen person, without a word.
 TEST_F(DataCommands, AHandOverFileThatCannotBeTakenIsNamedAndTheTabStays)
 {
     const std::string path = Dir + "NatDTemp.tmp";
-    // every name the old file could be moved to is taken
-    std::ofstream(path + ".unreadable") << "x";
-    for (int n = 2; n <= 100; ++n) std::ofstream(path + ".unreadable" + std::to_string(n)) << "x";
     const std::string damages[] = {"", "19920714 2145", std::string("\xFF\xFE" "1\0" "9\0", 6)};
     for (const std::string& bytes : damages) {
         for (const char* item : {"N202", "N252"}) {
             SCOPED_TRACE(std::string(item) + ": " + std::to_string(bytes.size()) + " bytes");
-            std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
             MakeTabs(1);
             ChartV[0].NData2[0].Dnam = "second";
             ChartV[0].NData2[0].Dymd = 19700101;
             const ChartVal before = ChartV[0];
             Dialogs->Requests.clear();
-            ChooseFromSample(item, {1});
+            ChooseFromSample(item, {1}, [&] { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; });
             std::vector<std::string> named;
             for (const auto& q : Dialogs->Requests)
                 if (q.Kind == vcl::dkMessage && q.Text.find(path) != std::string::npos) named.push_back(q.Text);
