@@ -157,7 +157,7 @@ void TForm1::kihonsetteiClick(vcl::TObject*)
 {
     (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
     BackToProgramFolder();
-    (void)TEV64vmqxcommA1::VMQXsettei(BaseSettei);
+    (void)TEV64vmqxcommA1::UseBaseSettings(BaseSettei);
     Recompute();
 }
 
