@@ -81,7 +81,7 @@ int32_t LanguageDataRead(const std::string& FileName, LanguageDataString& Table)
 int32_t LanguageDataRead2(const std::string& Stem, LanguageDataString& Table)
 {
     UvmqxBaseSettei settei;
-    (void)VMQXsettei(settei);
+    (void)UseBaseSettings(settei);
     std::string path = settei.SYSTEMDAT;
     path.append("langu/").append(Stem).append(".").append(settei.LANGUAGES);
     return LanguageDataRead(path, Table);

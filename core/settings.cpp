@@ -1,6 +1,7 @@
 #include "core/settings.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "core/missing_file_texts.h"
 #include "core/text.h"
@@ -20,96 +21,215 @@ std::string FolderValue(const std::string& value)
     return rtl::IncludeTrailingSlash(value);
 }
 
-/// The equinox mode of an EQX text: its absolute value when it is a whole number up to 5, else
-/// the default mode 2 (a malformed text included, so a damaged file does not pick mode 0).
-void SetEquinox(const std::string& text, UvmqxBaseSettei& s)
+/// One key of the file: how its value is read whole, stored, and taken from the installation.
+struct TKey {
+    const char* Name;   // with its "="
+    const char* Label;  // what it is, for the messages
+    bool (*Readable)(const std::string& line);
+    void (*Store)(const std::string& line, UvmqxBaseSettei& s);
+    void (*FromInstallation)(const UvmqxBaseSettei& installation, UvmqxBaseSettei& s);
+    std::string (*Shown)(const UvmqxBaseSettei& s);
+};
+
+std::string ValueOf(const std::string& line) { return line.substr(4); }
+
+/// A text value read whole: no CR left of the line end, not longer than the reader takes (bytes
+/// of the code page; characters for the system folder), and not empty when it must not be.
+bool TextWhole(const std::string& line, bool chars, bool mayBeEmpty)
 {
-    int32_t v = 0;
-    const bool ok = rtl::TryStrToInt(text, v);
-    const int64_t mode = std::llabs(static_cast<int64_t>(v));
-    if (!ok || mode > 5) {
-        s.EQUINOXST.assign(1, '2');  // not = "2": GCC 12 gives a false -Wrestrict there
-        s.BUNTEN = 2;
-        return;
-    }
-    s.EQUINOXST = text;
-    s.BUNTEN = static_cast<uint8_t>(mode);
+    const std::string value = ValueOf(line);
+    if (value.find('\r') != std::string::npos || (!mayBeEmpty && value.empty()))
+        return false;
+    if (value.size() <= static_cast<size_t>(MaxValue))
+        return true;  // fewer bytes than the limit: nothing is cut
+    return (chars ? CopyChars(line, 5, MaxValue) : copys(line, 5, MaxValue)) == value;
 }
 
-enum class TLineKind : uint8_t { NoKey, Key, ImpossibleZone };
+bool WholeNumber(const std::string& text, int32_t& v)
+{
+    return text.find('\r') == std::string::npos && rtl::TryStrToInt(text, v);
+}
 
-// Applies one line and tells what it was.
+/// A zone as the settings dialog writes it: a sign ("+", "-" or a blank), hh ":" mm, under a day.
+bool ZoneReadable(const std::string& line)
+{
+    const std::string z = ValueOf(line);
+    const auto digit = [&](size_t i) { return z[i] >= '0' && z[i] <= '9'; };
+    if (z.size() != 6 || (z[0] != '+' && z[0] != '-' && z[0] != ' ') || !digit(1) || !digit(2) || z[3] != ':' ||
+        !digit(4) || !digit(5))
+        return false;
+    const int hours = (z[1] - '0') * 10 + (z[2] - '0');
+    const int minutes = (z[4] - '0') * 10 + (z[5] - '0');
+    return hours <= 23 && minutes <= 59;
+}
+
+void StoreZone(const std::string& line, UvmqxBaseSettei& s)
+{
+    const std::string z = ValueOf(line);
+    const int hours = (z[1] - '0') * 10 + (z[2] - '0');
+    const int minutes = (z[4] - '0') * 10 + (z[5] - '0');
+    s.DTIMEZOME = z;
+    s.ddu = (hours + minutes / 60.0) / 24.0;
+    // Only a "-" in the sign column means west; "+" or a blank mean east.
+    if (z[0] == '-')
+        s.ddu = 0.0 - s.ddu;
+}
+
+/// A colour as the writer stores it: right-aligned in 12 characters, so that columns 5-8 are
+/// blank and the number lies whole from column 9, where the reader takes it from.
+bool ColourReadable(const std::string& line)
+{
+    int32_t v = 0;
+    return line.size() > 8 && line.compare(4, 4, "    ") == 0 && WholeNumber(line.substr(8), v);
+}
+int32_t Colour(const std::string& line) { return StringToIntegerN(line.substr(8)); }
+
+bool EquinoxReadable(const std::string& line)
+{
+    int32_t v = 0;
+    return WholeNumber(ValueOf(line), v) && v >= -5 && v <= 5;
+}
+
+bool CodePageReadable(const std::string& line)
+{
+    int32_t v = 0;
+    return WholeNumber(ValueOf(line), v) && v >= 1 && v <= 65535;
+}
+
+bool MemoryReadable(const std::string& line)
+{
+    int32_t v = 0;
+    return WholeNumber(ValueOf(line), v);
+}
+
+#define COLOUR_KEY(NAME, FIELD)                                                                     \
+    TKey{NAME, "出生データの色", &ColourReadable,                                                   \
+         [](const std::string& l, UvmqxBaseSettei& s) { s.FIELD = Colour(l); },                    \
+         [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.FIELD = i.FIELD; },                  \
+         [](const UvmqxBaseSettei& s) { return std::to_string(s.FIELD); }}
+
+const TKey Keys[] = {
+    {"SYS=", "システムデータのフォルダ", [](const std::string& l) { return TextWhole(l, true, false); },
+     [](const std::string& l, UvmqxBaseSettei& s) { s.SYSTEMDAT = FolderValue(ValueOf(l)); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.SYSTEMDAT = i.SYSTEMDAT; },
+     [](const UvmqxBaseSettei& s) { return s.SYSTEMDAT; }},
+    {"NAT=", "出生データのフォルダ", [](const std::string& l) { return TextWhole(l, false, false); },
+     [](const std::string& l, UvmqxBaseSettei& s) { s.NATALDATA = FolderValue(ValueOf(l)); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.NATALDATA = i.NATALDATA; },
+     [](const UvmqxBaseSettei& s) { return s.NATALDATA; }},
+    {"EPH=", "天文暦ファイル", [](const std::string& l) { return TextWhole(l, false, false); },
+     [](const std::string& l, UvmqxBaseSettei& s) { s.EPHEMERIS = rtl::NormalizePath(ValueOf(l)); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.EPHEMERIS = i.EPHEMERIS; },
+     [](const UvmqxBaseSettei& s) { return s.EPHEMERIS; }},
+    {"OUT=", "出力のフォルダ", [](const std::string& l) { return TextWhole(l, false, false); },
+     [](const std::string& l, UvmqxBaseSettei& s) { s.OUTPUTDAT = FolderValue(ValueOf(l)); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.OUTPUTDAT = i.OUTPUTDAT; },
+     [](const UvmqxBaseSettei& s) { return s.OUTPUTDAT; }},
+    {"LAG=", "言語", [](const std::string& l) { return TextWhole(l, false, false); },
+     [](const std::string& l, UvmqxBaseSettei& s) { s.LANGUAGES = ValueOf(l); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.LANGUAGES = i.LANGUAGES; },
+     [](const UvmqxBaseSettei& s) { return s.LANGUAGES; }},
+    {"COP=", "コードページ", &CodePageReadable,
+     [](const std::string& l, UvmqxBaseSettei& s) { s.GCODEPAGE = ValueOf(l); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.GCODEPAGE = i.GCODEPAGE; },
+     [](const UvmqxBaseSettei& s) { return s.GCODEPAGE; }},
+    // The dialog stores no name for most zones: an empty name is a name.
+    {"ZNN=", "地方時の名前", [](const std::string& l) { return TextWhole(l, false, true); },
+     [](const std::string& l, UvmqxBaseSettei& s) { s.DTIMENAME = ValueOf(l); },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.DTIMENAME = i.DTIMENAME; },
+     [](const UvmqxBaseSettei& s) { return s.DTIMENAME; }},
+    {"MEM=", "記憶", &MemoryReadable,
+     [](const std::string& l, UvmqxBaseSettei& s) {
+         s.NATALMEMR = ValueOf(l);
+         s.NATALMEMRint = static_cast<uint8_t>(StringToIntegerN(s.NATALMEMR) & 0xFF);
+     },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) {
+         s.NATALMEMR = i.NATALMEMR;
+         s.NATALMEMRint = i.NATALMEMRint;
+     },
+     [](const UvmqxBaseSettei& s) { return s.NATALMEMR; }},
+    // The mode is the absolute value: "-3" is mode 3.
+    {"EQX=", "分点", &EquinoxReadable,
+     [](const std::string& l, UvmqxBaseSettei& s) {
+         s.EQUINOXST = ValueOf(l);
+         s.BUNTEN = static_cast<uint8_t>(std::abs(StringToIntegerN(s.EQUINOXST)));
+     },
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) {
+         s.EQUINOXST = i.EQUINOXST;
+         s.BUNTEN = i.BUNTEN;
+     },
+     [](const UvmqxBaseSettei& s) { return s.EQUINOXST; }},
+    // A zone and its name go together: the installation's zone comes with its name, so that no
+    // moment shows under the name of another zone.
+    {"ZNE=", "地方時", &ZoneReadable, &StoreZone,
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) {
+         s.DTIMEZOME = i.DTIMEZOME;
+         s.DTIMENAME = i.DTIMENAME;
+         s.ddu = i.ddu;
+     },
+     [](const UvmqxBaseSettei& s) { return s.DTIMEZOME + " " + s.DTIMENAME; }},
+    COLOUR_KEY("SXM=", SEXCOLORm),
+    COLOUR_KEY("STM=", SEXCOLORmt),
+    COLOUR_KEY("SXF=", SEXCOLORf),
+    COLOUR_KEY("STF=", SEXCOLORft),
+    COLOUR_KEY("SXN=", SEXCOLORn),
+    COLOUR_KEY("STN=", SEXCOLORnt),
+    COLOUR_KEY("SXC=", SEXCOLORc),
+    COLOUR_KEY("STC=", SEXCOLORct),
+};
+#undef COLOUR_KEY
+
+const TKey* KeyOf(std::string_view keyWithEquals)
+{
+    for (const TKey& k : Keys) {
+        if (keyWithEquals == k.Name)
+            return &k;
+    }
+    return nullptr;
+}
+
+enum class TLineKind : uint8_t { NoKey, Key, BadValue };
+
+// Applies one line and tells what it was; a value that cannot be read leaves the record alone.
 TLineKind ApplyKeyLine(const std::string& line, UvmqxBaseSettei& s)
 {
     if (line.size() < 4)
         return TLineKind::NoKey;
-    const std::string_view key(line.data(), 4);
-    const auto bytesValue = [&] { return copys(line, 5, MaxValue); };
-    const auto charsValue = [&] { return CopyChars(line, 5, MaxValue); };
-    const auto colourValue = [&] { return StringToIntegerN(copys(line, 9, MaxValue)); };
-
-    if (key == "SYS=") {
-        s.SYSTEMDAT = FolderValue(charsValue());
-    } else if (key == "NAT=") {
-        s.NATALDATA = FolderValue(bytesValue());
-    } else if (key == "OUT=") {
-        s.OUTPUTDAT = FolderValue(bytesValue());
-    } else if (key == "EPH=") {
-        s.EPHEMERIS = rtl::NormalizePath(bytesValue());
-    } else if (key == "LAG=") {
-        s.LANGUAGES = bytesValue();
-    } else if (key == "COP=") {
-        s.GCODEPAGE = bytesValue();
-    } else if (key == "ZNN=") {
-        s.DTIMENAME = bytesValue();
-    } else if (key == "MEM=") {
-        s.NATALMEMR = bytesValue();
-        s.NATALMEMRint = static_cast<uint8_t>(StringToIntegerN(s.NATALMEMR) & 0xFF);
-    } else if (key == "EQX=") {
-        SetEquinox(bytesValue(), s);
-    } else if (key == "ZNE=") {
-        s.DTIMEZOME = charsValue();
-        int32_t hours = StringToIntegerN(copys(line, 6, 2));
-        int32_t minutes = StringToIntegerN(copys(line, 9, 2));
-        // A zone is less than a day: hours 0-23 and minutes 0-59, as the settings dialog writes
-        // them. Anything else ("+99:99", four days) reads as a malformed number does: zone 0, and
-        // its text says so; the file reader then puts the installation's zone in its place and
-        // tells it (ReadBaseSettings).
-        const bool impossible = hours < 0 || hours > 23 || minutes < 0 || minutes > 59;
-        if (impossible) {
-            hours = 0;
-            minutes = 0;
-            s.DTIMEZOME = " 00:00";
-        }
-        s.ddu = (hours + minutes / 60.0) / 24.0;
-        // Only a "-" in the sign column means west; "+" or a blank mean east.
-        if (line.size() > 4 && line[4] == '-')
-            s.ddu = 0.0 - s.ddu;
-        if (impossible)
-            return TLineKind::ImpossibleZone;
-    } else if (key == "SXM=") {
-        s.SEXCOLORm = colourValue();
-    } else if (key == "STM=") {
-        s.SEXCOLORmt = colourValue();
-    } else if (key == "SXF=") {
-        s.SEXCOLORf = colourValue();
-    } else if (key == "STF=") {
-        s.SEXCOLORft = colourValue();
-    } else if (key == "SXN=") {
-        s.SEXCOLORn = colourValue();
-    } else if (key == "STN=") {
-        s.SEXCOLORnt = colourValue();
-    } else if (key == "SXC=") {
-        s.SEXCOLORc = colourValue();
-    } else if (key == "STC=") {
-        s.SEXCOLORct = colourValue();
-    } else {
+    const TKey* key = KeyOf(std::string_view(line.data(), 4));
+    if (key == nullptr)
         return TLineKind::NoKey;
-    }
+    if (!key->Readable(line))
+        return TLineKind::BadValue;
+    key->Store(line, s);
     return TLineKind::Key;
 }
 
+/// A value as a message shows it: a CR named, a long value cut with its length.
+std::string ShownValue(const std::string& value)
+{
+    if (value.empty())
+        return "（空）";
+    constexpr size_t shown = 60;
+    std::string cut = value.size() > shown ? CopyChars(value, 1, shown) : value;
+    std::string out;
+    for (const char c : cut) {
+        if (c == '\r')
+            out += "<CR>";
+        else
+            out += c;
+    }
+    if (cut.size() < value.size())
+        out += "…（" + std::to_string(value.size()) + " バイト）";
+    return out;
+}
+
 }  // namespace
+
+bool BaseSettingValueReadable(const std::string& keyWithEquals, const std::string& value)
+{
+    const TKey* key = KeyOf(keyWithEquals);
+    return key != nullptr && key->Readable(keyWithEquals + value);
+}
 
 void ApplySetteiLine(const std::string& line, UvmqxBaseSettei& s)
 {
@@ -144,7 +264,6 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
     }
     UvmqxBaseSettei read = Settei;
     bool anySetting = false;
-    bool zoneImpossible = false;
     try {
         rtl::TTextFile f(path);
         f.Reset();
@@ -153,40 +272,53 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
             f.ReadLn(line);
             const TLineKind kind = ApplyKeyLine(line, read);
             anySetting = anySetting || kind != TLineKind::NoKey;
-            if (kind == TLineKind::ImpossibleZone) {
-                zoneImpossible = true;
-                r.ZoneValue = CopyChars(line, 5, MaxValue);
-            } else if (kind == TLineKind::Key && line.starts_with("ZNE=")) {
-                zoneImpossible = false;  // the last line of a key wins
-            }
+            if (kind == TLineKind::NoKey)
+                continue;
+            // The last line of a key wins, a bad one before it included.
+            const std::string key = line.substr(0, 3);
+            std::erase_if(r.BadValues, [&](const TBadSetting& b) { return b.Key == key; });
+            if (kind == TLineKind::BadValue)
+                r.BadValues.push_back({key, ValueOf(line)});
         }
         f.CloseFile();
     } catch (const rtl::EInOutError&) {
+        r.BadValues.clear();
         r.Fault = TBaseSettingsFault::Unreadable;
         return r;
     }
     // An empty file, or one of no key lines at all (garbage, another file under this name),
     // holds no settings: the record stays as it was.
     if (!anySetting) {
+        r.BadValues.clear();
         r.Fault = TBaseSettingsFault::Damaged;
         return r;
     }
-    if (zoneImpossible) {
-        // Zone 0 would pass for universal time under the zone name of the file ("JST"): every
-        // moment would be off by the real zone without a word. The installation's zone stands in.
-        TakeInstallationZone(read);
-        r.Fault = TBaseSettingsFault::ImpossibleZone;
-    } else {
-        r.ZoneValue.clear();
+    if (!r.BadValues.empty()) {
+        // A value of nothing would pass for one: a zone for universal time under the file's zone
+        // name, a folder with a CR in its name, mode 2 for a mode of letters. The installation's
+        // value stands in, and the read tells which.
+        const UvmqxBaseSettei installation = InstallationBaseSettei(rtl::ExtractFilePath(r.Path));
+        for (const TBadSetting& b : r.BadValues)
+            KeyOf(b.Key + "=")->FromInstallation(installation, read);
+        r.Fault = TBaseSettingsFault::BadValues;
     }
     Settei = std::move(read);
+    return r;
+}
+
+TBaseSettingsRead UseBaseSettings(UvmqxBaseSettei& Settei)
+{
+    TBaseSettingsRead r = ReadBaseSettings(Settei);
+    if (r.Fault == TBaseSettingsFault::Missing || r.Fault == TBaseSettingsFault::Unreadable ||
+        r.Fault == TBaseSettingsFault::Damaged)
+        Settei = InstallationBaseSettei(rtl::ExtractFilePath(r.Path));
     return r;
 }
 
 int32_t VMQXsettei(UvmqxBaseSettei& Settei)
 {
     const TBaseSettingsFault fault = ReadBaseSettings(Settei).Fault;
-    return fault == TBaseSettingsFault::None || fault == TBaseSettingsFault::ImpossibleZone ? 0 : 1;
+    return fault == TBaseSettingsFault::None || fault == TBaseSettingsFault::BadValues ? 0 : 1;
 }
 
 void TakeInstallationZone(UvmqxBaseSettei& Settei)
@@ -223,6 +355,15 @@ UvmqxBaseSettei InstallationBaseSettei(const std::string& folder)
     s.BUNTEN = 2;
     s.LANGUAGES = "jpn";
     s.GCODEPAGE = "932";
+    // The colours of the birth-data lists as the installation ships them.
+    s.SEXCOLORm = 16771288;
+    s.SEXCOLORmt = 8388608;
+    s.SEXCOLORf = 15259903;
+    s.SEXCOLORft = 128;
+    s.SEXCOLORn = 15790320;
+    s.SEXCOLORnt = 0;
+    s.SEXCOLORc = 14120960;
+    s.SEXCOLORct = 16777215;
     return s;
 }
 
@@ -246,11 +387,27 @@ std::string BaseSettingsFaultText(const TBaseSettingsRead& read, TBaseSettingsAd
                setAgain + (dialog ? "元のファイルは保存の時に " + std::string(BaseSettingsFileName) +
                                         ".unreadable の名前で残します。"
                                   : goOn);
-    case TBaseSettingsFault::ImpossibleZone:
-        return file + " の地方時 ZNE=" + read.ZoneValue + " はありえない値です。インストール時の地方時 " +
-               InstallationZoneText + " " + InstallationZoneName + " で動作します。" +
-               (dialog ? "基本設定の画面で地方時を選び直してください。"
-                       : "メニュー（TEV64vmqx）の「基本設定」で地方時を選び直してください。");
+    case TBaseSettingsFault::BadValues: {
+        const UvmqxBaseSettei installation = InstallationBaseSettei(rtl::ExtractFilePath(read.Path));
+        std::string values;
+        std::string standIns;
+        for (const TBadSetting& b : read.BadValues) {
+            const TKey* key = KeyOf(b.Key + "=");
+            if (key == nullptr)
+                continue;
+            if (!values.empty()) {
+                values += "、";
+                standIns += "、";
+            }
+            values += std::string(key->Label) + " " + b.Key + "=" + ShownValue(b.Value);
+            standIns += std::string(key->Label) + " " + key->Shown(installation);
+        }
+        const bool zoneOnly = read.BadValues.size() == 1 && read.BadValues[0].Key == "ZNE";
+        return file + " の" + values + " はありえない値です。インストール時の" + standIns + " で動作します。" +
+               (zoneOnly ? (dialog ? "基本設定の画面で地方時を選び直してください。"
+                                   : "メニュー（TEV64vmqx）の「基本設定」で地方時を選び直してください。")
+                         : setAgain);
+    }
     }
     return {};
 }

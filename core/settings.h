@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace TEV64vmqxcommA1 {
 
@@ -35,32 +36,54 @@ inline constexpr const char* BaseSettingsFileName = "VmqxTEV64.dat";
 
 /// What stood in the way of the base settings file at the last read.
 enum class TBaseSettingsFault : uint8_t {
-    None,            // read whole
-    Missing,         // not there
-    Unreadable,      // there, but it could not be opened or read
-    Damaged,         // no settings text: empty, no key line, bytes of no text (IsGarbledText) or cut
-                     // short (its last line has no line end, which the settings writer never leaves)
-    ImpossibleZone,  // read, but its zone (ZNE) is no zone of the earth: the installation's zone
-                     // stands in its place
+    None,        // read whole
+    Missing,     // not there
+    Unreadable,  // there, but it could not be opened or read
+    Damaged,     // no settings text: empty, no key line, bytes of no text (IsGarbledText) or cut
+                 // short (its last line has no line end, which the settings writer never leaves)
+    BadValues,   // read, but values of some keys cannot be read (a zone of no earth, a number that
+                 // is no number, a value cut, a CR left in it): the installation's values stand in
+                 // for those keys
+};
+
+/// A key whose value could not be read, and the value as the file holds it.
+struct TBadSetting {
+    std::string Key;    // "ZNE"
+    std::string Value;  // the text after "=", a CR left in it included
+    friend bool operator==(const TBadSetting&, const TBadSetting&) = default;
 };
 
 /// A read of the base settings file: what was wrong, and where.
 struct TBaseSettingsRead {
     TBaseSettingsFault Fault = TBaseSettingsFault::None;
-    std::string Path;       // the file as installed (letter case resolved, the current folder before it)
-    std::string ZoneValue;  // ImpossibleZone: the zone text as the file holds it
+    std::string Path;                   // the file as installed (letter case resolved, the current folder before it)
+    std::vector<TBadSetting> BadValues;  // BadValues: the keys, in the order of the file
 };
 
 /// Reads "VmqxTEV64.dat" of the current folder into the record like VMQXsettei and tells what was
-/// wrong. Missing, Unreadable and Damaged leave the record as it was; ImpossibleZone fills it with
-/// the file's other keys and the installation's zone (InstallationZoneText, InstallationZoneName).
+/// wrong. Missing, Unreadable and Damaged leave the record as it was; BadValues fills it with the
+/// file's readable keys and, for each key that cannot be read, the installation's value
+/// (InstallationBaseSettei of the file's folder; a bad zone takes the installation's zone name
+/// with it).
 [[nodiscard]] TBaseSettingsRead ReadBaseSettings(UvmqxBaseSettei& Settei);
 /// ReadBaseSettings of a base settings file at path (another folder's).
 [[nodiscard]] TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei& Settei);
 
+/// The base settings a program works with: ReadBaseSettings, and when the file is missing,
+/// unreadable or damaged the installation's settings of the file's folder (InstallationBaseSettei)
+/// in place of the record, so that no folder, ephemeris or zone is built from nothing.
+/// @return the read, to be told with BaseSettingsFaultText
+[[nodiscard]] TBaseSettingsRead UseBaseSettings(UvmqxBaseSettei& Settei);
+
+/// Why a value of a key cannot be read as the base settings reader reads it: empty when it can.
+/// The key is given with its "=" ("ZNE="). A value is read whole or not at all: a CR in it, a
+/// value longer than the reader takes, an empty folder, language or code page, a number with
+/// letters, beyond its range or of no digits, a zone other than sign, hh:mm under a day.
+[[nodiscard]] bool BaseSettingValueReadable(const std::string& keyWithEquals, const std::string& value);
+
 /// Fills the record in place from "VmqxTEV64.dat" in the current folder; a key the file lacks
 /// leaves its field as it was, the last line of a key wins (ReadBaseSettings tells more).
-/// @return 0 the file was read (an impossible zone replaced by the installation's); 1 it is
+/// @return 0 the file was read (values that cannot be read replaced by the installation's); 1 it is
 ///         missing, could not be read, or holds no settings text (empty, garbage, another
 ///         encoding, cut short): the record then stays as it was
 [[nodiscard]] int32_t VMQXsettei(UvmqxBaseSettei& Settei);
@@ -75,7 +98,8 @@ inline constexpr double InstallationZoneDays = 0.375;
 /// The base settings of a fresh installation in folder (the program folder): the folders
 /// "sysTEV64/", "nat/", "out/" and the ephemeris file in it, as the basic settings dialog proposes
 /// them, equinox mode 2, the installation's zone, remembering on, Japanese texts in code page
-/// 932. Colours stay 0. The programs go on with it when no base settings can be read.
+/// 932, the colours of the birth-data lists the installation ships. The programs go on with it
+/// when no base settings can be read.
 [[nodiscard]] UvmqxBaseSettei InstallationBaseSettei(const std::string& folder);
 /// Sets the zone of the record to the installation's (text, name and offset): the zone the
 /// programs work in when no base settings could be read, as the dialog proposes it.

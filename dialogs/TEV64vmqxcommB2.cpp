@@ -243,7 +243,7 @@ bool DyDtDataIn(double date, double time, double zone, int32_t calendarFlag, boo
     (void)zone;  // the dialog works in the zone of the base settings file
     CurrentDirP = vcl::Application ? vcl::Application->ProgramFolder : std::string();
     CurrentDir = CurrentDirP.size() > 1 && CurrentDirP.back() == '/' ? CurrentDirP.substr(0, CurrentDirP.size() - 1) : CurrentDirP;
-    (void)VMQXsettei(vmqxBaseSettei);
+    (void)UseBaseSettings(vmqxBaseSettei);
     (void)LanguageDataRead(vmqxBaseSettei.SYSTEMDAT + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageDataStr);
     const std::string tableFile = vmqxBaseSettei.SYSTEMDAT + LunarMonthTableFileName;
     if (LunarMonthTableRead(tableFile, tq) != 0) vcl::ShowMessage(tableFile + " " + LanguageDataStr[158]);

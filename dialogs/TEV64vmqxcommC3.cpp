@@ -293,7 +293,7 @@ NatalDataRecord NatalDataIn(const NatalDataRecord& record)
     const std::string folder = vcl::Application ? vcl::Application->ProgramFolder : std::string();
     D1::CurrentDir = folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
     ChangeToProgramFolder();
-    (void)VMQXsettei(vmqxBaseSettei);
+    (void)UseBaseSettings(vmqxBaseSettei);
     (void)LanguageDataRead(vmqxBaseSettei.SYSTEMDAT + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES, D1::LanguageDataStr);
     ChangeToProgramFolder();
     const std::string tableFile = vmqxBaseSettei.SYSTEMDAT + LunarMonthTableFileName;

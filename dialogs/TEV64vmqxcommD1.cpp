@@ -300,7 +300,7 @@ NatPoDataRecord CoisNatPoData(const std::string& title)
     const std::string folder = vcl::Application ? vcl::Application->ProgramFolder : std::string();
     CurrentDir = folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
     ChangeToProgramFolder();
-    (void)VMQXsettei(vmqxSetteiD);
+    (void)UseBaseSettings(vmqxSetteiD);
     PlaceLevelsReset(PlaceLevels);
     NatPoDataRecord result;
     NatdataTemp.Dcan = false;

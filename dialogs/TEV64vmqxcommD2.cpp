@@ -196,7 +196,7 @@ NatPoDataRecord CoisNatPoMap(const std::string& title)
     const std::string folder = vcl::Application ? vcl::Application->ProgramFolder : std::string();
     CurrentDir = folder.size() > 1 && folder.back() == '/' ? folder.substr(0, folder.size() - 1) : folder;
     ChangeToProgramFolder();
-    (void)VMQXsettei(vmqxSetteiD);
+    (void)UseBaseSettings(vmqxSetteiD);
     (void)LanguageDataRead(vmqxSetteiD.SYSTEMDAT + "langu/TEV64common." + vmqxSetteiD.LANGUAGES, LanguageDataStr);
     MapR.Dcan = false;
     NatPoDataRecord result = MapR;

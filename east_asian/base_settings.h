@@ -9,11 +9,10 @@
 
 namespace EastAsian {
 
-/// Fills settings from the base settings file of the current folder. A file unreadable or
-/// damaged gives the installation's settings of programFolder (InstallationBaseSettei); an
-/// impossible zone gives the installation's zone and the file's other keys. A missing file leaves
-/// the settings as they were, as before: the first start of an installation goes through the
-/// launcher, whose dialog makes the file.
+/// Fills settings from the base settings file of the current folder. A file unreadable or damaged,
+/// or a missing one while the record holds no folder and no ephemeris yet (the program's start),
+/// gives the installation's settings of programFolder (InstallationBaseSettei); values
+/// that cannot be read give the installation's values for them and the file's other keys.
 /// @return the message to show: the file's path, what is wrong and what to do; empty when read
 ///         whole or missing
 [[nodiscard]] inline std::string StartUpBaseSettings(TEV64vmqxcommA1::UvmqxBaseSettei& settings,
@@ -21,8 +20,16 @@ namespace EastAsian {
 {
     using TEV64vmqxcommA1::TBaseSettingsFault;
     const TEV64vmqxcommA1::TBaseSettingsRead read = TEV64vmqxcommA1::ReadBaseSettings(settings);
-    if (read.Fault == TBaseSettingsFault::None || read.Fault == TBaseSettingsFault::Missing) return {};
-    if (read.Fault != TBaseSettingsFault::ImpossibleZone)
+    if (read.Fault == TBaseSettingsFault::None) return {};
+    // The first start of an installation goes through the launcher, whose dialog makes the file
+    // and says so: until then the installation's settings stand in for a record nothing has
+    // filled yet, without a word.
+    if (read.Fault == TBaseSettingsFault::Missing) {
+        if (settings.SYSTEMDAT.empty() && settings.EPHEMERIS.empty())
+            settings = TEV64vmqxcommA1::InstallationBaseSettei(programFolder);
+        return {};
+    }
+    if (read.Fault != TBaseSettingsFault::BadValues)
         settings = TEV64vmqxcommA1::InstallationBaseSettei(programFolder);
     return TEV64vmqxcommA1::BaseSettingsFaultText(read, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
 }

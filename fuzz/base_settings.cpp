@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
+#include <string>
 
 #include "core/settings.h"
 #include "fuzz/fuzz_support.h"
@@ -18,10 +19,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         FUZZ_CHECK(settei.SYSTEMDAT == "untouched/" && settei.LANGUAGES.empty() && settei.ddu == 0);
         return 0;
     }
-    // Every date the programs show is moved by this offset: finite, and no more than the two
-    // digits of hours and of minutes can give (99:99).
+    // Every date the programs show is moved by this offset: a zone of the earth, under a day.
     FUZZ_CHECK(std::isfinite(settei.ddu));
-    FUZZ_CHECK(std::fabs(settei.ddu) <= (99 + 99 / 60.0) / 24.0);
+    FUZZ_CHECK(std::fabs(settei.ddu) < 1.0);
+    // No value that cannot be read is taken: no CR of a line end in a folder or language.
+    for (const std::string* v : {&settei.SYSTEMDAT, &settei.NATALDATA, &settei.OUTPUTDAT, &settei.EPHEMERIS,
+                                 &settei.LANGUAGES})
+        FUZZ_CHECK(v->find('\r') == std::string::npos);
     FUZZ_CHECK(settei.BUNTEN <= 5);
     // A second reading of the same file gives the same record.
     TEV64vmqxcommA1::UvmqxBaseSettei again;

@@ -123,7 +123,8 @@ TForm1::TForm1(vcl::TComponent* Owner) : vcl::TForm(Owner)
 void TForm1::FormCreate(vcl::TObject*)
 {
     // Missing or damaged settings are told there, with one round through the basic settings
-    // dialog; without any, the programs started from here work in the installation's zone.
+    // dialog; without any, the programs started from here work with the installation's
+    // folders, ephemeris and zone.
     const bool settingsRead =
         TEV64vmqxcommB1::StartUpSettei(vmqxBaseSettei, BasicSetteiDialog, &vcl::ShowMessage) == 0;
 

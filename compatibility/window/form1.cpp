@@ -148,7 +148,8 @@ void TForm1::FormCreate(vcl::TObject*)
     ShowAisyouMessage = ShowPlainMessage;
 
     // Missing or damaged settings are told there, with one round through the basic settings
-    // dialog; without any, the program works in the installation's zone.
+    // dialog; without any, the program works with the installation's
+    // folders, ephemeris and zone.
     const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(BaseSettei, BasicSetteiHook, &vcl::ShowMessage) == 0;
     CommonLanguage = {};
     AisyouLanguage = {};

@@ -778,7 +778,7 @@ int32_t MenteNatalData()
     TEV64vmqxcommA1::CurrentDirP = program;
     TEV64vmqxcommA1::CurrentDir = program.size() > 1 ? program.substr(0, program.size() - 1) : program;
     rtl::ChDir(program);
-    (void)TEV64vmqxcommA1::VMQXsettei(vmqxBaseSettei);
+    (void)TEV64vmqxcommA1::UseBaseSettings(vmqxBaseSettei);
     const std::string systemDat = NatalFolderPath(vmqxBaseSettei.SYSTEMDAT, program);
     (void)TEV64vmqxcommA1::LanguageDataRead(systemDat + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES,
                                            TEV64vmqxcommC1::LanguageDataStr);

@@ -500,7 +500,7 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
     ResultType = false;
     ColumnToSortB = 0;
     rtl::ChDir(program);
-    (void)TEV64vmqxcommA1::VMQXsettei(vmqxBaseSettei);
+    (void)TEV64vmqxcommA1::UseBaseSettings(vmqxBaseSettei);
     const std::string systemDat = FullFolder(vmqxBaseSettei.SYSTEMDAT);
     (void)TEV64vmqxcommA1::LanguageDataRead(systemDat + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageDataStr);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/errors.h"
@@ -645,6 +646,11 @@ void TForm92::Button11Click(vcl::TObject*)
 void TForm92::Button15Click(vcl::TObject*)
 {
     CopyControls(true);
+    // Settings no program could start with are not written: the message names what is missing.
+    if (const std::string missing = UnsavableSettingsText(Use92BaseSettei); !missing.empty()) {
+        ShowMessage(missing);
+        return;
+    }
     SetteiWrite();
     if (LanguageListExists()) {
         (void)ReadCommonTexts();
@@ -654,13 +660,40 @@ void TForm92::Button15Click(vcl::TObject*)
     }
 }
 
+void ProposeInstallationValues(UvmqxBaseSettei& s, const std::string& folder)
+{
+    const UvmqxBaseSettei i = TEV64vmqxcommA1::InstallationBaseSettei(folder);
+    for (auto [field, value] : {std::pair{&s.SYSTEMDAT, &i.SYSTEMDAT}, {&s.NATALDATA, &i.NATALDATA},
+                                {&s.EPHEMERIS, &i.EPHEMERIS}, {&s.OUTPUTDAT, &i.OUTPUTDAT},
+                                {&s.LANGUAGES, &i.LANGUAGES}, {&s.GCODEPAGE, &i.GCODEPAGE}}) {
+        if (rtl::Trim(*field).empty())
+            *field = *value;
+    }
+    if (s.EQUINOXST.empty()) {
+        s.EQUINOXST = i.EQUINOXST;
+        s.BUNTEN = i.BUNTEN;
+    }
+    if (s.NATALMEMR.empty()) {
+        s.NATALMEMR = i.NATALMEMR;
+        s.NATALMEMRint = i.NATALMEMRint;
+    }
+    if (s.DTIMEZOME.empty())
+        TEV64vmqxcommA1::TakeInstallationZone(s);
+}
+
 bool BasicVMQXSettei(UvmqxBaseSettei& S)
 {
     ShowMessageProc = &vcl::ShowMessage;
     CurrentDir = rtl::IncludeTrailingSlash(
         rtl::Trim(vcl::Application != nullptr ? vcl::Application->ProgramFolder : rtl::ProgramFolder()));
     CurrentDirP = CurrentDir;
-    (void)TEV64vmqxcommA1::VMQXsettei(Use92BaseSettei);
+    // Without readable settings the dialog proposes the installation's, so that saving never
+    // writes folders, an ephemeris or a language of nothing.
+    const TEV64vmqxcommA1::TBaseSettingsFault fault = TEV64vmqxcommA1::UseBaseSettings(Use92BaseSettei).Fault;
+    const bool noSettings = (fault != TEV64vmqxcommA1::TBaseSettingsFault::None &&
+                             fault != TEV64vmqxcommA1::TBaseSettingsFault::BadValues) ||
+                            rtl::Trim(Use92BaseSettei.SYSTEMDAT).empty();
+    ProposeInstallationValues(Use92BaseSettei, CurrentDirP);
     S.EQUINOXST = "2";
 
     std::unique_ptr<TForm92> form(new TForm92(vcl::Application));
@@ -669,7 +702,7 @@ bool BasicVMQXSettei(UvmqxBaseSettei& S)
         ReadLanguageList();
     } else {
         const std::string fallback = CurrentDirP + "sysTEV64/";
-        if (rtl::Trim(Use92BaseSettei.SYSTEMDAT).empty())
+        if (noSettings)
             ShowMessage(NoSystemFolderAtEntryHead + fallback + NoSystemFolderAtEntryTail);
         else
             ShowMessage("指定された" + Use92BaseSettei.SYSTEMDAT + NoLanguageListAtEntryTail);

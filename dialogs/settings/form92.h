@@ -137,6 +137,11 @@ bool BasicVMQXSettei(UvmqxBaseSettei& S);
 /// settings store, and loads it into the running program when the desktop does not offer it yet.
 void GaijiKakunin();
 
+/// Gives the values the record lacks (empty folders, ephemeris, language, code page, equinox
+/// mode, remembering, zone) the installation's in folder, as the dialog proposes them; colours
+/// and the values the record holds stay.
+void ProposeInstallationValues(UvmqxBaseSettei& s, const std::string& folder);
+
 /// The programs' start-up read of the base settings with one retry through BasicVMQXSettei.
 /// @return 0 read; 1 still missing or unreadable
 int32_t StartUpSettei(UvmqxBaseSettei& S);

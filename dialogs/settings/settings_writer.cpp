@@ -52,6 +52,22 @@ std::vector<std::string> SetteiLines(const UvmqxBaseSettei& s)
     };
 }
 
+std::string UnsavableSettingsText(const UvmqxBaseSettei& s)
+{
+    std::string keys;
+    for (const std::string& line : SetteiLines(s)) {
+        if (TEV64vmqxcommA1::BaseSettingValueReadable(line.substr(0, 4), line.substr(4)))
+            continue;
+        if (!keys.empty())
+            keys += "、";
+        keys += line.substr(0, 4) + (line.size() > 4 ? line.substr(4, 60) : std::string("（空）"));
+    }
+    if (keys.empty())
+        return {};
+    return "基本設定を保存しませんでした。次の値がないか、読めない値です：" + keys +
+           "。天文暦ファイル、フォルダ、言語、地方時を選び直すか、「全初期化」でインストール時の値にしてから保存してください。";
+}
+
 int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
 {
     // Unchecked steps: a failure is noted and the remaining steps pass by, so the temporary file

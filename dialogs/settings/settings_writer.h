@@ -14,6 +14,11 @@ namespace TEV64vmqxcommB1 {
 /// whole in columns 9-16, where the reader takes them from.
 [[nodiscard]] std::vector<std::string> SetteiLines(const UvmqxBaseSettei& s);
 
+/// What keeps the record from being saved: the values of it that the base settings reader could
+/// not read (an empty ephemeris, folder or language, a zone that is none, ...), named with their
+/// keys and what to do; empty when every value reads back.
+[[nodiscard]] std::string UnsavableSettingsText(const UvmqxBaseSettei& s);
+
 /// Writes the record as "VmqxTEV64.dat" into a folder, in the ANSI code page with CR LF. The
 /// new file is written beside the old one and renamed over it, so a failed write leaves the old
 /// file whole. An old file that cannot be read (ReadBaseSettingsFile: damaged or unreadable) is

@@ -14,9 +14,9 @@ int32_t StartUpSettei(UvmqxBaseSettei& S, const TSettingsDialog& dialog, TStartU
     const TEV64vmqxcommA1::TBaseSettingsRead first = TEV64vmqxcommA1::ReadBaseSettings(S);
     if (first.Fault == TBaseSettingsFault::None)
         return 0;
-    // A file whole but for its zone runs on the installation's zone; the dialog can wait for the
-    // menu, as the rest of the settings stand.
-    if (first.Fault == TBaseSettingsFault::ImpossibleZone) {
+    // A file whole but for values that cannot be read runs on the installation's values for
+    // those; the dialog can wait for the menu, as the rest of the settings stand.
+    if (first.Fault == TBaseSettingsFault::BadValues) {
         ShowMessage(TEV64vmqxcommA1::BaseSettingsFaultText(first, TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog));
         return 0;
     }
@@ -26,12 +26,16 @@ int32_t StartUpSettei(UvmqxBaseSettei& S, const TSettingsDialog& dialog, TStartU
                     : TEV64vmqxcommA1::BaseSettingsFaultText(first, TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog));
     if (dialog != nullptr)
         dialog(S);
-    if (TEV64vmqxcommA1::VMQXsettei(S) == 0)
+    const TEV64vmqxcommA1::TBaseSettingsRead again = TEV64vmqxcommA1::UseBaseSettings(S);
+    if (again.Fault == TBaseSettingsFault::None)
         return 0;
+    if (again.Fault == TBaseSettingsFault::BadValues) {
+        ShowMessage(TEV64vmqxcommA1::BaseSettingsFaultText(again, TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog));
+        return 0;
+    }
+    // Nothing was read: the program goes on with what the dialog proposed, the installation's
+    // folders, ephemeris, language and zone, not with folders and a zone of nothing.
     ShowMessage(SettingsStillMissingText);
-    // Nothing was read: the moments are still those of the zone the dialog proposed, the
-    // installation's, not universal time under no name.
-    TEV64vmqxcommA1::TakeInstallationZone(S);
     return 1;
 }
 

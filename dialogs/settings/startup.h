@@ -20,9 +20,10 @@ inline constexpr const char* SettingsStillMissingText = "基本設定の必要�
 /// Fills S from the base settings file in the current folder (the program folder) at program
 /// start. A missing file says SettingsNeededText, a damaged or unreadable one is named with what
 /// is wrong (BaseSettingsFaultText); then the dialog runs and the file is read again. When that
-/// fails again, it says SettingsStillMissingText and the program carries on with what was read,
-/// in the installation's zone (TakeInstallationZone), which the dialog proposed. A file whose
-/// zone alone is impossible is named and runs on the installation's zone, without the dialog.
+/// fails again, it says SettingsStillMissingText and the program carries on with the
+/// installation's settings (UseBaseSettings), which the dialog proposed. A file whose values
+/// alone cannot be read is named and runs on the installation's values for them, without the
+/// dialog.
 /// @return 0 read; 1 still missing or unreadable
 int32_t StartUpSettei(UvmqxBaseSettei& S, const TSettingsDialog& dialog, TStartUpMessage show = nullptr);
 

@@ -142,7 +142,7 @@ void TForm1::kihonsetteiClick(vcl::TObject*)
     Recompute([] {
         (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
         BackToProgramFolder();
-        (void)TEV64vmqxcommA1::VMQXsettei(BaseSettei);
+        (void)TEV64vmqxcommA1::UseBaseSettings(BaseSettei);
     });
 }
 

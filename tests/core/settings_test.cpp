@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
 #include "platform/rtl/paths.h"
@@ -121,27 +123,15 @@ TEST_F(SetteiTest, MissingFileIsToldByItsPath)
     EXPECT_NE(text.find("インストール時の設定で動作します"), std::string::npos) << text;
 }
 
-// A zone the file cannot mean is told, by the key and its value, and the installation's zone
-// stands in: it had read as +00:00 under the name the file gives ("JST"), every moment off by
-// nine hours. Zones the settings dialog writes read as they always did.
-TEST_F(SetteiTest, ImpossibleZoneIsToldAndTheInstallationsZoneStandsIn)
+// Zones the settings dialog writes read as they always did; the last line of a key wins.
+TEST_F(SetteiTest, ZonesTheDialogWritesRead)
 {
     const struct {
         const char* Zone;
-        bool Impossible;
         double Ddu;
-        const char* Text;
     } cases[] = {
-        {"+99999999999", true, 0.375, "+09:00"},
-        {"+99:99", true, 0.375, "+09:00"},
-        {"-24:00", true, 0.375, "+09:00"},
-        {"+09:60", true, 0.375, "+09:00"},
-        {"+09:00", false, 0.375, "+09:00"},
-        {"-05:00", false, -5.0 / 24, "-05:00"},
-        {" 00:00", false, 0.0, " 00:00"},
-        {"+05:30", false, 5.5 / 24, "+05:30"},
-        {"-23:59", false, -(23 + 59 / 60.0) / 24, "-23:59"},
-        {"", false, 0.0, ""},  // what the dialog stores for a zone typed but not chosen
+        {"+09:00", 0.375}, {"-05:00", -5.0 / 24}, {" 00:00", 0.0}, {"+05:30", 5.5 / 24},
+        {"-23:59", -(23 + 59 / 60.0) / 24}, {"+23:59", (23 + 59 / 60.0) / 24}, {"-00:30", -0.5 / 24},
     };
     const std::string intact = ShippedSettings();
     for (const auto& c : cases) {
@@ -152,31 +142,165 @@ TEST_F(SetteiTest, ImpossibleZoneIsToldAndTheInstallationsZoneStandsIn)
         WriteSettings(bytes);
         UvmqxBaseSettei s;
         const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
-        EXPECT_EQ(r.Fault, c.Impossible ? TEV64vmqxcommA1::TBaseSettingsFault::ImpossibleZone
-                                        : TEV64vmqxcommA1::TBaseSettingsFault::None);
+        EXPECT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
         EXPECT_NEAR(s.ddu, c.Ddu, 1e-15);
-        EXPECT_EQ(s.DTIMEZOME, c.Text);
-        EXPECT_EQ(s.DTIMENAME, c.Impossible ? "JST" : "EST");
-        EXPECT_EQ(s.SYSTEMDAT, "sysTEV64/");  // the other keys are read
-        UvmqxBaseSettei viaVmqx;
-        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(viaVmqx), 0);
-        EXPECT_EQ(viaVmqx.ddu, s.ddu);
-        const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
-        if (c.Impossible) {
-            EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat の地方時 ZNE=" + c.Zone +
-                                " はありえない値です"),
-                      std::string::npos)
-                << text;
-            EXPECT_NE(text.find("+09:00 JST"), std::string::npos) << text;
-        } else {
-            EXPECT_TRUE(text.empty()) << text;
-        }
+        EXPECT_EQ(s.DTIMEZOME, c.Zone);
+        EXPECT_EQ(s.DTIMENAME, "EST");
+        EXPECT_TRUE(TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog).empty());
     }
-    // The last line of the key wins, an impossible one before it included.
+    // The last line of the key wins, a bad one before it included.
     WriteSettings("ZNE=+99:99\r\nZNE=-05:00\r\n");
     UvmqxBaseSettei s;
     EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettings(s).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
     EXPECT_NEAR(s.ddu, -5.0 / 24, 1e-15);
+}
+
+/// A field of the record as text, for comparing it with the installation's.
+using TField = std::function<std::string(const UvmqxBaseSettei&)>;
+
+// Every key is read whole or not at all. A value that cannot be read is named with the file's
+// path and its key, and the installation's value stands in while the other keys read as they
+// stand. These had been taken: a zone of no offset as +00:00 under the file's name "JST", a mode
+// of NaN as mode 2 without a word, a CR left of the line end inside a folder name, so that the
+// programs blamed their language files, tables or the ephemeris.
+TEST_F(SetteiTest, ValuesThatCannotBeReadAreNamedAndTheInstallationsStandIn)
+{
+    const TField zone = [](const UvmqxBaseSettei& s) {
+        return s.DTIMEZOME + " " + s.DTIMENAME + " " + std::to_string(s.ddu);
+    };
+    const TField equinox = [](const UvmqxBaseSettei& s) { return s.EQUINOXST + std::to_string(s.BUNTEN); };
+    const TField system = [](const UvmqxBaseSettei& s) { return s.SYSTEMDAT; };
+    const TField natal = [](const UvmqxBaseSettei& s) { return s.NATALDATA; };
+    const TField ephemeris = [](const UvmqxBaseSettei& s) { return s.EPHEMERIS; };
+    const TField output = [](const UvmqxBaseSettei& s) { return s.OUTPUTDAT; };
+    const TField language = [](const UvmqxBaseSettei& s) { return s.LANGUAGES; };
+    const TField codePage = [](const UvmqxBaseSettei& s) { return s.GCODEPAGE; };
+    const TField memory = [](const UvmqxBaseSettei& s) { return s.NATALMEMR + std::to_string(s.NATALMEMRint); };
+    const TField zoneName = [](const UvmqxBaseSettei& s) { return s.DTIMENAME; };
+    const TField maleBack = [](const UvmqxBaseSettei& s) { return std::to_string(s.SEXCOLORm); };
+    const TField selectedText = [](const UvmqxBaseSettei& s) { return std::to_string(s.SEXCOLORct); };
+    const std::string mebibyte(1 << 20, 'a');
+    const struct {
+        const char* Key;
+        std::string Value;
+        const TField& Field;
+    } cases[] = {
+        // What the dialog saves for a zone typed but not chosen, and zones of no offset.
+        {"ZNE", "", zone},
+        {"ZNE", "+9:00", zone},
+        {"ZNE", "09:00", zone},
+        {"ZNE", "JST", zone},
+        {"ZNE", "NaN:00", zone},
+        {"ZNE", "1e400:00", zone},
+        {"ZNE", "+99:99", zone},
+        {"ZNE", "+09:60", zone},
+        {"ZNE", "+99999999999", zone},
+        {"ZNE", "+09:00\r", zone},
+        {"EQX", "NaN", equinox},
+        {"EQX", "1e400", equinox},
+        {"EQX", "-2147483649", equinox},
+        {"EQX", "7", equinox},
+        {"EQX", "", equinox},
+        {"EQX", "1\r", equinox},
+        // A CR left of the line end, an empty folder, a value longer than the reader takes.
+        {"SYS", "sysTEV64/\r", system},
+        {"SYS", "", system},
+        {"SYS", mebibyte, system},
+        {"NAT", "nat/\r", natal},
+        {"EPH", "eph/TEV64eph.dat\r", ephemeris},
+        {"EPH", "", ephemeris},
+        {"EPH", mebibyte, ephemeris},
+        {"OUT", "out/\r", output},
+        {"LAG", "", language},
+        {"LAG", "jpn\r", language},
+        {"COP", "", codePage},
+        {"COP", "9x2", codePage},
+        {"MEM", "x", memory},
+        {"MEM", "", memory},
+        {"ZNN", "JST\r", zoneName},
+        {"ZNN", mebibyte, zoneName},
+        {"SXM", "    1677x288", maleBack},
+        {"SXM", "16771288", maleBack},  // not in the writer's columns: read from column 9 it is 7288
+        {"STC", "    16777215\r", selectedText},
+    };
+    const std::string intact = ShippedSettings();
+    const UvmqxBaseSettei installation = TEV64vmqxcommA1::InstallationBaseSettei(Dir.Path);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Key) + "=" + c.Value.substr(0, 20));
+        std::string bytes = intact;
+        const size_t at = bytes.find(std::string(c.Key) + "=");
+        ASSERT_NE(at, std::string::npos);
+        bytes.replace(at + 4, bytes.find("\r\n", at) - at - 4, c.Value);
+        // Another folder than the installation's, to see the other keys read.
+        const std::string other = std::string(c.Key) == "NAT" ? "OUT=" : "NAT=";
+        const size_t o = bytes.find(other);
+        bytes.replace(o + 4, bytes.find("\r\n", o) - o - 4, "elsewhere/");
+        WriteSettings(bytes);
+        UvmqxBaseSettei s;
+        const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+        EXPECT_NE(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+        EXPECT_EQ(c.Field(s), c.Field(installation));
+        EXPECT_EQ(other == "NAT=" ? s.NATALDATA : s.OUTPUTDAT, "elsewhere/");
+        UvmqxBaseSettei viaVmqx;
+        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(viaVmqx), 0);
+        EXPECT_EQ(c.Field(viaVmqx), c.Field(installation));
+        for (const auto advice : {TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog,
+                                  TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog}) {
+            const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, advice);
+            EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat の"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string(" ") + c.Key + "="), std::string::npos) << text;
+            EXPECT_NE(text.find("インストール時の"), std::string::npos) << text;
+            EXPECT_LT(text.size(), 1000u);  // a long value is cut in the message
+        }
+    }
+}
+
+// A file saved with CR CR LF holds a CR at the end of every value: each key is named, and the
+// program works with the installation's values, not with folders whose names end in a CR.
+TEST_F(SetteiTest, FileOfDoubledLineEndsTakesTheInstallationsValues)
+{
+    std::string bytes;
+    for (const char c : ShippedSettings()) {
+        if (c == '\r')
+            bytes += '\r';
+        bytes += c;
+    }
+    WriteSettings(bytes);
+    UvmqxBaseSettei s;
+    const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+    EXPECT_NE(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    const UvmqxBaseSettei installation = TEV64vmqxcommA1::InstallationBaseSettei(Dir.Path);
+    EXPECT_EQ(s.SYSTEMDAT, installation.SYSTEMDAT);
+    EXPECT_EQ(s.EPHEMERIS, installation.EPHEMERIS);
+    EXPECT_EQ(s.LANGUAGES, "jpn");
+    EXPECT_EQ(s.ddu, 0.375);
+    EXPECT_EQ(s.SEXCOLORm, 16771288);
+    const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
+    for (const char* key : {"SYS=", "EPH=", "LAG=", "ZNE=", "SXM="})
+        EXPECT_NE(text.find(key), std::string::npos) << key << " " << text;
+}
+
+// A missing, unreadable or damaged file gives the installation's folders, ephemeris, language,
+// zone and colours everywhere, not folders of nothing (the program folder itself).
+TEST_F(SetteiTest, WithoutReadableSettingsTheInstallationsStandIn)
+{
+    Dir.WriteBytes("eph/TEV64eph.dat", "x");
+    for (const std::string& bytes : {std::string("missing"), std::string(), std::string("SYS=cut")}) {
+        SCOPED_TRACE(bytes);
+        std::filesystem::remove(Dir.Path + "VmqxTEV64.dat");
+        if (bytes != "missing")
+            WriteSettings(bytes);
+        UvmqxBaseSettei s;
+        const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::UseBaseSettings(s);
+        EXPECT_NE(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+        EXPECT_EQ(s.SYSTEMDAT, Dir.Path + "sysTEV64/");
+        EXPECT_EQ(s.NATALDATA, Dir.Path + "nat/");
+        EXPECT_EQ(s.OUTPUTDAT, Dir.Path + "out/");
+        EXPECT_EQ(s.EPHEMERIS, Dir.Path + "eph/TEV64eph.dat");
+        EXPECT_EQ(s.LANGUAGES, "jpn");
+        EXPECT_EQ(s.ddu, 0.375);
+        EXPECT_EQ(s.SEXCOLORf, 15259903);
+    }
 }
 
 TEST(InstallationBaseSettei, IsWhatTheInstallationHolds)
@@ -194,6 +318,24 @@ TEST(InstallationBaseSettei, IsWhatTheInstallationHolds)
     EXPECT_EQ(s.BUNTEN, 2);
     EXPECT_EQ(s.LANGUAGES, "jpn");
     EXPECT_EQ(s.GCODEPAGE, "932");
+    // The colours of the shipped base settings, not black on black.
+    std::string shipped;
+    for (const std::string key : {"SXM=", "STM=", "SXF=", "STF=", "SXN=", "STN=", "SXC=", "STC="}) {
+        const std::string all = ShippedSettings();
+        const size_t at = all.find(key);
+        shipped += all.substr(at, all.find("\r\n", at) - at) + "\r\n";
+    }
+    TTempDir other;
+    other.WriteBytes("VmqxTEV64.dat", shipped);
+    UvmqxBaseSettei fromFile;
+    EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettingsFile(other.Path + "VmqxTEV64.dat", fromFile).Fault,
+              TEV64vmqxcommA1::TBaseSettingsFault::None);
+    for (const auto& [mine, theirs] : {std::pair{s.SEXCOLORm, fromFile.SEXCOLORm}, {s.SEXCOLORmt, fromFile.SEXCOLORmt},
+                                       {s.SEXCOLORf, fromFile.SEXCOLORf}, {s.SEXCOLORft, fromFile.SEXCOLORft},
+                                       {s.SEXCOLORn, fromFile.SEXCOLORn}, {s.SEXCOLORnt, fromFile.SEXCOLORnt},
+                                       {s.SEXCOLORc, fromFile.SEXCOLORc}, {s.SEXCOLORct, fromFile.SEXCOLORct}})
+        EXPECT_EQ(mine, theirs);
+    EXPECT_NE(s.SEXCOLORm, s.SEXCOLORmt);
     // An older name of the ephemeris file comes first, as the dialog proposes it.
     dir.WriteBytes("eph/vmqxephemerisW.dat", "x");
     EXPECT_EQ(TEV64vmqxcommA1::InstallationEphemeris(dir.Path), dir.Path + "eph/vmqxephemerisW.dat");
@@ -231,7 +373,7 @@ TEST(ApplySetteiLine, ReadsEachKey)
 {
     const std::vector<TLineCase> cases{
         {"SYS adds the folder separator", "SYS=sysTEV64", [](auto& s) { return s.SYSTEMDAT == "sysTEV64/"; }},
-        {"SYS with an empty value", "SYS=", [](auto& s) { return s.SYSTEMDAT == "/"; }},
+        {"SYS with an empty value is no folder", "SYS=", [](auto& s) { return s.SYSTEMDAT.empty(); }},
         {"SYS keeps one separator", "SYS=sys\\", [](auto& s) { return s.SYSTEMDAT == "sys/"; }},
         {"SYS with Japanese folder names", "SYS=/home/\xE5\xB1\xB1\xE7\x94\xB0/tev",
          [](auto& s) { return s.SYSTEMDAT == "/home/\xE5\xB1\xB1\xE7\x94\xB0/tev/"; }},
@@ -243,15 +385,16 @@ TEST(ApplySetteiLine, ReadsEachKey)
         {"ZNN", "ZNN=JST", [](auto& s) { return s.DTIMENAME == "JST"; }},
         {"MEM zero", "MEM=0", [](auto& s) { return s.NATALMEMR == "0" && s.NATALMEMRint == 0; }},
         {"MEM keeps the low byte", "MEM=257", [](auto& s) { return s.NATALMEMRint == 1; }},
-        {"MEM malformed", "MEM=x", [](auto& s) { return s.NATALMEMR == "x" && s.NATALMEMRint == 0; }},
+        {"MEM malformed is left", "MEM=x", [](auto& s) { return s.NATALMEMR.empty() && s.NATALMEMRint == 0; }},
         {"EQX minus three", "EQX=-3", [](auto& s) { return s.BUNTEN == 3 && s.EQUINOXST == "-3"; }},
         {"EQX five", "EQX=5", [](auto& s) { return s.BUNTEN == 5 && s.EQUINOXST == "5"; }},
-        {"EQX seven falls back to two", "EQX=7", [](auto& s) { return s.BUNTEN == 2 && s.EQUINOXST == "2"; }},
-        {"EQX malformed falls back to two", "EQX=a", [](auto& s) { return s.BUNTEN == 2 && s.EQUINOXST == "2"; }},
+        {"EQX seven is left", "EQX=7", [](auto& s) { return s.BUNTEN == 0 && s.EQUINOXST.empty(); }},
+        {"EQX malformed is left", "EQX=a", [](auto& s) { return s.BUNTEN == 0 && s.EQUINOXST.empty(); }},
         {"colour of four blanks and eight digits", "SXM=    16777215", [](auto& s) { return s.SEXCOLORm == 16777215; }},
         {"negative colour of eight characters", "STM=    -1234567", [](auto& s) { return s.SEXCOLORmt == -1234567; }},
-        {"colour of nine characters loses byte 8", "SXF=   -12345678", [](auto& s) { return s.SEXCOLORf == 12345678; }},
-        {"colour of ten characters loses two", "STF=  2147483647", [](auto& s) { return s.SEXCOLORft == 47483647; }},
+        // Beyond the writer's columns a colour would lose its first digits: it is left.
+        {"colour of nine characters is left", "SXF=   -12345678", [](auto& s) { return s.SEXCOLORf == 0; }},
+        {"colour of ten characters is left", "STF=  2147483647", [](auto& s) { return s.SEXCOLORft == 0; }},
         {"colour keys map to their fields", "SXN=           1", [](auto& s) { return s.SEXCOLORn == 1; }},
         {"STN", "STN=           2", [](auto& s) { return s.SEXCOLORnt == 2; }},
         {"SXC", "SXC=           3", [](auto& s) { return s.SEXCOLORc == 3; }},
@@ -271,7 +414,6 @@ TEST(ApplySetteiLine, ZoneOffsets)
     constexpr TCase cases[] = {
         {"ZNE=+09:00", 0.375},          {"ZNE=-05:00", -5.0 / 24},   {"ZNE= 00:00", 0.0},
         {"ZNE=+05:30", 5.5 / 24},       {"ZNE=-00:30", -0.5 / 24},   {"ZNE=+12:45", 12.75 / 24},
-        {"ZNE=x09:00", 0.375},          {"ZNE=+09", 0.375},           {"ZNE=", 0.0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Line);
@@ -283,23 +425,19 @@ TEST(ApplySetteiLine, ZoneOffsets)
     }
 }
 
-// A zone of a day or more (two-digit fields allow "+99:99", over four days) or with 60 minutes
-// and more is no zone: it reads as zone 0 and shows as " 00:00"; the edges still read.
-TEST(ApplySetteiLine, ZonesOfADayOrMoreReadAsZero)
+// A zone of a day or more, with 60 minutes and more, or not of sign, hh:mm is no zone: the line
+// leaves the zone as it was (the file reader puts the installation's in its place).
+TEST(ApplySetteiLine, ZonesThatAreNoZoneAreLeft)
 {
-    struct TCase { const char* Line; double Ddu; const char* Text; };
-    constexpr TCase cases[] = {
-        {"ZNE=+99:99", 0.0, " 00:00"},           {"ZNE=-24:00", 0.0, " 00:00"},
-        {"ZNE=+09:60", 0.0, " 00:00"},           {"ZNE=+-1:00", 0.0, " 00:00"},
-        {"ZNE=+23:59", (23 + 59 / 60.0) / 24, "+23:59"}, {"ZNE=-23:59", -(23 + 59 / 60.0) / 24, "-23:59"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.Line);
+    for (const char* line : {"ZNE=+99:99", "ZNE=-24:00", "ZNE=+09:60", "ZNE=+-1:00", "ZNE=x09:00", "ZNE=+09", "ZNE=",
+                             "ZNE=+09:00 "}) {
+        SCOPED_TRACE(line);
         UvmqxBaseSettei s;
         s.ddu = 99;
-        TEV64vmqxcommA1::ApplySetteiLine(c.Line, s);
-        EXPECT_NEAR(s.ddu, c.Ddu, 1e-15);
-        EXPECT_EQ(s.DTIMEZOME, c.Text);
+        s.DTIMEZOME = "kept";
+        TEV64vmqxcommA1::ApplySetteiLine(line, s);
+        EXPECT_EQ(s.ddu, 99);
+        EXPECT_EQ(s.DTIMEZOME, "kept");
     }
 }
 
@@ -314,11 +452,14 @@ TEST(ApplySetteiLine, IgnoresLinesThatAreNoKey)
     }
 }
 
-TEST(ApplySetteiLine, CutsValuesAt255)
+// The reader takes 255 characters of the system folder and 255 bytes of the code page of the
+// others: a longer value would be cut into another folder or language, and is left.
+TEST(ApplySetteiLine, ValuesLongerThanTheReaderTakesAreLeft)
 {
-    const std::string longAscii(300, 'a');
     UvmqxBaseSettei s;
-    TEV64vmqxcommA1::ApplySetteiLine("LAG=" + longAscii, s);
+    TEV64vmqxcommA1::ApplySetteiLine("LAG=" + std::string(255, 'a'), s);
+    EXPECT_EQ(s.LANGUAGES, std::string(255, 'a'));
+    TEV64vmqxcommA1::ApplySetteiLine("LAG=" + std::string(256, 'b'), s);
     EXPECT_EQ(s.LANGUAGES, std::string(255, 'a'));
     // SYS counts characters, the others bytes of the code page: 200 kanji are 200 characters
     // but 400 bytes.
@@ -328,7 +469,9 @@ TEST(ApplySetteiLine, CutsValuesAt255)
     TEV64vmqxcommA1::ApplySetteiLine("SYS=" + kanji, s);
     EXPECT_EQ(s.SYSTEMDAT, kanji + "/");
     TEV64vmqxcommA1::ApplySetteiLine("NAT=" + kanji, s);
-    EXPECT_EQ(s.NATALDATA, kanji.substr(0, 127 * 3) + "?/");  // byte 255 is half of a kanji
+    EXPECT_EQ(s.NATALDATA, "");
+    TEV64vmqxcommA1::ApplySetteiLine("NAT=" + kanji.substr(0, 127 * 3), s);
+    EXPECT_EQ(s.NATALDATA, kanji.substr(0, 127 * 3) + "/");
 }
 
 TEST_F(SetteiTest, LastLineOfAKeyWinsAndFileIsCodePage)

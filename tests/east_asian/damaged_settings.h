@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/vcl/forms.h"
@@ -25,9 +26,22 @@ inline std::string InstalledBaseSettings()
     return s.str();
 }
 
+/// The row of BaseSettingsDamages that stands for no base settings file at all (the launcher's
+/// first start cancelled): the installation is laid out without it.
+inline constexpr const char* NoBaseSettingsFile = "no base settings file";
+
 class TInstallationWithSettings {
 public:
     TInstallationWithSettings(const std::string& name, const std::string& settingsBytes)
+        : TInstallationWithSettings(name, settingsBytes, true)
+    {
+    }
+    /// The installation with the base settings of a row of BaseSettingsDamages.
+    TInstallationWithSettings(const std::string& name, const testsupport::TTextDamage& d)
+        : TInstallationWithSettings(name, d.Bytes, std::string_view(d.Name) != NoBaseSettingsFile)
+    {
+    }
+    TInstallationWithSettings(const std::string& name, const std::string& settingsBytes, bool withFile)
     {
         namespace fs = std::filesystem;
         Dir = vcltest::TempDir(name);
@@ -44,7 +58,8 @@ public:
                 fs::copy_file(e.path(), to, fs::copy_options::overwrite_existing);
             }
         }
-        std::ofstream(Dir + "VmqxTEV64.dat", std::ios::binary | std::ios::trunc) << settingsBytes;
+        fs::remove(Dir + "VmqxTEV64.dat");
+        if (withFile) std::ofstream(Dir + "VmqxTEV64.dat", std::ios::binary | std::ios::trunc) << settingsBytes;
         fs::current_path(Dir);
         vcl::Application->ProgramFolder = Dir;
     }
@@ -72,32 +87,60 @@ inline std::vector<std::string> Messages(vcltest::TDialogScript& dialogs)
     return m;
 }
 
-/// The installation's base settings damaged in each way of TextDamages, and holding a zone no
-/// place has ("impossible zone"); none when the installation has no base settings with a zone.
+/// The installation's base settings damaged in each way of TextDamages, holding a zone no place
+/// has ("impossible zone") or no offset at all ("zone of no offset"), saved with CR CR LF line ends
+/// (a CR left at the end of every value), and none at all (NoBaseSettingsFile); none when the
+/// installation has no base settings with a zone.
 inline std::vector<testsupport::TTextDamage> BaseSettingsDamages()
 {
     const std::string intact = InstalledBaseSettings();
     if (intact.find("ZNE=+09:00") == std::string::npos) return {};
     std::string zone = intact;
     zone.replace(zone.find("ZNE=+09:00"), 10, "ZNE=+99999999999");
+    std::string noOffset = intact;
+    noOffset.replace(noOffset.find("ZNE=+09:00"), 10, "ZNE=+9:00");
+    std::string doubled;
+    for (const char c : intact) {
+        if (c == '\r') doubled += '\r';
+        doubled += c;
+    }
     std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
     damages.push_back({"impossible zone", zone});
+    damages.push_back({"zone of no offset", noOffset});
+    damages.push_back({"doubled line ends", doubled});
+    damages.push_back({NoBaseSettingsFile, ""});
     return damages;
 }
 
-/// True for the damage of BaseSettingsDamages whose file is read but for its zone.
-inline bool OnlyTheZone(const testsupport::TTextDamage& d) { return std::string_view(d.Name) == "impossible zone"; }
+/// True for the damages of BaseSettingsDamages whose file is read but for its zone.
+inline bool OnlyTheZone(const testsupport::TTextDamage& d)
+{
+    return std::string_view(d.Name) == "impossible zone" || std::string_view(d.Name) == "zone of no offset";
+}
 
 /// Checks (gtest) that the messages m are the one message that names the base settings of the
-/// program folder dir and what is wrong with them by the damage d: the impossible zone by its key
-/// and value, else a file that cannot be read, with the installation's settings in its place.
+/// program folder dir and what is wrong with them by the damage d: a value that cannot be read by
+/// its key and value, or a file that cannot be read, with the installation's settings in its
+/// place; no message for a missing file.
 inline void ExpectBaseSettingsNamed(const std::vector<std::string>& m, const std::string& dir,
                                     const testsupport::TTextDamage& d)
 {
+    const std::string_view name = d.Name;
+    // No base settings at all is the launcher's to tell: the program goes on with the
+    // installation's settings without a word.
+    if (name == NoBaseSettingsFile) {
+        EXPECT_TRUE(m.empty()) << ::testing::PrintToString(m);
+        return;
+    }
     ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
     EXPECT_TRUE(m[0].starts_with("基本設定ファイル " + dir + "VmqxTEV64.dat ")) << m[0];
-    if (OnlyTheZone(d)) {
+    if (name == "impossible zone") {
         EXPECT_NE(m[0].find("ZNE=+99999999999 はありえない値です"), std::string::npos) << m[0];
+    } else if (name == "zone of no offset") {
+        EXPECT_NE(m[0].find("ZNE=+9:00 はありえない値です"), std::string::npos) << m[0];
+    } else if (name == "doubled line ends") {
+        EXPECT_NE(m[0].find("SYS=sysTEV64/<CR>"), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("はありえない値です"), std::string::npos) << m[0];
     } else {
         EXPECT_NE(m[0].find("を読めません（"), std::string::npos) << m[0];
         EXPECT_NE(m[0].find("インストール時の設定で動作します"), std::string::npos) << m[0];

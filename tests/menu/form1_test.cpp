@@ -137,9 +137,9 @@ TEST_F(MenuWindow, AskForBaseSettingsOnceAndOpenAnyway)
     ASSERT_EQ(dialogs->Requests.size(), 2u);
     EXPECT_EQ(dialogs->Requests[0].Text, "基本設定の必要があります");
     EXPECT_EQ(dialogs->Requests[1].Text, "基本設定の必要があります。正常な動作ができません");
-    // no language file could be found: the design captions stay
-    EXPECT_EQ(f->Button42->Caption(), "終　　　了");
-    EXPECT_EQ(f->Button41->Caption(), "基 本 設 定");
+    // the installation's system folder stands in: its language texts, not the design captions
+    EXPECT_EQ(f->Button42->Caption(), "終了");
+    EXPECT_EQ(f->Button41->Caption(), "基本設定");
 
     // a dialog that writes the settings file ends the start-up with one message
     dialogs->Requests.clear();

@@ -417,7 +417,8 @@ void TForm1::StartUp(const std::string& programFolder)
 void TForm1::TimeAspSetteiRead()
 {
     // Missing or damaged settings are told there, with one round through the basic settings
-    // dialog; without any, the program works in the installation's zone.
+    // dialog; without any, the program works with the installation's
+    // folders, ephemeris and zone.
     const bool settingsRead = TEV64vmqxcommB1::StartUpSettei(vmqxBaseSettei, BasicSetteiHook, &vcl::ShowMessage) == 0;
     // A language code of other characters than letters and digits could lead out of the folder.
     if (IsLanguageCode(vmqxBaseSettei.LANGUAGES)) {
@@ -910,7 +911,7 @@ void TForm1::Button36Click(vcl::TObject*)
 void TForm1::Button42Click(vcl::TObject*)
 {
     if (BasicSetteiHook) BasicSetteiHook(vmqxBaseSettei);
-    (void)A1::VMQXsettei(vmqxBaseSettei);
+    (void)A1::UseBaseSettings(vmqxBaseSettei);
     TimeAspLanguageSet();
 }
 

@@ -134,7 +134,8 @@ TEST_F(AisyouWindow, StartUpReadsPersonsTextsAndMoments)
 }
 
 // Started without its language texts, the window says what is missing in fixed words and shows
-// the installation's Japanese captions instead of blank tabs and buttons.
+// the installation's Japanese captions instead of blank tabs and buttons. (A first start without
+// base settings has them: the installation's system folder stands in.)
 TEST_F(AisyouWindow, StartsWithoutLanguageTextsSayingWhatIsMissing)
 {
     const struct {
@@ -151,10 +152,6 @@ TEST_F(AisyouWindow, StartsWithoutLanguageTextsSayingWhatIsMissing)
          },
          false,
          {"言語ファイル sysTEV/langu/TEV64aisyou.jpn を読めません"}},
-        {"first start, the settings dialog cancelled",
-         [this] { fs::remove(Dir + "VmqxTEV64.dat"); },
-         true,
-         {"基本設定の必要があります", "基本設定の必要があります。正常な動作ができません"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -221,6 +218,42 @@ std::vector<std::string> MessagesOf(vcltest::TDialogScript& dialogs)
 bool AnyHolds(const std::vector<std::string>& messages, const std::string& want)
 {
     return std::any_of(messages.begin(), messages.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; });
+}
+
+// A first start whose basic settings dialog was cancelled, with no base settings or emptied ones:
+// the program goes on with the installation's folders, ephemeris and zone. It had built its paths
+// from nothing, said "設定ファイルがありません。初期設定を使います。" for "/aisyou00.ivm" although the
+// system folder holds it, and computed no chart.
+TEST_F(AisyouWindow, CancelledFirstStartGoesOnWithTheInstallation)
+{
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied base settings" : "no base settings");
+        delete Form;
+        Form = nullptr;
+        fs::remove(Dir + "VmqxTEV64.dat");
+        if (emptied) WriteBytes(Dir + "VmqxTEV64.dat", "");
+        BaseSettei = {};
+        AisyouSetValid = {};
+        bool dialogRan = false;
+        BasicSetteiHook = [&dialogRan](TEV64vmqxcommA1::UvmqxBaseSettei&) {
+            dialogRan = true;  // cancelled: nothing written
+            return false;
+        };
+        vcltest::TDialogScript dialogs;
+        Form = new TForm1(nullptr);
+        vcltest::ShowForm(Form);
+        BasicSetteiHook = nullptr;
+        EXPECT_TRUE(dialogRan);
+        const std::vector<std::string> messages = MessagesOf(dialogs);
+        EXPECT_TRUE(AnyHolds(messages, "基本設定の必要があります。正常な動作ができません"))
+            << ::testing::PrintToString(messages);
+        EXPECT_FALSE(AnyHolds(messages, "設定ファイルがありません")) << ::testing::PrintToString(messages);
+        EXPECT_EQ(BaseSettei.SYSTEMDAT, Dir + "sysTEV64/");
+        EXPECT_EQ(BaseSettei.EPHEMERIS, Dir + "eph/TEV64eph.dat");
+        EXPECT_EQ(BaseSettei.ddu, 0.375);
+        EXPECT_TRUE(AisyouSetValid[SetNatalA] && AisyouSetValid[SetNatalB] && AisyouSetValid[SetTransit]);
+        EXPECT_TRUE(Errors.empty()) << ::testing::PrintToString(Errors);
+    }
 }
 
 // The language files missing, emptied, overwritten, saved as UTF-16 or cut short: the file is

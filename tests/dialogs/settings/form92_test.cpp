@@ -510,7 +510,8 @@ TEST_F(Form92Test, FirstStartWithoutAnyFiles)
         EXPECT_EQ(f.Caption(), " ＶesmirotＱＪの基本設定 ver12.00 ");
         EXPECT_EQ(f.Edit1->Text(), Dir.Path + "sysTEV64/");
         EXPECT_EQ(f.ComboBox2->Items->Count(), 0);
-        EXPECT_EQ(f.ComboBox1->ItemIndex(), 0);  // an empty equinox text reads as mode 0
+        EXPECT_EQ(f.Edit3->Text(), Dir.Path + "eph/vmqxephemeris.dat");  // the installation's proposed
+        EXPECT_EQ(f.ComboBox1->ItemIndex(), 2);
         EXPECT_EQ(f.ComboBox3->Text(), "+09:00");
         EXPECT_EQ(f.Edit5->Text(), "JST");
         EXPECT_EQ(f.StaticText104->Caption(), "00000000 ～ 00000000");
@@ -526,6 +527,43 @@ TEST_F(Form92Test, FirstStartWithoutAnyFiles)
     EXPECT_NE(noFolder.find(Dir.Path + "sysTEV64/"), std::string::npos) << noFolder;
     EXPECT_EQ(noFolder.find("指定されたに"), std::string::npos) << noFolder;
     EXPECT_FALSE(std::filesystem::exists(Dir.Path + "VmqxTEV64.dat"));  // close writes nothing
+}
+
+// Opened over base settings that cannot be read, the dialog proposes the installation's values:
+// 設定保存 had written an empty ephemeris (EPH=), and the programs started on it found no
+// ephemeris. A value emptied in the dialog is named and nothing is written.
+TEST_F(Form92Test, SaveWritesNoSettingsNoProgramCanStartWith)
+{
+    Install();
+    const std::string garbage("\x00\x01garbage\r\n\xFF\xFE", 13);
+    Dir.WriteBytes("VmqxTEV64.dat", garbage);
+    RunDialog([&](TForm92& f) {
+        f.Button15->Click();
+        f.Button10->Click();
+    });
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettings(s).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    EXPECT_EQ(s.EPHEMERIS, Dir.Path + "eph/TEV64eph.dat");
+    EXPECT_EQ(s.SYSTEMDAT, Dir.Path + "sysTEV64/");
+    EXPECT_EQ(s.NATALDATA, Dir.Path + "nat/");
+    EXPECT_EQ(s.LANGUAGES, "jpn");
+    EXPECT_EQ(s.GCODEPAGE, "932");
+    EXPECT_EQ(s.DTIMEZOME, "+09:00");
+    EXPECT_EQ(Dir.ReadBytes("VmqxTEV64.dat.unreadable"), garbage);
+
+    // The ephemeris emptied in the dialog: named, and the file stays as it was.
+    const std::string before = Dir.ReadBytes("VmqxTEV64.dat");
+    Dialogs->Messages.clear();
+    RunDialog([&](TForm92& f) {
+        f.Edit3->Text = "";
+        f.Button15->Click();
+        f.Button10->Click();
+    });
+    EXPECT_EQ(Dir.ReadBytes("VmqxTEV64.dat"), before);
+    int named = 0;
+    for (const std::string& m : Dialogs->Messages)
+        named += m.starts_with("基本設定を保存しませんでした") && m.find("EPH=") != std::string::npos;
+    EXPECT_EQ(named, 1) << ::testing::PrintToString(Dialogs->Messages);
 }
 
 TEST_F(Form92Test, AMissingSystemFolderIsNamedAtEntry)

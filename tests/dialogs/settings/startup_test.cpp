@@ -23,6 +23,7 @@ bool DialogThatSaves(UvmqxBaseSettei& S)
 {
     ++DialogRuns;
     S.EQUINOXST = "2";
+    B1::Use92BaseSettei = TEV64vmqxcommA1::InstallationBaseSettei(B1::CurrentDirP);
     B1::Use92BaseSettei.SYSTEMDAT = "saved/";
     B1::SetteiWrite();
     return true;
@@ -134,8 +135,11 @@ TEST_F(StartUpTest, StillMissingAfterTheDialogSaysSoAndCarriesOn)
     EXPECT_EQ(s.EQUINOXST, "2");
     const std::vector<std::string> want{"基本設定の必要があります", "基本設定の必要があります。正常な動作ができません"};
     EXPECT_EQ(Messages, want);
-    // The program goes on in the zone the dialog proposed, the installation's, not in universal
-    // time.
+    // The program goes on with what the dialog proposed, the installation's folders, ephemeris
+    // and zone, not with folders of nothing and universal time.
+    EXPECT_EQ(s.SYSTEMDAT, Dir.Path + "sysTEV64/");
+    EXPECT_EQ(s.EPHEMERIS, Dir.Path + "eph/vmqxephemeris.dat");
+    EXPECT_EQ(s.LANGUAGES, "jpn");
     EXPECT_EQ(s.ddu, 0.375);
     EXPECT_EQ(s.DTIMEZOME, "+09:00");
     EXPECT_EQ(s.DTIMENAME, "JST");

@@ -71,7 +71,7 @@ TEST(SichuBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
     ASSERT_FALSE(damages.empty());
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
-        const eastasiantest::TInstallationWithSettings install("sichu_damaged_settings", d.Bytes);
+        const eastasiantest::TInstallationWithSettings install("sichu_damaged_settings", d);
         SichuSettei = {};
         SichuTexts = {};
         vcltest::TDialogScript dialogs;

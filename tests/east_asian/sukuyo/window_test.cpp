@@ -333,7 +333,7 @@ TEST(SyukuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
     auto* form = new TForm1(nullptr);
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
-        const eastasiantest::TInstallationWithSettings install("syuku_damaged_settings", d.Bytes);
+        const eastasiantest::TInstallationWithSettings install("syuku_damaged_settings", d);
         form->Settei = {};
         LunarMonths = {};
         vcltest::TDialogScript dialogs;

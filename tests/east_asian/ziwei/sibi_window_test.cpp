@@ -112,7 +112,7 @@ TEST(SibiWindow, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
     ASSERT_FALSE(damages.empty());
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
-        const eastasiantest::TInstallationWithSettings install("sibi_damaged_settings", d.Bytes);
+        const eastasiantest::TInstallationWithSettings install("sibi_damaged_settings", d);
         vmqxBaseSettei = {};
         vcltest::TDialogScript dialogs;
         auto* form = new TForm1(vcl::Application);

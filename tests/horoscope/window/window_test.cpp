@@ -235,7 +235,7 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
     } cases[] = {
         {"first start, the settings dialog cancelled",
          [](const std::string& dir) { fs::remove(dir + "VmqxTEV64.dat"); },
-         {"基本設定の必要があります", "天文暦ファイルが設定されていません"}},
+         {"基本設定の必要があります"}},
         {"a system-data folder that does not exist",
          [](const std::string& dir) {
              std::string s = Slurp(dir + "VmqxTEV64.dat");
@@ -275,6 +275,41 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
         fs::copy(SUITE_SOURCE_DIR "/data", Dir, fs::copy_options::recursive);
         fs::create_directory_symlink(vcltest::SuiteDir() + "/eph", Dir + "eph");
         ASSERT_TRUE(rtl::SetCurrentDir(Dir));
+    }
+}
+
+// A first start whose basic settings dialog was cancelled, with no base settings or emptied ones,
+// goes on with the installation's folders, ephemeris and zone, says that the base settings are
+// still needed, and draws the chart: it had said "天文暦ファイルが設定されていません" and stood as a
+// white window with menus only.
+TEST_F(ChartWindow, CancelledFirstStartDrawsTheChartFromTheInstallation)
+{
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied base settings" : "no base settings");
+        Fresh();
+        LanguageDataStr = {};
+        LanguageDataStr2 = {};
+        Dialogs->Requests.clear();
+        fs::remove(Dir + "VmqxTEV64.dat");
+        if (emptied) std::ofstream(Dir + "VmqxTEV64.dat", std::ios::binary) << "";
+        chart_window_test::TScopedHome home(Dir + "home");
+        vcl::Application->OnModalBegin = [](vcl::TObject* sender) {
+            if (auto* f = dynamic_cast<vcl::TForm*>(sender)) f->ModalResult = vcl::mrCancel;
+        };
+        Start();
+        vcl::Application->OnModalBegin = nullptr;
+        const std::vector<std::string> m = Messages();
+        const auto holds = [&](const std::string& want) {
+            return std::any_of(m.begin(), m.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; });
+        };
+        EXPECT_TRUE(holds("基本設定の必要があります。正常な動作ができません")) << ::testing::PrintToString(m);
+        EXPECT_FALSE(holds("天文暦ファイル")) << ::testing::PrintToString(m);
+        EXPECT_EQ(BaseSettei.EPHEMERIS, Dir + "eph/TEV64eph.dat");
+        EXPECT_EQ(BaseSettei.SYSTEMDAT, Dir + "sysTEV64/");
+        EXPECT_EQ(BaseSettei.ddu, 0.375);
+        EXPECT_GT(Ink(Form->Image1), 100) << "the chart is drawn";
+        // The program's texts of the installation's system folder.
+        EXPECT_EQ(Form->Caption(), LanguageDataStr[0]);
     }
 }
 

@@ -13,9 +13,11 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
 #include <random>
 #include <regex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
@@ -171,6 +173,56 @@ TEST_F(SmallWindow, FirstStartWithoutFilesThenClosingWritesBoth)
     EXPECT_EQ(back.Dlon, 135.5);
     EXPECT_EQ(back.Dlat, 34.25);
     EXPECT_EQ(back.Dnat, "大阪");
+}
+
+// A first start whose basic settings dialog was cancelled, with no base settings or emptied ones,
+// goes on with the installation's folders, ephemeris and zone and computes the chart: it had said
+// "天文暦ファイルが設定されていません" and stood as a white window with menus only.
+TEST_F(SmallWindow, CancelledFirstStartComputesTheChartFromTheInstallation)
+{
+    // The dialog installs its symbol font into the home folder: one of the test's own.
+    const std::string home = Dir + "home";
+    fs::create_directories(home);
+    std::vector<std::pair<const char*, std::optional<std::string>>> kept;
+    for (const char* name : {"HOME", "XDG_DATA_HOME"}) {
+        const char* v = std::getenv(name);
+        kept.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+    }
+    setenv("HOME", home.c_str(), 1);
+    setenv("XDG_DATA_HOME", (home + "/.local/share").c_str(), 1);
+    for (const bool emptied : {false, true}) {
+        SCOPED_TRACE(emptied ? "emptied base settings" : "no base settings");
+        delete Form;
+        Form = nullptr;
+        ChartStateReset();
+        WheelStateReset();
+        BaseSettei = {};
+        Dialogs->Requests.clear();
+        fs::remove(Dir + "VmqxTEV64.dat");
+        if (emptied) std::ofstream(Dir + "VmqxTEV64.dat", std::ios::binary) << "";
+        vcl::Application->OnModalBegin = [](vcl::TObject* sender) {
+            if (auto* f = dynamic_cast<vcl::TForm*>(sender)) f->ModalResult = vcl::mrCancel;
+        };
+        Open();
+        vcl::Application->OnModalBegin = nullptr;
+        std::vector<std::string> m;
+        for (const auto& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        const auto holds = [&](const std::string& want) {
+            return std::any_of(m.begin(), m.end(), [&](const std::string& t) { return t.find(want) != std::string::npos; });
+        };
+        EXPECT_TRUE(holds("基本設定の必要があります。正常な動作ができません")) << ::testing::PrintToString(m);
+        EXPECT_FALSE(holds("天文暦ファイル")) << ::testing::PrintToString(m);
+        EXPECT_EQ(BaseSettei.EPHEMERIS, Dir + "eph/TEV64eph.dat");
+        EXPECT_EQ(BaseSettei.SYSTEMDAT, Dir + "sysTEV64/");
+        EXPECT_EQ(ChartData.Dymd, 20240621);
+        EXPECT_EQ(ChartData.Dhms, 120000);  // in the installation's zone
+        EXPECT_TRUE(ChartPointsValid);
+    }
+    for (const auto& [name, value] : kept) {
+        if (value) setenv(name, value->c_str(), 1);
+        else unsetenv(name);
+    }
 }
 
 // The first start on a 1600 x 1000 screen (its own ctest entry).

@@ -59,7 +59,7 @@ TEST(NineStarBaseSettings, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
     auto* form = new TForm1(nullptr);
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
-        const eastasiantest::TInstallationWithSettings install("nine_star_damaged_settings", d.Bytes);
+        const eastasiantest::TInstallationWithSettings install("nine_star_damaged_settings", d);
         std::filesystem::remove(install.Dir + "NatDTemp.tmp");
         vmqxBaseSettei = {};
         vcltest::TDialogScript dialogs;
