@@ -188,6 +188,13 @@ TEST_F(HintFileTest, DamagedOrMissingHintFilesAreNamed)
         const std::string missing = HintFileOfMode(Dir, "jpn", f.Mode);
         EXPECT_EQ(missing.substr(missing.size() - 4), ".txt");
         EXPECT_EQ(HintFileProblem(Dir, "jpn", f.Mode).rfind("ヒントのファイル " + missing + " が見つかりません。", 0), 0u);
+        // A folder under the name is told as a folder, not as a file without read permission.
+        fs::create_directory(missing);
+        const std::string folder = HintFileProblem(Dir, "jpn", f.Mode);
+        EXPECT_EQ(folder.rfind("ヒントのファイル " + missing + " を開けません（ファイルではなくフォルダです）。", 0), 0u)
+            << folder;
+        EXPECT_EQ(folder.find("読み取り権限"), std::string::npos) << folder;
+        fs::remove(missing);
     }
     EXPECT_EQ(HintFileProblem(Dir, "jpn", 9), "") << "a mode without a file";
 }
