@@ -309,7 +309,11 @@ std::string HintFileProblem(const std::string& systemFolder, const std::string& 
     if (damage == TEV64nptKZ001chartnpt::TTextDamage::None && std::count(bytes.begin(), bytes.end(), '\n') < lines)
         damage = TEV64nptKZ001chartnpt::TTextDamage::CutShort;
     if (damage == TEV64nptKZ001chartnpt::TTextDamage::None) return {};
-    return "ヒントのファイル " + path + " を読めません（" + TEV64nptKZ001chartnpt::TextDamageReason(damage) + "）。" +
+    // Bytes of another encoding name it.
+    const std::string cause = damage == TEV64nptKZ001chartnpt::TTextDamage::NotText
+                                  ? TEV64vmqxcommA1::GarbledCause(bytes)
+                                  : TEV64nptKZ001chartnpt::TextDamageReason(damage);
+    return "ヒントのファイル " + path + " を読めません（" + cause + "）。" +
            TEV64nptKZ001chartnpt::ReinstallAdvice;
 }
 

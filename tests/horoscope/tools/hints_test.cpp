@@ -182,6 +182,9 @@ TEST_F(HintFileTest, DamagedOrMissingHintFilesAreNamed)
             damaged_text::WriteBytes(Dir + f.File, d.Make(whole));
             const std::string m = HintFileProblem(Dir, "jpn", f.Mode);
             EXPECT_EQ(m.rfind("ヒントのファイル " + Dir + f.File + " を読めません（" + d.Cause, 0), 0u) << m;
+            if (std::string(d.Name) == "saved as UTF-16") {
+                EXPECT_NE(m.find("UTF-16 で保存されています"), std::string::npos) << "the encoding is named: " << m;
+            }
         }
         // Without the language's file the ".txt" one is looked for, and named when missing too.
         fs::remove(Dir + f.File);
