@@ -12,6 +12,7 @@
 #include "core/hand_over_file.h"
 #include "core/hand_over_line.h"
 #include "core/home_place.h"
+#include "core/missing_file_texts.h"
 #include "dialogs/date_entry.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -510,10 +511,24 @@ TSetteiRead AisyouSetteiRead(int32_t set)
 {
     const std::string path = AisyouSetteiPath(set);
     TSetteiRead result;
-    if (!rtl::FileExists(path)) {
+    std::string bytes;
+    const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
+    if (state == TEV64vmqxcommA1::TTextFileState::Missing) {
         result.Message = AisyouText(396);
         Show(result.Message);
         AisyouSetteiDefault();
+        return result;
+    }
+    // A folder under the name, or bytes no writer of the set leaves, change nothing.
+    if (state == TEV64vmqxcommA1::TTextFileState::Unreadable) {
+        result.Message = "設定ファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) + "設定は変わりません。" +
+                         TEV64vmqxcommA1::CannotOpenAdvice(path);
+        Show(result.Message);
+        return result;
+    }
+    if (const std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes); !cause.empty()) {
+        result.Message = "設定ファイル " + path + " を読めませんでした（" + cause + "）。設定は変わりません。";
+        Show(result.Message);
         return result;
     }
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);

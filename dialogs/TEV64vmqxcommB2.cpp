@@ -246,7 +246,7 @@ bool DyDtDataIn(double date, double time, double zone, int32_t calendarFlag, boo
     (void)UseBaseSettings(vmqxBaseSettei);
     (void)LanguageDataRead(vmqxBaseSettei.SYSTEMDAT + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES, LanguageDataStr);
     const std::string tableFile = vmqxBaseSettei.SYSTEMDAT + LunarMonthTableFileName;
-    if (LunarMonthTableRead(tableFile, tq) != 0) vcl::ShowMessage(tableFile + " " + LanguageDataStr[158]);
+    if (LunarMonthTableRead(tableFile, tq) != 0) vcl::ShowMessage(tableFile + " " + LanguageDataStr[158] + LunarMonthTableFaultText(tableFile));
 
     if (date == 0 && time == 0) PresentZoneMoment(vmqxBaseSettei.ddu, date, time);
     dateOut = date;

@@ -297,7 +297,7 @@ NatalDataRecord NatalDataIn(const NatalDataRecord& record)
     (void)LanguageDataRead(vmqxBaseSettei.SYSTEMDAT + "langu/TEV64common." + vmqxBaseSettei.LANGUAGES, D1::LanguageDataStr);
     ChangeToProgramFolder();
     const std::string tableFile = vmqxBaseSettei.SYSTEMDAT + LunarMonthTableFileName;
-    if (LunarMonthTableRead(tableFile, tq) != 0) vcl::ShowMessage(tableFile + " " + D1::LanguageDataStr[158]);
+    if (LunarMonthTableRead(tableFile, tq) != 0) vcl::ShowMessage(tableFile + " " + D1::LanguageDataStr[158] + LunarMonthTableFaultText(tableFile));
 
     C1::BornDataK = record;
     C1::BornDataK.Dcan = false;

@@ -3,6 +3,9 @@
 #include <cstddef>
 #include <string_view>
 
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
 
@@ -36,6 +39,23 @@ int32_t LunarMonthTableRead(const std::string& path, std::array<int32_t, 3801>& 
     if (count < read.size()) return 1;
     table = read;
     return 0;
+}
+
+std::string LunarMonthTableFaultText(const std::string& path)
+{
+    const std::string reinstall =
+        "インストールしたときのファイルをシステムデータのフォルダに入れ直すか、スイートを入れ直してください。";
+    std::string bytes;
+    const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
+    if (state == TEV64vmqxcommA1::TTextFileState::Missing) return "（ファイルがありません）。" + reinstall;
+    if (state == TEV64vmqxcommA1::TTextFileState::Unreadable) {
+        const rtl::TUnreadable kind = rtl::UnreadableAt(path);
+        const rtl::TUnreadable shown = kind == rtl::TUnreadable::None ? rtl::TUnreadable::Other : kind;
+        return std::string("（") + rtl::UnreadableCause(shown) + "）。" + rtl::UnreadableAdvice(shown);
+    }
+    std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+    if (cause.empty()) cause = "数値でない値があるか、値が足りません";
+    return "（" + cause + "）。" + reinstall;
 }
 
 }  // namespace TEV64vmqxcommB2

@@ -18,4 +18,9 @@ inline constexpr const char* LunarMonthTableFileName = "VMSQ%B.DAT";
 /// @return 0 read; 1 the file cannot be opened, holds fewer values or a value that is no number
 [[nodiscard]] int32_t LunarMonthTableRead(const std::string& path, std::array<int32_t, 3801>& table);
 
+/// What follows "<path> が読めません" when LunarMonthTableRead refused the file at path: the cause
+/// in brackets (no file, a folder under its name, no read permission, the bytes' damage, values
+/// that are no numbers or too few) and what to do, "（<cause>）。<advice>".
+[[nodiscard]] std::string LunarMonthTableFaultText(const std::string& path);
+
 }  // namespace TEV64vmqxcommB2

@@ -8,6 +8,7 @@
 
 #include "core/coordinates.h"
 #include "core/hand_over_file.h"
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "core/timescale.h"
 #include "horoscope/chart/damaged_files.h"
@@ -373,7 +374,8 @@ TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei)
     }
     if (read.Code != 0) {
         result.Unreadable = true;
-        result.Message = "配色ファイル " + shown + " を開けません。" + Unchanged + "ファイルの読み取りの権限を確かめてください。";
+        result.Message = "配色ファイル " + shown + TEV64vmqxcommA1::CannotOpenText(path) + Unchanged +
+                         TEV64vmqxcommA1::CannotOpenAdvice(path);
         return result;
     }
     if (read.Damage == cs::TTextDamage::None && !TakePresetColours(preset, settei))

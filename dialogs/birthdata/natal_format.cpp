@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "platform/rtl/codepage.h"
@@ -465,7 +466,7 @@ std::string NatalFileFaultText(const TNatalFileDamage& d, TNatalReader reader)
     case TNatalFileFault::None:
         return {};
     case TNatalFileFault::Unreadable:
-        return file + " を開けません。ファイルの読み取りの権限を確かめてください。";
+        return file + TEV64vmqxcommA1::CannotOpenText(d.Path) + TEV64vmqxcommA1::CannotOpenAdvice(d.Path);
     case TNatalFileFault::Empty:
         return file + " は空です（人物も件数の行もありません）。人物が消えてしまった場合は、" + restore +
                (maintenance ? "このまま人物を追加すると、元のファイルは " + name + ".unreadable の名前で残してから書き込みます。"

@@ -7,6 +7,7 @@
 #include "core/text_file_check.h"
 #include "horoscope/chart/chart_tables.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 
 namespace TEV64nptKZ507fixstar {
@@ -118,7 +119,11 @@ std::string FixedStarCatalogueMessage(const std::string& path, const TFixedStarC
     switch (catalogue.Fault) {
     case TFixedStarFault::None: return {};
     case TFixedStarFault::Missing: cause = "ファイルがありません。"; break;
-    case TFixedStarFault::Unreadable: cause = "ファイルを読み出せません。"; break;
+    case TFixedStarFault::Unreadable: {
+        const char* why = rtl::UnreadableCause(rtl::UnreadableAt(path));
+        cause = *why != '\0' ? std::string(why) + "。" : "ファイルを読み出せません。";
+        break;
+    }
     case TFixedStarFault::Empty: cause = "空のファイルです。"; break;
     case TFixedStarFault::Garbled:
         cause = "文字のファイルではありません。UTF-16 など別の形式で保存されたか、壊れています。";
@@ -129,9 +134,11 @@ std::string FixedStarCatalogueMessage(const std::string& path, const TFixedStarC
         break;
     }
     const std::string remedy =
-        catalogue.Fault == TFixedStarFault::Unreadable
-            ? "ファイルの読み取り権限を確かめてください。"
-            : "インストールしたときのファイルをシステムデータのフォルダに入れ直すか、スイートを入れ直してください。";
+        catalogue.Fault != TFixedStarFault::Unreadable
+            ? std::string("インストールしたときのファイルをシステムデータのフォルダに入れ直すか、スイートを入れ直してください。")
+        : *rtl::UnreadableAdvice(rtl::UnreadableAt(path)) != '\0'
+            ? std::string(rtl::UnreadableAdvice(rtl::UnreadableAt(path)))
+            : std::string("ファイルの読み取り権限を確かめてください。");
     return TEV64vmqxcommA1::InstalledPath(path) + "\n" + cause + "\n" + shownText + "\n" + remedy;
 }
 

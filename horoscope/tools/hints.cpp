@@ -5,6 +5,8 @@
 #include <utility>
 
 #include "core/angles.h"
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/damaged_files.h"
 #include "horoscope/chart/drawing_geometry.h"
@@ -293,9 +295,11 @@ std::string HintFileProblem(const std::string& systemFolder, const std::string& 
     if (path.empty()) return {};
     std::string bytes;
     const int32_t code = TEV64nptKZ001chartnpt::ReadWholeFile(path, bytes);
-    if (code == rtl::ioerr::FileNotFound)
+    // A folder under the name is no file either, but is told as what it is.
+    if (code == rtl::ioerr::FileNotFound && !TEV64vmqxcommA1::IsTakenByOther(path))
         return "ヒントのファイル " + path + " が見つかりません。" + TEV64nptKZ001chartnpt::ReinstallAdvice;
-    if (code != 0) return "ヒントのファイル " + path + " を読めません。ファイルの読み取り権限を確かめてください。";
+    if (code != 0)
+        return "ヒントのファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) + TEV64vmqxcommA1::CannotOpenAdvice(path);
     TEV64nptKZ001chartnpt::TTextDamage damage = TEV64nptKZ001chartnpt::TextDamage(bytes);
     // Cut at a line end, the file is text still; its blocks after the cut would show blank.
     const int64_t lines = mode == 0   ? int64_t{AspectPairBlocks} * AspectBlockLines
@@ -305,7 +309,11 @@ std::string HintFileProblem(const std::string& systemFolder, const std::string& 
     if (damage == TEV64nptKZ001chartnpt::TTextDamage::None && std::count(bytes.begin(), bytes.end(), '\n') < lines)
         damage = TEV64nptKZ001chartnpt::TTextDamage::CutShort;
     if (damage == TEV64nptKZ001chartnpt::TTextDamage::None) return {};
-    return "ヒントのファイル " + path + " を読めません（" + TEV64nptKZ001chartnpt::TextDamageReason(damage) + "）。" +
+    // Bytes of another encoding name it.
+    const std::string cause = damage == TEV64nptKZ001chartnpt::TTextDamage::NotText
+                                  ? TEV64vmqxcommA1::GarbledCause(bytes)
+                                  : TEV64nptKZ001chartnpt::TextDamageReason(damage);
+    return "ヒントのファイル " + path + " を読めません（" + cause + "）。" +
            TEV64nptKZ001chartnpt::ReinstallAdvice;
 }
 

@@ -223,6 +223,9 @@ std::string TimeTableFileFaultText(const std::string& path, const TTimeTableFile
         cause = std::to_string(file.FaultLine) + " 行目が時期表の行ではありません（長すぎるか、改行の文字が残っています）";
         break;
     }
+    if (file.Fault == TTimeTableFault::Unreadable)
+        return "時期表ファイル " + TEV64vmqxcommA1::InstalledPath(path) + TEV64vmqxcommA1::CannotOpenText(path) +
+               "チャートはそのままです。" + TEV64vmqxcommA1::CannotOpenAdvice(path);
     const std::string remedy = file.Fault == TTimeTableFault::Unreadable
                                    ? "ファイルの読み取り権限を確かめるか、別の時期表ファイルを選んでください。"
                                    : "アスペクト時期表で作り直すか、別の時期表ファイルを選んでください。";

@@ -224,6 +224,42 @@ TEST_F(AisyouFiles, MalformedSetLineLeavesTheSettingsUnchangedAndNamesFileAndLin
     }
 }
 
+TEST_F(AisyouFiles, DamagedOrUnopenableSetIsNamedWithItsCauseAndChangesNothing)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;  // a folder under the name when "folder"
+        const char* Cause;
+    };
+    const TCase cases[] = {
+        {"folder", "folder", "を開けません（ファイルではなくフォルダです）。"},
+        {"empty", "", "（空のファイルです）"},
+        {"UTF-16", std::string("C\0B\0A\0:\0=\0 \0" "7\0\r\0\n\0", 18), "UTF-16 で保存されています"},
+        {"zeros", std::string(64, '\0'), "（文字のファイルではありません。"},
+        {"cut short", "CBA:= 77\r\nOOA:= 9", "（途中で切れています）"},
+    };
+    const std::string path = Path("sys/aisyou02.ivm");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.clear();
+        std::filesystem::remove_all(path);
+        if (c.Bytes == "folder")
+            std::filesystem::create_directory(path);
+        else
+            WriteBytes(path, c.Bytes);
+        const TAisyouSettings before = Edited();
+        AisyouSettings = before;
+        const TSetteiRead r = AisyouSetteiRead(2);
+        EXPECT_FALSE(r.Found);
+        ExpectSameSettings(AisyouSettings, before);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("設定ファイル " + path, 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find(c.Cause), std::string::npos) << Messages[0];
+        EXPECT_NE(Messages[0].find("設定は変わりません。"), std::string::npos) << Messages[0];
+    }
+    std::filesystem::remove_all(path);
+}
+
 TEST_F(AisyouFiles, HarmonicOfZeroOrBelowIsNotTakenButTheRestIs)
 {
     for (const char* h : {"DGT:= 0", "HHN:= -4"}) {

@@ -277,4 +277,18 @@ TEST_F(DamagedBirthData, AnUnreadableFileIsToldAsSuch)
     std::filesystem::permissions(path, std::filesystem::perms::owner_all);
 }
 
+TEST_F(DamagedBirthData, AFolderUnderTheNameIsToldAsAFolder)
+{
+    const std::string path = WriteNat("folder.dat", {"1", RecordLine(1)});
+    std::filesystem::remove(path);
+    std::filesystem::create_directory(path);
+    TNatalFileDamage d;
+    d.Path = path;
+    d.Fault = TFault::Unreadable;
+    const std::string text = NatalFileFaultText(d, TNatalReader::Selection);
+    EXPECT_EQ(text.rfind("出生データファイル " + path + " を開けません（ファイルではなくフォルダです）。", 0), 0u) << text;
+    EXPECT_EQ(text.find("読み取り"), std::string::npos) << text;
+    std::filesystem::remove(path);
+}
+
 }  // namespace

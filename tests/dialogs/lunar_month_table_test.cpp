@@ -271,3 +271,39 @@ TEST(LunarMonthTableInstalled, TheDialogsReadTheInstalledTable)
 }
 
 }  // namespace
+
+TEST_F(LunarMonthTableRead, ARefusedFileIsToldWithItsCauseAndWhatToDo)
+{
+    std::ostringstream shortText;
+    for (int32_t i = 0; i < 3800; ++i) shortText << "30\r\n";
+    const struct {
+        const char* Name;
+        const char* Bytes;  // nullptr: a folder under the name; "missing": no file
+        std::string Text;
+        const char* Cause;
+    } cases[] = {
+        {"missing", "missing", "", "（ファイルがありません）。"},
+        {"folder", nullptr, "", "（ファイルではなくフォルダです）。その名前のフォルダを"},
+        {"empty", "", "", "（空のファイルです）。"},
+        {"UTF-16", "text", std::string("2\0" "9\0 \0" "3\0" "0\0\r\0\n\0", 14), "UTF-16 で保存されています"},
+        {"too few values", "text", shortText.str(), "（数値でない値があるか、値が足りません）。"},
+        {"a letter", "text", "29 30 x 29\r\n", "（数値でない値があるか、値が足りません）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(Path);
+        if (c.Bytes == nullptr)
+            std::filesystem::create_directory(Path);
+        else if (std::string(c.Bytes) == "")
+            Write("");
+        else if (std::string(c.Bytes) == "text")
+            Write(c.Text);
+        std::array<int32_t, 3801> table{};
+        EXPECT_EQ(::TEV64vmqxcommB2::LunarMonthTableRead(Path, table), 1);
+        const std::string text = ::TEV64vmqxcommB2::LunarMonthTableFaultText(Path);
+        EXPECT_NE(text.find(c.Cause), std::string::npos) << text;
+        EXPECT_EQ(text.find("読み取り"), std::string::npos) << text;
+        EXPECT_EQ(text.back(), '\x82') << "ends in a full stop: " << text;  // "。" ends in 0x82 in UTF-8
+    }
+    std::filesystem::remove_all(Path);
+}

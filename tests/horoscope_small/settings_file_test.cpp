@@ -342,6 +342,18 @@ TEST_F(HoronFiles, DamagedColourPresetIsNamedAndChangesNothing)
             EXPECT_NE(r.Message.find("配色は変わりません。"), std::string::npos) << r.Message;
             EXPECT_EQ(ReadBytes(Path(name)), d.Bytes) << "the preset keeps its bytes";
         }
+        // A folder under the name is told as a folder, not as a file without read permission.
+        std::filesystem::remove(Path(name));
+        std::filesystem::create_directory(Path(name));
+        {
+            THoronSettei read = DefaultHoronSettei(MonthStart);
+            const TSetteiReadResult r = ReadColor(Path(name), read);
+            EXPECT_FALSE(r.Found);
+            EXPECT_EQ(r.Message.rfind("配色ファイル " + Path(name) + " を開けません（ファイルではなくフォルダです）。", 0), 0u)
+                << r.Message;
+            EXPECT_EQ(r.Message.find("読み取り"), std::string::npos) << r.Message;
+        }
+        std::filesystem::remove(Path(name));
         // The intact preset reads whole.
         WriteBytes(Path(name), intact);
         THoronSettei read = DefaultHoronSettei(MonthStart);

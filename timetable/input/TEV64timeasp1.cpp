@@ -11,8 +11,10 @@
 #include "core/missing_file_texts.h"
 #include "core/settings.h"
 #include "core/text.h"
+#include "core/text_file_check.h"
 #include "core/timescale.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -393,6 +395,16 @@ std::string TForm1::SetteiWriteErrorText(const std::string& path) const
     // a text of any language names them.
     return OwnOr(TextSetteiWriteError, "設定ファイルを保存できませんでした") + "\n" + path +
            "\nフォルダがあるか、書き込みできるか（空きがあるか）を確かめてください。";
+}
+std::string TForm1::PlaceWriteErrorText(const std::string& path) const
+{
+    // As the settings file: the language text, then the file and what to do in fixed words.
+    const std::string advice =
+        A1::IsTakenByOther(path)
+            ? std::string(rtl::UnreadableCause(rtl::TUnreadable::Folder)) + "。" +
+                  rtl::UnreadableAdvice(rtl::TUnreadable::Folder)
+            : std::string("フォルダがあるか、書き込みできるか（空きがあるか）を確かめてください。");
+    return OwnOr(TextPlaceWriteError, "経過地ファイルを保存できませんでした") + "\n" + path + "\n" + advice;
 }
 std::string TForm1::Common(int32_t n) const { return LanguageCommon[static_cast<size_t>(n)]; }
 
@@ -897,8 +909,7 @@ void TForm1::Button40Click(vcl::TObject*)
     if (!A1::SetDamagedHandOverAside(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place, vmqxBaseSettei.ddu))
         vcl::ShowMessage(A1::HandOverHeldBackText(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place));
     else if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
-        vcl::MessageDlg(OwnOr(TextPlaceWriteError, "ファイル " + CurrentDirP + NatPTempFileName + " を書き込めませんでした。"),
-                        vcl::mtError, vcl::mbOK);
+        vcl::MessageDlg(PlaceWriteErrorText(CurrentDirP + NatPTempFileName), vcl::mtError, vcl::mbOK);
     ShowPlace();
 }
 

@@ -199,6 +199,8 @@ private:
     [[nodiscard]] std::string OwnOr(int32_t n, const std::string& fixed) const;
     /// The message of a failed write of the settings file at path.
     [[nodiscard]] std::string SetteiWriteErrorText(const std::string& path) const;
+    /// The message for a place file that could not be written: the language text, the file, what to do.
+    [[nodiscard]] std::string PlaceWriteErrorText(const std::string& path) const;
     [[nodiscard]] std::string Common(int32_t n) const;
     bool filling_ = false;  // controls being set by the program: their change handlers stay quiet
 };

@@ -247,6 +247,19 @@ TEST(FixedStarCatalogueMessage, NamesTheFileTheCauseAndWhatToDo)
     EXPECT_EQ(FixedStarCatalogueMessage("/inst/sysTEV64/fixdstar.txt", whole, shown), "");
 }
 
+TEST(FixedStarCatalogueMessage, AFolderUnderTheNameIsToldAsAFolder)
+{
+    const std::string path = TempFile("folder_fixdstar.txt");
+    fs::remove_all(path);
+    fs::create_directories(path);
+    const TFixedStarCatalogue catalogue = ReadFixedStars(path);
+    ASSERT_EQ(catalogue.Fault, TFixedStarFault::Unreadable);
+    const std::string text = FixedStarCatalogueMessage(path, catalogue, "読めた恒星だけを表示します。");
+    EXPECT_NE(text.find("ファイルではなくフォルダです"), std::string::npos) << text;
+    EXPECT_EQ(text.find("読み取り権限"), std::string::npos) << text;
+    fs::remove_all(path);
+}
+
 TEST(FixedStarMoment, FixedEpochOrTheRingsMoment)
 {
     struct Row { uint8_t Mode; int32_t Ring; int64_t Want; };

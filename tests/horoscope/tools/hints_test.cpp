@@ -182,12 +182,22 @@ TEST_F(HintFileTest, DamagedOrMissingHintFilesAreNamed)
             damaged_text::WriteBytes(Dir + f.File, d.Make(whole));
             const std::string m = HintFileProblem(Dir, "jpn", f.Mode);
             EXPECT_EQ(m.rfind("ヒントのファイル " + Dir + f.File + " を読めません（" + d.Cause, 0), 0u) << m;
+            if (std::string(d.Name) == "saved as UTF-16") {
+                EXPECT_NE(m.find("UTF-16 で保存されています"), std::string::npos) << "the encoding is named: " << m;
+            }
         }
         // Without the language's file the ".txt" one is looked for, and named when missing too.
         fs::remove(Dir + f.File);
         const std::string missing = HintFileOfMode(Dir, "jpn", f.Mode);
         EXPECT_EQ(missing.substr(missing.size() - 4), ".txt");
         EXPECT_EQ(HintFileProblem(Dir, "jpn", f.Mode).rfind("ヒントのファイル " + missing + " が見つかりません。", 0), 0u);
+        // A folder under the name is told as a folder, not as a file without read permission.
+        fs::create_directory(missing);
+        const std::string folder = HintFileProblem(Dir, "jpn", f.Mode);
+        EXPECT_EQ(folder.rfind("ヒントのファイル " + missing + " を開けません（ファイルではなくフォルダです）。", 0), 0u)
+            << folder;
+        EXPECT_EQ(folder.find("読み取り権限"), std::string::npos) << folder;
+        fs::remove(missing);
     }
     EXPECT_EQ(HintFileProblem(Dir, "jpn", 9), "") << "a mode without a file";
 }

@@ -285,6 +285,17 @@ TEST(ReadTimeTableFile, DamagedFilesAreRefusedWithTheirCause)
     EXPECT_EQ(missing.Fault, TTimeTableFault::Missing);
     EXPECT_NE(TimeTableFileFaultText("out/none.asp", missing).find("ファイルがありません"), std::string::npos);
     EXPECT_EQ(TimeTableFileFaultText("out/x.asp", ReadTimeTableFile(WriteFile("ok.asp", intact))), "");
+
+    // A folder under the name is told as a folder, not as a file without read permission.
+    const std::string folder = WriteFile("x.asp", "") + ".folder";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    const TTimeTableFile taken = ReadTimeTableFile(folder);
+    EXPECT_EQ(taken.Fault, TTimeTableFault::Unreadable);
+    const std::string text = TimeTableFileFaultText(folder, taken);
+    EXPECT_NE(text.find("を開けません（ファイルではなくフォルダです）"), std::string::npos) << text;
+    EXPECT_EQ(text.find("読み取り権限"), std::string::npos) << text;
+    std::filesystem::remove_all(folder);
 }
 
 // Lines no writer of a time table writes, and the encodings it was not saved in: refused with the

@@ -1042,7 +1042,10 @@ TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
     std::filesystem::create_directories(Dir + NatPTempFileName);
     vcltest::Click(Form->Button40);
     ASSERT_EQ(Dialogs->Requests.size(), 1u);
-    EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextPlaceWriteError));
+    // with the file and what to do about the folder that stands under its name
+    EXPECT_EQ(Dialogs->Requests[0].Text.rfind(Own(TextPlaceWriteError) + "\n" + Dir + NatPTempFileName + "\n", 0), 0u)
+        << Dialogs->Requests[0].Text;
+    EXPECT_NE(Dialogs->Requests[0].Text.find("ファイルではなくフォルダです"), std::string::npos) << Dialogs->Requests[0].Text;
     EXPECT_DOUBLE_EQ(TransitPlace.Dlat, 51.507);
     CoisNatPoDataHook = nullptr;
 }
