@@ -16,6 +16,11 @@
 // and that the intact run did not show. A row read at a command runs it (a click on a menu item,
 // steps in the dialog it opens) in the intact and in every damaged run. Pictures of failing
 // cases are kept in build/tests/damage_failures/<row>/.
+//
+// Besides damaged bytes, a case may put an empty folder in place of the file (which must still
+// be there afterwards, or moved aside as the bytes are), or leave the bytes with no permission to
+// read them: the probe then runs as a user that may not read them, which under root is the
+// unprivileged user 65534 for every run of the table (ProbeAsNobody).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -28,15 +33,16 @@
 #include <fstream>
 #include <functional>
 #include <fcntl.h>
+#include <grp.h>
 #include <iconv.h>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -321,7 +327,9 @@ std::optional<TBytes> Utf16(const TBytes& bytes)
     return std::string("\xFF\xFE", 2) + out;
 }
 
-std::optional<TBytes> ImpossibleNumber(const TBytes& bytes, const TNumber& n)
+/// Where the number of a row's file is: the first number after Marker (the first of the file
+/// when Marker is empty), its sign included, as [start, end).
+std::optional<std::pair<size_t, size_t>> NumberAt(const TBytes& bytes, const TNumber& n)
 {
     size_t from = 0;
     if (*n.Marker) {
@@ -334,7 +342,39 @@ std::optional<TBytes> ImpossibleNumber(const TBytes& bytes, const TNumber& n)
     while (start > 0 && (bytes[start - 1] == '-' || bytes[start - 1] == '+')) --start;
     size_t end = bytes.find_first_not_of("+-0123456789.", start);
     if (end == std::string::npos) end = bytes.size();
-    return bytes.substr(0, start) + "99999999999" + bytes.substr(end);
+    return std::make_pair(start, end);
+}
+
+/// The number of the row's file replaced by the text.
+std::optional<TBytes> NumberReplaced(const TRow& row, const TBytes& bytes, const std::string& text)
+{
+    const auto at = row.Number ? NumberAt(bytes, *row.Number) : std::nullopt;
+    if (!at) return std::nullopt;
+    return bytes.substr(0, at->first) + text + bytes.substr(at->second);
+}
+
+/// The number of the row's file followed by the text, the rest of its line as it was.
+std::optional<TBytes> AfterNumber(const TRow& row, const TBytes& bytes, const std::string& text)
+{
+    const auto at = row.Number ? NumberAt(bytes, *row.Number) : std::nullopt;
+    if (!at) return std::nullopt;
+    return bytes.substr(0, at->second) + text + bytes.substr(at->second);
+}
+
+/// A text file whose line of the number (the first line, where the row has no number) goes on for
+/// 1 MiB more of a letter before its line end.
+std::optional<TBytes> LongLine(const TRow& row, const TBytes& bytes)
+{
+    if (row.Kind != Text) return std::nullopt;
+    size_t from = 0;
+    if (row.Number) {
+        const auto at = NumberAt(bytes, *row.Number);
+        if (!at) return std::nullopt;
+        from = at->second;
+    }
+    size_t end = bytes.find_first_of("\r\n", from);
+    if (end == std::string::npos) end = bytes.size();
+    return bytes.substr(0, end) + std::string(size_t{1} << 20, 'x') + bytes.substr(end);
 }
 
 /// Days since 1858-11-17 (modified Julian day number) of a Gregorian date, years before 1 as
@@ -399,10 +439,16 @@ std::optional<TBytes> Inside(const TRow& row, const TBytes& b, const std::functi
     return any ? std::optional<TBytes>(d) : std::nullopt;
 }
 
+/// How a case puts the damaged file in place: its bytes written, an empty folder of its name in
+/// place of the file, or its bytes that the program may not read (mode 000; the probe then runs
+/// as a user without the right to read them, see ProbeUser).
+enum TForm { AsBytes, AsFolder, AsUnreadable };
+
 struct TDamage {
     const char* Name;
     /// The damaged bytes, or nothing where the kind does not apply to the row.
     std::function<std::optional<TBytes>(const TRow&, const TBytes&)> Apply;
+    TForm Form = AsBytes;
 };
 
 const std::vector<TDamage> Damages{
@@ -425,8 +471,16 @@ const std::vector<TDamage> Damages{
          return std::optional<TBytes>(d);
      }},
     {"UTF-16", [](const TRow& row, const TBytes& b) { return row.Kind == Text ? Utf16(b) : std::nullopt; }},
-    {"impossible number",
-     [](const TRow& row, const TBytes& b) { return row.Number ? ImpossibleNumber(b, *row.Number) : std::nullopt; }},
+    {"impossible number", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "99999999999"); }},
+    {"NaN", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "NaN"); }},
+    {"1e400", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "1e400"); }},
+    // one character more after the number: a CR (the file saved with CR CR LF where the number
+    // ends its line), a letter
+    {"CR after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "\r"); }},
+    {"a letter after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "x"); }},
+    {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }},
+    {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder},
+    {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable},
 };
 
 // ---- installations and probe runs ---------------------------------------------------------------
@@ -446,6 +500,18 @@ void WriteBytes(const fs::path& p, const TBytes& b)
     out << b;
 }
 
+/// Puts the damaged file of a case in place (TForm).
+void PutDamaged(const fs::path& p, const TBytes& b, TForm form)
+{
+    if (form == AsFolder) {
+        fs::remove(p);
+        fs::create_directory(p);
+        return;
+    }
+    WriteBytes(p, b);
+    if (form == AsUnreadable) fs::permissions(p, fs::perms::none);
+}
+
 const fs::path Suite = SUITE_DIR;
 const fs::path Cases = CASES_DIR;
 const fs::path Failures = FAILURES_DIR;
@@ -454,6 +520,50 @@ bool IsProgram(const std::string& name)
 {
     return std::find_if(AllPrograms.begin(), AllPrograms.end(), [&](const char* p) { return name == p; }) !=
            AllPrograms.end();
+}
+
+/// The user the probe runs as. A program run by root reads a file of mode 000 all the same, and
+/// no user of the suite runs it so: under root (the tests of a container) the probe runs as the
+/// unprivileged user 65534 (nobody), its installation and home given to that user, for the intact
+/// and every damaged run alike. Otherwise it runs as the user of the test.
+bool ProbeAsNobody() { return ::geteuid() == 0; }
+constexpr uid_t NobodyUser = 65534;
+constexpr gid_t NobodyGroup = 65534;
+
+/// In a child process about to start the probe: becomes the probe's user (ProbeAsNobody).
+/// @return false when that failed (errno tells why)
+bool BecomeProbeUser()
+{
+    if (!ProbeAsNobody()) return true;
+    return ::setgroups(0, nullptr) == 0 && ::setgid(NobodyGroup) == 0 && ::setuid(NobodyUser) == 0;
+}
+
+/// Gives the file, or the folder and all in it, to the probe's user. The probe's links under the programs'
+/// names are left alone (they are the build's probe itself), and links are changed, not what
+/// they point to.
+void GiveToProbeUser(const fs::path& folder)
+{
+    if (!ProbeAsNobody() || !fs::exists(fs::symlink_status(folder))) return;
+    ::lchown(folder.c_str(), NobodyUser, NobodyGroup);
+    if (!fs::is_directory(fs::symlink_status(folder))) return;
+    for (const auto& e : fs::recursive_directory_iterator(folder)) {
+        if (e.path().parent_path() == folder && IsProgram(e.path().filename().string())) continue;
+        ::lchown(e.path().c_str(), NobodyUser, NobodyGroup);
+    }
+}
+
+/// true when the probe's user can open the file for reading (a child process tries, as that user).
+bool ProbeUserCanRead(const fs::path& file)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!BecomeProbeUser()) ::_exit(2);
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        ::_exit(fd >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return true;
+    return WEXITSTATUS(status) != 1;
 }
 
 /// A copy of the program folder with the probe under every program's name. The ephemeris file
@@ -597,14 +707,27 @@ pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::p
     envp.push_back(nullptr);
     const std::string exe = (folder / program).string();
     std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
+    GiveToProbeUser(folder);
+    GiveToProbeUser(out);
     const std::string log = (out / "output.txt").string();
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    // (a child of a fork does only what is safe before exec: no allocation, no lock)
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        if (!BecomeProbeUser()) {
+            static const char text[] = "damage table: the probe could not become the unprivileged user 65534\n";
+            [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
+            ::_exit(126);
+        }
+        ::execve(exe.c_str(), argv.data(), envp.data());
+        static const char text[] = "damage table: the probe could not be started\n";
+        [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
+        ::_exit(127);
+    }
+    ::close(fd);
     return pid;
 }
 
@@ -736,14 +859,23 @@ std::vector<std::string> InstalledFiles(const fs::path& folder)
 }
 
 /// true when the damaged bytes are still there: the file unchanged, or moved aside beside it as
-/// "<name>.unreadable..." with exactly those bytes.
-bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& damaged)
+/// "<name>.unreadable..." with exactly those bytes; for a folder in place of the file, that folder
+/// (there or moved aside so).
+bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& damaged, TForm form)
 {
+    const auto same = [&](const fs::path& p) {
+        if (form == AsFolder) return fs::is_directory(fs::symlink_status(p));
+        if (!fs::is_regular_file(fs::symlink_status(p))) return false;
+        // (a file the program could not read is read here all the same)
+        std::error_code ec;
+        if (form == AsUnreadable) fs::permissions(p, fs::perms::owner_read, fs::perm_options::add, ec);
+        return ReadBytes(p) == damaged;
+    };
     const fs::path file = folder / rel;
-    if (fs::exists(file) && ReadBytes(file) == damaged) return true;
+    if (same(file)) return true;
     const std::string prefix = file.filename().string() + ".unreadable";
     for (const auto& e : fs::directory_iterator(file.parent_path()))
-        if (e.path().filename().string().rfind(prefix, 0) == 0 && ReadBytes(e.path()) == damaged) return true;
+        if (e.path().filename().string().rfind(prefix, 0) == 0 && same(e.path())) return true;
     return false;
 }
 
@@ -762,7 +894,7 @@ struct TVerdict {
     std::string Seen;  // what was seen, for the failure report
 };
 
-TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, const TBytes& bytes)
+TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, const TBytes& bytes, TForm form)
 {
     std::ostringstream seen;
     if (!damaged.Reported) {
@@ -776,7 +908,7 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
     const bool samePicture = shown && intact.End == "shown" && picture == intactPicture &&
                              SameImages(damaged.ModalPictures, intact.ModalPictures) &&
                              SameImages(damaged.FormPictures, intact.FormPictures);
-    const bool kept = BytesKept(damaged.Folder, rel, bytes);
+    const bool kept = BytesKept(damaged.Folder, rel, bytes, form);
 
     // (B) nothing read was touched: no new message, the same window.
     if (added.empty() && samePicture) return {true, "same as intact"};
@@ -816,7 +948,8 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
     std::string s = seen.str();
     if (s.size() >= 2) s.resize(s.size() - 2);
     for (const auto& m : added) {
-        std::string one = m;
+        // (a message that quotes a line of 1 MiB is cut)
+        std::string one = m.size() > 400 ? m.substr(0, 400) + "... (" + std::to_string(m.size()) + " bytes)" : m;
         for (char& c : one)
             if (c == '\r' || c == '\n') c = ' ';
         s += "\n      new " + one;
@@ -880,6 +1013,17 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         ASSERT_TRUE(first.Result.Reported) << row.Programs.front() << " did not start in the intact installation";
     }
     ASSERT_TRUE(fs::exists(templ / rel)) << rel << " is not in the installation";
+    {
+        // A file of mode 000 must be one that the probe cannot read (not so for root).
+        const fs::path trial = base / "unreadable-trial";
+        PutDamaged(trial, "x", AsUnreadable);
+        GiveToProbeUser(trial);
+        ASSERT_FALSE(ProbeUserCanRead(trial))
+            << "the probe's user can read a file of mode 000 (user " << ::geteuid()
+            << "): the case \"no read permission\" would not be one; run the test as a user without the right to read "
+               "any file, or as root (the probe then runs as user 65534)";
+        fs::remove(trial);
+    }
     const TBytes original = ReadBytes(templ / rel);
     ASSERT_FALSE(original.empty()) << rel << " is empty in the installation";
     const std::string code = row.TypesAccessCode ? AccessCodeOf(original) : std::string();
@@ -906,7 +1050,9 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     for (const char* program : row.Programs) {
         const TRun& run = intact[program]->Result;
         ASSERT_TRUE(run.Reported && run.End == "shown")
-            << program << " does not start in the intact installation (" << run.End << ")";
+            << program << " does not start in the intact installation ("
+            << (run.Reported ? run.End : "no report; output: " + ReadBytes(intact[program]->Out / "output.txt").substr(0, 500))
+            << ")";
     }
 
     std::ostringstream summary;
@@ -927,13 +1073,13 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             const fs::path dir = base / (std::to_string(number) + "-" + program);
             j->Folder = row.OnePath ? base / "run" : dir / "inst";
             j->Out = dir / "out";
-            j->Prepare = [j, &templ, &rel, bytes] {
+            j->Prepare = [j, &templ, &rel, bytes, &damage] {
                 CopyInstallation(templ, j->Folder);
-                WriteBytes(j->Folder / rel, *bytes);
+                PutDamaged(j->Folder / rel, *bytes, damage.Form);
             };
             j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir, &code] {
                 const TRun& before = intact[j->Program]->Result;
-                TVerdict v = Judge(before, j->Result, rel, *bytes);
+                TVerdict v = Judge(before, j->Result, rel, *bytes, damage.Form);
                 if (!code.empty() && (Shows(j->Result, code) || Shows(before, code))) {
                     v.Pass = false;
                     v.Seen = "a message or window text shows the access code; " + v.Seen;
