@@ -19,8 +19,8 @@
 //
 // Besides damaged bytes, a case may put an empty folder in place of the file (which must still
 // be there afterwards, or moved aside as the bytes are), or leave the bytes with no permission to
-// read them: the probe then runs as a user that may not read them, which under root is the
-// unprivileged user 65534 for every run of the table (ProbeAsNobody).
+// read them: under root the probe then runs without root's right to read any file, for every
+// run of the table (DropReadRights).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -33,8 +33,8 @@
 #include <fstream>
 #include <functional>
 #include <fcntl.h>
-#include <grp.h>
 #include <iconv.h>
+#include <linux/capability.h>
 #include <map>
 #include <optional>
 #include <random>
@@ -42,7 +42,9 @@
 #include <signal.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -441,7 +443,7 @@ std::optional<TBytes> Inside(const TRow& row, const TBytes& b, const std::functi
 
 /// How a case puts the damaged file in place: its bytes written, an empty folder of its name in
 /// place of the file, or its bytes that the program may not read (mode 000; the probe then runs
-/// as a user without the right to read them, see ProbeUser).
+/// without the right to read them, see DropReadRights).
 enum TForm { AsBytes, AsFolder, AsUnreadable };
 
 struct TDamage {
@@ -522,42 +524,40 @@ bool IsProgram(const std::string& name)
            AllPrograms.end();
 }
 
-/// The user the probe runs as. A program run by root reads a file of mode 000 all the same, and
-/// no user of the suite runs it so: under root (the tests of a container) the probe runs as the
-/// unprivileged user 65534 (nobody), its installation and home given to that user, for the intact
-/// and every damaged run alike. Otherwise it runs as the user of the test.
-bool ProbeAsNobody() { return ::geteuid() == 0; }
-constexpr uid_t NobodyUser = 65534;
-constexpr gid_t NobodyGroup = 65534;
-
-/// In a child process about to start the probe: becomes the probe's user (ProbeAsNobody).
+/// A program run by root reads a file of mode 000 all the same, and no user of the suite runs it
+/// so: under root (the tests of a container) the probe runs without the rights to read, write and
+/// search past the files' permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), as any user does,
+/// for the intact and every damaged run alike. It stays the files' owner, so every folder of the
+/// build it needs is still its own wherever the build lies.
+/// In a child process about to start the probe.
 /// @return false when that failed (errno tells why)
-bool BecomeProbeUser()
+bool DropReadRights()
 {
-    if (!ProbeAsNobody()) return true;
-    return ::setgroups(0, nullptr) == 0 && ::setgid(NobodyGroup) == 0 && ::setuid(NobodyUser) == 0;
-}
-
-/// Gives the file, or the folder and all in it, to the probe's user. The probe's links under the programs'
-/// names are left alone (they are the build's probe itself), and links are changed, not what
-/// they point to.
-void GiveToProbeUser(const fs::path& folder)
-{
-    if (!ProbeAsNobody() || !fs::exists(fs::symlink_status(folder))) return;
-    ::lchown(folder.c_str(), NobodyUser, NobodyGroup);
-    if (!fs::is_directory(fs::symlink_status(folder))) return;
-    for (const auto& e : fs::recursive_directory_iterator(folder)) {
-        if (e.path().parent_path() == folder && IsProgram(e.path().filename().string())) continue;
-        ::lchown(e.path().c_str(), NobodyUser, NobodyGroup);
+    if (::geteuid() != 0) return true;
+    constexpr int rights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+    // (out of the bounding set too: a program started by root would else get them back)
+    for (const int right : rights)
+        if (::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0) return false;
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int right : rights) {
+        const uint32_t bit = CAP_TO_MASK(right);
+        data[CAP_TO_INDEX(right)].effective &= ~bit;
+        data[CAP_TO_INDEX(right)].permitted &= ~bit;
+        data[CAP_TO_INDEX(right)].inheritable &= ~bit;
     }
+    return ::syscall(SYS_capset, &header, data) == 0;
 }
 
-/// true when the probe's user can open the file for reading (a child process tries, as that user).
-bool ProbeUserCanRead(const fs::path& file)
+/// true when the probe could open the file for reading (a child process tries, with the rights
+/// of the probe).
+bool ProbeCanRead(const fs::path& file)
 {
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (!BecomeProbeUser()) ::_exit(2);
+        if (!DropReadRights()) ::_exit(2);
         const int fd = ::open(file.c_str(), O_RDONLY);
         ::_exit(fd >= 0 ? 0 : 1);
     }
@@ -707,8 +707,6 @@ pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::p
     envp.push_back(nullptr);
     const std::string exe = (folder / program).string();
     std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
-    GiveToProbeUser(folder);
-    GiveToProbeUser(out);
     const std::string log = (out / "output.txt").string();
     const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) return -1;
@@ -717,8 +715,8 @@ pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::p
     if (pid == 0) {
         ::dup2(fd, 1);
         ::dup2(fd, 2);
-        if (!BecomeProbeUser()) {
-            static const char text[] = "damage table: the probe could not become the unprivileged user 65534\n";
+        if (!DropReadRights()) {
+            static const char text[] = "damage table: the probe could not give up root's right to read any file\n";
             [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
             ::_exit(126);
         }
@@ -1017,11 +1015,10 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         // A file of mode 000 must be one that the probe cannot read (not so for root).
         const fs::path trial = base / "unreadable-trial";
         PutDamaged(trial, "x", AsUnreadable);
-        GiveToProbeUser(trial);
-        ASSERT_FALSE(ProbeUserCanRead(trial))
-            << "the probe's user can read a file of mode 000 (user " << ::geteuid()
-            << "): the case \"no read permission\" would not be one; run the test as a user without the right to read "
-               "any file, or as root (the probe then runs as user 65534)";
+        ASSERT_FALSE(ProbeCanRead(trial))
+            << "the probe can read a file of mode 000 (user " << ::geteuid()
+            << "): the case \"no read permission\" would not be one; run the test as a user without the right to "
+               "read any file, or as root with the right to change its capabilities (CAP_SETPCAP)";
         fs::remove(trial);
     }
     const TBytes original = ReadBytes(templ / rel);
