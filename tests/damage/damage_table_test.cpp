@@ -107,7 +107,33 @@ struct TRow {
     /// typed where the command asks for one (probe.cpp, PROBE_INPUT), and no message nor window
     /// text of any run may show it.
     bool TypesAccessCode = false;
+    /// Only the kinds that damage the row's number (TDamage::OfNumber): for a second number of a
+    /// file whose other kinds another row has.
+    bool NumberKindsOnly = false;
 };
+
+/// The row with only the kinds of its number (TRow::NumberKindsOnly).
+TRow OnlyNumberKinds(TRow row)
+{
+    row.NumberKindsOnly = true;
+    return row;
+}
+
+/// A file of the installation (path from the program folder) with a line of it, the one that
+/// starts with `start`, replaced by `line` (empty when the file cannot be read: the row then
+/// fails as its file is empty).
+std::string InstalledWith(const char* file, const std::string& start, const std::string& line)
+{
+    std::ifstream in(fs::path(SUITE_DIR) / file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    std::string bytes = all.str();
+    size_t at = bytes.compare(0, start.size(), start) == 0 ? 0 : bytes.find("\n" + start);
+    if (bytes.empty() || at == std::string::npos) return std::string();
+    if (bytes[at] == '\n') ++at;
+    const size_t end = bytes.find_first_of("\r\n", at);
+    return bytes.substr(0, at) + line + bytes.substr(end == std::string::npos ? bytes.size() : end);
+}
 
 /// The row with every run at one path (TRow::OnePath).
 TRow AtOnePath(TRow row)
@@ -161,7 +187,11 @@ const std::vector<const char*> AllPrograms{"TEV64horoKZ", "TEV64horo",   "TEV64t
 /// The files the programs read at start (found by tracing each program's file opens at its first
 /// and second start), and which program reads which.
 const std::vector<TRow> Rows{
-    {"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}},
+    // the base settings with the other equinox mode (so that a value read as the factory one
+    // shows another picture); the zone, a second number, in a row of the number's kinds
+    With({"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}}, "VmqxTEV64.dat",
+         InstalledWith("VmqxTEV64.dat", "EQX=", "EQX=1")),
+    OnlyNumberKinds({"BaseSettingsZone", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"ZNE="}}),
     {"MenuList", "VmqxTEV64MENU.dat", {"TEV64vmqx"}, Text},
     {"SymbolFont", "vmqxeudc.tte", AllPrograms, Binary},
     {"CommonTexts", "sysTEV64/langu/TEV64common.jpn", {"TEV64horoKZ", "TEV64horo", "TEV64timeasp", "TEV64aisyou", "TEV64vmqx"}, Text},
@@ -451,6 +481,7 @@ struct TDamage {
     /// The damaged bytes, or nothing where the kind does not apply to the row.
     std::function<std::optional<TBytes>(const TRow&, const TBytes&)> Apply;
     TForm Form = AsBytes;
+    bool OfNumber = false;  // a kind that damages the row's number (or its line)
 };
 
 const std::vector<TDamage> Damages{
@@ -473,14 +504,14 @@ const std::vector<TDamage> Damages{
          return std::optional<TBytes>(d);
      }},
     {"UTF-16", [](const TRow& row, const TBytes& b) { return row.Kind == Text ? Utf16(b) : std::nullopt; }},
-    {"impossible number", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "99999999999"); }},
-    {"NaN", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "NaN"); }},
-    {"1e400", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "1e400"); }},
+    {"impossible number", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "99999999999"); }, AsBytes, true},
+    {"NaN", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "NaN"); }, AsBytes, true},
+    {"1e400", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "1e400"); }, AsBytes, true},
     // one character more after the number: a CR (the file saved with CR CR LF where the number
     // ends its line), a letter
-    {"CR after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "\r"); }},
-    {"a letter after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "x"); }},
-    {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }},
+    {"CR after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "\r"); }, AsBytes, true},
+    {"a letter after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "x"); }, AsBytes, true},
+    {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }, AsBytes, true},
     {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder},
     {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable},
 };
@@ -1059,6 +1090,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     int number = 0;
     for (const TDamage& damage : Damages) {
         ++number;
+        if (row.NumberKindsOnly && !damage.OfNumber) continue;
         const std::optional<TBytes> bytes = damage.Apply(row, original);
         if (!bytes) continue;
         for (const char* program : row.Programs) {
