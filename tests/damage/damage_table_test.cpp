@@ -110,7 +110,18 @@ struct TRow {
     /// Only the kinds that damage the row's number (TDamage::OfNumber): for a second number of a
     /// file whose other kinds another row has.
     bool NumberKindsOnly = false;
+    /// The file is read by the same code as the file of the row before (the same reader of core
+    /// or of the program): the kinds that only the reading meets (TDamage::OfReading) are that
+    /// row's.
+    bool ReadingAsAbove = false;
 };
+
+/// The row with the kinds of the reading left to the row before (TRow::ReadingAsAbove).
+TRow ReadAsAbove(TRow row)
+{
+    row.ReadingAsAbove = true;
+    return row;
+}
 
 /// The row with only the kinds of its number (TRow::NumberKindsOnly).
 TRow OnlyNumberKinds(TRow row)
@@ -312,20 +323,25 @@ const std::vector<TRow> Rows{
     {"HoroscopeShortcutsFactory", "sysTEV64/TEV64horoKZshortcut.ivmbk", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
      TCommand{"click:N702;modal:初期値に戻す", ""}},
     // the suite's version, shown by every program's version command (a menu item, or the title
-    // text of the window, found by its caption; a text: no number is read)
+    // text of the window, found by its caption; a text: no number is read); one reader of core
+    // for all, so that the kinds of the reading are the first row's
     {"VersionHoroscope", "sysTEV64/vmver.txt", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N800", ""}},
-    {"VersionSmall", "sysTEV64/vmver.txt", {"TEV64horo"}, Text, std::nullopt, NoPrepare, TCommand{"click:バージョン", ""}},
-    {"VersionTimeTable", "sysTEV64/vmver.txt", {"TEV64timeasp"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Ｖesmiroth QJ 進行経過時期表", ""}},
-    {"VersionCompatibility", "sysTEV64/vmver.txt", {"TEV64aisyou"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Ｖesmiroth QJ 相性座相", ""}},
-    {"VersionFourPillars", "sysTEV64/vmver.txt", {"TEV64sichu"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
-    {"VersionNineStar", "sysTEV64/vmver.txt", {"TEV64sangen"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
-    {"VersionSukuyo", "sysTEV64/vmver.txt", {"TEV64syuku"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Vesiroth      QJ     宿曜", ""}},
-    {"VersionZiwei", "sysTEV64/vmver.txt", {"TEV64sibi"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Vesmirot      QJ    紫微斗数", ""}},
-    {"VersionMenu", "sysTEV64/vmver.txt", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare, TCommand{"click:StaticText1", ""}},
+    ReadAsAbove({"VersionSmall", "sysTEV64/vmver.txt", {"TEV64horo"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:バージョン", ""}}),
+    ReadAsAbove({"VersionTimeTable", "sysTEV64/vmver.txt", {"TEV64timeasp"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Ｖesmiroth QJ 進行経過時期表", ""}}),
+    ReadAsAbove({"VersionCompatibility", "sysTEV64/vmver.txt", {"TEV64aisyou"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Ｖesmiroth QJ 相性座相", ""}}),
+    ReadAsAbove({"VersionFourPillars", "sysTEV64/vmver.txt", {"TEV64sichu"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}}),
+    ReadAsAbove({"VersionNineStar", "sysTEV64/vmver.txt", {"TEV64sangen"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}}),
+    ReadAsAbove({"VersionSukuyo", "sysTEV64/vmver.txt", {"TEV64syuku"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Vesiroth      QJ     宿曜", ""}}),
+    ReadAsAbove({"VersionZiwei", "sysTEV64/vmver.txt", {"TEV64sibi"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Vesmirot      QJ    紫微斗数", ""}}),
+    ReadAsAbove({"VersionMenu", "sysTEV64/vmver.txt", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:StaticText1", ""}}),
     // 出生地変更, then the entry [日本の都道府県庁所在地] of the top list: its sub-list (the number:
     // the first longitude)
     {"PlaceSubList", "sysTEV64/p/natjp.dat", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
@@ -482,6 +498,9 @@ struct TDamage {
     std::function<std::optional<TBytes>(const TRow&, const TBytes&)> Apply;
     TForm Form = AsBytes;
     bool OfNumber = false;  // a kind that damages the row's number (or its line)
+    /// A kind that only the reading of the file meets (how it is opened, where a number or a
+    /// line ends): a second row of the same reader need not run it again.
+    bool OfReading = false;
 };
 
 const std::vector<TDamage> Damages{
@@ -504,16 +523,19 @@ const std::vector<TDamage> Damages{
          return std::optional<TBytes>(d);
      }},
     {"UTF-16", [](const TRow& row, const TBytes& b) { return row.Kind == Text ? Utf16(b) : std::nullopt; }},
-    {"impossible number", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "99999999999"); }, AsBytes, true},
-    {"NaN", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "NaN"); }, AsBytes, true},
-    {"1e400", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "1e400"); }, AsBytes, true},
+    {"impossible number",
+     [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "99999999999"); }, AsBytes, true},
+    {"NaN", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "NaN"); }, AsBytes, true, true},
+    {"1e400", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "1e400"); }, AsBytes, true, true},
     // one character more after the number: a CR (the file saved with CR CR LF where the number
     // ends its line), a letter
-    {"CR after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "\r"); }, AsBytes, true},
-    {"a letter after a number", [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "x"); }, AsBytes, true},
-    {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }, AsBytes, true},
-    {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder},
-    {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable},
+    {"CR after a number",
+     [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "\r"); }, AsBytes, true, true},
+    {"a letter after a number",
+     [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "x"); }, AsBytes, true, true},
+    {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }, AsBytes, true, true},
+    {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder, false, true},
+    {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable, false, true},
 };
 
 // ---- installations and probe runs ---------------------------------------------------------------
@@ -1090,7 +1112,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     int number = 0;
     for (const TDamage& damage : Damages) {
         ++number;
-        if (row.NumberKindsOnly && !damage.OfNumber) continue;
+        if ((row.NumberKindsOnly && !damage.OfNumber) || (row.ReadingAsAbove && damage.OfReading)) continue;
         const std::optional<TBytes> bytes = damage.Apply(row, original);
         if (!bytes) continue;
         for (const char* program : row.Programs) {
