@@ -16,6 +16,11 @@
 // and that the intact run did not show. A row read at a command runs it (a click on a menu item,
 // steps in the dialog it opens) in the intact and in every damaged run. Pictures of failing
 // cases are kept in build/tests/damage_failures/<row>/.
+//
+// Besides damaged bytes, a case may put an empty folder in place of the file (which must still
+// be there afterwards, or moved aside as the bytes are), or leave the bytes with no permission to
+// read them: under root the probe then runs without root's right to read any file, for every
+// run of the table (DropReadRights).
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -29,14 +34,17 @@
 #include <functional>
 #include <fcntl.h>
 #include <iconv.h>
+#include <linux/capability.h>
 #include <map>
 #include <optional>
 #include <random>
 #include <set>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -99,7 +107,44 @@ struct TRow {
     /// typed where the command asks for one (probe.cpp, PROBE_INPUT), and no message nor window
     /// text of any run may show it.
     bool TypesAccessCode = false;
+    /// Only the kinds that damage the row's number (TDamage::OfNumber): for a second number of a
+    /// file whose other kinds another row has.
+    bool NumberKindsOnly = false;
+    /// The file is read by the same code as the file of the row before (the same reader of core
+    /// or of the program): the kinds that only the reading meets (TDamage::OfReading) are that
+    /// row's.
+    bool ReadingAsAbove = false;
 };
+
+/// The row with the kinds of the reading left to the row before (TRow::ReadingAsAbove).
+TRow ReadAsAbove(TRow row)
+{
+    row.ReadingAsAbove = true;
+    return row;
+}
+
+/// The row with only the kinds of its number (TRow::NumberKindsOnly).
+TRow OnlyNumberKinds(TRow row)
+{
+    row.NumberKindsOnly = true;
+    return row;
+}
+
+/// A file of the installation (path from the program folder) with a line of it, the one that
+/// starts with `start`, replaced by `line` (empty when the file cannot be read: the row then
+/// fails as its file is empty).
+std::string InstalledWith(const char* file, const std::string& start, const std::string& line)
+{
+    std::ifstream in(fs::path(SUITE_DIR) / file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    std::string bytes = all.str();
+    size_t at = bytes.compare(0, start.size(), start) == 0 ? 0 : bytes.find("\n" + start);
+    if (bytes.empty() || at == std::string::npos) return std::string();
+    if (bytes[at] == '\n') ++at;
+    const size_t end = bytes.find_first_of("\r\n", at);
+    return bytes.substr(0, at) + line + bytes.substr(end == std::string::npos ? bytes.size() : end);
+}
 
 /// The row with every run at one path (TRow::OnePath).
 TRow AtOnePath(TRow row)
@@ -153,7 +198,11 @@ const std::vector<const char*> AllPrograms{"TEV64horoKZ", "TEV64horo",   "TEV64t
 /// The files the programs read at start (found by tracing each program's file opens at its first
 /// and second start), and which program reads which.
 const std::vector<TRow> Rows{
-    {"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}},
+    // the base settings with the other equinox mode (so that a value read as the factory one
+    // shows another picture); the zone, a second number, in a row of the number's kinds
+    With({"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}}, "VmqxTEV64.dat",
+         InstalledWith("VmqxTEV64.dat", "EQX=", "EQX=1")),
+    OnlyNumberKinds({"BaseSettingsZone", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"ZNE="}}),
     {"MenuList", "VmqxTEV64MENU.dat", {"TEV64vmqx"}, Text},
     {"SymbolFont", "vmqxeudc.tte", AllPrograms, Binary},
     {"CommonTexts", "sysTEV64/langu/TEV64common.jpn", {"TEV64horoKZ", "TEV64horo", "TEV64timeasp", "TEV64aisyou", "TEV64vmqx"}, Text},
@@ -274,20 +323,25 @@ const std::vector<TRow> Rows{
     {"HoroscopeShortcutsFactory", "sysTEV64/TEV64horoKZshortcut.ivmbk", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
      TCommand{"click:N702;modal:初期値に戻す", ""}},
     // the suite's version, shown by every program's version command (a menu item, or the title
-    // text of the window, found by its caption; a text: no number is read)
+    // text of the window, found by its caption; a text: no number is read); one reader of core
+    // for all, so that the kinds of the reading are the first row's
     {"VersionHoroscope", "sysTEV64/vmver.txt", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N800", ""}},
-    {"VersionSmall", "sysTEV64/vmver.txt", {"TEV64horo"}, Text, std::nullopt, NoPrepare, TCommand{"click:バージョン", ""}},
-    {"VersionTimeTable", "sysTEV64/vmver.txt", {"TEV64timeasp"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Ｖesmiroth QJ 進行経過時期表", ""}},
-    {"VersionCompatibility", "sysTEV64/vmver.txt", {"TEV64aisyou"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Ｖesmiroth QJ 相性座相", ""}},
-    {"VersionFourPillars", "sysTEV64/vmver.txt", {"TEV64sichu"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
-    {"VersionNineStar", "sysTEV64/vmver.txt", {"TEV64sangen"}, Text, std::nullopt, NoPrepare, TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}},
-    {"VersionSukuyo", "sysTEV64/vmver.txt", {"TEV64syuku"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Vesiroth      QJ     宿曜", ""}},
-    {"VersionZiwei", "sysTEV64/vmver.txt", {"TEV64sibi"}, Text, std::nullopt, NoPrepare,
-     TCommand{"click:Vesmirot      QJ    紫微斗数", ""}},
-    {"VersionMenu", "sysTEV64/vmver.txt", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare, TCommand{"click:StaticText1", ""}},
+    ReadAsAbove({"VersionSmall", "sysTEV64/vmver.txt", {"TEV64horo"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:バージョン", ""}}),
+    ReadAsAbove({"VersionTimeTable", "sysTEV64/vmver.txt", {"TEV64timeasp"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Ｖesmiroth QJ 進行経過時期表", ""}}),
+    ReadAsAbove({"VersionCompatibility", "sysTEV64/vmver.txt", {"TEV64aisyou"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Ｖesmiroth QJ 相性座相", ""}}),
+    ReadAsAbove({"VersionFourPillars", "sysTEV64/vmver.txt", {"TEV64sichu"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}}),
+    ReadAsAbove({"VersionNineStar", "sysTEV64/vmver.txt", {"TEV64sangen"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:ﾊﾞｰｼﾞｮﾝ", ""}}),
+    ReadAsAbove({"VersionSukuyo", "sysTEV64/vmver.txt", {"TEV64syuku"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Vesiroth      QJ     宿曜", ""}}),
+    ReadAsAbove({"VersionZiwei", "sysTEV64/vmver.txt", {"TEV64sibi"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:Vesmirot      QJ    紫微斗数", ""}}),
+    ReadAsAbove({"VersionMenu", "sysTEV64/vmver.txt", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:StaticText1", ""}}),
     // 出生地変更, then the entry [日本の都道府県庁所在地] of the top list: its sub-list (the number:
     // the first longitude)
     {"PlaceSubList", "sysTEV64/p/natjp.dat", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
@@ -321,7 +375,9 @@ std::optional<TBytes> Utf16(const TBytes& bytes)
     return std::string("\xFF\xFE", 2) + out;
 }
 
-std::optional<TBytes> ImpossibleNumber(const TBytes& bytes, const TNumber& n)
+/// Where the number of a row's file is: the first number after Marker (the first of the file
+/// when Marker is empty), its sign included, as [start, end).
+std::optional<std::pair<size_t, size_t>> NumberAt(const TBytes& bytes, const TNumber& n)
 {
     size_t from = 0;
     if (*n.Marker) {
@@ -334,7 +390,39 @@ std::optional<TBytes> ImpossibleNumber(const TBytes& bytes, const TNumber& n)
     while (start > 0 && (bytes[start - 1] == '-' || bytes[start - 1] == '+')) --start;
     size_t end = bytes.find_first_not_of("+-0123456789.", start);
     if (end == std::string::npos) end = bytes.size();
-    return bytes.substr(0, start) + "99999999999" + bytes.substr(end);
+    return std::make_pair(start, end);
+}
+
+/// The number of the row's file replaced by the text.
+std::optional<TBytes> NumberReplaced(const TRow& row, const TBytes& bytes, const std::string& text)
+{
+    const auto at = row.Number ? NumberAt(bytes, *row.Number) : std::nullopt;
+    if (!at) return std::nullopt;
+    return bytes.substr(0, at->first) + text + bytes.substr(at->second);
+}
+
+/// The number of the row's file followed by the text, the rest of its line as it was.
+std::optional<TBytes> AfterNumber(const TRow& row, const TBytes& bytes, const std::string& text)
+{
+    const auto at = row.Number ? NumberAt(bytes, *row.Number) : std::nullopt;
+    if (!at) return std::nullopt;
+    return bytes.substr(0, at->second) + text + bytes.substr(at->second);
+}
+
+/// A text file whose line of the number (the first line, where the row has no number) goes on for
+/// 1 MiB more of a letter before its line end.
+std::optional<TBytes> LongLine(const TRow& row, const TBytes& bytes)
+{
+    if (row.Kind != Text) return std::nullopt;
+    size_t from = 0;
+    if (row.Number) {
+        const auto at = NumberAt(bytes, *row.Number);
+        if (!at) return std::nullopt;
+        from = at->second;
+    }
+    size_t end = bytes.find_first_of("\r\n", from);
+    if (end == std::string::npos) end = bytes.size();
+    return bytes.substr(0, end) + std::string(size_t{1} << 20, 'x') + bytes.substr(end);
 }
 
 /// Days since 1858-11-17 (modified Julian day number) of a Gregorian date, years before 1 as
@@ -399,10 +487,20 @@ std::optional<TBytes> Inside(const TRow& row, const TBytes& b, const std::functi
     return any ? std::optional<TBytes>(d) : std::nullopt;
 }
 
+/// How a case puts the damaged file in place: its bytes written, an empty folder of its name in
+/// place of the file, or its bytes that the program may not read (mode 000; the probe then runs
+/// without the right to read them, see DropReadRights).
+enum TForm { AsBytes, AsFolder, AsUnreadable };
+
 struct TDamage {
     const char* Name;
     /// The damaged bytes, or nothing where the kind does not apply to the row.
     std::function<std::optional<TBytes>(const TRow&, const TBytes&)> Apply;
+    TForm Form = AsBytes;
+    bool OfNumber = false;  // a kind that damages the row's number (or its line)
+    /// A kind that only the reading of the file meets (how it is opened, where a number or a
+    /// line ends): a second row of the same reader need not run it again.
+    bool OfReading = false;
 };
 
 const std::vector<TDamage> Damages{
@@ -426,7 +524,18 @@ const std::vector<TDamage> Damages{
      }},
     {"UTF-16", [](const TRow& row, const TBytes& b) { return row.Kind == Text ? Utf16(b) : std::nullopt; }},
     {"impossible number",
-     [](const TRow& row, const TBytes& b) { return row.Number ? ImpossibleNumber(b, *row.Number) : std::nullopt; }},
+     [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "99999999999"); }, AsBytes, true},
+    {"NaN", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "NaN"); }, AsBytes, true, true},
+    {"1e400", [](const TRow& row, const TBytes& b) { return NumberReplaced(row, b, "1e400"); }, AsBytes, true, true},
+    // one character more after the number: a CR (the file saved with CR CR LF where the number
+    // ends its line), a letter
+    {"CR after a number",
+     [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "\r"); }, AsBytes, true, true},
+    {"a letter after a number",
+     [](const TRow& row, const TBytes& b) { return AfterNumber(row, b, "x"); }, AsBytes, true, true},
+    {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }, AsBytes, true, true},
+    {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder, false, true},
+    {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable, false, true},
 };
 
 // ---- installations and probe runs ---------------------------------------------------------------
@@ -446,6 +555,18 @@ void WriteBytes(const fs::path& p, const TBytes& b)
     out << b;
 }
 
+/// Puts the damaged file of a case in place (TForm).
+void PutDamaged(const fs::path& p, const TBytes& b, TForm form)
+{
+    if (form == AsFolder) {
+        fs::remove(p);
+        fs::create_directory(p);
+        return;
+    }
+    WriteBytes(p, b);
+    if (form == AsUnreadable) fs::permissions(p, fs::perms::none);
+}
+
 const fs::path Suite = SUITE_DIR;
 const fs::path Cases = CASES_DIR;
 const fs::path Failures = FAILURES_DIR;
@@ -454,6 +575,48 @@ bool IsProgram(const std::string& name)
 {
     return std::find_if(AllPrograms.begin(), AllPrograms.end(), [&](const char* p) { return name == p; }) !=
            AllPrograms.end();
+}
+
+/// A program run by root reads a file of mode 000 all the same, and no user of the suite runs it
+/// so: under root (the tests of a container) the probe runs without the rights to read, write and
+/// search past the files' permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), as any user does,
+/// for the intact and every damaged run alike. It stays the files' owner, so every folder of the
+/// build it needs is still its own wherever the build lies.
+/// In a child process about to start the probe.
+/// @return false when that failed (errno tells why)
+bool DropReadRights()
+{
+    if (::geteuid() != 0) return true;
+    constexpr int rights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+    // (out of the bounding set too: a program started by root would else get them back)
+    for (const int right : rights)
+        if (::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0) return false;
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int right : rights) {
+        const uint32_t bit = CAP_TO_MASK(right);
+        data[CAP_TO_INDEX(right)].effective &= ~bit;
+        data[CAP_TO_INDEX(right)].permitted &= ~bit;
+        data[CAP_TO_INDEX(right)].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+/// true when the probe could open the file for reading (a child process tries, with the rights
+/// of the probe).
+bool ProbeCanRead(const fs::path& file)
+{
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        if (!DropReadRights()) ::_exit(2);
+        const int fd = ::open(file.c_str(), O_RDONLY);
+        ::_exit(fd >= 0 ? 0 : 1);
+    }
+    int status = 0;
+    if (pid < 0 || ::waitpid(pid, &status, 0) != pid || !WIFEXITED(status)) return true;
+    return WEXITSTATUS(status) != 1;
 }
 
 /// A copy of the program folder with the probe under every program's name. The ephemeris file
@@ -597,14 +760,25 @@ pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::p
     envp.push_back(nullptr);
     const std::string exe = (folder / program).string();
     std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     const std::string log = (out / "output.txt").string();
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    // (a child of a fork does only what is safe before exec: no allocation, no lock)
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        if (!DropReadRights()) {
+            static const char text[] = "damage table: the probe could not give up root's right to read any file\n";
+            [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
+            ::_exit(126);
+        }
+        ::execve(exe.c_str(), argv.data(), envp.data());
+        static const char text[] = "damage table: the probe could not be started\n";
+        [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
+        ::_exit(127);
+    }
+    ::close(fd);
     return pid;
 }
 
@@ -736,14 +910,23 @@ std::vector<std::string> InstalledFiles(const fs::path& folder)
 }
 
 /// true when the damaged bytes are still there: the file unchanged, or moved aside beside it as
-/// "<name>.unreadable..." with exactly those bytes.
-bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& damaged)
+/// "<name>.unreadable..." with exactly those bytes; for a folder in place of the file, that folder
+/// (there or moved aside so).
+bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& damaged, TForm form)
 {
+    const auto same = [&](const fs::path& p) {
+        if (form == AsFolder) return fs::is_directory(fs::symlink_status(p));
+        if (!fs::is_regular_file(fs::symlink_status(p))) return false;
+        // (a file the program could not read is read here all the same)
+        std::error_code ec;
+        if (form == AsUnreadable) fs::permissions(p, fs::perms::owner_read, fs::perm_options::add, ec);
+        return ReadBytes(p) == damaged;
+    };
     const fs::path file = folder / rel;
-    if (fs::exists(file) && ReadBytes(file) == damaged) return true;
+    if (same(file)) return true;
     const std::string prefix = file.filename().string() + ".unreadable";
     for (const auto& e : fs::directory_iterator(file.parent_path()))
-        if (e.path().filename().string().rfind(prefix, 0) == 0 && ReadBytes(e.path()) == damaged) return true;
+        if (e.path().filename().string().rfind(prefix, 0) == 0 && same(e.path())) return true;
     return false;
 }
 
@@ -762,7 +945,7 @@ struct TVerdict {
     std::string Seen;  // what was seen, for the failure report
 };
 
-TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, const TBytes& bytes)
+TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, const TBytes& bytes, TForm form)
 {
     std::ostringstream seen;
     if (!damaged.Reported) {
@@ -776,7 +959,7 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
     const bool samePicture = shown && intact.End == "shown" && picture == intactPicture &&
                              SameImages(damaged.ModalPictures, intact.ModalPictures) &&
                              SameImages(damaged.FormPictures, intact.FormPictures);
-    const bool kept = BytesKept(damaged.Folder, rel, bytes);
+    const bool kept = BytesKept(damaged.Folder, rel, bytes, form);
 
     // (B) nothing read was touched: no new message, the same window.
     if (added.empty() && samePicture) return {true, "same as intact"};
@@ -816,7 +999,8 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
     std::string s = seen.str();
     if (s.size() >= 2) s.resize(s.size() - 2);
     for (const auto& m : added) {
-        std::string one = m;
+        // (a message that quotes a line of 1 MiB is cut)
+        std::string one = m.size() > 400 ? m.substr(0, 400) + "... (" + std::to_string(m.size()) + " bytes)" : m;
         for (char& c : one)
             if (c == '\r' || c == '\n') c = ' ';
         s += "\n      new " + one;
@@ -880,6 +1064,16 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         ASSERT_TRUE(first.Result.Reported) << row.Programs.front() << " did not start in the intact installation";
     }
     ASSERT_TRUE(fs::exists(templ / rel)) << rel << " is not in the installation";
+    {
+        // A file of mode 000 must be one that the probe cannot read (not so for root).
+        const fs::path trial = base / "unreadable-trial";
+        PutDamaged(trial, "x", AsUnreadable);
+        ASSERT_FALSE(ProbeCanRead(trial))
+            << "the probe can read a file of mode 000 (user " << ::geteuid()
+            << "): the case \"no read permission\" would not be one; run the test as a user without the right to "
+               "read any file, or as root with the right to change its capabilities (CAP_SETPCAP)";
+        fs::remove(trial);
+    }
     const TBytes original = ReadBytes(templ / rel);
     ASSERT_FALSE(original.empty()) << rel << " is empty in the installation";
     const std::string code = row.TypesAccessCode ? AccessCodeOf(original) : std::string();
@@ -906,7 +1100,9 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     for (const char* program : row.Programs) {
         const TRun& run = intact[program]->Result;
         ASSERT_TRUE(run.Reported && run.End == "shown")
-            << program << " does not start in the intact installation (" << run.End << ")";
+            << program << " does not start in the intact installation ("
+            << (run.Reported ? run.End : "no report; output: " + ReadBytes(intact[program]->Out / "output.txt").substr(0, 500))
+            << ")";
     }
 
     std::ostringstream summary;
@@ -916,6 +1112,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     int number = 0;
     for (const TDamage& damage : Damages) {
         ++number;
+        if ((row.NumberKindsOnly && !damage.OfNumber) || (row.ReadingAsAbove && damage.OfReading)) continue;
         const std::optional<TBytes> bytes = damage.Apply(row, original);
         if (!bytes) continue;
         for (const char* program : row.Programs) {
@@ -927,13 +1124,13 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             const fs::path dir = base / (std::to_string(number) + "-" + program);
             j->Folder = row.OnePath ? base / "run" : dir / "inst";
             j->Out = dir / "out";
-            j->Prepare = [j, &templ, &rel, bytes] {
+            j->Prepare = [j, &templ, &rel, bytes, &damage] {
                 CopyInstallation(templ, j->Folder);
-                WriteBytes(j->Folder / rel, *bytes);
+                PutDamaged(j->Folder / rel, *bytes, damage.Form);
             };
             j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir, &code] {
                 const TRun& before = intact[j->Program]->Result;
-                TVerdict v = Judge(before, j->Result, rel, *bytes);
+                TVerdict v = Judge(before, j->Result, rel, *bytes, damage.Form);
                 if (!code.empty() && (Shows(j->Result, code) || Shows(before, code))) {
                     v.Pass = false;
                     v.Seen = "a message or window text shows the access code; " + v.Seen;
