@@ -40,8 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(ColoursInRange(read));
     FUZZ_CHECK(std::isfinite(read.WideOrb) && std::isfinite(read.TightOrb) && std::isfinite(read.HalfSumOrb));
     FUZZ_CHECK(std::isfinite(read.HalfSumHarmonic) && read.HalfSumHarmonic > 0);
-    FUZZ_CHECK(r.Found == (r.BadLine == 0));
-    if (r.BadLine != 0) FUZZ_CHECK(AisyouSetteiLines(read) == AisyouSetteiLines(before) && !r.Message.empty());
+    // Taken whole, or refused (a bad line, or bytes of no text the writer leaves) with a message
+    // and nothing taken.
+    FUZZ_CHECK(!r.Found || r.BadLine == 0);
+    if (!r.Found) FUZZ_CHECK(AisyouSetteiLines(read) == AisyouSetteiLines(before) && !r.Message.empty());
     if (r.HarmonicRefused) FUZZ_CHECK(!r.Message.empty());
 
     // The half-sum dial of the settings read: every midpoint a number (a harmonic of 1e80 leaves
@@ -51,11 +53,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const THalfSumEntry& e : HalfSumEntries(lon, read.HalfSumHarmonic))
         FUZZ_CHECK(std::isfinite(e.M) && std::fabs(e.M) <= 360);
 
-    // The parser on the same lines gives what the file reader took.
-    TAisyouSettings parsed;
-    AisyouSetteiWhite(parsed);
-    (void)AisyouSetteiParse(rtl::ReadAllLines(AisyouSetteiPath(3), rtl::TIoMode::Unchecked), parsed);
-    FUZZ_CHECK(AisyouSetteiLines(parsed) == AisyouSetteiLines(read));
+    // The parser on the same lines gives what the file reader took (when it took the file).
+    if (r.Found) {
+        TAisyouSettings parsed;
+        AisyouSetteiWhite(parsed);
+        (void)AisyouSetteiParse(rtl::ReadAllLines(AisyouSetteiPath(3), rtl::TIoMode::Unchecked), parsed);
+        FUZZ_CHECK(AisyouSetteiLines(parsed) == AisyouSetteiLines(read));
+    }
 
     // Saved as set 4 and read back over the defaults: the same thirteen lines, nothing refused.
     FUZZ_CHECK(AisyouSetteiWrite(4) == 0);

@@ -194,8 +194,9 @@ std::function<void(const fs::path&)> FolderInPlaceOf(const char* file)
 
 const std::vector<std::string> Range{"範囲外"};
 const std::vector<std::string> Ephemeris{"eph/TEV64eph.dat"};
-/// (the file by its name, or what it is: a missing file has no path to name)
-const std::vector<std::string> BaseSettings{"VmqxTEV64.dat", "基本設定"};
+/// (the file by its name, or the message that the settings are still to be made: a missing file
+/// has no path to name; the dialog's own title "基本設定" alone is no message)
+const std::vector<std::string> BaseSettings{"VmqxTEV64.dat", "基本設定の必要があります"};
 
 const std::vector<TFollow> HoroscopeFollows{
     {"window", "", "", false},
