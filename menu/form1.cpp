@@ -162,7 +162,7 @@ void TForm1::FormCreate(vcl::TObject*)
     // dialog); it stays as it is until the menu is written again, which moves it aside first.
     const TMenuFileRead menu = MenuRead(MenuFilePath(), MenuSlots);
     const bool damaged = menu.Fault == TMenuFileFault::NoText || menu.Fault == TMenuFileFault::CutShort ||
-                         menu.Fault == TMenuFileFault::BadLine;
+                         menu.Fault == TMenuFileFault::BadLine || menu.Fault == TMenuFileFault::Unreadable;
     if (damaged && !MenuFileDamaged)
         vcl::ShowMessage(MenuFileFaultText(menu, StaticText3->Caption()));
     MenuFileDamaged = damaged;

@@ -5,6 +5,7 @@
 
 #include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -15,8 +16,12 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
 {
     TMenuFileRead read;
     read.Path = TEV64vmqxcommA1::InstalledPath(FileName);
-    if (!rtl::FileExists(FileName)) {
+    if (!rtl::FileExists(FileName) && !TEV64vmqxcommA1::IsTakenByOther(FileName)) {
         read.Fault = TMenuFileFault::Missing;
+        return read;
+    }
+    if (rtl::UnreadableAt(read.Path) != rtl::TUnreadable::None) {
+        read.Fault = TMenuFileFault::Unreadable;
         return read;
     }
     // The bytes are judged first (a failure to read them is left to the checked read below, which
@@ -108,6 +113,9 @@ std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& edit
         return file + " を読めません（" +
                (read.Cause.empty() ? std::string("空のファイルか、壊れているか、文字コードの違うファイルです") : read.Cause) +
                "）。プログラムのボタンは空のままです。" + again;
+    case TMenuFileFault::Unreadable:
+        return file + TEV64vmqxcommA1::CannotOpenText(read.Path) + "プログラムのボタンは空のままです。" +
+               TEV64vmqxcommA1::CannotOpenAdvice(read.Path);
     case TMenuFileFault::CutShort:
         return file + " は途中で切れています。切れる前までのボタンを表示します。" + again;
     }

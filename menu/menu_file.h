@@ -32,6 +32,8 @@ enum class TMenuFileFault : uint8_t {
     BadLine,   // one of its first 64 lines is no program name or caption (IsBadShortLine: a CR
                // left of a file saved with CR CR LF, a control character, longer than any name):
                // nothing was read
+    Unreadable,  // there but not to be read (a folder under its name, no read permission): nothing
+                 // was read
 };
 
 /// A read of the menu file: what was wrong, and where.

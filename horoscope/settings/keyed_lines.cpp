@@ -36,6 +36,13 @@ bool TKeyedReader::ReadToken(std::string_view& token)
     if (Pos >= Bytes.size() || IsLineEnd(Bytes[Pos])) return false;
     const size_t start = Pos;
     while (Pos < Bytes.size() && !IsSeparator(Bytes[Pos])) ++Pos;
+    // The writers end every line with CR LF: a CR of its own right after a value (a line cut in
+    // two, or CR CR LF) would end the key's line there and leave its other values as they were
+    // without a word, so the value is not read whole.
+    if (Pos < Bytes.size() && Bytes[Pos] == '\r' && (Pos + 1 >= Bytes.size() || Bytes[Pos + 1] != '\n')) {
+        Error = rtl::ioerr::InvalidNumber;
+        return false;
+    }
     token = std::string_view(Bytes).substr(start, Pos - start);
     return true;
 }

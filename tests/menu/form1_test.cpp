@@ -429,6 +429,11 @@ TEST_F(MenuWindow, ReportsAMenuFileThatCannotBeWritten)
 {
     fs::create_directories(Install + MenuFileName);  // a folder where the file should be
     TForm1* f = Open();
+    // told at start with its path and cause
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_NE(dialogs->Requests[0].Text.find(MenuFileName), std::string::npos) << dialogs->Requests[0].Text;
+    EXPECT_NE(dialogs->Requests[0].Text.find("フォルダ"), std::string::npos) << dialogs->Requests[0].Text;
+    dialogs->Requests.clear();
     f->CheckBox1->Checked = true;
     dialogs->Then(vcl::mrCancel);
     dialogs->Then(vcl::mrNo);

@@ -75,6 +75,23 @@ TEST(MenuRead, LeavesSlotsAloneWithoutAFile)
     EXPECT_EQ(slots, Prefilled());
 }
 
+// A folder under the menu file's name had been taken for no file: the menu came up empty without a
+// word. It is named with its path and what to do, and nothing is taken.
+TEST(MenuRead, AFolderInPlaceOfTheFileIsNamed)
+{
+    TTempDir dir;
+    const std::string path = dir.Path + "VmqxTEV64MENU.dat";
+    std::filesystem::create_directories(path);
+    TMenuSlots slots = Prefilled();
+    const TMenuFileRead read = MenuRead(path, slots);
+    EXPECT_EQ(read.Fault, TMenuFileFault::Unreadable);
+    EXPECT_EQ(slots, Prefilled());
+    const std::string text = MenuFileFaultText(read, "編集");
+    EXPECT_NE(text.find("メニューファイル " + path), std::string::npos) << text;
+    EXPECT_NE(text.find("フォルダ"), std::string::npos) << text;
+    EXPECT_TRUE(std::filesystem::is_directory(path)) << "the folder stays where it is";
+}
+
 // A menu file in the code page as an installation holds it: bare names, a path, Japanese
 // captions, and empty slots up to 64 lines.
 std::string HandMadeMenu()

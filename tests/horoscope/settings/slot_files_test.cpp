@@ -365,6 +365,9 @@ TEST_F(SettingsFolder, DamagedSlotIsNeverHalfRead)
         {"real on a whole-number key", "CBA:= 255\r\nNOD:= 1.5\r\n"},
         {"unreadable colour point", "CBA:= 255\r\nNOD:= 2\r\nCPS:= 1 x 3\r\n"},
         {"colour beyond 32 bits", "CBA:= 255\r\nCLI:= 99999999999\r\n"},
+        // a CR of its own ends the line there: the key kept its other values without a word
+        {"CR right after a number", "CBA:= 255\r\nNOD:= 2\r 0\r\n"},
+        {"CR CR LF line ends", "CBA:= 255\r\r\nNOD:= 2\r\r\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
