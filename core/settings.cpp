@@ -416,19 +416,27 @@ std::string VMQXvarsion(UvmqxBaseSettei Settei)
 {
     // A damaged file has no version line to show: the version commands name it instead.
     const std::string path = Settei.SYSTEMDAT + "vmver.txt";
+    const std::string named = "（版のファイル " + InstalledPath(path);
+    const std::string putBack = "インストールしたときのファイルに入れ直すか、スイートを入れ直してください）";
     std::string bytes;
-    if (const TTextFileState state = TextFileState(path, bytes);
-        state != TTextFileState::Missing && state != TTextFileState::Unreadable) {
-        if (const std::string cause = TextDamageCause(bytes); !cause.empty())
-            return "（版のファイル " + InstalledPath(path) + " を読めません（" + cause +
-                   "）。インストールしたときのファイルに入れ直すか、スイートを入れ直してください）";
-    }
+    const TTextFileState state = TextFileState(path, bytes);
+    if (state == TTextFileState::Missing) return "unknown";
+    // A folder under its name or a file without read permission: there, and not to be read.
+    if (state == TTextFileState::Unreadable) return named + CannotOpenText(path) + CannotOpenAdvice(path) + "）";
+    if (const std::string cause = TextDamageCause(bytes); !cause.empty())
+        return named + " を読めません（" + cause + "）。" + putBack;
+    // The first line is the version: a line of no version's length (a CR left in it, a megabyte of
+    // text) is no version to show.
+    const size_t end = bytes.find('\n');
+    std::string_view line = std::string_view(bytes).substr(0, end);
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    if (IsBadShortLine(line)) return named + " を読めません（1 行目が版の行ではありません）。" + putBack;
     try {
-        rtl::TTextFile f(Settei.SYSTEMDAT + "vmver.txt");
+        rtl::TTextFile f(path);
         f.Reset();
-        std::string line = f.ReadLn();
+        std::string first = f.ReadLn();
         f.CloseFile();
-        return line;
+        return first;
     } catch (const rtl::EInOutError&) {
         return "unknown";
     }

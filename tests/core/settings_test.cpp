@@ -512,6 +512,16 @@ TEST_F(SetteiTest, DamagedVersionFileIsNamed)
         EXPECT_EQ(text.rfind("（版のファイル " + path + " を読めません（", 0), 0u) << text;
         EXPECT_NE(text.find("入れ直して"), std::string::npos) << text;
     }
+    // A version line of a megabyte (every version command had laid it out whole, one of them for
+    // longer than a user waits), and a folder under the file's name (shown as "unknown").
+    Dir.WriteBytes("sys/vmver.txt", "TEV64 Ver. 0.1" + std::string(1 << 20, 'x') + "\r\n");
+    std::string text = TEV64vmqxcommA1::VMQXvarsion(s);
+    EXPECT_EQ(text.rfind("（版のファイル " + path + " を読めません（", 0), 0u) << text.substr(0, 200);
+    std::filesystem::remove(path);
+    std::filesystem::create_directories(path);
+    text = TEV64vmqxcommA1::VMQXvarsion(s);
+    EXPECT_EQ(text.rfind("（版のファイル " + path + " を開けません（", 0), 0u) << text;
+    EXPECT_NE(text.find("フォルダ"), std::string::npos) << text;
 }
 
 }  // namespace
