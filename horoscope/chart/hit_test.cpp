@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/angles.h"
+#include "core/text_file_check.h"
 #include "horoscope/chart/damaged_files.h"
 #include "horoscope/chart/drawing_geometry.h"
 #include "platform/rtl/numbers.h"
@@ -114,7 +115,8 @@ int32_t HintKindOfItem(std::string_view item) noexcept
 std::string SabianFilePath(const std::string& systemFolder, const std::string& language)
 {
     const std::string own = systemFolder + "sabian." + language;
-    if (!language.empty() && rtl::FileExists(own)) return own;
+    // a folder under the language's name is that file, not to be read: it is named, never passed over
+    if (!language.empty() && (rtl::FileExists(own) || TEV64vmqxcommA1::IsTakenByOther(own))) return own;
     return systemFolder + "sabian.txt";
 }
 

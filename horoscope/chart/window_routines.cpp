@@ -11,6 +11,7 @@
 #include "core/text.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/damaged_files.h"
+#include "horoscope/chart/hit_test.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -271,8 +272,7 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
 
 std::array<std::string, 360> ReadSabianTexts(const std::string& systemFolder, const std::string& language)
 {
-    std::string path = systemFolder + "sabian." + language;
-    if (language.empty() || !rtl::FileExists(path)) path = systemFolder + "sabian.txt";
+    std::string path = SabianFilePath(systemFolder, language);
     // Emptied, of other bytes or saved as UTF-16 it listed 360 blank or garbled texts.
     CheckSabianFile(path);
     std::array<std::string, 360> texts;

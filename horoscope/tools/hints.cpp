@@ -111,7 +111,8 @@ int32_t AspectPairBlock(int32_t a, int32_t b) noexcept
 std::string HintFilePath(const std::string& systemFolder, const std::string& name, const std::string& language)
 {
     const std::string own = systemFolder + name + "." + language;
-    if (!language.empty() && rtl::FileExists(own)) return own;
+    // a folder under the language's name is that file, not to be read: it is named, never passed over
+    if (!language.empty() && (rtl::FileExists(own) || TEV64vmqxcommA1::IsTakenByOther(own))) return own;
     return systemFolder + name + ".txt";
 }
 

@@ -198,6 +198,13 @@ TEST_F(HintFileTest, DamagedOrMissingHintFilesAreNamed)
             << folder;
         EXPECT_EQ(folder.find("読み取り権限"), std::string::npos) << folder;
         fs::remove(missing);
+        // A folder under the language's own name is that file, not to be read: it is named, and the
+        // ".txt" one is not looked for in its place (which named a file that was never there).
+        fs::create_directory(Dir + f.File);
+        EXPECT_EQ(HintFileOfMode(Dir, "jpn", f.Mode), Dir + f.File);
+        const std::string own = HintFileProblem(Dir, "jpn", f.Mode);
+        EXPECT_EQ(own.rfind("ヒントのファイル " + Dir + f.File + " を開けません（ファイルではなくフォルダです）。", 0), 0u) << own;
+        fs::remove(Dir + f.File);
     }
     EXPECT_EQ(HintFileProblem(Dir, "jpn", 9), "") << "a mode without a file";
 }
