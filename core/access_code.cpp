@@ -62,14 +62,27 @@ bool ConstantTimeEquals(const std::string& a, const std::string& b) noexcept
 
 std::string AccessCodeFileProblem(const std::string& path)
 {
+    const std::string named = "エキスパート設定のファイル " + InstalledPath(path);
     std::string bytes;
     const TTextFileState state = TextFileState(path, bytes);
-    const std::string cause = state == TTextFileState::Missing || state == TTextFileState::Unreadable
-                                  ? std::string()
-                                  : TextDamageCause(bytes);
+    if (state == TTextFileState::Missing) return {};
+    // A folder under its name, or a file without read permission: there, and no code can match.
+    if (state == TTextFileState::Unreadable)
+        return named + CannotOpenText(path) + "パスワードを確かめられません。" + CannotOpenAdvice(path);
+    std::string cause = TextDamageCause(bytes);
+    // A code line of no code's length (a megabyte run into it, a CR left in it) is no code either.
+    for (size_t from = 0, number = 1; cause.empty() && from < bytes.size(); ++number) {
+        size_t end = bytes.find('\n', from);
+        if (end == std::string::npos) end = bytes.size();
+        std::string_view line = std::string_view(bytes).substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        if (line.starts_with("PAS:=") && IsBadShortLine(line))
+            cause = std::to_string(number) + " 行目がパスワードの行ではありません";
+        from = end + 1;
+    }
     std::fill(bytes.begin(), bytes.end(), '\0');  // the code is kept no longer than the judgement
     if (cause.empty()) return {};
-    return "エキスパート設定のファイル " + InstalledPath(path) + " を読めません（" + cause +
+    return named + " を読めません（" + cause +
            "）。パスワードを確かめられません。インストールしたときのファイルに入れ直すか、スイートを入れ直してください。";
 }
 

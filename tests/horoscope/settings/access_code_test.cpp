@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <cctype>
+#include <filesystem>
 
 #include "settings_fixture.h"
 #include "tests/horoscope/damaged_text_files.h"
@@ -63,8 +64,19 @@ TEST_F(SettingsFolder, DamagedExpertCodeFileIsNamed)
         settings_test::WriteBytes(path, file);
         EXPECT_EQ(st::ExpertCodeFileProblem(), "") << file;
     }
+    // A megabyte run into the code's line, and a folder under the file's name: they had closed
+    // the expert mode as if the code were wrong.
+    settings_test::WriteBytes(path, "PAS:= Zq7Kx9a" + std::string(1 << 20, 'x') + "\r\n");
+    EXPECT_FALSE(st::ExpertCodeMatches("Zq7Kx9a"));
+    std::string problem = st::ExpertCodeFileProblem();
+    EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + " を読めません（1 行目", 0), 0u) << problem.substr(0, 300);
+    EXPECT_EQ(problem.find("Zq7Kx9a"), std::string::npos) << "the code is never shown";
     std::filesystem::remove(path);
     EXPECT_EQ(st::ExpertCodeFileProblem(), "");
+    std::filesystem::create_directories(path);
+    problem = st::ExpertCodeFileProblem();
+    EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + " を開けません（ファイルではなくフォルダです）", 0), 0u) << problem;
+    std::filesystem::remove(path);
 }
 
 TEST(ConstantTimeEquals, ComparesWholeTexts)
