@@ -2,7 +2,9 @@
 
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/settings/keyed_lines.h"
+#include "core/missing_file_texts.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/textfile.h"
 
 namespace TEV64nptKZ701settei {
@@ -152,6 +154,11 @@ int32_t ReadColor(const std::string& FileName)
     const TPresetRead r = ReadColorFile(FileName, cs::Kcacolor, cs::Kcaline, cs::KChartColor);
     if (r.Code == 0 && r.Damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
         cs::ChartMessage(PresetDamagedMessage(FileName, r.Damage, "配色は変わりません。"));
+    // There but not to be read (a folder under its name, no read permission): told as well, where
+    // the colours had silently stayed.
+    if (r.Code != 0 && rtl::UnreadableAt(FileName) != rtl::TUnreadable::None && cs::ChartMessage != nullptr)
+        cs::ChartMessage("配色ファイル " + FileName + TEV64vmqxcommA1::CannotOpenText(FileName) + "配色は変わりません。" +
+                         TEV64vmqxcommA1::CannotOpenAdvice(FileName));
     return r.Code != 0 ? r.Code : r.Damage != cs::TTextDamage::None ? rtl::ioerr::InvalidNumber : 0;
 }
 

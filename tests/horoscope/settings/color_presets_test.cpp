@@ -183,6 +183,17 @@ TEST_F(SettingsFolder, DamagedPresetsColourNothingAndAreNamed)
         EXPECT_NE(Messages[0].find("配色は変わりません。インストールしたときのファイルに入れ直す"), std::string::npos)
             << Messages[0];
     }
+    // A folder under the preset's name had left the colours as they were without a word.
+    fs::remove(path);
+    fs::create_directories(path);
+    Messages.clear();
+    EXPECT_NE(st::ReadColor(path), 0);
+    EXPECT_EQ(cs::KChartColor.Back, 0x123456);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_EQ(Messages[0].rfind("配色ファイル " + path + " を開けません（ファイルではなくフォルダです）。配色は変わりません。", 0), 0u)
+        << Messages[0];
+    EXPECT_TRUE(fs::is_directory(path)) << "the folder stays where it is";
+    fs::remove(path);
 
     // The white preset that completes the factory defaults.
     const std::string white = Path("TEV64horoKZColorWhite.ivm");
