@@ -12,9 +12,22 @@ std::string EphemerisFileMissingText(const std::string& path)
 {
     if (rtl::Trim(path).empty())
         return "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。";
+    if (std::string text = EphemerisCannotOpenText(path); !text.empty()) return text;
     if (!rtl::FileExists(path))
         return "天文暦ファイル " + path + " が見つかりません。基本設定の天文暦ファイル名を確かめてください。";
     return {};
+}
+
+std::array<std::string, 2> EphemerisCannotOpenLines(const std::string& path)
+{
+    if (rtl::Trim(path).empty() || rtl::UnreadableAt(path) == rtl::TUnreadable::None) return {};
+    return {"天文暦ファイル " + InstalledPath(path) + CannotOpenText(path), CannotOpenAdvice(path)};
+}
+
+std::string EphemerisCannotOpenText(const std::string& path)
+{
+    const std::array<std::string, 2> lines = EphemerisCannotOpenLines(path);
+    return lines[0] + lines[1];
 }
 
 std::string EphemerisExplainedFailureText(const std::string& path, int64_t et, double zone)

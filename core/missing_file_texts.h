@@ -2,15 +2,24 @@
 // What a program says when a file the base settings lead to (the ephemeris file, a language file)
 // is not there, or when the symbol font of the program folder is damaged: fixed Japanese texts,
 // since the language texts may be missing too when this happens.
+#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace TEV64vmqxcommA1 {
 
-/// "天文暦ファイルが設定されていません。…" when path is empty (or blank), "天文暦ファイル <path>
-/// が見つかりません。…" when no file is there; empty when the file exists.
+/// "天文暦ファイルが設定されていません。…" when path is empty (or blank), EphemerisCannotOpenText
+/// when something that cannot be read stands there, "天文暦ファイル <path> が見つかりません。…"
+/// when nothing is there; empty when a readable file is there.
 [[nodiscard]] std::string EphemerisFileMissingText(const std::string& path);
+
+/// "天文暦ファイル <path> を開けません（<cause>）。<what to do>" (the path as installed) when a
+/// folder or a file without read permission stands at path (rtl::UnreadableAt); empty otherwise.
+[[nodiscard]] std::string EphemerisCannotOpenText(const std::string& path);
+/// The same in two lines, for a chart that says it in its place: the file and the cause, and what
+/// to do; both empty when EphemerisCannotOpenText is.
+[[nodiscard]] std::array<std::string, 2> EphemerisCannotOpenLines(const std::string& path);
 
 /// The text for a failed read of the moment et (at the zone offset in days) that the file itself
 /// explains: a damaged file or a moment outside it (EphemerisFailureMessage), a file not set or

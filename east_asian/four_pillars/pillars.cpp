@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/missing_file_texts.h"
 #include "east_asian/sexagenary.h"
 #include "platform/rtl/checked.h"
 #include "platform/rtl/errors.h"
@@ -94,6 +95,7 @@ std::array<std::string, 2> SichuRangeLines()
 {
     const std::string& path = SichuSettei.EPHEMERIS;
     if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return {EphemerisDamagedText(path), EphemerisDamagedAdvice};
+    if (std::array<std::string, 2> lines = EphemerisCannotOpenLines(path); !lines[0].empty()) return lines;
     int64_t first = 0, end = 0;
     double firstDate = 0, lastDate = 0;
     if (SichuSpan(first, end) != 0 || !WholeLocalDays(first, end, SichuSettei.ddu, firstDate, lastDate))

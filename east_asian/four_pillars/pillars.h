@@ -29,7 +29,8 @@ int32_t SichuSpan(int64_t& first, int64_t& end);
 
 /// The two lines that say why a chart was not drawn: "天文暦の範囲外です" and the whole local days
 /// (at the zone ddu of SichuSettei) of SichuSpan, "1801年01月07日～2399年12月26日" at +09:00
-/// (empty when there are none), or, for a damaged ephemeris file, the file's path and what to do.
+/// (empty when there are none), or, for a damaged ephemeris file or one that cannot be opened, the
+/// file's path (with the cause) and what to do.
 [[nodiscard]] std::array<std::string, 2> SichuRangeLines();
 
 /// The moment (ephemeris seconds) nearest to moment at which the Sun's longitude equals

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/missing_file_texts.h"
 #include "platform/rtl/errors.h"
 #include "tests/damaged_ephemeris.h"
 
@@ -268,6 +269,41 @@ TEST_F(DamagedEphemerisPiece, RunsAtTheEdgesOfWhatABlockShowsAreReadAsIntactOrRe
             (void)Check(std::string(e.Name) + ", block " + std::to_string(k), k * BlockBytes + e.Start,
                         std::vector<char>(100, '\0'));
     }
+}
+
+}  // namespace
+
+namespace {
+
+// What stands under the file's name but cannot be read (a folder; a file of mode 000, where the
+// permissions hold for this user) is named with its path, the cause and what to do, not taken
+// for a missing file nor left to the program's text without a path.
+TEST(EphemerisCannotOpen, FolderOrFileWithoutReadPermissionIsNamedWithTheCause)
+{
+    const int64_t et = YYMMDDHHMSSCtoEphmerisTime(1984, 2, 4, 12, 0, 0, 0.375, 0);
+    const std::string folder = TempPath("folder.dat");
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    EXPECT_EQ(EphemerisExplainedFailureText(folder, et, 0.375),
+              "天文暦ファイル " + folder +
+                  " を開けません（ファイルではなくフォルダです）。その名前のフォルダを別の場所に移すか名前を変えて、"
+                  "ファイルを置き直してください。");
+    EXPECT_EQ(EphemerisCannotOpenLines(folder)[1], "その名前のフォルダを別の場所に移すか名前を変えて、ファイルを置き直してください。");
+    EXPECT_TRUE(std::filesystem::is_directory(folder)) << "the folder is left in place";
+    std::filesystem::remove_all(folder);
+
+    const std::string locked = TempPath("locked.dat");
+    std::filesystem::copy_file(Installed, locked, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    if (std::ifstream(locked).is_open()) {
+        // root reads it all the same: the file is whole to it.
+        EXPECT_EQ(EphemerisCannotOpenText(locked), "");
+    } else {
+        EXPECT_EQ(EphemerisExplainedFailureText(locked, et, 0.375),
+                  "天文暦ファイル " + locked + " を開けません（読み取りの権限がありません）。ファイルの読み取りの権限を確かめてください。");
+    }
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    std::filesystem::remove(locked);
 }
 
 }  // namespace

@@ -145,11 +145,12 @@ void TForm1::FormCreate()
 
 namespace {
 
-// A colour file of the program's own that is there but cannot be taken is named, and kept aside
+// A colour file of the program's own that is there (a folder too) but cannot be taken is named, and kept aside
 // when damaged (登録 writes it again); the program goes on with the default colours or names.
 void TellOwnFile(const std::string& path, EastAsian::TOwnFileFault fault, const char* consequence)
 {
-    if (fault == EastAsian::TOwnFileFault::None || !rtl::FileExists(path)) return;
+    if (fault == EastAsian::TOwnFileFault::None) return;
+    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) return;  // not there: no word
     const std::string aside = EastAsian::SetOwnFileAside(path, fault);
     vcl::ShowMessage(EastAsian::OwnFileMessage(path, fault, consequence, aside));
 }

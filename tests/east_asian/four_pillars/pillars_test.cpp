@@ -275,4 +275,21 @@ TEST(SichuRangeLines, DamagedEphemerisFileIsReportedAsDamaged)
     std::filesystem::remove_all(folder);
 }
 
+// A folder in place of the file is named with its path, the cause and what to do: it had been
+// told only as a moment outside the file's days, with no path.
+TEST(SichuRangeLines, FolderInPlaceOfTheEphemerisFileIsNamedWithTheCause)
+{
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sichu_folder.dat";
+    std::filesystem::remove_all(folder);
+    std::filesystem::create_directory(folder);
+    sichu_test::UseJapan();
+    SichuSettei.EPHEMERIS = folder.string();
+    EXPECT_FALSE(SichuChart(sichu_test::Jst(1984, 2, 4, 12, 0, 0), TSichuInput{135}).InEphemeris);
+    const std::array<std::string, 2> lines = SichuRangeLines();
+    EXPECT_EQ(lines[0], "天文暦ファイル " + folder.string() + " を開けません（ファイルではなくフォルダです）。");
+    EXPECT_EQ(lines[1], "その名前のフォルダを別の場所に移すか名前を変えて、ファイルを置き直してください。");
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
+    std::filesystem::remove_all(folder);
+}
+
 }  // namespace

@@ -151,6 +151,32 @@ TEST(SichuColourFiles, DamagedColourFilesAreNamedKeptAsideAndTheDefaultsUsed)
     SichuSettei = settingsBefore;
 }
 
+// A folder under the colour file's name had been taken for no file: the default colours without a word.
+TEST(SichuColourFiles, FolderInPlaceOfTheColourFileIsNamedAndTheDefaultsUsed)
+{
+    const auto settingsBefore = SichuSettei;
+    const eastasiantest::TInstallationWithSettings install("sichu_colour_folder", eastasiantest::InstalledBaseSettings());
+    std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+    const std::string file = install.Dir + "sysTEV64/Sichuc0.ivm";
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directory(file);
+    SichuSettei = {};
+    vcltest::TDialogScript dialogs;
+    auto* form = new TForm1(vcl::Application);
+    const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("その名前のフォルダを別の場所に移すか名前を変えて"), std::string::npos) << m[0];
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
+    EXPECT_EQ(ColorSet.Back, TColorSet{}.Back);
+    delete form;
+    ColorSet = {};
+    ColorSetApply();
+    ColorSetNames = DefaultSetNames;
+    SichuSettei = settingsBefore;
+}
+
 // "流年+" eleven times moves the flow rows eleven years; the flow months keep starting at 寅.
 TEST_F(SichuWindow, FlowYearCommandsMoveTheRows)
 {

@@ -554,6 +554,40 @@ TEST(SyukuStartUp, DamagedSettingsFileIsNamedKeptAsideAndTheDefaultsUsed)
     }
 }
 
+// A folder under the settings file's name had been taken for no file: the defaults without a word.
+TEST(SyukuStartUp, FolderInPlaceOfTheSettingsFileIsNamedAndTheDefaultsUsed)
+{
+    const std::string dir = vcltest::TempDir("syuku_settings_folder");
+    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
+                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat",
+                               std::filesystem::copy_options::overwrite_existing);
+    const std::string file = dir + "/TEV64Syuku.ivm";
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directory(file);
+    std::filesystem::remove(dir + "/NatDTemp.tmp");
+    const std::filesystem::path previous = std::filesystem::current_path();
+    vcltest::TDialogScript dialogs;
+    dialogs->ThenAnswer(vcl::mrOk);
+    auto* form = new TForm1(nullptr);
+    vcltest::ShowForm(form);
+    const size_t before = dialogs->Requests.size();
+    form->StartUp(dir);
+    std::filesystem::current_path(previous);
+    std::vector<std::string> m;
+    for (size_t i = before; i < dialogs->Requests.size(); ++i) m.push_back(dialogs->Requests[i].Text);
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find(SyukuSetteiDefaultsText), std::string::npos) << m[0];
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
+    EXPECT_EQ(form->Colours.BackColor, TSyukuSettei{}.BackColor);
+    EXPECT_EQ(SyukuCount, 27);
+    delete form;
+    SyukuCount = 27;
+    SyukuMethod = 0;
+}
+
 }  // namespace
 
 namespace {

@@ -176,6 +176,32 @@ TEST(SibiWindow, DamagedColourFileIsNamedKeptAsideAndTheDefaultsUsed)
     vmqxBaseSettei = settingsBefore;
 }
 
+// A folder under the colour file's name had been taken for no file: the default colours without a word.
+TEST(SibiWindow, FolderInPlaceOfTheColourFileIsNamedAndTheDefaultsUsed)
+{
+    const auto settingsBefore = vmqxBaseSettei;
+    const eastasiantest::TInstallationWithSettings install("sibi_colour_folder", eastasiantest::InstalledBaseSettings());
+    std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+    const std::string file = install.Dir + "sysTEV64/" + ColourFileName;
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directory(file);
+    vmqxBaseSettei = {};
+    vcltest::TDialogScript dialogs;
+    auto* form = new TForm1(vcl::Application);
+    const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+    EXPECT_TRUE(form->Started);
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("その名前のフォルダを別の場所に移すか名前を変えて"), std::string::npos) << m[0];
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
+    EXPECT_EQ(Colours.Background, TSibiColours{}.Background);
+    form->Release();
+    vcltest::ProcessEvents();
+    Colours = TSibiColours{};
+    vmqxBaseSettei = settingsBefore;
+}
+
 TEST(SibiWindow, PrintingRecomputesIntoAPdf)
 {
     if (!vcl::Printer()->Printers().empty()) GTEST_SKIP() << "a printer is set up here";

@@ -343,6 +343,33 @@ TEST(NineStarSettingsFile, DamagedFileIsNamedKeptAsideAndTheDefaultsUsed)
     Settei = setteiBefore;
 }
 
+// A folder under the settings file's name had been taken for no file: the defaults without a word.
+TEST(NineStarSettingsFile, FolderInPlaceIsNamedAndTheDefaultsUsed)
+{
+    const auto settingsBefore = vmqxBaseSettei;
+    const auto setteiBefore = Settei;
+    auto* form = new TForm1(nullptr);
+    const eastasiantest::TInstallationWithSettings install("nine_star_settings_folder",
+                                                           eastasiantest::InstalledBaseSettings());
+    std::filesystem::remove(install.Dir + "NatDTemp.tmp");
+    const std::string file = install.Dir + "sysTEV64/" + SangenSetteiFileName;
+    std::filesystem::remove_all(file);
+    std::filesystem::create_directory(file);
+    vmqxBaseSettei = {};
+    vcltest::TDialogScript dialogs;
+    form->StartUp(install.Dir);
+    const std::vector<std::string> m = eastasiantest::Messages(dialogs);
+    ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
+    EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("その名前のフォルダを別の場所に移すか名前を変えて"), std::string::npos) << m[0];
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
+    EXPECT_DOUBLE_EQ(Settei.Longitude, TSangenSettei{}.Longitude);
+    delete form;
+    Settei = setteiBefore;
+    vmqxBaseSettei = settingsBefore;
+}
+
 TEST_F(NineStarWindow, SchemeIsStoredAndTheNatalCellIsInverted)
 {
     Form->N14->Click();  // 白背景
