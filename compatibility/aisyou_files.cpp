@@ -258,7 +258,8 @@ std::string AisyouText(int32_t n)
 std::string PersonFilePath(const std::string& folder, const std::string& fileName)
 {
     const std::string dir = rtl::IncludeTrailingSlash(folder);
-    if (rtl::FileExists(dir + fileName)) return dir + fileName;
+    // A folder under the name is no missing file: it is read, fails and is named.
+    if (rtl::FileExists(dir + fileName) || TEV64vmqxcommA1::IsTakenByOther(dir + fileName)) return dir + fileName;
     return dir + HandOverFile;
 }
 

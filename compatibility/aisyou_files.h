@@ -48,7 +48,8 @@ int32_t AisyouLanguageRead(std::vector<std::string>& unread);
 /// Results of the person-file reader.
 enum : int32_t { PersonFileRead = 0, PersonFileNoLine = 1, PersonFileBadValue = 2 };
 
-/// The file a person is read from: folder + name, or folder + "NatDTemp.tmp" when it is missing.
+/// The file a person is read from: folder + name (a file or a folder under the name), or folder +
+/// "NatDTemp.tmp" when nothing is there.
 [[nodiscard]] std::string PersonFilePath(const std::string& folder, const std::string& fileName);
 /// Reads the first line of a person file (date yyyymmdd, time hhmmss in universal time, east
 /// longitude, north latitude, then "place","name","remark",sex) into person, date and time local

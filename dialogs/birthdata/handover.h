@@ -81,9 +81,9 @@ bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = n
 /// written. Always 0; notWritten (when given) receives the message for a file history that was
 /// not written.
 int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten = nullptr);
-/// The last choice made safe to use: an existing file with its remembered line, found in its
-/// folder or else in NATALDATA; or no file and -1 (also when the settings say to forget, and when
-/// the last-choice file is damaged).
+/// The last choice made safe to use: an existing file (or a folder under its name, which the reader
+/// then names) with its remembered line, found in its folder or else in NATALDATA; or no file and
+/// -1 (also when the settings say to forget, and when the last-choice file is damaged).
 [[nodiscard]] NatCois NatalDataFileChoisRead();
 /// NatalDataFileChoisRead, with the judgement of the last-choice file in check.
 [[nodiscard]] NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check);

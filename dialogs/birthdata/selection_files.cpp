@@ -38,6 +38,11 @@ void ReadInto(const std::string& FileName, bool csv)
     const std::string ext = LowerExtension(FileName);
     if (ext == ".exe" || ext == ".dll" || ext == ".bmp" || ext == ".mpg" || !rtl::FileExists(FileName)) {
         maxnatnumber = -1;
+        // A folder under the name is no missing file: it is told with its cause.
+        if (TEV64vmqxcommA1::IsTakenByOther(FileName)) {
+            NatalDataDamage.Fault = TNatalFileFault::Unreadable;
+            NatalDataDamage.Path = TEV64vmqxcommA1::InstalledPath(FileName);
+        }
         return;
     }
     TNatalFileContent content;

@@ -12,12 +12,15 @@
 #include <vector>
 
 #include "compatibility/aisyou_files.h"
+#include "core/missing_file_texts.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "tests/file_size_limit.h"
 
 namespace {
 using namespace TEV64aisyou1;
+using TEV64vmqxcommA1::CannotOpenAdvice;
+using TEV64vmqxcommA1::CannotOpenText;
 namespace fs = std::filesystem;
 using testsupport::TFileSizeLimit;
 
@@ -502,6 +505,24 @@ TEST_F(AisyouFiles, MissingPersonFileFallsBackToTheFirstLineOfTheHandOverFile)
     EXPECT_DOUBLE_EQ(fresh.Dlat, 35.0 + 41.0 / 60.0);
     ASSERT_EQ(Messages.size(), 1u);
     EXPECT_NE(Messages[0].find(Path("NatDTemp1.tmp")), std::string::npos);
+
+    // A folder under the person file's name is no missing file: it is named with its cause and
+    // what to do, the person is the one of no file (not the hand-over's), the folder stays.
+    for (const char* file : {PersonAFile, PersonBFile}) {
+        SCOPED_TRACE(file);
+        Messages.clear();
+        fs::remove_all(Path(file));
+        fs::create_directory(Path(file));
+        const NatalDataRecord none = NatDTempRead(file);
+        EXPECT_EQ(none.Dnam, "") << "not the first person of the hand-over file";
+        EXPECT_DOUBLE_EQ(none.Dlat, 35.0 + 41.0 / 60.0);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find(Path(file) + CannotOpenText(Path(file))), std::string::npos) << Messages[0];
+        EXPECT_NE(Messages[0].find(CannotOpenAdvice(Path(file))), std::string::npos) << Messages[0];
+        EXPECT_NE(Messages[0].find("現在の日時で始めます。"), std::string::npos) << Messages[0];
+        EXPECT_TRUE(fs::is_directory(Path(file)));
+        fs::remove_all(Path(file));
+    }
 }
 
 // ---- choosing a person around the hand-over file ---------------------------------------------

@@ -1,5 +1,10 @@
 #include "dialogs/window_fixture.h"
 
+#include <filesystem>
+
+#include "core/missing_file_texts.h"
+#include "platform/rtl/io_messages.h"
+
 namespace {
 
 using TEV64vmqxcommA1::NatalDataRecord;
@@ -308,6 +313,34 @@ TEST_F(SelectionDialog, AFileOfOtherBytesListsNothing)
         EXPECT_EQ(f.ListBox2->Items->Strings[0](), "このファイルは読めません");
         f.Button3->Click();
     });
+}
+
+// A folder under the name of the birth-data file of the last choice: the dialog names it with its
+// path, the cause and what to do, lists no person, and leaves the folder where it is.
+TEST_F(SelectionDialog, AFolderUnderTheLastChosenFileNameIsToldAndListsNothing)
+{
+    for (const char* name : {"sample.dat", "sample.csv"}) {
+        SCOPED_TRACE(name);
+        const std::string path = NatDir() + name;
+        std::filesystem::remove_all(path);
+        std::filesystem::create_directory(path);
+        TEV64vmqxcommC1::NatalDataFileChoisWrite(path, 0);
+        TDialogScript dialogs;
+        dialogs->Then(vcl::mrOk);
+        const NatalDataRecord r = Choose(false, [&](TForm94& f) {
+            ASSERT_EQ(dialogs->Requests.size(), 1u);
+            const std::string& text = dialogs->Requests[0].Text;
+            EXPECT_TRUE(Has(text, "出生データファイル " + path + TEV64vmqxcommA1::CannotOpenText(path))) << text;
+            EXPECT_TRUE(Has(text, TEV64vmqxcommA1::CannotOpenAdvice(path))) << text;
+            EXPECT_TRUE(Has(text, rtl::UnreadableCause(rtl::UnreadableAt(path)))) << text;
+            ASSERT_EQ(f.ListBox2->Items->Count, 1);
+            EXPECT_EQ(f.ListBox2->Items->Strings[0](), "このファイルは読めません");
+            f.Button4->Click();
+        });
+        EXPECT_EQ(r.Dnam, "") << "no person handed over";
+        EXPECT_TRUE(std::filesystem::is_directory(path));
+        std::filesystem::remove_all(path);
+    }
 }
 
 // A damaged last choice: the dialog names it, opens the birth-data folder without a file, and
