@@ -535,9 +535,13 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         }
         rtl::ChDir(program);
 
-        // A history file that cannot be taken lists nothing, and the dialog says why.
+        // A history file that cannot be taken lists nothing, and the dialog says why (a folder
+        // under its name too: it is there, unreadable, not missing).
         std::string historyFault;
-        if (vmqxBaseSettei.NATALMEMRint == 0 && rtl::FileExists(program + FileHistoryFileName)) {
+        const auto present = [&program](const char* name) {
+            return rtl::FileExists(program + name) || rtl::DirectoryExists(program + name);
+        };
+        if (vmqxBaseSettei.NATALMEMRint == 0 && present(FileHistoryFileName)) {
             const TEV64vmqxcommA1::THandOverCheck filesCheck =
                 NatalHistoryCheck(program + FileHistoryFileName, TNatalHistoryKind::Files);
             if (filesCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
@@ -547,7 +551,7 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
             }
             historyFault = NatalHistoryFaultText(filesCheck, TNatalHistoryKind::Files);
             f.ComboBox1->Items->Strings[0] = Text(161);
-            if (rtl::FileExists(program + RecordHistoryFileName)) {
+            if (present(RecordHistoryFileName)) {
                 const TEV64vmqxcommA1::THandOverCheck recordsCheck =
                     NatalHistoryCheck(program + RecordHistoryFileName, TNatalHistoryKind::Records);
                 if (recordsCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {

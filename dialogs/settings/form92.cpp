@@ -38,9 +38,12 @@ constexpr const char* NoLanguageListReset =
     "システムデータに言語設定用ファイルlanguage.datが見つかりませんでした。再インストールが必要かも！。";
 constexpr const char* FixedTitle = " ＶesmirotＱＪの基本設定 ver12.00 ";
 
+/// True when something stands under the list's name: a folder there is no missing list but one
+/// that cannot be read, which LanguageRead names.
 bool LanguageListExists()
 {
-    return rtl::FileExists(rtl::IncludeTrailingSlash(Use92BaseSettei.SYSTEMDAT) + "language.dat");
+    const std::string path = rtl::IncludeTrailingSlash(Use92BaseSettei.SYSTEMDAT) + "language.dat";
+    return rtl::FileExists(path) || rtl::DirectoryExists(path);
 }
 
 /// Reads the language list of the system-data folder; a damaged one is named.

@@ -52,7 +52,7 @@ int32_t LanguageRead(const UvmqxBaseSettei& s, std::string& fault)
     fault.clear();
     MaxLanguageDataNumber = 0;
     const std::string path = rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "language.dat";
-    if (!rtl::FileExists(path)) {
+    if (!rtl::FileExists(path) && !rtl::DirectoryExists(path)) {
         BuiltInLanguage();
         ProgramFolderCurrent();
         return 1;
@@ -60,9 +60,15 @@ int32_t LanguageRead(const UvmqxBaseSettei& s, std::string& fault)
     const std::string shown = TEV64vmqxcommA1::InstalledPath(path);
     std::string bytes;
     const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
-    std::string cause;
-    if (state != TEV64vmqxcommA1::TTextFileState::Unreadable)  // that one the reader below reports
-        cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+    if (state == TEV64vmqxcommA1::TTextFileState::Unreadable) {
+        // A folder under the name, or a file that cannot be opened: there, but no list.
+        BuiltInLanguage();
+        fault = "言語一覧ファイル " + shown + TEV64vmqxcommA1::CannotOpenText(path) + BuiltInOnly +
+                TEV64vmqxcommA1::CannotOpenAdvice(path);
+        ProgramFolderCurrent();
+        return 0;
+    }
+    const std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes);
     const bool cut = state == TEV64vmqxcommA1::TTextFileState::CutShort;
     if (!cause.empty() && !cut) {
         // No line of bytes that are no text is a language.

@@ -27,12 +27,16 @@ std::string timezoneDataRead()
     const std::string path =
         rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "langu/TEV64timezone." + s.LANGUAGES;
     std::string fault;
-    if (IsLanguageCode(s.LANGUAGES) && rtl::FileExists(path)) {
-        std::string bytes;
+    std::string bytes;
+    if (IsLanguageCode(s.LANGUAGES) && (rtl::FileExists(path) || rtl::DirectoryExists(path)) &&
+        TEV64vmqxcommA1::TextFileState(path, bytes) == TEV64vmqxcommA1::TTextFileState::Unreadable) {
+        // A folder under the name, or a file that cannot be opened: there, but no region names.
+        TimeZoneDataS.fill(std::string());
+        fault = "地方時の地域名のファイル " + TEV64vmqxcommA1::InstalledPath(path) + TEV64vmqxcommA1::CannotOpenText(path) +
+                "地域名は出ません。" + TEV64vmqxcommA1::CannotOpenAdvice(path);
+    } else if (IsLanguageCode(s.LANGUAGES) && rtl::FileExists(path)) {
         const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
-        std::string cause;
-        if (state != TEV64vmqxcommA1::TTextFileState::Unreadable)  // that one the reader below reports
-            cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+        const std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes);
         // Bytes that are no text give no region; a cut leaves the whole lines before it.
         size_t wholeLines = TimeZoneDataS.size();
         if (!cause.empty()) {

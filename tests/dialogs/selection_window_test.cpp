@@ -193,17 +193,24 @@ TEST_F(SelectionDialog, DamagedHistoriesAreToldListNothingAndAreKeptAside)
         std::string Files;    // NatCmen.tmp
         std::string Records;  // NatDmen.tmp
         std::vector<std::string> Told;
+        bool Folders;  // an empty folder under each told name instead of its bytes
     };
     const Case cases[] = {
-        {"files zeros, records UTF-16", zeros, utf16, {"NatCmen.tmp", "NatDmen.tmp"}},
+        {"files zeros, records UTF-16", zeros, utf16, {"NatCmen.tmp", "NatDmen.tmp"}, false},
         {"records with a line that is no record", NatDir() + "sample.csv\r\n",
-         line + "\r\n99999999 150500  140.872  038.268 \"x\",\"y\",\"\",2\r\n", {"NatDmen.tmp"}},
-        {"files cut short", NatDir() + "sample.c", line + "\r\n", {"NatCmen.tmp"}},
+         line + "\r\n99999999 150500  140.872  038.268 \"x\",\"y\",\"\",2\r\n", {"NatDmen.tmp"}, false},
+        {"files cut short", NatDir() + "sample.c", line + "\r\n", {"NatCmen.tmp"}, false},
+        {"both folders", "", "", {"NatCmen.tmp", "NatDmen.tmp"}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Dir.WriteBytes("NatCmen.tmp", c.Files);
-        Dir.WriteBytes("NatDmen.tmp", c.Records);
+        for (const char* name : {"NatCmen.tmp", "NatDmen.tmp"}) {
+            std::filesystem::remove(Dir.Path + name);
+            if (c.Folders)
+                std::filesystem::create_directory(Dir.Path + name);
+            else
+                Dir.WriteBytes(name, name == std::string("NatCmen.tmp") ? c.Files : c.Records);
+        }
         TDialogScript dialogs;
         dialogs->Then(vcl::mrOk);
         const NatalDataRecord r = Choose(false, [&](TForm94& f) {
@@ -220,17 +227,26 @@ TEST_F(SelectionDialog, DamagedHistoriesAreToldListNothingAndAreKeptAside)
             f.Button4->Click();
         });
         EXPECT_TRUE(r.Dcan);
-        ASSERT_EQ(dialogs->Requests.size(), 1u) << "one message for the dialog's start";
+        // A folder is the user's: it stays, and the new list cannot be written there either.
+        ASSERT_EQ(dialogs->Requests.size(), c.Folders ? 2u : 1u) << "one message for the dialog's start";
         const std::string& text = dialogs->Requests[0].Text;
         for (const std::string& name : c.Told) {
             EXPECT_TRUE(Has(text, "を記録したファイル " + Dir.Path + name + " ")) << text;
+            if (c.Folders) {
+                EXPECT_TRUE(Has(text, "ファイルではなくフォルダです")) << text;
+                EXPECT_TRUE(Has(dialogs->Requests[1].Text, Dir.Path + name + " に書き込めませんでした"));
+                EXPECT_TRUE(std::filesystem::is_directory(Dir.Path + name));
+                EXPECT_FALSE(std::filesystem::exists(Dir.Path + name + ".unreadable"));
+                continue;
+            }
             EXPECT_EQ(Dir.ReadBytes(name + ".unreadable"), name == "NatCmen.tmp" ? c.Files : c.Records);
             std::filesystem::remove(Dir.Path + name + ".unreadable");
             const auto now = Lines(name.c_str());
             ASSERT_EQ(now.size(), 12u);
             for (size_t i = 1; i < now.size(); ++i) EXPECT_EQ(now[i], "") << name << " took from the damaged list";
         }
-        EXPECT_EQ(Lines("NatCmen.tmp")[0], NatDir() + "sample.csv");
+        if (!c.Folders)
+            EXPECT_EQ(Lines("NatCmen.tmp")[0], NatDir() + "sample.csv");
     }
 }
 

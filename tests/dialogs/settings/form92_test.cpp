@@ -451,10 +451,16 @@ TEST_F(Form92Test, DamagedLanguageListIsNamedAndJapaneseStaysChoosable)
     const std::string list = Dir.ReadBytes("sysTEV64/language.dat");
     const std::vector<std::pair<const char*, std::string>> damages{
         {"emptied", ""}, {"cut to 10 bytes", list.substr(0, 10)}, {"zeros", std::string(list.size(), '\0')},
-        {"impossible code page", list.substr(0, list.find("932")) + "99999999999\r\n"}};
+        {"impossible code page", list.substr(0, list.find("932")) + "99999999999\r\n"},
+        {"a folder in its place", ""}};
     for (const auto& [name, bytes] : damages) {
         SCOPED_TRACE(name);
-        Dir.WriteBytes("sysTEV64/language.dat", bytes);
+        const bool folder = std::string(name) == "a folder in its place";
+        std::filesystem::remove(Dir.Path + "sysTEV64/language.dat");
+        if (folder)
+            std::filesystem::create_directory(Dir.Path + "sysTEV64/language.dat");
+        else
+            Dir.WriteBytes("sysTEV64/language.dat", bytes);
         Dialogs->Messages.clear();
         RunDialog([&](TForm92& f) {
             ASSERT_EQ(f.ComboBox2->Items->Count(), 1);
@@ -471,7 +477,10 @@ TEST_F(Form92Test, DamagedLanguageListIsNamedAndJapaneseStaysChoosable)
         for (const std::string& m : Dialogs->Messages)
             named += m.rfind("言語一覧ファイル " + Dir.Path + "sysTEV64/language.dat ", 0) == 0;
         EXPECT_EQ(named, 2) << ::testing::PrintToString(Dialogs->Messages);
-        EXPECT_EQ(Dir.ReadBytes("sysTEV64/language.dat"), bytes);  // the dialog never writes it
+        if (folder)
+            EXPECT_TRUE(std::filesystem::is_directory(Dir.Path + "sysTEV64/language.dat"));
+        else
+            EXPECT_EQ(Dir.ReadBytes("sysTEV64/language.dat"), bytes);  // the dialog never writes it
     }
 }
 

@@ -1,5 +1,7 @@
 #include "dialogs/settings/language_list.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 #include "core/missing_file_texts.h"
@@ -64,6 +66,19 @@ TEST_F(LanguageReadTest, DamagedListGivesTheBuiltInLanguageAndNamesTheFile)
                              "）。言語は決まった日本語だけを選べます。インストールしたときのファイルに置き換えてください。");
         EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
     }
+    // a folder under the list's name: there, but no list; named as a folder, never as missing
+    std::filesystem::remove(Dir.Path + "sys/language.dat");
+    std::filesystem::create_directory(Dir.Path + "sys/language.dat");
+    TEV64vmqxcommA1::UvmqxBaseSettei s;
+    s.SYSTEMDAT = "sys/";
+    std::string fault;
+    EXPECT_EQ(B1::LanguageRead(s, fault), 0);
+    ASSERT_EQ(B1::MaxLanguageDataNumber, 1);
+    EXPECT_EQ(B1::LanguageCode(0), "jpn");
+    const std::string path = Dir.Path + "sys/language.dat";
+    EXPECT_EQ(fault, "言語一覧ファイル " + path + " を開けません（ファイルではなくフォルダです）。言語は決まった日本語だけを選べます。" +
+                         TEV64vmqxcommA1::CannotOpenAdvice(path));
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
 }
 
 // Cut inside its second language, the list keeps the whole first one and says it is cut.

@@ -1,6 +1,7 @@
 #include "dialogs/settings/time_zones.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include <gtest/gtest.h>
 
@@ -130,6 +131,16 @@ TEST_F(ZoneTest, DamagedRegionNamesFileIsNamedAndGivesNoGarbage)
             EXPECT_EQ(TimeZoneDataS[entry], entry < whole ? "地域" + std::to_string(entry) : "") << entry;
         EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
     }
+    // a folder under the file's name: named as a folder with what to do, and no region names
+    std::filesystem::remove(Dir.Path + "sys/langu/TEV64timezone.jpn");
+    std::filesystem::create_directory(Dir.Path + "sys/langu/TEV64timezone.jpn");
+    TimeZoneDataS.fill("stale");
+    const std::string path = Dir.Path + "sys/langu/TEV64timezone.jpn";
+    EXPECT_EQ(B1::timezoneDataRead(), "地方時の地域名のファイル " + path + " を開けません（ファイルではなくフォルダです）。地域名は出ません。" +
+                                          TEV64vmqxcommA1::CannotOpenAdvice(path));
+    for (size_t entry = 0; entry < TimeZoneDataS.size(); ++entry)
+        EXPECT_EQ(TimeZoneDataS[entry], "") << entry;
+    EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
 }
 
 TEST_F(ZoneTest, SoundOrMissingRegionNamesFileHasNoFault)
