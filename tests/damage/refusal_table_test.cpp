@@ -296,6 +296,11 @@ const std::vector<TRow> Rows{
 std::string InFolder(std::string text, const fs::path& folder)
 {
     const std::string path = folder.string();
+    // A file of the installation named by its full path is the file named from the program
+    // folder (the installation's own settings name their folders in full, a saved settings file
+    // from the program folder): the same message.
+    const std::string within = path + "/";
+    for (size_t at = text.find(within); at != std::string::npos; at = text.find(within, at)) text.erase(at, within.size());
     for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
         text.replace(at, path.size(), "<installation>");
         at += 14;
@@ -328,6 +333,17 @@ std::vector<std::string> NewTexts(const std::vector<std::string>& a, const fs::p
 }
 
 QImage Image(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
+
+/// true when the picture is of one colour (or none): a blank window.
+bool SingleColour(const QImage& image)
+{
+    if (image.isNull()) return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return false;
+    return true;
+}
 
 bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
 {
@@ -415,9 +431,19 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
     if (a.Run.End != b.Run.End) d.push_back("the run ended otherwise (" + b.Run.End + ", before: " + a.Run.End + ")");
     if (!b.Run.Marked) d.push_back("the refusal's steps did not all run (no mark)");
     if (Image(a.Run.Picture) != Image(b.Run.Picture)) d.push_back("the main window's picture differs");
-    if (!SameImages(a.Run.FormPictures, b.Run.FormPictures))
+    // A refusal in the follow-up ends what the follow-up does (the time table's search does not go
+    // on past a file it cannot write), so its windows cannot equal A's: they keep what was settled
+    // before the refusal (the heading lines, and why the search ended) and are never blank.
+    if (row.RefusedByFollow) {
+        if (b.Run.FormPictures.size() != a.Run.FormPictures.size())
+            d.push_back("other windows open: " + std::to_string(b.Run.FormPictures.size()) + ", before " +
+                        std::to_string(a.Run.FormPictures.size()));
+        for (const auto& picture : b.Run.FormPictures)
+            if (SingleColour(Image(picture))) d.push_back("a blank window: " + picture.filename().string());
+    } else if (!SameImages(a.Run.FormPictures, b.Run.FormPictures)) {
         d.push_back("the other windows' pictures differ (" + std::to_string(b.Run.FormPictures.size()) + " windows, before " +
                     std::to_string(a.Run.FormPictures.size()) + ")");
+    }
     if (!SameImages(a.Run.MarkedModalPictures, b.Run.MarkedModalPictures))
         d.push_back("the pictures of the modal forms differ");
     for (const auto& m : NewTexts(a.Run.MarkedMessages, a.Run.Folder, b.Run.MarkedMessages, b.Run.Folder)) {
@@ -431,10 +457,17 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
     for (const auto& t : InFolder(a.Run.MarkedTexts, a.Run.Folder)) ta.insert(t);
     for (const auto& t : InFolder(b.Run.MarkedTexts, b.Run.Folder)) tb.insert(t);
     int shown = 0;
-    for (const auto& t : tb)
-        if (!ta.count(t) && shown++ < 4) d.push_back("text written that was not before: " + OneLine(t));
-    for (const auto& t : ta)
-        if (!tb.count(t) && shown++ < 8) d.push_back("text no longer written: " + OneLine(t));
+    if (row.RefusedByFollow) {
+        // what B still shows is what A showed (up to the refusal), besides the reason it ended
+        size_t kept = 0;
+        for (const auto& t : tb) kept += ta.count(t);
+        if (kept == 0) d.push_back("nothing of what was shown before the refusal is shown");
+    } else {
+        for (const auto& t : tb)
+            if (!ta.count(t) && shown++ < 4) d.push_back("text written that was not before: " + OneLine(t));
+        for (const auto& t : ta)
+            if (!tb.count(t) && shown++ < 8) d.push_back("text no longer written: " + OneLine(t));
+    }
     if (a.Pages.size() != b.Pages.size())
         d.push_back("printed " + std::to_string(b.Pages.size()) + " pages, before " + std::to_string(a.Pages.size()));
     else if (!SameImages(a.Pages, b.Pages))

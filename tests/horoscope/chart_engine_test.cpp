@@ -476,7 +476,8 @@ TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
          "天文暦ファイル /nonexistent/TEV64eph.dat が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
         {"no file set", 19900515, "", "天文暦ファイルが設定されていません。基本設定で天文暦ファイル名を指定してください。"},
         {"a folder where the file should be", 19900515, "/",
-         "天文暦ファイル / が見つかりません。基本設定の天文暦ファイル名を確かめてください。"},
+         "天文暦ファイル / を開けません（ファイルではなくフォルダです）。その名前のフォルダを別の場所に移すか名前を変えて、"
+         "ファイルを置き直してください。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
