@@ -71,15 +71,10 @@ std::string AccessCodeFileProblem(const std::string& path)
         return named + CannotOpenText(path) + "パスワードを確かめられません。" + CannotOpenAdvice(path);
     std::string cause = TextDamageCause(bytes);
     // A code line of no code's length (a megabyte run into it, a CR left in it) is no code either.
-    for (size_t from = 0, number = 1; cause.empty() && from < bytes.size(); ++number) {
-        size_t end = bytes.find('\n', from);
-        if (end == std::string::npos) end = bytes.size();
-        std::string_view line = std::string_view(bytes).substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        if (line.starts_with("PAS:=") && IsBadShortLine(line))
-            cause = std::to_string(number) + " 行目がパスワードの行ではありません";
-        from = end + 1;
-    }
+    const std::vector<std::string_view> lines = TextLines(bytes);
+    for (size_t i = 0; cause.empty() && i < lines.size(); ++i)
+        if (lines[i].starts_with("PAS:=") && IsBadShortLine(lines[i]))
+            cause = std::to_string(i + 1) + " 行目がパスワードの行ではありません";
     std::fill(bytes.begin(), bytes.end(), '\0');  // the code is kept no longer than the judgement
     if (cause.empty()) return {};
     return named + " を読めません（" + cause +

@@ -107,25 +107,15 @@ std::string CodePageName()
 
 bool LineNumber(std::string_view line, double& value) noexcept
 {
-    if (line.size() > MaxShortLineBytes)
+    if (IsBadShortLine(line))
         return false;
-    for (const char c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            return false;
-    }
     // TryStrToFloat takes no NaN nor infinity, and no value beyond the doubles.
     return rtl::TryStrToFloat(line, value);
 }
 
 bool LineNumber(std::string_view line, int32_t& value) noexcept
 {
-    if (line.size() > MaxShortLineBytes)
-        return false;
-    for (const char c : line) {
-        if (static_cast<unsigned char>(c) < 0x20 && c != '\t')
-            return false;
-    }
-    return rtl::TryStrToInt(line, value);
+    return !IsBadShortLine(line) && rtl::TryStrToInt(line, value);
 }
 
 bool IsBadShortLine(std::string_view line) noexcept
@@ -138,6 +128,20 @@ bool IsBadShortLine(std::string_view line) noexcept
             return true;
     }
     return false;
+}
+
+std::vector<std::string_view> TextLines(std::string_view bytes)
+{
+    std::vector<std::string_view> lines;
+    for (size_t from = 0; from < bytes.size();) {
+        size_t end = bytes.find('\n', from);
+        if (end == std::string_view::npos) end = bytes.size();
+        std::string_view line = bytes.substr(from, end - from);
+        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        lines.push_back(line);
+        from = end + 1;
+    }
+    return lines;
 }
 
 bool IsGarbledText(std::string_view bytes)

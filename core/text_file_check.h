@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace TEV64vmqxcommA1 {
 
@@ -35,6 +36,10 @@ inline constexpr size_t MaxShortLineBytes = 4096;
 /// CR (a file saved with CR CR LF) or another control character but tab, or is longer than
 /// MaxShortLineBytes.
 [[nodiscard]] bool IsBadShortLine(std::string_view line) noexcept;
+
+/// The lines of text bytes, each without its line end (LF, or CR LF); what follows the last line
+/// end is a line only when it is not empty. The views point into bytes.
+[[nodiscard]] std::vector<std::string_view> TextLines(std::string_view bytes);
 
 /// True when the bytes cannot be a text file of the code page: they were saved in another
 /// encoding (OtherEncoding: UTF-8, UTF-16 or UTF-32, with or without a mark), hold a control character other than tab,

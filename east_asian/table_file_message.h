@@ -57,16 +57,7 @@ public:
 /// bytes; what follows the last line end is a line only when it is not empty.
 [[nodiscard]] inline std::vector<std::string_view> TableFileLines(std::string_view bytes)
 {
-    std::vector<std::string_view> lines;
-    for (size_t from = 0; from < bytes.size();) {
-        size_t end = bytes.find('\n', from);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.push_back(line);
-        from = end + 1;
-    }
-    return lines;
+    return TEV64vmqxcommA1::TextLines(bytes);
 }
 
 /// Raises ETableFileDamage for line number (1-based) of a table of text lines that no writer of

@@ -37,12 +37,9 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
     // CR left in it (a file saved with CR CR LF) is no program, and every slot would show the
     // icon of a missing one.
     if (judged) {
-        size_t from = 0;
-        for (size_t number = 1; number <= 2 * Slots.size() && from < bytes.size(); ++number) {
-            size_t end = bytes.find('\n', from);
-            if (end == std::string::npos) end = bytes.size();
-            std::string_view line = std::string_view(bytes).substr(from, end - from);
-            if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+        const std::vector<std::string_view> fileLines = TEV64vmqxcommA1::TextLines(bytes);
+        for (size_t number = 1; number <= 2 * Slots.size() && number <= fileLines.size(); ++number) {
+            const std::string_view line = fileLines[number - 1];
             if (TEV64vmqxcommA1::IsBadShortLine(line)) {
                 read.Fault = TMenuFileFault::BadLine;
                 read.Cause = std::to_string(number) +
@@ -51,7 +48,6 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
                                   : " 行目に改行の文字が残っています。行末が CR CR LF で保存されたファイルです");
                 return read;
             }
-            from = end + 1;
         }
     }
     std::vector<std::string> lines;

@@ -92,17 +92,8 @@ bool IsBannerLine(std::string_view bytes) noexcept
 /// The lines of text bytes, each without its line end (LF, and a CR before it).
 std::vector<std::string> SplitLines(std::string_view bytes)
 {
-    std::vector<std::string> lines;
-    size_t from = 0;
-    while (from < bytes.size()) {
-        size_t end = bytes.find('\n', from);
-        if (end == std::string_view::npos) end = bytes.size();
-        std::string_view line = bytes.substr(from, end - from);
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-        lines.emplace_back(line);
-        from = end + 1;
-    }
-    return lines;
+    const std::vector<std::string_view> views = TEV64vmqxcommA1::TextLines(bytes);
+    return std::vector<std::string>(views.begin(), views.end());
 }
 
 }  // namespace
