@@ -14,6 +14,7 @@
 #include "horoscope/settings/keyed_lines.h"
 #include "horoscope/settings/working_copies.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -421,12 +422,28 @@ cs::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s)
     return cs::TTextDamage::None;
 }
 
-std::string SlotDamagedMessage(const std::string& path, cs::TTextDamage damage, const std::string& aside)
+namespace {
+
+// What follows a slot's path when it was not read: program language text SlotReadErrorText.
+std::string SlotNotReadText()
 {
     const std::string& told = cs::LanguageDataStr[SlotReadErrorText];
-    return path + (told.empty() ? std::string(" を読めなかったので初期値に戻しました") : told) + "（" +
-           cs::TextDamageReason(damage) + "）。" + cs::KeptAsideText(aside) +
+    return told.empty() ? std::string(" を読めなかったので初期値に戻しました") : told;
+}
+
+}  // namespace
+
+std::string SlotDamagedMessage(const std::string& path, cs::TTextDamage damage, const std::string& aside)
+{
+    return path + SlotNotReadText() + "（" + cs::TextDamageReason(damage) + "）。" + cs::KeptAsideText(aside) +
            "設定画面で設定し直して、記憶してください。";
+}
+
+std::string SlotUnopenableMessage(const std::string& path)
+{
+    const rtl::TUnreadable found = rtl::UnreadableAt(path);
+    const rtl::TUnreadable kind = found == rtl::TUnreadable::None ? rtl::TUnreadable::Other : found;
+    return path + SlotNotReadText() + "（" + rtl::UnreadableCause(kind) + "）。" + rtl::UnreadableAdvice(kind);
 }
 
 std::string Dhoro3nptInsFilename(int32_t n)
@@ -457,8 +474,9 @@ int32_t Dhoro3nptInsRead(int32_t n)
         InsFactoryDefaults();
         result = SlotMissing;
     } else if (code != 0) {
-        // An unopenable slot is reported by name and the defaults stand in.
-        if (cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[SlotReadErrorText]);
+        // An unopenable slot is reported by name, with the cause and what to do, and the defaults
+        // stand in; what stands under its name is left as it is.
+        if (cs::ChartMessage != nullptr) cs::ChartMessage(SlotUnopenableMessage(path));
         InsFactoryDefaults();
         result = SlotUnreadable;
     } else {

@@ -111,6 +111,12 @@ void ApplySlot(const TSlotSettings& s);
 [[nodiscard]] std::string SlotDamagedMessage(const std::string& path, TEV64nptKZ001chartnpt::TTextDamage damage,
                                              const std::string& aside);
 
+/// The message for a slot file that is there but cannot be opened (a folder under its name, no
+/// read permission): its path followed by program language text SlotReadErrorText (a fixed text
+/// when that is empty), the cause and what to do (rtl::UnreadableAt, UnreadableCause,
+/// UnreadableAdvice).
+[[nodiscard]] std::string SlotUnopenableMessage(const std::string& path);
+
 /// Fills an orb set from a wide and a tight orb: elements 0, 1, 4, 5, 8 wide; 2, 3, 6, 7, 9 tight.
 void FillOrbSet(ORBs& set, double wide, double tight) noexcept;
 
@@ -132,7 +138,7 @@ inline constexpr int32_t SlotUnreadable = 2;    // present but unreadable or dam
 inline constexpr int32_t SlotReadErrorText = 431;
 
 /// Loads slot n into the live chart state. A missing file (after program language text 430, when
-/// not empty), a file that cannot be opened (after its path followed by text SlotReadErrorText)
+/// not empty), a file that cannot be opened (after SlotUnopenableMessage)
 /// and a damaged file (ReadSlotBytes; after SlotDamagedMessage, the file renamed aside with
 /// rtl::MoveAside) give the factory defaults with the white colour preset (InsFactoryDefaults),
 /// never a partly read slot. A line with fewer values than its key takes leaves the missing ones

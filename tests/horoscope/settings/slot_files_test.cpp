@@ -449,6 +449,36 @@ TEST_F(SettingsFolder, DamagedSlotFilesAreNamedKeptAsideAndGiveTheFactoryDefault
     EXPECT_NE(Messages[0].find(path + ".unreadable2"), std::string::npos) << "the earlier copy is not written over";
 }
 
+// A slot that is there but cannot be opened (a folder under its name) is named with the cause and
+// what to do, in the words of the other readers, and the factory defaults stand in; the folder is
+// left where it is. It had been named with no cause.
+TEST_F(SettingsFolder, UnopenableSlotIsNamedWithItsCauseAndWhatToDo)
+{
+    CopyShipped("TEV64horoKZColorWhite.ivm");
+    const std::string path = Path("TEV64horoKZ03.ivm");
+    fs::create_directories(path + "/inside");
+    const std::string cause = "（ファイルではなくフォルダです）。その名前のフォルダを別の場所に移すか名前を変えて、ファイルを置き直してください。";
+    const struct {
+        const char* Told;  // program language text 431
+        std::string Message;
+    } cases[] = {
+        {"を読めなかったので初期値に戻しました", path + "を読めなかったので初期値に戻しました" + cause},
+        {"", path + " を読めなかったので初期値に戻しました" + cause},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Told);
+        cs::ChartStateReset();
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        cs::LanguageDataStr[431] = c.Told;
+        Messages.clear();
+        EXPECT_EQ(st::Dhoro3nptInsRead(3), st::SlotUnreadable);
+        EXPECT_EQ(Messages, std::vector<std::string>{c.Message});
+        EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF) << "the factory defaults";
+        EXPECT_EQ(cs::nodemode, 1);
+        EXPECT_TRUE(fs::is_directory(path + "/inside")) << "the folder stays";
+    }
+}
+
 // The whole file as the writer leaves it, and its lines in any order, read without a word.
 TEST_F(SettingsFolder, WholeSlotFilesAreNoDamage)
 {
