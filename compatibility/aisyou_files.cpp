@@ -14,6 +14,7 @@
 #include "core/home_place.h"
 #include "core/missing_file_texts.h"
 #include "dialogs/date_entry.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -584,17 +585,39 @@ void AisyouSetteiWhite() { AisyouSetteiWhite(AisyouSettings); }
 
 void AisyouNameRead()
 {
+    namespace A1 = TEV64vmqxcommA1;
     const std::string path = AisyouNamesPath();
-    if (!rtl::FileExists(path)) {
+    std::string bytes;
+    const A1::TTextFileState state = A1::TextFileState(path, bytes);
+    if (state == A1::TTextFileState::Missing) {
         AisyouNames = DefaultNames();
         return;
     }
-    const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
-    if (rtl::IOResult() != 0) {
+    // A folder under the name, or bytes no writer of the names leaves, give the built-in names,
+    // and the file is named with its cause; none of its lines becomes a name.
+    const std::string file = "設定の名前のファイル " + path;
+    const std::string standIn = "名前は 設定0～設定" + rtl::IntToStr(SetteiCount - 1) + " にしました。";
+    if (state == A1::TTextFileState::Unreadable) {
         AisyouNames = DefaultNames();
+        Show(file + A1::CannotOpenText(path) + standIn + A1::CannotOpenAdvice(path));
         return;
     }
-    for (size_t i = 0; i < AisyouNames.size(); ++i) AisyouNames[i] = i < lines.size() ? lines[i] : std::string();
+    const std::vector<std::string_view> lines = A1::TextLines(bytes);
+    std::string cause = A1::TextDamageCause(bytes);
+    for (size_t i = 0; cause.empty() && i < AisyouNames.size() && i < lines.size(); ++i) {
+        if (!A1::IsBadShortLine(lines[i])) continue;
+        cause = rtl::IntToStr(static_cast<int32_t>(i + 1)) +
+                (lines[i].size() > A1::MaxShortLineBytes
+                     ? " 行目が長すぎます。設定の名前ではありません"
+                     : " 行目に改行の文字が残っています。行末が CR CR LF で保存されたファイルです");
+    }
+    if (!cause.empty()) {
+        AisyouNames = DefaultNames();
+        Show(file + " を読めませんでした（" + cause + "）。" + standIn + "設定のタブで名前を付け直して、記憶してください。");
+        return;
+    }
+    for (size_t i = 0; i < AisyouNames.size(); ++i)
+        AisyouNames[i] = i < lines.size() ? rtl::FromAnsi(lines[i]) : std::string();
 }
 
 int32_t AisyouNameWrite()

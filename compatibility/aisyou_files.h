@@ -150,8 +150,11 @@ void AisyouSetteiDefault();
 void AisyouSetteiWhite(TAisyouSettings& settings);
 void AisyouSetteiWhite();
 
-/// Reads the names file: its first ten lines (missing lines give empty names); a missing or
-/// unreadable file gives "設定0" to "設定9".
+/// Reads the names file: its first ten lines (missing lines give empty names); a missing file gives
+/// "設定0" to "設定9". So does a file that is there but is no text the names writer leaves (a
+/// folder under its name, no read permission, emptied, saved in another encoding, overwritten, cut
+/// short: core's text rule, TextFileState; or one of its first ten lines that IsBadShortLine), and
+/// it is named with its path and cause through ShowAisyouMessage; the file stays as it is.
 void AisyouNameRead();
 /// Rewrites the names file with the ten names, only when it exists (a missing file is not made).
 /// A failed write shows a message with the path. @return 0 (also when there is no file), or the

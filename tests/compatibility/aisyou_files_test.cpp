@@ -363,6 +363,56 @@ TEST_F(AisyouFiles, NamesFileGivesTenNamesAndIsOnlyRewrittenWhenItExists)
     EXPECT_NE(bytes.find(rtl::ToAnsi("冬の設定") + "\r\n"), std::string::npos);  // code page, CR LF
 }
 
+// A names file that is no text the names writer leaves (a folder under its name, emptied, saved in
+// another encoding, overwritten, cut short, CR CR LF line ends, a line of no name) is named with its
+// path and cause; the built-in names 設定0 to 設定9 stand in and the file stays as it was. Read as it
+// stood, such a file gave ten empty names, or its bytes as names.
+TEST_F(AisyouFiles, DamagedOrUnopenableNamesFileIsNamedAndTheBuiltInNamesStandIn)
+{
+    struct TCase {
+        const char* Name;
+        std::string Bytes;  // a folder under the name when "folder"
+        std::string Cause;
+    };
+    const std::string names = rtl::ToAnsi("春") + "\r\n" + rtl::ToAnsi("秋") + "\r\n";
+    const TCase cases[] = {
+        {"folder", "folder",
+         " を開けません（ファイルではなくフォルダです）。名前は 設定0～設定9 にしました。その名前のフォルダを"},
+        {"empty", "", " を読めませんでした（空のファイルです）。名前は 設定0～設定9 にしました。設定のタブで"},
+        {"UTF-16", std::string("\x25\x66\r\0\n\0", 6), "UTF-16 で保存されています"},
+        {"UTF-8", "春の設定\r\n秋の設定\r\n", "UTF-8 で保存されています"},
+        {"zeros", std::string(64, '\0'), "（文字のファイルではありません。"},
+        {"random bytes", names + std::string("\x01\x9F\x00\xFF\x7F", 5) + "\r\n", "（文字のファイルではありません。"},
+        {"cut short", names + rtl::ToAnsi("冬"), "（途中で切れています）"},
+        {"CR CR LF", rtl::ToAnsi("春") + "\r\r\n" + rtl::ToAnsi("秋") + "\r\r\n", "（1 行目に改行の文字が残っています。"},
+        {"a line of 1 MiB", names + std::string(1 << 20, 'x') + "\r\n", "（3 行目が長すぎます。"},
+    };
+    const std::string path = Path("sys/aisyouc.ivm");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.clear();
+        fs::remove_all(path);
+        if (c.Bytes == "folder")
+            fs::create_directories(path + "/inside");
+        else
+            WriteBytes(path, c.Bytes);
+        AisyouNames.fill("前の名前");
+        AisyouNameRead();
+        for (int32_t i = 0; i < SetteiCount; ++i)
+            EXPECT_EQ(AisyouNames[static_cast<size_t>(i)], "設定" + std::to_string(i));
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("設定の名前のファイル " + path + " を", 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find(c.Cause), std::string::npos) << Messages[0];
+        EXPECT_EQ(Messages[0].substr(Messages[0].size() - 3), "。") << Messages[0];
+        if (c.Bytes == "folder") {
+            EXPECT_TRUE(fs::is_directory(path + "/inside"));
+        } else {
+            EXPECT_EQ(ReadBytes(path), c.Bytes) << "the file stays as it was";
+        }
+    }
+    fs::remove_all(path);
+}
+
 TEST_F(AisyouFiles, FailedNamesWriteKeepsTheOldFile)
 {
     WriteLines(Path("sys/aisyouc.ivm"), {"a", "b", "c", "d", "e", "f", "g", "h", "i", "j"});
