@@ -7,34 +7,28 @@
 #include "core/text_file_check.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
-#include "platform/rtl/textfile.h"
 
 namespace TEV64vmqxcommB2 {
 
 int32_t LunarMonthTableRead(const std::string& path, std::array<int32_t, 3801>& table)
 {
+    // The bytes are judged by the text rule before a value is taken: a file that is no text the
+    // writer leaves (another encoding, zeros or random bytes, cut short) is refused whole, whatever
+    // the numbers before its damage would have made (a NUL of UTF-16 text reads as a blank).
+    std::string bytes;
+    if (TEV64vmqxcommA1::TextFileState(path, bytes) != TEV64vmqxcommA1::TTextFileState::Sound) return 1;
     std::array<int32_t, 3801> read{};
     size_t count = 0;
-    try {
-        rtl::TTextFile file(path, rtl::TIoMode::Checked);
-        file.Reset();
-        std::string line;
-        while (count < read.size() && file.ReadLn(line)) {
-            const std::string_view text(line);
-            size_t pos = 0;
-            while (count < read.size()) {
-                while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= ' ') ++pos;
-                if (pos >= text.size()) break;
-                size_t end = pos;
-                while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ') ++end;
-                if (!rtl::TryStrToInt(text.substr(pos, end - pos), read[count])) return 1;
-                ++count;
-                pos = end;
-            }
-        }
-        file.CloseFile();
-    } catch (const rtl::EInOutError&) {
-        return 1;
+    const std::string_view text(bytes);
+    size_t pos = 0;
+    while (count < read.size()) {
+        while (pos < text.size() && static_cast<unsigned char>(text[pos]) <= ' ') ++pos;
+        if (pos >= text.size()) break;
+        size_t end = pos;
+        while (end < text.size() && static_cast<unsigned char>(text[end]) > ' ') ++end;
+        if (!rtl::TryStrToInt(text.substr(pos, end - pos), read[count])) return 1;
+        ++count;
+        pos = end;
     }
     if (count < read.size()) return 1;
     table = read;

@@ -15,7 +15,9 @@ namespace TEV64vmqxcommB2 {
 inline constexpr const char* LunarMonthTableFileName = "VMSQ%B.DAT";
 
 /// Reads the first 3801 values of the table file into table; on a failure table is unchanged.
-/// @return 0 read; 1 the file cannot be opened, holds fewer values or a value that is no number
+/// The file's bytes are judged by core's text rule (TextFileState) before any value is taken.
+/// @return 0 read; 1 the file cannot be opened, is no text the writer leaves (another encoding,
+///         control bytes, cut short), holds fewer values or a value that is no number
 [[nodiscard]] int32_t LunarMonthTableRead(const std::string& path, std::array<int32_t, 3801>& table);
 
 /// What follows "<path> が読めません" when LunarMonthTableRead refused the file at path: the cause

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -239,6 +240,7 @@ TEST_F(LunarMonthTableRead, ReadsTheFirst3801ValuesOverAnyLineBreaks)
 {
     std::ostringstream text;
     for (int32_t i = 0; i < 3805; ++i) text << (i % 13 == 5 ? 0 : 29 + i % 2) << (i % 7 == 6 ? "\r\n" : "  ");
+    text << "\r\n";  // the writer ends its last line as well (a file without is cut short)
     Write(text.str());
     std::array<int32_t, 3801> table{};
     ASSERT_EQ(::TEV64vmqxcommB2::LunarMonthTableRead(Path, table), 0);
@@ -261,6 +263,44 @@ TEST_F(LunarMonthTableRead, RefusesShortMalformedAndMissingFilesAndKeepsTheTable
     EXPECT_EQ(::TEV64vmqxcommB2::LunarMonthTableRead(Path, table), 1);
     EXPECT_EQ(table[0], 7);
     EXPECT_EQ(table[3800], 7);
+}
+
+// Bytes that hold a whole table for the number parser but are no text the writer leaves: judged by
+// the text rule first, refused with the table as it was, and told with their cause. The parser took
+// a NUL for a blank, so UTF-16 text read as a table of single digits, and it stopped at the 3801st
+// value, so whatever stood after it was never looked at.
+TEST_F(LunarMonthTableRead, DamagedBytesAreRefusedByTheTextRuleBeforeTheyAreParsed)
+{
+    std::string whole;
+    for (int32_t i = 0; i < 3801; ++i) whole += i % 2 == 0 ? "29\r\n" : "30\r\n";
+    std::string utf16;
+    for (const char c : whole) utf16 += std::string{c, '\0'};
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Cause;
+    } cases[] = {
+        {"UTF-16 without its mark", utf16, "UTF-16 で保存されています"},
+        {"zeros after the values", whole + std::string(512, '\0'), "（文字のファイルではありません。"},
+        {"random bytes after the values", whole + std::string("\x02\x91\x00\xFF\r\n", 6), "（文字のファイルではありません。"},
+        {"cut short after the values", whole + "29 3", "（途中で切れています）。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Write(c.Bytes);
+        std::array<int32_t, 3801> table{};
+        table.fill(7);
+        EXPECT_EQ(::TEV64vmqxcommB2::LunarMonthTableRead(Path, table), 1);
+        EXPECT_TRUE(std::all_of(table.begin(), table.end(), [](int32_t v) { return v == 7; })) << "the table stays";
+        const std::string text = ::TEV64vmqxcommB2::LunarMonthTableFaultText(Path);
+        EXPECT_NE(text.find(c.Cause), std::string::npos) << text;
+    }
+    // The same values as text the writer leaves are read.
+    Write(whole);
+    std::array<int32_t, 3801> table{};
+    ASSERT_EQ(::TEV64vmqxcommB2::LunarMonthTableRead(Path, table), 0);
+    EXPECT_EQ(table[0], 29);
+    EXPECT_EQ(table[3800], 29);
 }
 
 TEST(LunarMonthTableInstalled, TheDialogsReadTheInstalledTable)
