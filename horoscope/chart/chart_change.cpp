@@ -15,6 +15,7 @@ namespace {
 int32_t ChangeDepth = 0;
 std::optional<TKeptCharts> Kept;
 bool KeptComputed = false;
+uint64_t PutBackCount = 0;
 
 // Pane 1 shows the current tab, computed from every read it needed.
 bool CurrentChartComputed() noexcept
@@ -79,7 +80,10 @@ bool ChartChangeDrawn()
     }
     if (!KeptComputed) return false;  // nothing better to go back to: the chart says why it is empty
     PutBackCharts(*Kept);
+    ++PutBackCount;
     return true;
 }
+
+uint64_t ChartsPutBackCount() noexcept { return PutBackCount; }
 
 }  // namespace TEV64nptKZ001chartnpt

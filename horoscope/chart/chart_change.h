@@ -49,4 +49,9 @@ public:
 /// Outside a change, and for a chart that never could be computed, nothing and false.
 [[nodiscard]] bool ChartChangeDrawn();
 
+/// How many times ChartChangeDrawn has put kept charts back since the program started. A command
+/// that draws one chart after another inside its change compares it around each drawing: when it
+/// grew, the chart it asked for was refused and what pane 1 shows is the kept one.
+[[nodiscard]] uint64_t ChartsPutBackCount() noexcept;
+
 }  // namespace TEV64nptKZ001chartnpt

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "horoscope/chart/chart_change.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/drawing/pane_render.h"
@@ -220,6 +221,9 @@ void TForm510::Button1Click(vcl::TObject*)
             return;
         }
     }
+    // The export computes a chart for each year on the current tab, as one change of the charts:
+    // a year that cannot be computed gives way to the charts as they last could be.
+    const TChartChange change;
     const int32_t tab = ChartTabNumber;
     const std::string folder = BaseSettei.OUTPUTDAT.empty() ? CurrentDirStr : BaseSettei.OUTPUTDAT;
     for (int32_t y = first; y <= last; ++y) {
@@ -229,10 +233,12 @@ void TForm510::Button1Click(vcl::TObject*)
             return;
         }
         SeedSolarReturn(tab, y);
+        const uint64_t putBack = ChartsPutBackCount();
         if (ChartWindowRedraw) ChartWindowRedraw();
         vcl::TImage* picture = ChartPaneImage[1];
-        if (!ChartWindowRedraw || !picture || !ChartPaneValid[1]) {
-            // no return found (the ephemeris does not cover the year) or no chart to take
+        if (!ChartWindowRedraw || !picture || !ChartPaneValid[1] || ChartsPutBackCount() != putBack) {
+            // no return found (the ephemeris does not cover the year; the chart shows the charts
+            // of before again) or no chart to take
             vcl::ShowMessage(ExportFailure(path, y, LanguageDataStr[164]));
             return;
         }

@@ -49,7 +49,9 @@ public:
     void FormKeyUp(vcl::TObject* Sender, uint16_t& Key, vcl::TShiftState Shift);
     /// Ctrl+Shift+Alt clicks count towards the hidden mode.
     void FormMouseUp(vcl::TObject* Sender, vcl::TMouseButton Button, vcl::TShiftState Shift, int X, int Y);
-    /// The batch export of the years Edit1 .. Edit2.
+    /// The batch export of the years Edit1 .. Edit2, as one change of the charts (TChartChange): a
+    /// year whose chart cannot be computed ends the export with a message, and the charts as they
+    /// last could be computed come back.
     void Button1Click(vcl::TObject* Sender);
 
     /// What the last drawing computed, per block (for the tests and a look at the figures).

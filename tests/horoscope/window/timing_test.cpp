@@ -367,6 +367,66 @@ TEST_F(Timing, ExportRefusesBadYearsAndStopsOnAFailure)
     }
 }
 
+// The export computes one chart after another on the current tab. A year the chart cannot be
+// computed for (beyond the ephemeris) gives way to the charts as they last could be computed, as
+// after any other command: refused at the first year, the tab as it was before the export; at a
+// later year, the return of the last year exported. The chart is drawn from that state, and no
+// picture is taken of it under the refused year's name. The refused seed had stayed on the tab,
+// with an empty chart.
+TEST_F(Timing, ARefusedYearGivesTheChartsBackAsTheyLastCouldBeComputed)
+{
+    HiddenClickCount = 6;
+    const ChartVal before = ChartV[0];
+    ASSERT_TRUE(ChartPaneValid[1]);
+    const struct {
+        const char* First;
+        const char* Last;
+        const char* Refused;
+        std::vector<std::string> Files;
+    } rows[] = {
+        {"9000", "9001", "9000", {}},
+        {"2399", "2400", "2400", {"東京2399回帰.jpg"}},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.First);
+        Dialogs->Requests.clear();
+        fs::remove_all(Out);
+        fs::create_directories(Out);
+        ChartV[0] = before;
+        Form->ChartWrite(Form);
+        std::vector<sm::TTimingExported> exported;
+        Open([&](TForm510* f) {
+            f->Edit1->Text = r.First;
+            f->Edit2->Text = r.Last;
+            vcltest::Click(f->Button1);
+            exported = f->Exported();
+            vcltest::PressKey(f, vcl::VK_ESCAPE);
+        });
+        const std::vector<std::string> m = Messages();
+        ASSERT_EQ(m.size(), 2u);
+        EXPECT_EQ(m[0], "天文暦の範囲外です（1800年01月12日～2399年12月26日）");
+        EXPECT_NE(m[1].find(Out + "東京" + r.Refused + "回帰.jpg"), std::string::npos) << m[1];
+        EXPECT_EQ(FilesIn(Out), r.Files);
+        ASSERT_EQ(exported.size(), r.Files.size());
+
+        EXPECT_TRUE(ChartPaneValid[1]) << "the chart is drawn from the state it went back to";
+        EXPECT_EQ(ChartPaneTab[1], 0);
+        const ChartVal& now = ChartV[0];
+        EXPECT_EQ(now.NData1[0].Dymd, 19900101);
+        if (exported.empty()) {
+            EXPECT_EQ(now.TITRAN, before.TITRAN);
+            EXPECT_EQ(now.TabName, before.TabName);
+            EXPECT_EQ(now.TData.Dymd, before.TData.Dymd);
+            EXPECT_EQ(now.TData.Dhms, before.TData.Dhms);
+        } else {
+            EXPECT_EQ(now.TITRAN, 1);
+            EXPECT_EQ(now.TabName, LanguageDataStr2[495]);
+            EXPECT_EQ(now.TData.Dymd, exported.back().Dymd);
+            EXPECT_EQ(now.TData.Dhms, exported.back().Dhms);
+        }
+    }
+}
+
 TEST_F(Timing, ExportReplacesAnEarlierPicture)
 {
     HiddenClickCount = 6;
