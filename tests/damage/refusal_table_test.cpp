@@ -234,6 +234,23 @@ const std::vector<TFollow> CompatibilityFollows{
 /// the persons' files, which the next start reads
 const TFiles CompatibilityFiles{"NatDTemp1.tmp", "NatDTemp2.tmp"};
 
+const std::vector<TFollow> NineStarFollows{
+    {"window", "", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
+const std::vector<TFollow> SukuyoFollows{
+    {"window", "", "", false},
+    {"画面切替", "click:画面切替", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
+const std::vector<TFollow> ZiweiFollows{
+    {"window", "", "", false},
+    {"流月＋", "click:流月＋", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
 /// The hand-over file of the Kyoto person (1600-10-20 23:00 UT), as the selection dialog writes
 /// it: the person's record line of the sample birth data.
 std::function<void(const fs::path&)> KyotoHandedOver()
@@ -274,6 +291,11 @@ const std::vector<TRow> Rows{
     // compatibility: 出生Ａ変更 to a person born -660
     {"CompatibilityRefusedPerson", "TEV64aisyou", PersonChosen("出生Ａ変更", AncientPerson), nullptr, Range,
      CompatibilityFollows, CompatibilityFiles},
+    // Nine Star, Sukuyō, Zi Wei: the person changed to one born -660
+    {"NineStarRefusedPerson", "TEV64sangen", PersonChosen("出生変更", AncientPerson), nullptr, Range, NineStarFollows,
+     {}},
+    {"SukuyoRefusedPerson", "TEV64syuku", PersonChosen("出生変更", AncientPerson), nullptr, Range, SukuyoFollows, {}},
+    {"ZiweiRefusedPerson", "TEV64sibi", PersonChosen("出　生", AncientPerson), nullptr, Range, ZiweiFollows, {}},
     // the aspect time table: 計算開始 with ﾌｧｲﾙ出力 into a file that cannot be written
     RefusedByFollow({"TimeTableWriteFailed", "TEV64timeasp", "", FolderInPlaceOf("out/timeasp.asp"), {"timeasp.asp"},
                      {{"result window", "click:ﾌｧｲﾙ出力:=1;click:計算開始", "", false}}, {}}),
