@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the suite and runs every test: first the full build, then the
-# whole suite once more under AddressSanitizer and UBSan (the class library and the windows of
-# every program included), which takes the generated data files from the first build.
+# Installs what is missing, builds the suite and runs every test.
+#
+#   scripts/test.sh                the full build and every test (what CI runs): each source is
+#                                  compiled once, so a cold run stays short on a small machine
+#   scripts/test.sh --sanitizers   then the suite once more under AddressSanitizer and UBSan (the
+#                                  class library and the windows of every program included), which
+#                                  takes the generated data files from the first build; run it
+#                                  before landing a change to a reader, the class library or
+#                                  anything that handles memory by hand
 set -euo pipefail
 cd "$(dirname "$0")/.."
+sanitizers=false
+for arg in "$@"; do
+  case "$arg" in
+    --sanitizers) sanitizers=true ;;
+    *) echo "usage: scripts/test.sh [--sanitizers]" >&2; exit 2 ;;
+  esac
+done
 bash scripts/install-deps.sh
 # ccache hits across clones of the project in other folders.
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=true
@@ -36,6 +49,8 @@ cmake --build --preset default -j "$jobs"
 phase "build"
 ctest --preset default -j "$jobs" --timeout 600
 phase "tests"
+
+$sanitizers || exit 0
 
 cmake --preset asan
 phase "configure under the sanitizers"

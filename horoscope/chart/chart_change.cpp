@@ -16,6 +16,8 @@ int32_t ChangeDepth = 0;
 std::optional<TKeptCharts> Kept;
 bool KeptComputed = false;
 uint64_t PutBackCount = 0;
+// What the change's computations refused, told when it is over.
+std::vector<std::string> Held;
 
 // Pane 1 shows the current tab, computed from every read it needed.
 bool CurrentChartComputed() noexcept
@@ -65,9 +67,26 @@ TChartChange::~TChartChange()
     if (--ChangeDepth > 0) return;
     Kept.reset();
     KeptComputed = false;
+    const std::vector<std::string> held = std::move(Held);
+    Held.clear();
+    try {
+        for (const std::string& text : held)
+            if (ChartMessage != nullptr) ChartMessage(text);
+    } catch (...) {
+        // a message that cannot be shown while the command ends is lost, never the program
+    }
 }
 
 bool ChartChangeOpen() noexcept { return ChangeDepth > 0; }
+
+void ChartChangeTell(const std::string& text)
+{
+    if (ChangeDepth > 0) {
+        Held.push_back(text);
+        return;
+    }
+    if (ChartMessage != nullptr) ChartMessage(text);
+}
 
 bool ChartChangeDrawn()
 {

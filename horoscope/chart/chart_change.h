@@ -6,6 +6,7 @@
 // windows, printing, the saved tab sets and the hand-over go on from them. The refusal itself is
 // told by the computation.
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "horoscope/chart/chart_state.h"
@@ -42,6 +43,11 @@ public:
 
 /// Whether a change is open.
 [[nodiscard]] bool ChartChangeOpen() noexcept;
+
+/// Tells a refusal met while the change computes its charts: at once outside a change; in one,
+/// once the change is over, so that the window behind the message shows the charts it settled
+/// on (those that came back) and not a chart half drawn.
+void ChartChangeTell(const std::string& text);
 
 /// Called after each drawing of the current tab into pane 1 (not onto paper). While a change is
 /// open: a chart that was computed becomes the kept one; one that could not be puts the kept

@@ -1,4 +1,5 @@
 #include "horoscope/chart/chart_tables.h"
+#include "horoscope/chart/chart_change.h"
 
 #include <cmath>
 
@@ -77,7 +78,7 @@ void ReportFailure(int64_t et, const std::string& ephemerisFile)
         ChartFailureShown = true;
         if (ChartMessage == nullptr) return;
         const std::string text = ChartEphemerisFailureText(ephemerisFile, et, BaseSettei.ddu);
-        if (ShownFailures.FirstTime(ephemerisFile, et, text) || DrawingDepth == 0) ChartMessage(text);
+        if (ShownFailures.FirstTime(ephemerisFile, et, text) || DrawingDepth == 0) ChartChangeTell(text);
     }
 }
 

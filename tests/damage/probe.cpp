@@ -23,6 +23,8 @@
 //   PROBE_PRINT    when set, print dialogs are answered with OK (the document then goes where the
 //                  printer puts it without a printer: a PDF file, see vcl's TPrinter); without it
 //                  they are cancelled
+//   PROBE_MESSAGE_PICTURES when set, the main window is pictured behind each message box
+//                  ("message-picture"), as a person sees it while reading the message
 //
 // Further steps: "mark" (among the commands) starts the part of the run that a test compares:
 // the report says where ("mark"), and every text written into a window from then on is reported
@@ -175,6 +177,19 @@ std::string InputText()
     return input ? input : "";
 }
 
+/// The main window as it stands behind a message box, when the run asks for it
+/// (PROBE_MESSAGE_PICTURES): what a person sees while reading the message.
+void PictureBehindMessage()
+{
+    if (!std::getenv("PROBE_MESSAGE_PICTURES")) return;
+    vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (!form || !form->Widget() || !form->Widget()->isVisible()) return;
+    static int number = 0;
+    const std::string picture = PictureFile + ".message" + std::to_string(++number) + ".png";
+    const QPixmap pix = form->Widget()->grab();
+    if (!pix.isNull() && pix.save(QString::fromStdString(picture), "PNG")) Report.Add("message-picture", picture);
+}
+
 /// Answers a message box as a person does who wants to go on without changing anything: OK, or
 /// else the button that declines (cancel, no, ignore); every other dialog is cancelled.
 class TRecordingDialogs : public vcl::TDialogService {
@@ -186,6 +201,7 @@ public:
         std::string text = r.Text;
         if (r.Kind != vcl::dkMessage && r.Kind != vcl::dkInput) text = r.Value + (r.InitialDir.empty() ? "" : " in " + r.InitialDir);
         Report.Add("dialog", kind + "\t" + r.Caption + "\t" + text);
+        if (r.Kind == vcl::dkMessage) PictureBehindMessage();
         vcl::TDialogAnswer a;
         a.Result = vcl::mrCancel;
         a.Color = r.Color;

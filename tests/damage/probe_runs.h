@@ -115,6 +115,7 @@ struct TRun {
     fs::path Picture;
     std::vector<fs::path> ModalPictures;  // the modal forms, as they came up
     std::vector<fs::path> FormPictures;   // the other windows open at the end, by their titles
+    std::vector<fs::path> MessagePictures;  // the main window behind each message box, before the mark
     bool Reported = false;
     // from the mark on
     bool Marked = false;
@@ -156,6 +157,8 @@ inline TRun ReadReport(const fs::path& file)
         } else if (word == "modal-picture") {
             run.ModalPictures.push_back(value);
             if (run.Marked) run.MarkedModalPictures.push_back(value);
+        } else if (word == "message-picture") {
+            if (!run.Marked) run.MessagePictures.push_back(value);
         } else if (word == "form-picture") {
             run.FormPictures.push_back(value);
         } else if (word == "window-text") {
@@ -178,6 +181,7 @@ struct TRunSteps {
     std::string Answer;
     std::string Input;
     bool Print = false;
+    bool MessagePictures = false;  // the main window pictured behind each message box
 };
 
 /// Starts the probe as `program` in installation `folder`; the report and picture go to `out`.
@@ -211,6 +215,7 @@ inline pid_t StartProbe(const fs::path& folder, const std::string& program, cons
     if (!steps.Answer.empty()) env.push_back("PROBE_ANSWER=" + steps.Answer);
     if (!steps.Input.empty()) env.push_back("PROBE_INPUT=" + steps.Input);
     if (steps.Print) env.push_back("PROBE_PRINT=1");
+    if (steps.MessagePictures) env.push_back("PROBE_MESSAGE_PICTURES=1");
     std::vector<char*> envp;
     for (auto& v : env) envp.push_back(v.data());
     envp.push_back(nullptr);

@@ -12,7 +12,9 @@
 // text holding one of the row's words) and everything from the mark on equals A's: the main
 // window's picture, the other open windows' pictures, the modal forms' pictures, the messages,
 // the texts written into windows, the printed pages (the PDF files a print without printer
-// writes, rendered page by page) and the row's files. Pictures and reports of failing runs are
+// writes, rendered page by page) and the row's files; and, for a refusal after start, the main
+// window behind each message equals A's window, since the last good state is what the person
+// sees while reading why the command was refused. Pictures and reports of failing runs are
 // kept in build/tests/refusal_failures/<row>/.
 #include <gtest/gtest.h>
 
@@ -232,6 +234,23 @@ const std::vector<TFollow> CompatibilityFollows{
 /// the persons' files, which the next start reads
 const TFiles CompatibilityFiles{"NatDTemp1.tmp", "NatDTemp2.tmp"};
 
+const std::vector<TFollow> NineStarFollows{
+    {"window", "", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
+const std::vector<TFollow> SukuyoFollows{
+    {"window", "", "", false},
+    {"画面切替", "click:画面切替", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
+const std::vector<TFollow> ZiweiFollows{
+    {"window", "", "", false},
+    {"流月＋", "click:流月＋", "", false},
+    {"印刷", "click:印刷", "", true},
+};
+
 /// The hand-over file of the Kyoto person (1600-10-20 23:00 UT), as the selection dialog writes
 /// it: the person's record line of the sample birth data.
 std::function<void(const fs::path&)> KyotoHandedOver()
@@ -272,6 +291,11 @@ const std::vector<TRow> Rows{
     // compatibility: 出生Ａ変更 to a person born -660
     {"CompatibilityRefusedPerson", "TEV64aisyou", PersonChosen("出生Ａ変更", AncientPerson), nullptr, Range,
      CompatibilityFollows, CompatibilityFiles},
+    // Nine Star, Sukuyō, Zi Wei: the person changed to one born -660
+    {"NineStarRefusedPerson", "TEV64sangen", PersonChosen("出生変更", AncientPerson), nullptr, Range, NineStarFollows,
+     {}},
+    {"SukuyoRefusedPerson", "TEV64syuku", PersonChosen("出生変更", AncientPerson), nullptr, Range, SukuyoFollows, {}},
+    {"ZiweiRefusedPerson", "TEV64sibi", PersonChosen("出　生", AncientPerson), nullptr, Range, ZiweiFollows, {}},
     // the aspect time table: 計算開始 with ﾌｧｲﾙ出力 into a file that cannot be written
     RefusedByFollow({"TimeTableWriteFailed", "TEV64timeasp", "", FolderInPlaceOf("out/timeasp.asp"), {"timeasp.asp"},
                      {{"result window", "click:ﾌｧｲﾙ出力:=1;click:計算開始", "", false}}, {}}),
@@ -431,6 +455,10 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
     if (a.Run.End != b.Run.End) d.push_back("the run ended otherwise (" + b.Run.End + ", before: " + a.Run.End + ")");
     if (!b.Run.Marked) d.push_back("the refusal's steps did not all run (no mark)");
     if (Image(a.Run.Picture) != Image(b.Run.Picture)) d.push_back("the main window's picture differs");
+    // While the refusal is told, the window behind its message shows the last good state already.
+    for (const auto& picture : b.Run.MessagePictures)
+        if (Image(a.Run.Picture) != Image(picture))
+            d.push_back("the main window behind the message differs: " + picture.filename().string());
     // A refusal in the follow-up ends what the follow-up does (the time table's search does not go
     // on past a file it cannot write), so its windows cannot equal A's: they keep what was settled
     // before the refusal (the heading lines, and why the search ended) and are never blank.
@@ -532,7 +560,10 @@ TEST_P(Refusal, KeepsTheLastGoodState)
             std::string s;
             for (const std::string& part : {refuse, std::string("mark"), follow.Steps})
                 if (!part.empty()) s += (s.empty() ? "" : ";") + part;
-            return TRunSteps{s, follow.Answer, "", follow.Print};
+            TRunSteps runSteps{s, follow.Answer, "", follow.Print};
+            // the window behind the message of a refusal after start, seen with the window alone
+            runSteps.MessagePictures = follow.Steps.empty() && !refuse.empty();
+            return runSteps;
         };
         for (TJob* job : {&p->A, &p->B}) {
             const bool refused = job == &p->B;
@@ -580,6 +611,9 @@ TEST_P(Refusal, KeepsTheLastGoodState)
             if (!run->Run.Picture.empty()) fs::copy_file(run->Run.Picture, dir / (std::string(tag) + ".png"), ec);
             for (size_t i = 0; i < run->Run.FormPictures.size(); ++i)
                 fs::copy_file(run->Run.FormPictures[i], dir / (std::string(tag) + ".form" + std::to_string(i + 1) + ".png"), ec);
+            for (size_t i = 0; i < run->Run.MessagePictures.size(); ++i)
+                fs::copy_file(run->Run.MessagePictures[i],
+                              dir / (std::string(tag) + ".message" + std::to_string(i + 1) + ".png"), ec);
             for (size_t i = 0; i < run->Run.MarkedModalPictures.size(); ++i)
                 fs::copy_file(run->Run.MarkedModalPictures[i],
                               dir / (std::string(tag) + ".modal" + std::to_string(i + 1) + ".png"), ec);
