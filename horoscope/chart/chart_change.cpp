@@ -67,11 +67,8 @@ TChartChange::~TChartChange()
     if (--ChangeDepth > 0) return;
     Kept.reset();
     KeptComputed = false;
-    const std::vector<std::string> held = std::move(Held);
-    Held.clear();
     try {
-        for (const std::string& text : held)
-            if (ChartMessage != nullptr) ChartMessage(text);
+        ChartChangeTellHeld();
     } catch (...) {
         // a message that cannot be shown while the command ends is lost, never the program
     }
@@ -86,6 +83,14 @@ void ChartChangeTell(const std::string& text)
         return;
     }
     if (ChartMessage != nullptr) ChartMessage(text);
+}
+
+void ChartChangeTellHeld()
+{
+    const std::vector<std::string> held = std::move(Held);
+    Held.clear();
+    for (const std::string& text : held)
+        if (ChartMessage != nullptr) ChartMessage(text);
 }
 
 bool ChartChangeDrawn()

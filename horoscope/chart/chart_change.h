@@ -45,9 +45,12 @@ public:
 [[nodiscard]] bool ChartChangeOpen() noexcept;
 
 /// Tells a refusal met while the change computes its charts: at once outside a change; in one,
-/// once the change is over, so that the window behind the message shows the charts it settled
-/// on (those that came back) and not a chart half drawn.
+/// once the charts are drawn again (ChartChangeTellHeld) or the change is over, so that the window
+/// behind the message shows the charts it settled on (those that came back) and not a chart half
+/// drawn.
 void ChartChangeTell(const std::string& text);
+/// Tells what ChartChangeTell held, in order; called once the charts are drawn.
+void ChartChangeTellHeld();
 
 /// Called after each drawing of the current tab into pane 1 (not onto paper). While a change is
 /// open: a chart that was computed becomes the kept one; one that could not be puts the kept

@@ -354,12 +354,15 @@ void TForm001::ChartWrite(vcl::TObject*)
     if (ChartTabNumber < 0) return;
     ChartWritePanes();
     SelectTabInStrip(ChartTabNumber);
-    if (!ChartChangeDrawn()) return;
-    // The command's chart could not be computed (the computation has said why): the charts as
-    // they were come back, names and strip included, and are drawn again.
-    ChartWritePanes();
-    TabSet();
-    MENUENCKeck();
+    if (ChartChangeDrawn()) {
+        // The command's chart could not be computed: the charts as they were come back, names
+        // and strip included, and are drawn again.
+        ChartWritePanes();
+        TabSet();
+        MENUENCKeck();
+    }
+    // Why it could not is told now, over the charts the window shows.
+    ChartChangeTellHeld();
 }
 
 void TForm001::SelectTabInStrip(int32_t index)
