@@ -25,36 +25,17 @@
 
 #include <QImage>
 
-#include <algorithm>
-#include <cstdio>
-#include <cstdlib>
 #include <cstring>
-#include <filesystem>
-#include <fstream>
-#include <functional>
-#include <fcntl.h>
 #include <iconv.h>
-#include <linux/capability.h>
-#include <map>
-#include <optional>
+#include <memory>
 #include <random>
 #include <set>
-#include <signal.h>
-#include <sstream>
-#include <string>
-#include <sys/prctl.h>
-#include <sys/stat.h>
-#include <sys/syscall.h>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
-#include <vector>
 
-extern char** environ;
-
-namespace fs = std::filesystem;
+#include "tests/damage/probe_runs.h"
 
 namespace {
+
+using namespace probe_runs;
 
 // ---- the table ----------------------------------------------------------------------------------
 
@@ -191,9 +172,6 @@ const char* const TimeTableFile =
     "2026\224N12\214\21615\223\37222\216\23621\225\252  \360At \360_\360Bn \015\012";
 
 void PrintTo(const TRow& row, std::ostream* os) { *os << row.File; }
-
-const std::vector<const char*> AllPrograms{"TEV64horoKZ", "TEV64horo",   "TEV64timeasp", "TEV64aisyou", "TEV64sichu",
-                                           "TEV64sangen", "TEV64syuku", "TEV64sibi",    "TEV64vmqx"};
 
 /// The files the programs read at start (found by tracing each program's file opens at its first
 /// and second start), and which program reads which.
@@ -357,8 +335,6 @@ const std::vector<TRow> Rows{
 
 // ---- the damage kinds (the columns) ---------------------------------------------------------------
 
-using TBytes = std::string;
-
 std::optional<TBytes> Utf16(const TBytes& bytes)
 {
     iconv_t cd = iconv_open("UTF-16LE", "CP932");
@@ -423,19 +399,6 @@ std::optional<TBytes> LongLine(const TRow& row, const TBytes& bytes)
     size_t end = bytes.find_first_of("\r\n", from);
     if (end == std::string::npos) end = bytes.size();
     return bytes.substr(0, end) + std::string(size_t{1} << 20, 'x') + bytes.substr(end);
-}
-
-/// Days since 1858-11-17 (modified Julian day number) of a Gregorian date, years before 1 as
-/// astronomers count them (0 is 1 BC).
-int64_t ModifiedJulianDay(int64_t y, int64_t m, int64_t d)
-{
-    // days from civil (Hinnant), then the shift from 1970-01-01 to 1858-11-17
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468 + 40587;
 }
 
 /// The days whose positions the charts of the probe's start need: the present moment of the probe
@@ -540,21 +503,6 @@ const std::vector<TDamage> Damages{
 
 // ---- installations and probe runs ---------------------------------------------------------------
 
-TBytes ReadBytes(const fs::path& p)
-{
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-void WriteBytes(const fs::path& p, const TBytes& b)
-{
-    fs::remove(p);  // a link to the original is replaced, never written through
-    std::ofstream out(p, std::ios::binary | std::ios::trunc);
-    out << b;
-}
-
 /// Puts the damaged file of a case in place (TForm).
 void PutDamaged(const fs::path& p, const TBytes& b, TForm form)
 {
@@ -567,42 +515,8 @@ void PutDamaged(const fs::path& p, const TBytes& b, TForm form)
     if (form == AsUnreadable) fs::permissions(p, fs::perms::none);
 }
 
-const fs::path Suite = SUITE_DIR;
 const fs::path Cases = CASES_DIR;
 const fs::path Failures = FAILURES_DIR;
-
-bool IsProgram(const std::string& name)
-{
-    return std::find_if(AllPrograms.begin(), AllPrograms.end(), [&](const char* p) { return name == p; }) !=
-           AllPrograms.end();
-}
-
-/// A program run by root reads a file of mode 000 all the same, and no user of the suite runs it
-/// so: under root (the tests of a container) the probe runs without the rights to read, write and
-/// search past the files' permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), as any user does,
-/// for the intact and every damaged run alike. It stays the files' owner, so every folder of the
-/// build it needs is still its own wherever the build lies.
-/// In a child process about to start the probe.
-/// @return false when that failed (errno tells why)
-bool DropReadRights()
-{
-    if (::geteuid() != 0) return true;
-    constexpr int rights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
-    // (out of the bounding set too: a program started by root would else get them back)
-    for (const int right : rights)
-        if (::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0) return false;
-    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-    if (::syscall(SYS_capget, &header, data) != 0) return false;
-    for (const int right : rights) {
-        const uint32_t bit = CAP_TO_MASK(right);
-        data[CAP_TO_INDEX(right)].effective &= ~bit;
-        data[CAP_TO_INDEX(right)].permitted &= ~bit;
-        data[CAP_TO_INDEX(right)].inheritable &= ~bit;
-    }
-    return ::syscall(SYS_capset, &header, data) == 0;
-}
 
 /// true when the probe could open the file for reading (a child process tries, with the rights
 /// of the probe).
@@ -619,248 +533,27 @@ bool ProbeCanRead(const fs::path& file)
     return WEXITSTATUS(status) != 1;
 }
 
-/// A copy of the program folder with the probe under every program's name. The ephemeris file
-/// and the map pages are linked (read only, large); a damaged file replaces its link.
-void MakeInstallation(const fs::path& dest)
+/// Every run of the table goes so: under root without root's right to read any file (so that a
+/// file of mode 000 is one the probe cannot read, for the intact and every damaged run alike),
+/// and one at a time where the row's runs share one installation folder (TRow::OnePath).
+void RunAll(const std::vector<TJob*>& jobs, bool oneAtATime = false)
 {
-    fs::remove_all(dest);
-    fs::create_directories(dest);
-    for (const auto& e : fs::recursive_directory_iterator(Suite)) {
-        const fs::path rel = fs::relative(e.path(), Suite);
-        const std::string relText = rel.generic_string();
-        if (relText == "sysTEV64/g") {
-            fs::create_directory_symlink(e.path(), dest / rel);
-            continue;
-        }
-        if (relText.rfind("sysTEV64/g/", 0) == 0) continue;
-        if (e.is_directory()) {
-            fs::create_directories(dest / rel);
-            continue;
-        }
-        if (rel.parent_path().empty() && (IsProgram(relText) || relText == "libTEV64vmqxcomm.so")) continue;
-        if (relText == "eph/TEV64eph.dat") {
-            fs::create_symlink(e.path(), dest / rel);
-            continue;
-        }
-        fs::copy_file(e.path(), dest / rel);
-    }
-    for (const char* p : AllPrograms) {
-        std::error_code ec;
-        fs::create_hard_link(PROBE, dest / p, ec);
-        if (ec) fs::copy_file(PROBE, dest / p);
-    }
+    RunJobs(jobs, TRunMode{oneAtATime, true});
 }
 
-/// Copies an installation made by MakeInstallation (links stay links).
-void CopyInstallation(const fs::path& from, const fs::path& dest)
+/// The probe's steps of a run: the row's command, and the text typed where it asks for one.
+TRunSteps StepsOf(const std::optional<TCommand>& command, const std::string& input)
 {
-    fs::remove_all(dest);
-    fs::create_directories(dest);
-    for (const auto& e : fs::directory_iterator(from)) {
-        const std::string name = e.path().filename().string();
-        if (IsProgram(name)) {
-            std::error_code ec;
-            fs::create_hard_link(PROBE, dest / name, ec);
-            if (ec) fs::copy_file(PROBE, dest / name);
-            continue;
-        }
-        fs::copy(e.path(), dest / name, fs::copy_options::recursive | fs::copy_options::copy_symlinks);
-    }
-}
-
-/// What one run of the probe saw.
-struct TRun {
-    std::string Program;
-    fs::path Folder;
-    std::vector<std::string> Messages;  // dialog texts, modal forms and exceptions, in order
-    std::vector<std::string> WindowTexts;  // the texts the program wrote into its windows, each once
-    std::string End;                    // "shown", or how it ended
-    fs::path Picture;
-    std::vector<fs::path> ModalPictures;  // the modal forms, as they came up
-    std::vector<fs::path> FormPictures;   // the other windows open at the end, by their titles
-    bool Reported = false;
-};
-
-std::string Unescaped(const std::string& s)
-{
-    std::string out;
-    for (size_t i = 0; i < s.size(); ++i) {
-        if (s[i] == '\\' && i + 1 < s.size()) {
-            const char c = s[++i];
-            out += c == 'n' ? '\n' : c == 'r' ? '\r' : c == 't' ? '\t' : c;
-        } else {
-            out += s[i];
-        }
-    }
-    return out;
-}
-
-TRun ReadReport(const fs::path& file)
-{
-    TRun run;
-    std::ifstream in(file, std::ios::binary);
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto tab = line.find('\t');
-        const std::string word = line.substr(0, tab);
-        const std::string value = tab == std::string::npos ? std::string() : Unescaped(line.substr(tab + 1));
-        if (word == "dialog" || word == "exception" || word == "modal" || word == "modal-refused-close")
-            run.Messages.push_back(word + ": " + value);
-        else if (word == "picture")
-            run.Picture = value;
-        else if (word == "modal-picture")
-            run.ModalPictures.push_back(value);
-        else if (word == "form-picture")
-            run.FormPictures.push_back(value);
-        else if (word == "window-text")
-            run.WindowTexts.push_back(value);
-        else if (word == "end") {
-            run.End = value;
-            run.Reported = true;
-        }
-    }
-    return run;
-}
-
-/// Starts the probe as `program` in installation `folder`; the report and picture go beside it.
-pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out,
-                 const std::optional<TCommand>& command, const std::string& input)
-{
-    // A home of its own, so that nothing of the user's desktop stands in for the installation's
-    // files: no font installed in the user's font folder, no settings of the user's, no font
-    // cache made with another font file.
-    const fs::path home = out / "home";
-    fs::create_directories(home / ".local/share");
-    fs::create_directories(home / ".config");
-    fs::create_directories(home / ".cache");
-    std::vector<std::string> env;
-    for (char** e = environ; *e; ++e) {
-        const std::string v = *e;
-        bool own = false;
-        for (const char* name : {"QT_QPA_PLATFORM=", "HOME=", "XDG_CONFIG_HOME=", "XDG_DATA_HOME=", "XDG_CACHE_HOME=",
-                                 "XDG_RUNTIME_DIR=", "TZ=", "PROBE_"})
-            own = own || v.rfind(name, 0) == 0;
-        if (!own) env.push_back(v);
-    }
-    env.push_back(std::string("QT_QPA_PLATFORM=offscreen:configfile=") + SCREEN_CONFIG);
-    env.push_back("HOME=" + home.string());
-    env.push_back("XDG_DATA_HOME=" + (home / ".local/share").string());
-    env.push_back("XDG_CONFIG_HOME=" + (home / ".config").string());
-    env.push_back("XDG_CACHE_HOME=" + (home / ".cache").string());
-    env.push_back("TZ=JST-9");
-    env.push_back("PROBE_REPORT=" + (out / "report.txt").string());
-    env.push_back("PROBE_PICTURE=" + (out / "window.png").string());
+    TRunSteps steps;
     if (command) {
-        env.push_back(std::string("PROBE_COMMAND=") + command->Click);
-        env.push_back(std::string("PROBE_ANSWER=") + command->Answer);
+        steps.Commands = command->Click;
+        steps.Answer = command->Answer;
     }
-    if (!input.empty()) env.push_back("PROBE_INPUT=" + input);
-    std::vector<char*> envp;
-    for (auto& v : env) envp.push_back(v.data());
-    envp.push_back(nullptr);
-    const std::string exe = (folder / program).string();
-    std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
-    const std::string log = (out / "output.txt").string();
-    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return -1;
-    // (a child of a fork does only what is safe before exec: no allocation, no lock)
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-        ::dup2(fd, 1);
-        ::dup2(fd, 2);
-        if (!DropReadRights()) {
-            static const char text[] = "damage table: the probe could not give up root's right to read any file\n";
-            [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
-            ::_exit(126);
-        }
-        ::execve(exe.c_str(), argv.data(), envp.data());
-        static const char text[] = "damage table: the probe could not be started\n";
-        [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
-        ::_exit(127);
-    }
-    ::close(fd);
-    return pid;
-}
-
-struct TJob {
-    fs::path Folder;
-    std::string Program;
-    fs::path Out;
-    std::optional<TCommand> Command;
-    std::string Input;  // typed where the program asks (PROBE_INPUT)
-    TRun Result;
-    /// Makes the installation just before the run and judges and removes it just after, so that
-    /// only the installations of the running jobs take room.
-    std::function<void()> Prepare;
-    std::function<void()> Finish;
-};
-
-/// Runs the jobs, a few at a time (each is a program start of about half a second, most of it
-/// waiting for the window to settle).
-void RunJobs(std::vector<TJob*>& jobs, bool oneAtATime = false)
-{
-    const size_t parallel = oneAtATime ? 1 : std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
-    std::map<pid_t, TJob*> running;
-    size_t next = 0;
-    while (next < jobs.size() || !running.empty()) {
-        while (next < jobs.size() && running.size() < parallel) {
-            TJob* job = jobs[next++];
-            if (job->Prepare) job->Prepare();
-            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Command, job->Input);
-            if (pid > 0) running[pid] = job;
-        }
-        if (running.empty()) break;
-        int status = 0;
-        const pid_t done = ::waitpid(-1, &status, 0);
-        const auto it = running.find(done);
-        if (it == running.end()) continue;
-        TJob* job = it->second;
-        running.erase(it);
-        job->Result = ReadReport(job->Out / "report.txt");
-        job->Result.Program = job->Program;
-        job->Result.Folder = job->Folder;
-        if (job->Finish) job->Finish();
-    }
+    steps.Input = input;
+    return steps;
 }
 
 // ---- judging a case -------------------------------------------------------------------------------
-
-/// A text with the run's installation folder written as "<installation>", so that the texts of
-/// two runs (two installations) compare.
-std::string InFolder(std::string text, const fs::path& folder)
-{
-    const std::string path = folder.string();
-    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
-        text.replace(at, path.size(), "<installation>");
-        at += 14;
-    }
-    return text;
-}
-
-/// The texts of the damaged run that the intact run did not show (as often).
-std::vector<std::string> NewTexts(const std::vector<std::string>& intact, const fs::path& intactFolder,
-                                  const std::vector<std::string>& damaged, const fs::path& damagedFolder)
-{
-    std::multiset<std::string> before;
-    for (const auto& m : intact) before.insert(InFolder(m, intactFolder));
-    std::vector<std::string> added;
-    for (const auto& m : damaged) {
-        const auto it = before.find(InFolder(m, damagedFolder));
-        if (it != before.end())
-            before.erase(it);
-        else
-            added.push_back(m);
-    }
-    return added;
-}
-
-bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (QImage(QString::fromStdString(a[i].string())) != QImage(QString::fromStdString(b[i].string()))) return false;
-    return true;
-}
 
 /// The ways a message may name the file: its full path, or its path from the program folder.
 std::vector<std::string> NamesOf(const fs::path& folder, const std::string& rel)
@@ -930,16 +623,6 @@ bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& dam
     return false;
 }
 
-bool SingleColour(const QImage& image)
-{
-    if (image.isNull()) return true;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first) return false;
-    return true;
-}
-
 struct TVerdict {
     bool Pass = false;
     std::string Seen;  // what was seen, for the failure report
@@ -952,7 +635,7 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
         seen << "no report: the program hung or crashed (see output.txt)";
         return {false, seen.str()};
     }
-    std::vector<std::string> added = NewTexts(intact.Messages, intact.Folder, damaged.Messages, damaged.Folder);
+    std::vector<std::string> added = NewTexts(intact.Messages, intact.Folder, damaged.Messages, damaged.Folder, FullPathsKept);
     const QImage picture(QString::fromStdString(damaged.Picture.string()));
     const QImage intactPicture(QString::fromStdString(intact.Picture.string()));
     const bool shown = damaged.End == "shown" && !picture.isNull();
@@ -966,7 +649,7 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
 
     // A text that a window shows (drawn into it, or a label's) is the message when it names the
     // file and the intact run did not show it.
-    for (const auto& t : NewTexts(intact.WindowTexts, intact.Folder, damaged.WindowTexts, damaged.Folder))
+    for (const auto& t : NewTexts(intact.WindowTexts, intact.Folder, damaged.WindowTexts, damaged.Folder, FullPathsKept))
         if (Names(t, damaged.Folder, rel)) added.push_back("window text: " + t);
 
     // (A) a message names the file as installed and nothing else of the installation.
@@ -1050,7 +733,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
 
     // The installation of the row, with what the row needs before the first run.
     const fs::path templ = base / "template";
-    MakeInstallation(templ);
+    MakeInstallation(templ, WithOutputFiles);
     for (const auto& [file, bytes] : row.Written) WriteBytes(templ / file, bytes);
     if (row.Prepare == HandOverFile) WriteBytes(templ / rel, HandOverLine);
     if (row.Prepare == FirstStart) {
@@ -1058,9 +741,8 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         first.Folder = templ;
         first.Program = row.Programs.front();
         first.Out = base / "first";
-        first.Command = row.PrepareCommand;
-        std::vector<TJob*> jobs{&first};
-        RunJobs(jobs);
+        first.Steps = StepsOf(row.PrepareCommand, "");
+        RunAll({&first});
         ASSERT_TRUE(first.Result.Reported) << row.Programs.front() << " did not start in the intact installation";
     }
     ASSERT_TRUE(fs::exists(templ / rel)) << rel << " is not in the installation";
@@ -1087,8 +769,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     for (const char* program : row.Programs) {
         auto job = std::make_unique<TJob>();
         job->Program = program;
-        job->Command = row.Command;
-        job->Input = code;
+        job->Steps = StepsOf(row.Command, code);
         job->Folder = row.OnePath ? base / "run" : base / (std::string("intact-") + program) / "inst";
         job->Out = base / (std::string("intact-") + program) / "out";
         TJob* j = job.get();
@@ -1096,7 +777,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         jobs.push_back(j);
         intact[program] = std::move(job);
     }
-    RunJobs(jobs, row.OnePath);
+    RunAll(jobs, row.OnePath);
     for (const char* program : row.Programs) {
         const TRun& run = intact[program]->Result;
         ASSERT_TRUE(run.Reported && run.End == "shown")
@@ -1119,8 +800,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             auto job = std::make_unique<TJob>();
             TJob* j = job.get();
             j->Program = program;
-            j->Command = row.Command;
-            j->Input = code;
+            j->Steps = StepsOf(row.Command, code);
             const fs::path dir = base / (std::to_string(number) + "-" + program);
             j->Folder = row.OnePath ? base / "run" : dir / "inst";
             j->Out = dir / "out";
@@ -1163,7 +843,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             damaged.push_back(std::move(job));
         }
     }
-    RunJobs(jobs, row.OnePath);
+    RunAll(jobs, row.OnePath);
     if (failed > 0) std::ofstream(failures / "summary.txt", std::ios::binary) << summary.str();
     fs::remove_all(base);
     std::cout << summary.str();

@@ -2,20 +2,27 @@
 // Installations of their own and runs of the probe (probe.cpp) in them, for the tables that start
 // the programs: a copy of the program folder (build/suite) in which the probe is linked under
 // every program's name, the large read-only files linked to the originals; a run in a home folder
-// of its own at a fixed present moment, offscreen, and what its report says.
+// of its own at a fixed present moment, offscreen (under root, if asked, without root's right to
+// read any file), and what its report says; and the comparisons of two runs that both tables make.
 //
 // The including file defines SUITE_DIR, PROBE and SCREEN_CONFIG.
+#include <QImage>
+
 #include <algorithm>
+#include <cstdint>
 #include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <linux/capability.h>
 #include <map>
 #include <optional>
+#include <set>
 #include <signal.h>
-#include <spawn.h>
 #include <sstream>
 #include <string>
+#include <sys/prctl.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -53,9 +60,13 @@ inline bool IsProgram(const std::string& name)
            AllPrograms.end();
 }
 
+/// What of the program folder's out/ an installation takes: the folder alone (a PDF or other
+/// output a person's run left there is no part of the installation), or its files too.
+enum TOutputFiles { WithoutOutputFiles, WithOutputFiles };
+
 /// A copy of the program folder with the probe under every program's name. The ephemeris file
 /// and the map pages are linked (read only, large); a damaged file replaces its link.
-inline void MakeInstallation(const fs::path& dest)
+inline void MakeInstallation(const fs::path& dest, TOutputFiles outputs = WithoutOutputFiles)
 {
     const fs::path suite = SUITE_DIR;
     fs::remove_all(dest);
@@ -73,8 +84,7 @@ inline void MakeInstallation(const fs::path& dest)
             continue;
         }
         if (rel.parent_path().empty() && (IsProgram(relText) || relText == "libTEV64vmqxcomm.so")) continue;
-        // a PDF or other output a person's run left in the program folder is no part of it
-        if (relText.rfind("out/", 0) == 0) continue;
+        if (outputs == WithoutOutputFiles && relText.rfind("out/", 0) == 0) continue;
         if (relText == "eph/TEV64eph.dat") {
             fs::create_symlink(e.path(), dest / rel);
             continue;
@@ -184,8 +194,43 @@ struct TRunSteps {
     bool MessagePictures = false;  // the main window pictured behind each message box
 };
 
+/// A program run by root reads a file of mode 000 all the same, and no user of the suite runs it
+/// so: under root (the tests of a container) the probe may run without the rights to read, write
+/// and search past the files' permissions (CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH), as any user
+/// does. It stays the files' owner, so every folder of the build it needs is still its own
+/// wherever the build lies.
+/// In a child process about to start the probe.
+/// @return false when that failed (errno tells why)
+inline bool DropReadRights()
+{
+    if (::geteuid() != 0) return true;
+    constexpr int rights[] = {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH};
+    // (out of the bounding set too: a program started by root would else get them back)
+    for (const int right : rights)
+        if (::prctl(PR_CAPBSET_DROP, right, 0, 0, 0) != 0) return false;
+    ::prctl(PR_CAP_AMBIENT, PR_CAP_AMBIENT_CLEAR_ALL, 0, 0, 0);
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+    if (::syscall(SYS_capget, &header, data) != 0) return false;
+    for (const int right : rights) {
+        const uint32_t bit = CAP_TO_MASK(right);
+        data[CAP_TO_INDEX(right)].effective &= ~bit;
+        data[CAP_TO_INDEX(right)].permitted &= ~bit;
+        data[CAP_TO_INDEX(right)].inheritable &= ~bit;
+    }
+    return ::syscall(SYS_capset, &header, data) == 0;
+}
+
+/// How the jobs of one RunJobs go: one at a time (for runs that share one installation folder),
+/// and under root without root's right to read any file (DropReadRights).
+struct TRunMode {
+    bool OneAtATime = false;
+    bool WithoutReadRights = false;
+};
+
 /// Starts the probe as `program` in installation `folder`; the report and picture go to `out`.
-inline pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out, const TRunSteps& steps)
+inline pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out, const TRunSteps& steps,
+                        bool withoutReadRights)
 {
     // A home of its own, so that nothing of the user's desktop stands in for the installation's
     // files: no font installed in the user's font folder, no settings of the user's, no font
@@ -221,14 +266,25 @@ inline pid_t StartProbe(const fs::path& folder, const std::string& program, cons
     envp.push_back(nullptr);
     const std::string exe = (folder / program).string();
     std::vector<char*> argv{const_cast<char*>(exe.c_str()), nullptr};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
     const std::string log = (out / "output.txt").string();
-    posix_spawn_file_actions_addopen(&actions, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    posix_spawn_file_actions_adddup2(&actions, 1, 2);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, exe.c_str(), &actions, nullptr, argv.data(), envp.data()) != 0) pid = -1;
-    posix_spawn_file_actions_destroy(&actions);
+    const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0) return -1;
+    // (a child of a fork does only what is safe before exec: no allocation, no lock)
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::dup2(fd, 1);
+        ::dup2(fd, 2);
+        if (withoutReadRights && !DropReadRights()) {
+            static const char text[] = "probe run: the probe could not give up root's right to read any file\n";
+            [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
+            ::_exit(126);
+        }
+        ::execve(exe.c_str(), argv.data(), envp.data());
+        static const char text[] = "probe run: the probe could not be started\n";
+        [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);
+        ::_exit(127);
+    }
+    ::close(fd);
     return pid;
 }
 
@@ -245,10 +301,10 @@ struct TJob {
 };
 
 /// Runs the jobs, a few at a time (each is a program start of a second or two, most of it waiting
-/// for the windows to settle).
-inline void RunJobs(const std::vector<TJob*>& jobs)
+/// for the windows to settle), or one at a time where the mode says so.
+inline void RunJobs(const std::vector<TJob*>& jobs, TRunMode mode = {})
 {
-    const size_t parallel = std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
+    const size_t parallel = mode.OneAtATime ? 1 : std::max(2u, std::min(4u, std::thread::hardware_concurrency()));
     std::map<pid_t, TJob*> running;
     size_t next = 0;
     while (next < jobs.size() || !running.empty()) {
@@ -256,7 +312,7 @@ inline void RunJobs(const std::vector<TJob*>& jobs)
             TJob* job = jobs[next++];
             if (job->Prepare) job->Prepare();
             fs::create_directories(job->Out);
-            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Steps);
+            const pid_t pid = StartProbe(job->Folder, job->Program, job->Out, job->Steps, mode.WithoutReadRights);
             if (pid > 0) running[pid] = job;
         }
         if (running.empty()) break;
@@ -271,6 +327,79 @@ inline void RunJobs(const std::vector<TJob*>& jobs)
         job->Result.Folder = job->Folder;
         if (job->Finish) job->Finish();
     }
+}
+
+// ---- comparing runs ------------------------------------------------------------------------------
+
+/// How a text names a file of its run's installation by its full path: as it stands (the folder
+/// written "<installation>"), or as the same file named from the program folder.
+enum TFullPaths { FullPathsKept, FullPathsFromProgramFolder };
+
+/// A text with the run's installation folder written as "<installation>", so that the texts of
+/// two runs (two installations) compare.
+inline std::string InFolder(std::string text, const fs::path& folder, TFullPaths fullPaths)
+{
+    const std::string path = folder.string();
+    if (fullPaths == FullPathsFromProgramFolder) {
+        const std::string within = path + "/";
+        for (size_t at = text.find(within); at != std::string::npos; at = text.find(within, at)) text.erase(at, within.size());
+    }
+    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
+        text.replace(at, path.size(), "<installation>");
+        at += 14;
+    }
+    return text;
+}
+
+/// The texts of run B that run A did not show (as often).
+inline std::vector<std::string> NewTexts(const std::vector<std::string>& a, const fs::path& aFolder,
+                                         const std::vector<std::string>& b, const fs::path& bFolder, TFullPaths fullPaths)
+{
+    std::multiset<std::string> before;
+    for (const auto& m : a) before.insert(InFolder(m, aFolder, fullPaths));
+    std::vector<std::string> added;
+    for (const auto& m : b) {
+        const auto it = before.find(InFolder(m, bFolder, fullPaths));
+        if (it != before.end())
+            before.erase(it);
+        else
+            added.push_back(m);
+    }
+    return added;
+}
+
+inline QImage Image(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
+
+/// true when the picture is of one colour (or none): a blank window.
+inline bool SingleColour(const QImage& image)
+{
+    if (image.isNull()) return true;
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != first) return false;
+    return true;
+}
+
+inline bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
+{
+    if (a.size() != b.size()) return false;
+    for (size_t i = 0; i < a.size(); ++i)
+        if (Image(a[i]) != Image(b[i])) return false;
+    return true;
+}
+
+/// Days since 1858-11-17 (modified Julian day number) of a Gregorian date, years before 1 as
+/// astronomers count them (0 is 1 BC): for the ephemeris file's blocks of ten days.
+inline int64_t ModifiedJulianDay(int64_t y, int64_t m, int64_t d)
+{
+    // days from civil (Hinnant), then the shift from 1970-01-01 to 1858-11-17
+    y -= m <= 2;
+    const int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const int64_t yoe = y - era * 400;
+    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + doe - 719468 + 40587;
 }
 
 }  // namespace probe_runs

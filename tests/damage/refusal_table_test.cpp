@@ -109,16 +109,6 @@ std::string PersonChosen(const char* command, int record)
 
 // ---- damaged installations ------------------------------------------------------------------------
 
-int64_t ModifiedJulianDay(int64_t y, int64_t m, int64_t d)
-{
-    y -= m <= 2;
-    const int64_t era = (y >= 0 ? y : y - 399) / 400;
-    const int64_t yoe = y - era * 400;
-    const int64_t doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
-    const int64_t doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
-    return era * 146097 + doe - 719468 + 40587;
-}
-
 /// The ephemeris file with `bytes` bytes from `byte` written from `from` bytes before the start
 /// of the block that holds the day (blocks of 1024 bytes of 10 days, see core/ephemeris.h); made
 /// once per damage beside the cases, and linked into the installations that use it.
@@ -317,64 +307,14 @@ const std::vector<TRow> Rows{
 
 // ---- judging ----------------------------------------------------------------------------------------
 
-std::string InFolder(std::string text, const fs::path& folder)
-{
-    const std::string path = folder.string();
-    // A file of the installation named by its full path is the file named from the program
-    // folder (the installation's own settings name their folders in full, a saved settings file
-    // from the program folder): the same message.
-    const std::string within = path + "/";
-    for (size_t at = text.find(within); at != std::string::npos; at = text.find(within, at)) text.erase(at, within.size());
-    for (size_t at = text.find(path); at != std::string::npos; at = text.find(path, at)) {
-        text.replace(at, path.size(), "<installation>");
-        at += 14;
-    }
-    return text;
-}
-
+/// A file of the installation named by its full path is the file named from the program folder
+/// (the installation's own settings name their folders in full, a saved settings file from the
+/// program folder): the same message.
 std::vector<std::string> InFolder(const std::vector<std::string>& texts, const fs::path& folder)
 {
     std::vector<std::string> out;
-    for (const auto& t : texts) out.push_back(InFolder(t, folder));
+    for (const auto& t : texts) out.push_back(InFolder(t, folder, FullPathsFromProgramFolder));
     return out;
-}
-
-/// The texts of B that A did not show (as often).
-std::vector<std::string> NewTexts(const std::vector<std::string>& a, const fs::path& aFolder,
-                                  const std::vector<std::string>& b, const fs::path& bFolder)
-{
-    std::multiset<std::string> before;
-    for (const auto& m : a) before.insert(InFolder(m, aFolder));
-    std::vector<std::string> added;
-    for (const auto& m : b) {
-        const auto it = before.find(InFolder(m, bFolder));
-        if (it != before.end())
-            before.erase(it);
-        else
-            added.push_back(m);
-    }
-    return added;
-}
-
-QImage Image(const fs::path& p) { return QImage(QString::fromStdString(p.string())); }
-
-/// true when the picture is of one colour (or none): a blank window.
-bool SingleColour(const QImage& image)
-{
-    if (image.isNull()) return true;
-    const QRgb first = image.pixel(0, 0);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            if (image.pixel(x, y) != first) return false;
-    return true;
-}
-
-bool SameImages(const std::vector<fs::path>& a, const std::vector<fs::path>& b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Image(a[i]) != Image(b[i])) return false;
-    return true;
 }
 
 /// The PDF files a run printed into (anywhere in its installation), in the order of their names.
@@ -474,12 +414,14 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
     }
     if (!SameImages(a.Run.MarkedModalPictures, b.Run.MarkedModalPictures))
         d.push_back("the pictures of the modal forms differ");
-    for (const auto& m : NewTexts(a.Run.MarkedMessages, a.Run.Folder, b.Run.MarkedMessages, b.Run.Folder)) {
+    for (const auto& m :
+         NewTexts(a.Run.MarkedMessages, a.Run.Folder, b.Run.MarkedMessages, b.Run.Folder, FullPathsFromProgramFolder)) {
         bool told = false;
         for (const auto& word : row.Told) told = told || m.find(word) != std::string::npos;
         if (!(row.RefusedByFollow && told)) d.push_back("new message " + OneLine(m));
     }
-    for (const auto& m : NewTexts(b.Run.MarkedMessages, b.Run.Folder, a.Run.MarkedMessages, a.Run.Folder))
+    for (const auto& m :
+         NewTexts(b.Run.MarkedMessages, b.Run.Folder, a.Run.MarkedMessages, a.Run.Folder, FullPathsFromProgramFolder))
         d.push_back("message missing " + OneLine(m));
     std::set<std::string> ta, tb;
     for (const auto& t : InFolder(a.Run.MarkedTexts, a.Run.Folder)) ta.insert(t);
@@ -512,8 +454,9 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
 /// the row.
 bool Told(const TRow& row, const TRun& a, const TRun& b)
 {
-    std::vector<std::string> added = NewTexts(a.Messages, a.Folder, b.Messages, b.Folder);
-    for (const auto& t : NewTexts(a.WindowTexts, a.Folder, b.WindowTexts, b.Folder)) added.push_back(t);
+    std::vector<std::string> added = NewTexts(a.Messages, a.Folder, b.Messages, b.Folder, FullPathsFromProgramFolder);
+    for (const auto& t : NewTexts(a.WindowTexts, a.Folder, b.WindowTexts, b.Folder, FullPathsFromProgramFolder))
+        added.push_back(t);
     for (const auto& t : added)
         for (const auto& word : row.Told)
             if (t.find(word) != std::string::npos) return true;
