@@ -118,7 +118,10 @@ TForm3::TForm3(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
     Label1 = new vcl::TLabel(this);
     Label1->Parent = this;
-    Label1->SetBounds(8, 348, 280, 20);
+    // the search's progress, or why it ended early: two lines beside the buttons at most
+    Label1->AutoSize = false;
+    Label1->WordWrap = true;
+    Label1->SetBounds(8, 339, 286, 36);
     Label1->Caption = "";
 
     Button1 = new vcl::TButton(this);
@@ -179,7 +182,7 @@ bool TForm3::OpenOutput(const std::string& path)
     outFailed_ = false;
     out_.open(path, std::ios::binary | std::ios::trunc);
     if (!out_) {
-        fileFailure_ = OneLine(createErrorText_);
+        stopReason_ = OneLine(createErrorText_);
         vcl::MessageDlg(createErrorText_ + path, vcl::mtError, vcl::mbOK);
         return false;
     }
@@ -201,7 +204,7 @@ bool TForm3::WriteOutput(const std::string& bytes)
     out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out_) {
         if (!outFailed_) vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
-        fileFailure_ = OneLine(writeErrorText_);
+        stopReason_ = OneLine(writeErrorText_);
         outFailed_ = true;
         return false;
     }
@@ -247,21 +250,17 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
 {
     options_ = setup.Options;
     closeWanted_ = false;
-    fileFailure_.clear();
+    stopReason_.clear();
     SetSearching(true);
     bool ok = true;
     const std::vector<std::string> heading{
         TimeAspHeaderLine(setup.Options.ZoneDays, setup.ZoneName, setup.Year, setup.Month, setup.Day),
         TimeAspSubjectLine(setup.Subject, setup.Texts)};
-    if (!setup.OutputPath.empty() && !OpenOutput(setup.OutputPath)) {
-        // The search does not start without its file; the window still shows what was asked.
-        ok = false;
-        AddToList(heading);
-    }
-    if (ok && !AddLines(heading)) {
-        ok = false;
-        AddToList(heading);
-    }
+    // What was asked is listed before anything can be refused (the file, a moment outside the
+    // ephemeris), so that the window behind a message and after it is never blank.
+    AddToList(heading);
+    if (!setup.OutputPath.empty() && !OpenOutput(setup.OutputPath)) ok = false;  // no search without its file
+    if (ok && !AddLines(heading, false)) ok = false;
     if (ok) {
         // One window's lines: the file's bytes in one buffer, the list's lines as UTF-8.
         TLineCoder fileCoder = MakeLineCoder(TLineForm::CodePage, setup.Options, setup.Texts);
@@ -287,7 +286,9 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
             ok = false;
             // A moment outside the ephemeris file names the file's dates.
             const std::string outside = source.OutsideText();
-            vcl::MessageDlg(outside.empty() ? ephemerisErrorText_ : outside, vcl::mtError, vcl::mbOK);
+            const std::string& why = outside.empty() ? ephemerisErrorText_ : outside;
+            stopReason_ = OneLine(why);
+            vcl::MessageDlg(why, vcl::mtError, vcl::mbOK);
         };
         sink.WindowDone = [&](int64_t windowStart, int32_t lines) {
             const bool written = WriteOutput(fileBytes);
@@ -313,11 +314,11 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
     }
     if (!CloseOutput() && ok) {
         vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
-        fileFailure_ = OneLine(writeErrorText_);
+        stopReason_ = OneLine(writeErrorText_);
         ok = false;
     }
-    // The line under the list says why the search ended without its file.
-    if (!fileFailure_.empty()) Label1->Caption = fileFailure_;
+    // The line under the list says why the search ended early.
+    if (!stopReason_.empty()) Label1->Caption = stopReason_;
     // whatever happened, the window can be closed now
     SetSearching(false);
     if (closeWanted_) Close();

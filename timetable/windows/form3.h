@@ -118,7 +118,7 @@ private:
     TLineOptions options_;
     std::chrono::steady_clock::time_point lastPump_{};
     std::string listFullText_, ephemerisErrorText_, writeErrorText_, createErrorText_;
-    std::string fileFailure_;  // why the file failed during this search, for the line under the list
+    std::string stopReason_;  // why this search ended early (its file, the ephemeris), for the line under the list
 };
 
 }  // namespace TEV64timeout

@@ -642,9 +642,17 @@ TEST_F(InputWindow, AnOutputFileThatCannotBeMadeIsSaidWithItsPath)
 {
     WeekOfTransits(Form);
     Form->Edit3->Text = Dir + "no such folder/week";
+    int listedBehindTheMessage = -1;
+    Dialogs->Then([&](const vcl::TDialogRequest&) {
+        if (Form->Form3 != nullptr) listedBehindTheMessage = Form->Form3->ListBox1->Items->Count;
+        vcl::TDialogAnswer a;
+        a.Result = vcl::mrOk;
+        return a;
+    });
     vcltest::Click(Form->Button1);
     ASSERT_NE(Form->Form3, nullptr);
     ASSERT_EQ(Dialogs->Requests.size(), 1u);
+    EXPECT_EQ(listedBehindTheMessage, 2) << "the window behind the message lists what was asked";
     EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextOutputFileError) + Dir + "no such folder/week.asp");
     EXPECT_TRUE(Form->Form3->Button1->Enabled()) << "the result window cannot be closed";
     // The window is not left blank: it lists the heading and subject lines, and says under the

@@ -334,6 +334,7 @@ TEST_F(ResultWindow, ABirthOutsideTheEphemerisFileNamesItsDates)
         ASSERT_EQ(dialogs->Requests.size(), 1u);
         EXPECT_EQ(dialogs->Requests[0].Text, c.Text);
         EXPECT_EQ(form.ListBox1->Items->Count, 2);  // the two heading lines, no event
+        EXPECT_EQ(form.Label1->Caption(), c.Text) << "the line under the list says why the search ended";
         EXPECT_FALSE(form.Searching());
     }
 }
