@@ -95,12 +95,26 @@ struct TRow {
     /// or of the program): the kinds that only the reading meets (TDamage::OfReading) are that
     /// row's.
     bool ReadingAsAbove = false;
+    /// Every program of the row reads the file through one and the same reader of core, which
+    /// takes the values before any program sees them: the kinds that only the reading of a number
+    /// or a line meets (TDamage::OfReading and OfNumber) are the first program's; in the others
+    /// they would only run that reader again on the same bytes. The impossible number, the folder
+    /// in place, the unreadable file and every other kind run in every program, as each program
+    /// goes its own way once the reader has refused.
+    bool ReadingShared = false;
 };
 
 /// The row with the kinds of the reading left to the row before (TRow::ReadingAsAbove).
 TRow ReadAsAbove(TRow row)
 {
     row.ReadingAsAbove = true;
+    return row;
+}
+
+/// The row whose programs share one reader of the file (TRow::ReadingShared).
+TRow SharingTheReading(TRow row)
+{
+    row.ReadingShared = true;
     return row;
 }
 
@@ -177,13 +191,18 @@ void PrintTo(const TRow& row, std::ostream* os) { *os << row.File; }
 /// and second start), and which program reads which.
 const std::vector<TRow> Rows{
     // the base settings with the other equinox mode (so that a value read as the factory one
-    // shows another picture); the zone, a second number, in a row of the number's kinds
-    With({"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}}, "VmqxTEV64.dat",
-         InstalledWith("VmqxTEV64.dat", "EQX=", "EQX=1")),
-    OnlyNumberKinds({"BaseSettingsZone", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"ZNE="}}),
+    // shows another picture); the zone, a second number, in a row of the number's kinds. Every
+    // program takes them from core's ReadBaseSettings (the launcher and the horoscopes, the time
+    // table and the compatibility program through StartUpSettei, the East Asian programs through
+    // StartUpBaseSettings), and none reads a value of the file on its own.
+    SharingTheReading(With({"BaseSettings", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"EQX="}}, "VmqxTEV64.dat",
+                           InstalledWith("VmqxTEV64.dat", "EQX=", "EQX=1"))),
+    SharingTheReading(OnlyNumberKinds({"BaseSettingsZone", "VmqxTEV64.dat", AllPrograms, Text, TNumber{"ZNE="}})),
     {"MenuList", "VmqxTEV64MENU.dat", {"TEV64vmqx"}, Text},
     {"SymbolFont", "vmqxeudc.tte", AllPrograms, Binary},
-    {"CommonTexts", "sysTEV64/langu/TEV64common.jpn", {"TEV64horoKZ", "TEV64horo", "TEV64timeasp", "TEV64aisyou", "TEV64vmqx"}, Text},
+    // read by every program through core's LanguageDataRead
+    SharingTheReading({"CommonTexts", "sysTEV64/langu/TEV64common.jpn",
+                       {"TEV64horoKZ", "TEV64horo", "TEV64timeasp", "TEV64aisyou", "TEV64vmqx"}, Text}),
     {"HoroscopeTexts", "sysTEV64/langu/TEV64horoKZ.jpn", {"TEV64horoKZ"}, Text},
     {"TimeTableTexts", "sysTEV64/langu/TEV64timeasp.jpn", {"TEV64timeasp"}, Text},
     {"CompatibilityTexts", "sysTEV64/langu/TEV64aisyou.jpn", {"TEV64aisyou"}, Text},
@@ -225,8 +244,11 @@ const std::vector<TRow> Rows{
          "\x90\xdd\x92\xe8\x82\x54\r\n"),
     {"HandOver", "NatDTemp.tmp", {"TEV64timeasp", "TEV64aisyou", "TEV64sichu", "TEV64sangen", "TEV64syuku", "TEV64sibi"}, Text,
      TNumber{""}, HandOverFile},
-    {"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
-    {"CompatibilityPersonB", "NatDTemp2.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile},
+    // The compatibility program's person files: read by NatDTempRead (CheckHandOverFile, then the
+    // program's own line reader), the code that reads the hand-over file in that program above
+    // when no person file is there.
+    ReadAsAbove({"CompatibilityPersonA", "NatDTemp1.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile}),
+    ReadAsAbove({"CompatibilityPersonB", "NatDTemp2.tmp", {"TEV64aisyou"}, Text, TNumber{""}, HandOverFile}),
     // Read at a command.
     // タブ情報読み出し of a tab set that タブ情報保存 wrote
     {"HoroscopeTabSetLoad", "out/tabs.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
@@ -236,9 +258,11 @@ const std::vector<TRow> Rows{
     AtOnePath(With({"BirthData", "nat/sample.dat", {"TEV64horoKZ"}, Text, TNumber{"\n"}, NoPrepare,
                     TCommand{"click:N202", ""}},
                    "NatCTemp.tmp", LastChoice("sample.dat"))),
-    AtOnePath(With({"BirthDataSmall", "nat/sample.dat", {"TEV64horo"}, Text, TNumber{"\n"}, NoPrepare,
-                    TCommand{"click:出生データ読込", ""}},
-                   "NatCTemp.tmp", LastChoice("sample.dat"))),
+    // (both commands open the one selection dialog of the suite, CoisNatalData, which reads the
+    // file and names it; the program only learns that nothing was chosen)
+    AtOnePath(ReadAsAbove(With({"BirthDataSmall", "nat/sample.dat", {"TEV64horo"}, Text, TNumber{"\n"}, NoPrepare,
+                                TCommand{"click:出生データ読込", ""}},
+                               "NatCTemp.tmp", LastChoice("sample.dat")))),
     AtOnePath(With({"BirthDataCsv", "nat/sample.csv", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
                     TCommand{"click:N202", ""}},
                    "NatCTemp.tmp", LastChoice("sample.csv"))),
@@ -264,27 +288,35 @@ const std::vector<TRow> Rows{
      TCommand{"click:N206", ""}},
     // 恒星: the fixed-star window of the chart
     {"FixedStars", "sysTEV64/fixdstar.txt", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare, TCommand{"click:N507", ""}},
-    // the colour presets 白, 紺 and 黒 on the colour page of 設定
+    // the colour presets 白, 紺 and 黒 on the colour page of 設定: the three buttons read their
+    // file by one and the same ApplyPreset (ReadColor)
     {"ColourPresetWhite", "sysTEV64/TEV64horoKZColorWhite.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
      TCommand{"click:N701;modal:TabSheet3;modal:Button21", ""}},
-    {"ColourPresetBlue", "sysTEV64/TEV64horoKZColorBlue.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
-     TCommand{"click:N701;modal:TabSheet3;modal:Button22", ""}},
-    {"ColourPresetBlack", "sysTEV64/TEV64horoKZColorBlack.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
-     TCommand{"click:N701;modal:TabSheet3;modal:Button23", ""}},
+    ReadAsAbove({"ColourPresetBlue", "sysTEV64/TEV64horoKZColorBlue.ivm", {"TEV64horoKZ"}, Text, TNumber{""}, NoPrepare,
+                 TCommand{"click:N701;modal:TabSheet3;modal:Button22", ""}}),
+    ReadAsAbove({"ColourPresetBlack", "sysTEV64/TEV64horoKZColorBlack.ivm", {"TEV64horoKZ"}, Text, TNumber{""},
+                 NoPrepare, TCommand{"click:N701;modal:TabSheet3;modal:Button23", ""}}),
     // 時期表読込: a time-table file chosen in the open dialog, its lines listed in the time-table
     // window (the number: the year of the first event)
     With({"TimeTableFile", "out/Timeasp.asp", {"TEV64horoKZ"}, Text, TNumber{"Transit"}, NoPrepare,
           TCommand{"click:N203", "out/Timeasp.asp"}},
          "out/Timeasp.asp", TimeTableFile),
-    With({"TimeTableFileSmall", "out/Timeasp.asp", {"TEV64horo"}, Text, TNumber{"Transit"}, NoPrepare,
-          TCommand{"click:時期表読込", "out/Timeasp.asp"}},
-         "out/Timeasp.asp", TimeTableFile),
-    // the hints of the chart's pop-up menu: 人物 (PLANETS), ハウス状況 (P_IN_H), 座相 (aspects),
-    // ハウス意味 (houses); the files hold texts only
+    // (the smaller horoscope reads it by the same ReadTimeTableFile; what it does with a refusal,
+    // its own, every kind that the reader refuses still shows)
+    ReadAsAbove(With({"TimeTableFileSmall", "out/Timeasp.asp", {"TEV64horo"}, Text, TNumber{"Transit"}, NoPrepare,
+                      TCommand{"click:時期表読込", "out/Timeasp.asp"}},
+                     "out/Timeasp.asp", TimeTableFile)),
+    // the hints of the chart's pop-up menu: 人物 (PLANETS), ハウス状況 (P_IN_H), ハウス意味
+    // (houses), 座相 (aspects); the files hold texts only. The first three are checked by one
+    // HintFileProblem and read by one ReadHintBlock, and a refusal ends the command alike; the
+    // aspect list opens all the same after a refusal and reads its file again (ReadAspectTexts),
+    // so it has every kind.
     {"HintPlanets", "sysTEV64/PLANETS.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1011", ""}},
-    {"HintPointInHouse", "sysTEV64/P_IN_H.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1020", ""}},
+    ReadAsAbove({"HintPointInHouse", "sysTEV64/P_IN_H.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:N1020", ""}}),
+    ReadAsAbove({"HintHouses", "sysTEV64/houses.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare,
+                 TCommand{"click:N1030", ""}}),
     {"HintAspects", "sysTEV64/aspects.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1000", ""}},
-    {"HintHouses", "sysTEV64/houses.jpn", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare, TCommand{"click:N1030", ""}},
     // the access code of the hidden expert mode, typed after six clicks with Shift, Ctrl and Alt
     // held on the page 表示 of 設定
     TypingAccessCode({"ExpertCode", "sysTEV64/TEV64horoKZexpert.ivm", {"TEV64horoKZ"}, Text, std::nullopt, NoPrepare,
@@ -797,6 +829,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
         const std::optional<TBytes> bytes = damage.Apply(row, original);
         if (!bytes) continue;
         for (const char* program : row.Programs) {
+            if (row.ReadingShared && damage.OfReading && damage.OfNumber && program != row.Programs.front()) continue;
             auto job = std::make_unique<TJob>();
             TJob* j = job.get();
             j->Program = program;
