@@ -105,6 +105,23 @@ inline void OverwriteBytes(const std::string& path, std::streamoff offset, const
     f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
 }
 
+/// Copies the blocks that hold the days within 500 of dayNumber into target (as WriteEphemerisPiece)
+/// and writes 64 random bytes (a fixed seed) at the start of the block that holds dayNumber: the
+/// Sun's samples of those ten days.
+inline void WriteEphemerisNoiseAt(const std::string& source, const std::string& target, int32_t dayNumber)
+{
+    WriteEphemerisPiece(source, target, dayNumber - 500, dayNumber + 500);
+    std::ifstream in(target, std::ios::binary);
+    std::array<char, 1024> block{};
+    in.read(block.data(), block.size());
+    int32_t first = 0;
+    std::memcpy(&first, block.data() + block.size() - 4, 4);
+    std::vector<char> noise(64);
+    std::mt19937 random(4424401);
+    for (char& c : noise) c = static_cast<char>(random() & 0xFF);
+    OverwriteBytes(target, static_cast<std::streamoff>((dayNumber - first) / 10) * 1024, noise);
+}
+
 /// "天文暦ファイル <path> が壊れています。インストールし直すか、ファイルをコピーし直してください。"
 inline std::string DamagedEphemerisMessage(const std::string& path)
 {

@@ -1,5 +1,4 @@
 #include "horoscope/chart/chart_tables.h"
-#include "horoscope/chart/chart_change.h"
 
 #include <cmath>
 
@@ -7,6 +6,7 @@
 #include "core/missing_file_texts.h"
 #include "core/shown_failures.h"
 #include "core/timescale.h"
+#include "horoscope/chart/chart_change.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64nptKZ001chartnpt {

@@ -147,4 +147,13 @@ inline void ExpectBaseSettingsNamed(const std::vector<std::string>& m, const std
     }
 }
 
+/// Checks (gtest) that the message names the file (a folder in its place) with its path on a line
+/// of its own and the cause, and that the folder is left in place.
+inline void ExpectFolderNamed(const std::string& message, const std::string& file)
+{
+    EXPECT_NE(message.find(file + "\r"), std::string::npos) << message;
+    EXPECT_NE(message.find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << message;
+    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
+}
+
 }  // namespace eastasiantest

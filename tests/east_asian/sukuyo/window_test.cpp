@@ -577,10 +577,8 @@ TEST(SyukuStartUp, FolderInPlaceOfTheSettingsFileIsNamedAndTheDefaultsUsed)
     std::vector<std::string> m;
     for (size_t i = before; i < dialogs->Requests.size(); ++i) m.push_back(dialogs->Requests[i].Text);
     ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
-    EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
-    EXPECT_NE(m[0].find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << m[0];
+    eastasiantest::ExpectFolderNamed(m[0], file);
     EXPECT_NE(m[0].find(SyukuSetteiDefaultsText), std::string::npos) << m[0];
-    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
     EXPECT_EQ(form->Colours.BackColor, TSyukuSettei{}.BackColor);
     EXPECT_EQ(SyukuCount, 27);
     delete form;

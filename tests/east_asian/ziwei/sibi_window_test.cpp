@@ -191,10 +191,8 @@ TEST(SibiWindow, FolderInPlaceOfTheColourFileIsNamedAndTheDefaultsUsed)
     const std::vector<std::string> m = eastasiantest::Messages(dialogs);
     EXPECT_TRUE(form->Started);
     ASSERT_EQ(m.size(), 1u) << ::testing::PrintToString(m);
-    EXPECT_NE(m[0].find(file + "\r"), std::string::npos) << m[0];
-    EXPECT_NE(m[0].find("ファイルを開けません（ファイルではなくフォルダです）。"), std::string::npos) << m[0];
+    eastasiantest::ExpectFolderNamed(m[0], file);
     EXPECT_NE(m[0].find("その名前のフォルダを別の場所に移すか名前を変えて"), std::string::npos) << m[0];
-    EXPECT_TRUE(std::filesystem::is_directory(file)) << "the folder is left in place";
     EXPECT_EQ(Colours.Background, TSibiColours{}.Background);
     form->Release();
     vcltest::ProcessEvents();

@@ -113,19 +113,7 @@ protected:
             support::WriteEphemerisPiece(source, path, day - 800, day - 250);
             break;
         case TRefusal::Zeros: support::WriteEphemerisZeroedAround(source, path, day, 500); break;
-        case TRefusal::RandomBytes: {
-            support::WriteEphemerisPiece(source, path, day - 500, day + 500);
-            std::ifstream in(path, std::ios::binary);
-            std::array<char, 1024> block{};
-            in.read(block.data(), block.size());
-            int32_t first = 0;
-            std::memcpy(&first, block.data() + block.size() - 4, 4);
-            std::vector<char> noise(64);
-            std::mt19937 random(4424401);
-            for (char& c : noise) c = static_cast<char>(random() & 0xFF);
-            support::OverwriteBytes(path, static_cast<std::streamoff>((day - first) / 10) * 1024, noise);
-            break;
-        }
+        case TRefusal::RandomBytes: support::WriteEphemerisNoiseAt(source, path, day); break;
         }
         return path;
     }

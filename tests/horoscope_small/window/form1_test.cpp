@@ -1369,18 +1369,7 @@ TEST_F(SmallWindow, ARefusedChartLeavesTheWindowAndItsCommandsAsTheyWere)
         const std::string ephemeris = Dir + "eph_" + std::to_string(k.Kind) + ".dat";
         if (k.Kind == 0) support::WriteEphemerisPiece(source, ephemeris, day - 800, day - 250);
         if (k.Kind == 1) support::WriteEphemerisZeroedAround(source, ephemeris, day, 500);
-        if (k.Kind == 2) {
-            support::WriteEphemerisPiece(source, ephemeris, day - 500, day + 500);
-            std::ifstream in(ephemeris, std::ios::binary);
-            std::array<char, 1024> block{};
-            in.read(block.data(), block.size());
-            int32_t first = 0;
-            std::memcpy(&first, block.data() + block.size() - 4, 4);
-            std::vector<char> noise(64);
-            std::mt19937 random(4424401);
-            for (char& c : noise) c = static_cast<char>(random() & 0xFF);
-            support::OverwriteBytes(ephemeris, static_cast<std::streamoff>((day - first) / 10) * 1024, noise);
-        }
+        if (k.Kind == 2) support::WriteEphemerisNoiseAt(source, ephemeris, day);
         for (const auto& p : paths) {
             SCOPED_TRACE(std::string(k.Name) + ", " + p.Name);
             BaseSettei.EPHEMERIS = ephemeris;
