@@ -43,11 +43,35 @@ phase() {
   cpu_start=$cpu
 }
 
+# The tests work on copies: the installation they were given (build/suite/, which scripts/run.sh
+# starts from and which a user may copy) is left as built. Every entry with its kind, size and
+# time of change, listed before the tests and compared after them.
+installation_listing() {
+  (cd "$1" && find . -printf '%p\t%y\t%s\t%T@\n' | LC_ALL=C sort)
+}
+installation_before=$(mktemp)
+installation_after=$(mktemp)
+trap 'rm -f "$times_file" "$installation_before" "$installation_after"' EXIT
+run_tests() {
+  local suite=$1
+  shift
+  installation_listing "$suite" > "$installation_before"
+  local status=0
+  ctest "$@" || status=$?
+  installation_listing "$suite" > "$installation_after"
+  if ! diff -q "$installation_before" "$installation_after" > /dev/null; then
+    echo "The tests changed the installation $suite/ (< before, > after):" >&2
+    diff "$installation_before" "$installation_after" >&2 || true
+    status=1
+  fi
+  return $status
+}
+
 cmake --preset default
 phase "configure"
 cmake --build --preset default -j "$jobs"
 phase "build"
-ctest --preset default -j "$jobs" --timeout 600
+run_tests build/suite --preset default -j "$jobs" --timeout 600
 phase "tests"
 
 $sanitizers || exit 0
@@ -57,4 +81,4 @@ phase "configure under the sanitizers"
 cmake --build --preset asan -j "$jobs"
 phase "build under the sanitizers"
 # the preset sets the runtime options (the leak check on, the TLS interceptor off: CMakePresets.json)
-ctest --preset asan -j "$jobs" --timeout 900
+run_tests build-asan/suite --preset asan -j "$jobs" --timeout 900

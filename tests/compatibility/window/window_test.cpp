@@ -993,7 +993,7 @@ TEST_F(AisyouWindow, ARefusedStepLeavesTheMomentTheSetsAndEveryTab)
     int row = 0;
     for (const auto& r : rows) {
         SCOPED_TRACE(r.Name);
-        const std::string path = Dir + "eph/../refused" + std::to_string(row++) + ".dat";
+        const std::string path = Dir + "refused" + std::to_string(row++) + ".dat";
         switch (r.Kind) {
         case TRefusal::BeforeTheFile:
             testsupport::WriteEphemerisPiece(source, path, birthA - 15, testsupport::EphemerisDayNumber(2040, 1, 1));
