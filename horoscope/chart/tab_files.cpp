@@ -30,6 +30,7 @@ namespace TEV64nptKZ001chartnpt {
 bool SyunbuntenTimeStored = false;
 TTextDamage TabFileDamage = TTextDamage::None;
 int32_t TabFileBadLine = 0;
+bool TabFileTaken = false;
 std::string StartupFileAside;
 
 namespace {
@@ -372,6 +373,7 @@ int32_t ReadTabs(const std::string& path, bool startup)
 {
     TabFileDamage = TTextDamage::None;
     TabFileBadLine = 0;
+    TabFileTaken = false;
     // Bytes that are no text of the writer (an empty file, one saved as UTF-16, zeros, a file cut
     // inside a line) are refused before a line is taken: read line by line they gave tabs of
     // garbled captions and no moment, or a count that blamed the tab count.
@@ -443,6 +445,7 @@ int32_t ReadTabs(const std::string& path, bool startup)
     for (auto& tab : tabs) tab->Hogo = in.Int() != 0;  // a line the file does not hold: open
     if (in.BadLine() != 0) return Damaged(TTextDamage::BadValue, in.BadLine());
 
+    TabFileTaken = true;
     for (int32_t i = 0; i < count; ++i) {
         ChartV[i] = std::move(*tabs[static_cast<size_t>(i)]);
         FillEmptyTabName(ChartV[i]);

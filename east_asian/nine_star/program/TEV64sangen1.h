@@ -36,6 +36,16 @@ extern std::string CurrentDirP;
 /// mode: "出生日時が天文暦の範囲外です（<the days of SangenSpan>）。本命星はメニューで選んでください".
 [[nodiscard]] std::string NatalOutsideMessage(int32_t mode);
 
+/// What the reading rows say while there is no natal star (NatalStar 0), and what the start-up
+/// message adds to the damaged file's text then.
+inline constexpr const char* NoNatalStarText = "本命星がありません。本命星はメニューで選んでください";
+
+/// The last line of the message for a person not taken ("出生変更"), as the other East Asian
+/// programs say it.
+inline constexpr const char* PersonKeptText = "本命星は前の人物のままにします。";
+/// The last line of the message for a reading moment not taken.
+inline constexpr const char* ReadingKeptText = "九星盤は前の日時のままにします。";
+
 class TForm1 : public vcl::TForm {
 public:
     explicit TForm1(vcl::TComponent* Owner);
@@ -117,6 +127,11 @@ public:
 
 private:
     void StepBy(double days);
+    /// Takes a new reading moment (local packed date and time). While boards are shown, one for
+    /// which the ephemeris file gives none (outside it, a damaged block) is refused: the message
+    /// says why, and the boards and the moment before stay. false when refused.
+    bool TakeReadingMoment(double date, double time);
+    bool TakeReadingDay(double dayNumber);
     void WriteSettings();
     [[nodiscard]] vcl::TCanvas* DrawCanvas();
 };
