@@ -70,14 +70,14 @@ struct TRow {
     /// showing the state of a start without the person.
     bool NoGoodStateYet = false;
     /// Steps run in both runs before the refusal (the state the refusal must keep: another tab).
-    std::string Before;
+    std::string Before{};
     /// Runs without root's right to read any file (a file of mode 000 is refused as a user's
     /// program meets it).
     bool WithoutReadRights = false;
     /// For NoGoodStateYet: what the window and each follow-up say instead of the chart (one of
     /// these in the texts written, from the mark on where the follow-up draws again); empty: no
     /// stem or branch is named (NoPillars).
-    std::vector<std::string> SaysNone;
+    std::vector<std::string> SaysNone{};
 };
 
 /// The row with its refusal in its follow-up (TRow::RefusedByFollow).
@@ -314,13 +314,21 @@ std::vector<TFollow> TabSetFollows(const char* answer)
 /// A second tab, at another moment, shown: the tab a refused tab set must leave shown.
 const std::string SecondTabShown = "click:N020;" + DateTyped("N204", "20000101", "120000");
 
-/// A tab set saved by the full horoscope (one tab, the person born 1980-01-01 12:30 at +09:00),
-/// with its date lines written as `date`.
+/// A tab set as the full horoscope saves it: one tab of a person born 1980-01-01 12:30 at +09:00
+/// in Tokyo, no second person, the transit at the table's present moment, the options at 0.
+const std::string TabSetText =
+    "+0.3750000\r\n1\r\nA\r\n0\r\n0\r\n"
+    "19800101\r\n123000\r\n139.767\r\n35.681\r\nA\r\nTokyo\r\n\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n\r\n\r\n\r\n0\r\n"
+    "20261215\r\n222100\r\n139.767\r\n35.681\r\n\r\n\r\n\r\n0\r\n"
+    "0\r\n0\r\n0\r\n24\r\n1\r\n0\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+
+/// TabSetText with the person's date line written as `date`.
 std::string TabSet(const std::string& date)
 {
     std::string tabs = TabSetText;
-    for (size_t at = tabs.find("\n19800101\n"); at != std::string::npos; at = tabs.find("\n19800101\n", at + 1))
-        tabs.replace(at + 1, 8, date);
+    tabs.replace(tabs.find("\n19800101\r") + 1, 8, date);
     return tabs;
 }
 
@@ -491,6 +499,19 @@ std::string OneLine(std::string s)
     return s;
 }
 
+/// Whether a text holds a word of a row: every part of it, when it has parts (separated by tabs:
+/// the cause and what stays, in one message).
+bool Holds(const std::string& text, const std::string& word)
+{
+    size_t from = 0;
+    for (size_t tab = word.find('\t');; tab = word.find('\t', from)) {
+        if (text.find(word.substr(from, tab == std::string::npos ? std::string::npos : tab - from)) == std::string::npos)
+            return false;
+        if (tab == std::string::npos) return true;
+        from = tab + 1;
+    }
+}
+
 /// The stems and branches of the sexagenary cycle: a text that holds one names (a part of) a
 /// pillar.
 bool NamesStemOrBranch(const std::string& text)
@@ -564,19 +585,6 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
     return d;
 }
 
-/// Whether a text holds a word of a row: every part of it, when it has parts (separated by tabs:
-/// the cause and what stays, in one message).
-bool Holds(const std::string& text, const std::string& word)
-{
-    size_t from = 0;
-    for (size_t tab = word.find('\t');; tab = word.find('\t', from)) {
-        if (text.find(word.substr(from, tab == std::string::npos ? std::string::npos : tab - from)) == std::string::npos)
-            return false;
-        if (tab == std::string::npos) return true;
-        from = tab + 1;
-    }
-}
-
 /// true when B told the refusal: a message or window text that A did not show holds a word of
 /// the row.
 bool Told(const TRow& row, const TRun& a, const TRun& b)
@@ -591,10 +599,10 @@ bool Told(const TRow& row, const TRun& a, const TRun& b)
 }
 
 /// For a refusal at start whose window says there is no chart (TRow::SaysNone): the texts B wrote
-/// (from the mark on, where the follow-up drew again) hold one of the row's words.
-bool SaysNone(const TRow& row, const TRun& b)
+/// (from the mark on, where the follow-up draws again) hold one of the row's words.
+bool SaysNone(const TRow& row, const TFollow& follow, const TRun& b)
 {
-    const std::vector<std::string>& texts = b.MarkedTexts.empty() ? b.WindowTexts : b.MarkedTexts;
+    const std::vector<std::string>& texts = follow.Steps.empty() ? b.WindowTexts : b.MarkedTexts;
     for (const auto& t : texts)
         for (const auto& word : row.SaysNone)
             if (Holds(t, word)) return true;
@@ -675,7 +683,7 @@ TEST_P(Refusal, KeepsTheLastGoodState)
                                                     : std::vector<std::string>{"no report: the program hung or crashed"};
         // At start there is no good state yet: a chart of nothing that names no pillar passes too.
         if (!d.empty() && row.NoGoodStateYet && b.Run.Reported && b.Run.Marked &&
-            (row.SaysNone.empty() ? NoPillars(b.Run) : SaysNone(row, b.Run)))
+            (row.SaysNone.empty() ? NoPillars(b.Run) : SaysNone(row, *p->Follow, b.Run)))
             d.clear();
         if (b.Run.Reported && !Told(row, a.Run, b.Run)) d.insert(d.begin(), "the refusal was not told");
         summary << (d.empty() ? "ok   " : "FAIL ") << row.Name << " | " << p->Follow->Name << "\n";

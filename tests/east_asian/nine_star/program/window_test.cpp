@@ -342,7 +342,7 @@ TEST_F(NineStarWindow, RefusalsKeepTheBoardsAndNameTheirOwnCause)
     for (const auto& [name, date, why] :
          {std::tuple<const char*, double, std::string>{"見本 次郎", 19880505, damaged},
           std::tuple<const char*, double, std::string>{"見本 三郎", 16001021,
-                                                       "天文暦の範囲外です\r1801年01月01日～2399年12月26日\r"}}) {
+                                                       "天文暦の範囲外です\r1801年01月01日～2399年12月21日\r"}}) {
         SCOPED_TRACE(name);
         TEV64vmqxcommA1::NatalDataRecord chosen = Natal;
         chosen.Dnam = name;
