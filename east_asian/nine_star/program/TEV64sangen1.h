@@ -25,7 +25,7 @@ extern TEV64vmqxcommA1::NatalDataRecord Natal;
 extern double ReadDymd, ReadDhms;
 /// The natal star 1..9; 0 while none is known (the ephemeris file was damaged where the person's
 /// star is read, and none was picked since): no cell is drawn as the natal star's and the rows
-/// hold no reading.
+/// hold no reading but NoNatalStarText.
 extern int32_t NatalStar;
 /// The program's settings ("TEV64Sangen.ivm").
 extern TSangenSettei Settei;
