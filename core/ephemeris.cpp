@@ -242,6 +242,7 @@ bool MomentBlocksDamaged(const std::string& path, int64_t moment)
 {
     try {
         if (Refresh(path) == TOpen::Missing) return false;
+        Cache.DamageFound = false;  // what this read meets, not what an earlier one met
         TWindow w;
         (void)LoadWindow(moment, w);
     } catch (const rtl::EInOutError&) {
@@ -452,8 +453,11 @@ int32_t EphemerisSpan(const std::string& path, int64_t& first, int64_t& end)
 TEphemerisFileState EphemerisFileState(const std::string& path)
 {
     try {
+        // A block damaged inside the file fails the reads that need it, not the file's other
+        // moments: it is told for the computation that met it (EphemerisFailureMessage,
+        // IsEphemerisDamage), never for a later one.
         if (Refresh(path) == TOpen::Missing) return TEphemerisFileState::Missing;
-        return Cache.DamageFound ? TEphemerisFileState::Damaged : TEphemerisFileState::Whole;
+        return TEphemerisFileState::Whole;
     } catch (const rtl::EInOutError& e) {
         // Shorter than one block (an empty or cut copy) or blocks out of their places.
         if (e.ErrorCode == rtl::ioerr::ReadFault || e.ErrorCode == rtl::ioerr::ReadBeyondEnd)
@@ -536,9 +540,17 @@ bool EphemerisMomentOutside(const std::string& path, int64_t et)
 
 std::string EphemerisFailureMessage(const std::string& path, int64_t et, double zone)
 {
-    if (EphemerisFileState(path) == TEphemerisFileState::Damaged || MomentBlocksDamaged(path, et))
-        return EphemerisDamagedMessage(path);
-    return EphemerisMomentOutside(path, et) ? EphemerisRangeMessage(path, zone) : std::string{};
+    // The cause of this moment's failure: a file damaged as a whole has no span to name; a moment
+    // outside the span is told with the span, whatever blocks were found damaged before; a moment
+    // inside it fails on its own blocks.
+    if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return EphemerisDamagedMessage(path);
+    if (EphemerisMomentOutside(path, et)) return EphemerisRangeMessage(path, zone);
+    return MomentBlocksDamaged(path, et) ? EphemerisDamagedMessage(path) : std::string{};
+}
+
+bool IsEphemerisDamage(const rtl::EInOutError& e) noexcept
+{
+    return e.ErrorCode == rtl::ioerr::ReadFault || e.ErrorCode == rtl::ioerr::ReadBeyondEnd;
 }
 
 TEphemerisBatch::TEphemerisBatch() noexcept

@@ -23,6 +23,10 @@
 #include <cstdint>
 #include <string>
 
+namespace rtl {
+class EInOutError;
+}
+
 namespace TEV64vmqxcommA1 {
 
 /// One chart point. Angles in degrees, DX in degrees per day.
@@ -93,11 +97,10 @@ extern const PlanetPoints Plants;
 /// What is found at the path of an ephemeris file: a file whose first and last blocks stand in
 /// their places (Whole); none (Missing); one that is shorter than a block, or whose first or last
 /// block does not hold its own day number, the Gregorian date of that day and declinations
-/// within 90 degrees, as a file of zeros or of random bytes, or one in which a read on this
-/// thread has met another block out of its place or damaged inside since the file was last
-/// changed (Damaged); one
-/// the system refuses to read (Unreadable). The readers throw rtl::EInOutError for a damaged file
-/// (ioerr::ReadFault).
+/// within 90 degrees, as a file of zeros or of random bytes (Damaged); one the system refuses to
+/// read (Unreadable). The readers throw rtl::EInOutError for a damaged file (ioerr::ReadFault).
+/// A block damaged inside a Whole file fails only the reads that need it: that is the cause of
+/// their computation (EphemerisFailureMessage, IsEphemerisDamage), not of any other.
 enum class TEphemerisFileState : uint8_t { Whole, Missing, Damaged, Unreadable };
 [[nodiscard]] TEphemerisFileState EphemerisFileState(const std::string& path);
 
@@ -129,11 +132,16 @@ inline constexpr const char* EphemerisDamagedAdvice = "インストールし直�
 /// path. false when the file is missing or cannot be read: that fault is not the moment's.
 [[nodiscard]] bool EphemerisMomentOutside(const std::string& path, int64_t et);
 
-/// The text for a read of the moment et that failed, when the file explains it: the damaged-file
-/// message (also when only the blocks that et needs are out of their places or damaged inside),
-/// or the range message when et lies outside the file; empty otherwise (a missing or unreadable
-/// file: the program keeps its own text).
+/// The text for a read of the moment et that failed, when the file explains it: the range message
+/// when et lies outside the file (whatever other moments met), the damaged-file message when the
+/// file is damaged as a whole or the blocks that et needs are out of their places or damaged
+/// inside; empty otherwise (a missing or unreadable file: the program keeps its own text).
 [[nodiscard]] std::string EphemerisFailureMessage(const std::string& path, int64_t et, double zone);
+
+/// Whether a read failure the readers threw is the file's damage (a block out of its place or
+/// damaged inside, a file shorter than a block), for a computation of many reads to tell its own
+/// cause: the damaged file rather than the range.
+[[nodiscard]] bool IsEphemerisDamage(const rtl::EInOutError& e) noexcept;
 
 /// Newton forward-difference cubic through four longitudes v0..v3 spaced h days apart, at x days
 /// after v0; adds the nutation PP4(dayNumber) in modes 0 and 2. Gives the longitude in [0, 360),

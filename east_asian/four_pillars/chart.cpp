@@ -125,6 +125,7 @@ TSichuChart SichuChart(int64_t moment, const TSichuInput& in)
     TSichuChart c;
     c.FirstFlowYear = in.FlowYear - 5;
     SunReadFailures = 0;
+    SunReadDamaged = false;
 
     const TPillars p = SichuPillars(moment, in.Lon, 0);
     for (int i = 0; i < 4; ++i) {

@@ -32,6 +32,7 @@ int64_t Whole(double x) noexcept
 }  // namespace
 
 int32_t SunReadFailures = 0;
+bool SunReadDamaged = false;
 
 double SunLongitude(int64_t moment)
 {
@@ -41,8 +42,9 @@ double SunLongitude(int64_t moment)
                                                          SichuSettei.EPHEMERIS, SichuSettei.BUNTEN, 0, 0, 0, 0, status);
         if (status != 0) ++SunReadFailures;
         return sun.LP;
-    } catch (const rtl::EInOutError&) {
+    } catch (const rtl::EInOutError& e) {
         ++SunReadFailures;  // counted like a moment outside the file: the chart is not drawn
+        SunReadDamaged = SunReadDamaged || IsEphemerisDamage(e);
         return 0;
     }
 }
@@ -94,11 +96,18 @@ int32_t SichuSpan(int64_t& first, int64_t& end)
 std::array<std::string, 2> SichuRangeLines()
 {
     const std::string& path = SichuSettei.EPHEMERIS;
-    if (EphemerisFileState(path) == TEphemerisFileState::Damaged) return {EphemerisDamagedText(path), EphemerisDamagedAdvice};
+    // The cause of the chart refused last: a damaged block it met, not one met by an earlier chart.
+    if (SunReadDamaged || EphemerisFileState(path) == TEphemerisFileState::Damaged)
+        return {EphemerisDamagedText(path), EphemerisDamagedAdvice};
     if (std::array<std::string, 2> lines = EphemerisCannotOpenLines(path); !lines[0].empty()) return lines;
     int64_t first = 0, end = 0;
     double firstDate = 0, lastDate = 0;
-    if (SichuSpan(first, end) != 0 || !WholeLocalDays(first, end, SichuSettei.ddu, firstDate, lastDate))
+    // (the span's own reads leave the refused chart's findings as they were)
+    const int32_t failures = SunReadFailures;
+    const int32_t span = SichuSpan(first, end);
+    SunReadFailures = failures;
+    SunReadDamaged = false;
+    if (span != 0 || !WholeLocalDays(first, end, SichuSettei.ddu, firstDate, lastDate))
         return {"天文暦の範囲外です", ""};
     return {"天文暦の範囲外です", LocalDayRangeText(firstDate, lastDate)};
 }

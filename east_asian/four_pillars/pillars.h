@@ -20,6 +20,9 @@ extern TEV64vmqxcommA1::NatalDataRecord SichuPerson;
 
 /// Reads of the Sun that failed since the count was last set to 0 (SichuChart sets it).
 extern int32_t SunReadFailures;
+/// Whether one of those reads failed on a damaged ephemeris file (a block out of its place or
+/// damaged inside): the cause of that chart, reset with the count. SichuRangeLines tells it.
+extern bool SunReadDamaged;
 
 /// The moments (ephemeris seconds) whose pillars the ephemeris file gives: from the first 小寒
 /// (285°) the file holds, since the months and the year are counted from the last 小寒 and 立春

@@ -109,6 +109,7 @@ int64_t MomentOfDay(double dayNumber) noexcept
 }
 
 int32_t SunReadFailures = 0;
+bool SunReadDamaged = false;
 
 double SunLongitude(int64_t moment, double lonDeg, double latDeg)
 {
@@ -119,8 +120,9 @@ double SunLongitude(int64_t moment, double lonDeg, double latDeg)
                                .LP;
         if (status != 0) ++SunReadFailures;
         return lon;
-    } catch (const rtl::EInOutError&) {
+    } catch (const rtl::EInOutError& e) {
         ++SunReadFailures;  // as a moment outside the file: no board is drawn from it
+        SunReadDamaged = SunReadDamaged || A1::IsEphemerisDamage(e);
         return 0;
     }
 }
@@ -144,6 +146,7 @@ TSangenPillars SichuPillars(double dayNumber, double lonDeg, int32_t mode, int32
     const double u = DayShift(lonDeg);
     const int64_t moment = MomentOfDay(a);
     SunReadFailures = 0;
+    SunReadDamaged = false;
     const double lambda = SunLongitude(moment, lonDeg, 0);
     const TCivil civil = CivilOf(a);
     const double year = civil.Year;
@@ -288,6 +291,8 @@ bool SangenSpan(int32_t mode, double& firstDate, double& lastDate)
 std::array<std::string, 2> SangenRangeLines(int32_t mode)
 {
     const std::string& path = vmqxBaseSettei.EPHEMERIS;
+    // The cause of the pillars refused last: a damaged block they met, not one met before them.
+    if (SunReadDamaged) return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
     switch (A1::EphemerisFileState(path)) {
     case A1::TEphemerisFileState::Damaged: return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
     case A1::TEphemerisFileState::Missing:
@@ -298,7 +303,12 @@ std::array<std::string, 2> SangenRangeLines(int32_t mode)
     case A1::TEphemerisFileState::Whole: break;
     }
     double firstDate = 0, lastDate = 0;
-    if (!SangenSpan(mode, firstDate, lastDate)) return {"天文暦の範囲外です", ""};
+    // (the span's own computations leave the refused pillars' findings as they were)
+    const int32_t failures = SunReadFailures;
+    const bool span = SangenSpan(mode, firstDate, lastDate);
+    SunReadFailures = failures;
+    SunReadDamaged = false;
+    if (!span) return {"天文暦の範囲外です", ""};
     return {"天文暦の範囲外です", A1::LocalDayRangeText(firstDate, lastDate)};
 }
 

@@ -40,6 +40,9 @@ struct TSangenPillars {
 [[nodiscard]] double SunLongitude(int64_t moment, double lonDeg, double latDeg);
 /// Reads of the Sun that failed since the count was last set to 0 (SichuPillars sets it).
 extern int32_t SunReadFailures;
+/// Whether one of those reads failed on a damaged ephemeris file (a block out of its place or
+/// damaged inside): the cause of the last SichuPillars, reset with the count.
+extern bool SunReadDamaged;
 
 /// The UT day number at which the Sun's longitude equals targetDeg, searched from the ephemeris
 /// time startMoment (the crossing within half a year of it); lonDeg and latDeg are the place the
@@ -81,9 +84,10 @@ void SangenKeisan(double dayNumber);
 /// others), all from the ephemeris file. false when the file gives no whole day.
 [[nodiscard]] bool SangenSpan(int32_t mode, double& firstDate, double& lastDate);
 
-/// The two lines that say why SichuPillars gave no board with the day-star mode: "天文暦の範囲外です"
-/// and the days of SangenSpan (empty when there are none), or, for an ephemeris file that is
-/// damaged, missing or cannot be read, the file's path, what is wrong and what to do.
+/// The two lines that say why the last SichuPillars gave no board with the day-star mode:
+/// "天文暦の範囲外です" and the days of SangenSpan (empty when there are none), or, for an ephemeris
+/// file that is damaged (as a whole, or in a block that computation read), missing or cannot be
+/// read, the file's path, what is wrong and what to do.
 [[nodiscard]] std::array<std::string, 2> SangenRangeLines(int32_t mode);
 
 }  // namespace TEV64sangen1

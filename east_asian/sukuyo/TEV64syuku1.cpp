@@ -428,6 +428,20 @@ void TForm1::CRTOutCal()
         FormWriteFit(25 * U, static_cast<int32_t>(34.7 * U), right, SyukuVersionLabel, fg);
         return;
     }
+    if (NatalSyuku < 1) {
+        // Without the person's mansion no day has a relation to it: the person, that there is no
+        // mansion and why stand where the months would (the person's computation made again, as
+        // the wheel makes it, for its cause).
+        SyukuKeisan(DYDTtoEphmerisTime(Subject.Dymd, Subject.Dhms, Settei.ddu, 0));
+        const TSyukuRangeLines why = SyukuRangeLines();
+        const int32_t step = static_cast<int32_t>(std::trunc(1.2 * U));
+        FormWriteFit(3 * U, U, right, Subject.Dnam, fg);
+        FormWriteFit(3 * U, U + step, right, SyukuNoNatalText, fg);
+        FormWriteFit(3 * U, U + 2 * step, right, why.Head, fg);
+        FormWriteFit(3 * U, U + 3 * step, right, why.Dates, fg);
+        FormWriteFit(25 * U, static_cast<int32_t>(34.7 * U), right, SyukuVersionLabel, fg);
+        return;
+    }
     const int32_t first = CalStart / 100 * 100 + 1;
     const int32_t end = SyukuCalendarStep(first, 4);
     const double s = DYDTtoJuliandays(first, 120000, Settei.ddu, 0);

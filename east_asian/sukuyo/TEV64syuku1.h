@@ -86,5 +86,7 @@ private:
 
 /// The window's version label.
 inline constexpr const char* SyukuVersionLabel = "ＶesmirothＱＪ 宿曜Ver. 11.00";
+/// What the calendar says in place of its months for a person without a mansion.
+inline constexpr const char* SyukuNoNatalText = "本命宿がありません";
 
 }  // namespace TEV64syuku1

@@ -49,6 +49,7 @@ int32_t SyukuNo = 0;
 double SyukuMoonLon = 0;
 TKyuDate SyukuKyu;
 int32_t SyukuOutside = 0;
+bool SyukuEphemerisDamaged = false;
 
 namespace {
 
@@ -193,13 +194,16 @@ void SyukuKeisan(int64_t T)
         // A moment the file does not hold, or a file that cannot be read, gives no Moon and so no
         // mansion: the drawing says so instead of placing the Moon at 0 degrees.
         int32_t status = 0;
+        bool damaged = false;
         TEV64vmqxcommA1::PlanetPointData moon;
         try {
             moon = TEV64vmqxcommA1::PlanetPointDataRead2(T, SyukuLon, SyukuLat, SyukuSettei.EPHEMERIS,
                                                          SyukuSettei.BUNTEN, 0, 0, T, 1, status);
-        } catch (const rtl::EInOutError&) {
+        } catch (const rtl::EInOutError& e) {
             status = 1;
+            damaged = TEV64vmqxcommA1::IsEphemerisDamage(e);
         }
+        SyukuEphemerisDamaged = damaged;
         if (status != 0) {
             SyukuMoonLon = 0;
             SyukuNo = 0;
@@ -229,7 +233,8 @@ TSyukuRangeLines SyukuRangeLines()
     if (SyukuOutside == 2) {
         namespace A1 = TEV64vmqxcommA1;
         const std::string& path = SyukuSettei.EPHEMERIS;
-        if (A1::EphemerisFileState(path) == A1::TEphemerisFileState::Damaged)
+        // (the cause of that moment: a damaged block it met, not one met before it)
+        if (SyukuEphemerisDamaged || A1::EphemerisFileState(path) == A1::TEphemerisFileState::Damaged)
             return {A1::EphemerisDamagedText(path), A1::EphemerisDamagedAdvice};
         return {"天文暦の範囲外です", A1::EphemerisSpanText(path, SyukuSettei.ddu)};
     }

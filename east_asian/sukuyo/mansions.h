@@ -71,6 +71,9 @@ extern TKyuDate SyukuKyu;                        // result of method 0
 /// Result: why SyukuNo is 0. 0 it is not; 1 the date lies outside the month table (method 0);
 /// 2 the moment lies outside the ephemeris file or the file cannot be read (methods 1 and 2).
 extern int32_t SyukuOutside;
+/// Result of methods 1 and 2: whether the Moon's read failed on a damaged ephemeris file (a block
+/// out of its place or damaged inside), the cause SyukuRangeLines tells for that moment.
+extern bool SyukuEphemerisDamaged;
 
 /// The two lines that say why the last SyukuKeisan gave no mansion: "月の表の範囲外です" or
 /// "天文暦の範囲外です", then the whole local days (at SyukuSettei.ddu) in which the table or the

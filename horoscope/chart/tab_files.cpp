@@ -30,6 +30,7 @@ namespace TEV64nptKZ001chartnpt {
 bool SyunbuntenTimeStored = false;
 TTextDamage TabFileDamage = TTextDamage::None;
 int32_t TabFileBadLine = 0;
+bool TabFileTaken = false;
 std::string StartupFileAside;
 
 namespace {
@@ -39,6 +40,9 @@ constexpr std::string_view ZonePattern = "+0.0000000 ;-0.0000000 ";
 // The composite marker that stands where a plain record has its time.
 constexpr std::string_view CompositeMarker = "-100";
 constexpr double CompositeMarkerLimit = -10;
+// The digits of a packed date (yyyymmdd) and time (hhnnss).
+constexpr size_t DateDigits = 8;
+constexpr size_t TimeDigits = 6;
 // Members of a composite: entries 0..count of a natal set of 1001.
 constexpr int32_t MaxCompositeCount = 1000;
 // File names are kept well below the 255 bytes a folder entry may hold.
@@ -165,11 +169,15 @@ public:
         Overrun = true;
         return Empty;
     }
-    double Float()
+    /// A number; with maxDigits, one whose whole part has no more digits than that (a packed date
+    /// holds eight, a time six: leading zeros count, as the writer writes none, and a date of ten
+    /// digits is no date of the file's).
+    double Float(size_t maxDigits = 0)
     {
         double value = 0;
         const std::string& line = Next();
-        if (!Overrun && !TEV64vmqxcommA1::LineNumber(line, value)) MarkBad();
+        if (!Overrun && (!TEV64vmqxcommA1::LineNumber(line, value) || (maxDigits > 0 && WholeDigits(line) > maxDigits)))
+            MarkBad();
         return value;
     }
     int32_t Int()
@@ -199,6 +207,17 @@ public:
     }
 
 private:
+    // The digits of a number's whole part (after blanks and a sign).
+    static size_t WholeDigits(std::string_view line) noexcept
+    {
+        size_t i = line.find_first_not_of(" \t");
+        if (i == std::string_view::npos) return 0;
+        if (line[i] == '+' || line[i] == '-') ++i;
+        size_t n = 0;
+        while (i < line.size() && line[i] >= '0' && line[i] <= '9') ++i, ++n;
+        return n;
+    }
+
     const std::vector<std::string>& Lines;
     size_t Pos = 0;
     bool Overrun = false;
@@ -248,8 +267,8 @@ void TakeRecordRest(TLineCursor& in, const TReadRules& rules, double date, doubl
 
 void TakeRecord(TLineCursor& in, const TReadRules& rules, NatalDataRecord& r)
 {
-    const double date = in.Float();
-    const double time = in.Float();
+    const double date = in.Float(DateDigits);
+    const double time = in.Float(TimeDigits);
     TakeRecordRest(in, rules, date, time, r);
 }
 
@@ -257,8 +276,9 @@ void TakeRecord(TLineCursor& in, const TReadRules& rules, NatalDataRecord& r)
 bool TakePersonBlock(TLineCursor& in, const TReadRules& rules, NatalDataRecordSet1000& set, int32_t& count,
                      int32_t& kind)
 {
-    const double a = in.Float();
-    const double b = in.Float();
+    // (a date or a member count of at most 1000; a time or the composite marker)
+    const double a = in.Float(DateDigits);
+    const double b = in.Float(TimeDigits);
     if (b >= CompositeMarkerLimit) {
         count = 0;
         TakeRecordRest(in, rules, a, b, set[0]);
@@ -372,6 +392,7 @@ int32_t ReadTabs(const std::string& path, bool startup)
 {
     TabFileDamage = TTextDamage::None;
     TabFileBadLine = 0;
+    TabFileTaken = false;
     // Bytes that are no text of the writer (an empty file, one saved as UTF-16, zeros, a file cut
     // inside a line) are refused before a line is taken: read line by line they gave tabs of
     // garbled captions and no moment, or a count that blamed the tab count.
@@ -443,6 +464,7 @@ int32_t ReadTabs(const std::string& path, bool startup)
     for (auto& tab : tabs) tab->Hogo = in.Int() != 0;  // a line the file does not hold: open
     if (in.BadLine() != 0) return Damaged(TTextDamage::BadValue, in.BadLine());
 
+    TabFileTaken = true;
     for (int32_t i = 0; i < count; ++i) {
         ChartV[i] = std::move(*tabs[static_cast<size_t>(i)]);
         FillEmptyTabName(ChartV[i]);
@@ -556,7 +578,7 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
     if (result == TabFileBadCount) cause = "タブ数が正しくありません";
     else if (result == TabFileDamaged && TabFileDamage == TTextDamage::BadValue && TabFileBadLine > 0)
         cause = std::to_string(TabFileBadLine) +
-                " 行目が読めません。数値のあとに別の文字や改行の文字があるか、行が長すぎます";
+                " 行目が読めません。数値のあとに別の文字や改行の文字があるか、日付や時刻の桁が多すぎるか、行が長すぎます";
     else if (result == TabFileDamaged) cause = TextDamageReason(TabFileDamage);
     else if (result == TabFileIoError && read == TTabFileRead::TabSet && !rtl::FileExists(path) &&
              !TEV64vmqxcommA1::IsTakenByOther(path))

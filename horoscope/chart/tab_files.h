@@ -46,6 +46,10 @@ extern TTextDamage TabFileDamage;
 /// Set by both readers with TabFileDamage: for BadValue, the 1-based line that could not be taken
 /// (a number not read whole, a text line no writer writes); 0 otherwise.
 extern int32_t TabFileBadLine;
+/// Set by both readers: whether they took the file's tabs (false for every file refused whole,
+/// and for one that could not be opened: the open tabs, and which of them is shown, are as they
+/// were).
+extern bool TabFileTaken;
 /// Set by ReadStartupHoroscopeData: where a damaged start-up file (TabFileDamaged or
 /// TabFileBadCount) was renamed to (rtl::MoveAside); empty otherwise, or when it could not be.
 extern std::string StartupFileAside;

@@ -36,8 +36,9 @@ void TForm001::ReadHoroscopeData()
     const bool exists = rtl::FileExists(path);
     const int32_t result = exists ? ReadTabSetFile(path) : TabFileIoError;
     BackToProgramFolder();
-    if (!exists || result == TabFileBadCount || result == TabFileDamaged) {
-        // Refused whole: the open tabs stay, and the message names the file and why.
+    if (!exists || !TabFileTaken || result == TabFileBadCount || result == TabFileDamaged) {
+        // Refused whole (or not opened): the open tabs stay, the one shown too, and the message
+        // names the file and why.
         vcl::ShowMessage(TabFileProblemText(path, result, TTabFileRead::TabSet));
         return;
     }

@@ -540,11 +540,24 @@ TEST_F(EphemerisFile, DamagedMiddleBlocksAreReadFailuresOfADamagedFile)
             EXPECT_THROW((void)PlanetPointDataRead2(MomentAt(day), 0, 0, path, 1, 0, 0, 0, 1, status), rtl::EInOutError);
             PlanetPointData one{};
             EXPECT_THROW((void)PlanetPointDataReadOne(MomentAt(day), 0, 0, path, 1, 0, 0, 0, 3, one), rtl::EInOutError);
-            // Once met, the damage is the file's: every text about it says so, whatever the moment.
-            EXPECT_EQ(EphemerisFileState(path), TEphemerisFileState::Damaged);
+            try {
+                (void)PlanetPointDataRead(MomentAt(day), 0, 0, path, 1, 0, 0, 0, p);
+            } catch (const rtl::EInOutError& e) {
+                EXPECT_TRUE(IsEphemerisDamage(e)) << e.ErrorCode;
+            }
+            // The damage met is the cause of the moments that need the damaged blocks, and of no
+            // other: it had been told for every later refusal of the session, a moment outside
+            // the file too (whose cause is the range, and for which copying the file again would
+            // not help), and for a later read of whole blocks that failed for another cause.
+            EXPECT_EQ(EphemerisFileState(path), TEphemerisFileState::Whole);
             EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(day), 0.375), damaged);
-            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(15), 0.375), damaged);
-            EXPECT_EQ(EphemerisRangeMessage(path, 0.375), damaged);
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(15), 0.375), "");
+            const std::string range = "天文暦の範囲外です（" + EphemerisSpanText(path, 0.375) + "）";
+            EXPECT_EQ(EphemerisRangeMessage(path, 0.375), range);
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(75), 0.375), range);
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(-5), 0.375), range);
+            // ... and still the damaged blocks' cause when asked after the range was told.
+            EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(day), 0.375), damaged);
             // Asked about the failed moment afresh (the read made elsewhere), the text is the same.
             EphemerisCacheClear();
             EXPECT_EQ(EphemerisFailureMessage(path, MomentAt(day), 0.375), damaged);

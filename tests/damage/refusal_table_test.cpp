@@ -69,6 +69,15 @@ struct TRow {
     /// passes when nothing of it names a stem or a branch (no pillar, no reading) instead of
     /// showing the state of a start without the person.
     bool NoGoodStateYet = false;
+    /// Steps run in both runs before the refusal (the state the refusal must keep: another tab).
+    std::string Before{};
+    /// Runs without root's right to read any file (a file of mode 000 is refused as a user's
+    /// program meets it).
+    bool WithoutReadRights = false;
+    /// For NoGoodStateYet: what the window and each follow-up say instead of the chart (one of
+    /// these in the texts written, from the mark on where the follow-up draws again); empty: no
+    /// stem or branch is named (NoPillars).
+    std::vector<std::string> SaysNone{};
 };
 
 /// The row with its refusal in its follow-up (TRow::RefusedByFollow).
@@ -82,6 +91,28 @@ TRow RefusedByFollow(TRow row)
 TRow NoGoodStateYet(TRow row)
 {
     row.NoGoodStateYet = true;
+    return row;
+}
+
+/// The row with steps run in both runs before the refusal (TRow::Before).
+TRow WithBefore(TRow row, std::string before)
+{
+    row.Before = std::move(before);
+    return row;
+}
+
+/// The row run without root's right to read any file (TRow::WithoutReadRights).
+TRow WithoutReadRights(TRow row)
+{
+    row.WithoutReadRights = true;
+    return row;
+}
+
+/// The row whose refusal at start leaves no good state, the window saying so (TRow::SaysNone).
+TRow SaysNone(TRow row, std::vector<std::string> words)
+{
+    row.NoGoodStateYet = true;
+    row.SaysNone = std::move(words);
     return row;
 }
 
@@ -160,6 +191,27 @@ std::function<void(const fs::path&)> ZeroBlockAt1980()
 {
     return [](const fs::path& inst) {
         LinkEphemeris(inst, DamagedEphemeris("zero-1980", 1980, 1, 1, 1024, 0, [](size_t) { return '\0'; }));
+    };
+}
+
+/// Two changes of an installation, one after the other.
+std::function<void(const fs::path&)> Both(std::function<void(const fs::path&)> first,
+                                          std::function<void(const fs::path&)> second)
+{
+    return [first, second](const fs::path& inst) {
+        first(inst);
+        second(inst);
+    };
+}
+
+/// The hand-over file of the sample person whose record line begins with `date` (as the selection
+/// dialog writes it), born on `asDate` instead.
+std::function<void(const fs::path&)> HandedOver(std::string date, std::string asDate)
+{
+    return [date, asDate](const fs::path& inst) {
+        std::istringstream in(ReadBytes(inst / "nat/sample.dat"));
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind(date + " ", 0) == 0) WriteBytes(inst / "NatDTemp.tmp", asDate + line.substr(date.size()) + "\n");
     };
 }
 
@@ -252,6 +304,34 @@ std::function<void(const fs::path&)> KyotoHandedOver()
     };
 }
 
+/// The full horoscope's follow-ups after a tab set was asked for: the open and save dialogs are
+/// answered with that tab set in both runs (A opens none).
+std::vector<TFollow> TabSetFollows(const char* answer)
+{
+    return {{"window", "", answer, false}, {"印刷", "click:N601", answer, true}, {"天体配列", "click:N501", answer, false}};
+}
+
+/// A second tab, at another moment, shown: the tab a refused tab set must leave shown.
+const std::string SecondTabShown = "click:N020;" + DateTyped("N204", "20000101", "120000");
+
+/// A tab set as the full horoscope saves it: one tab of a person born 1980-01-01 12:30 at +09:00
+/// in Tokyo, no second person, the transit at the table's present moment, the options at 0.
+const std::string TabSetText =
+    "+0.3750000\r\n1\r\nA\r\n0\r\n0\r\n"
+    "19800101\r\n123000\r\n139.767\r\n35.681\r\nA\r\nTokyo\r\n\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n\r\n\r\n\r\n0\r\n"
+    "20261215\r\n222100\r\n139.767\r\n35.681\r\n\r\n\r\n\r\n0\r\n"
+    "0\r\n0\r\n0\r\n24\r\n1\r\n0\r\n0\r\n"
+    "0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n0\r\n";
+
+/// TabSetText with the person's date line written as `date`.
+std::string TabSet(const std::string& date)
+{
+    std::string tabs = TabSetText;
+    tabs.replace(tabs.find("\n19800101\r") + 1, 8, date);
+    return tabs;
+}
+
 const std::vector<TRow> Rows{
     // the full horoscope: 出生円 → 日付時刻入力, 出生data読込
     {"HoroscopeOutsideRange", "TEV64horoKZ", DateTyped("N204", "17000101", "120000"), nullptr, Range, HoroscopeFollows,
@@ -303,6 +383,48 @@ const std::vector<TRow> Rows{
      {{"相性座相", "", "", false}, {"相性上昇点", "click:相性上昇点", "", false}}, {}},
     {"CompatibilityBaseSettingsMissing", "TEV64aisyou", "", Removed("VmqxTEV64.dat"), BaseSettings,
      {{"相性座相", "", "", false}}, {}},
+    // Nine Star: a reading moment typed whose block is damaged (the boards had been replaced by
+    // the damage's text without a message, and printed so)
+    {"NineStarDateInDamagedBlock", "TEV64sangen", DateTyped("日時入力", "19800101", "123000"), ZeroBlockAt1980(),
+     Ephemeris, NineStarFollows, {}},
+    // ... a person refused for a damaged block: the message says the person before is kept
+    {"NineStarDamagedBlockPerson", "TEV64sangen", PersonChosen("出生変更", TokyoPerson), ZeroBlockAt1980(),
+     {"eph/TEV64eph.dat\t本命星は前の人物のままにします"}, NineStarFollows, {}},
+    // ... started on a person whose block is damaged: no natal star, and the window says so
+    SaysNone({"NineStarStartedOnDamagedBlock", "TEV64sangen", "", Both(ZeroBlockAt1980(), HandedOver("19800101", "19800101")),
+              {"本命星がありません"}, NineStarFollows, {}},
+             {"本命星がありません"}),
+    // Sukuyō started on a person born 1599, before the month table: the calendar says why it has
+    // no mansions (it had shown "－宿" and the day numbers)
+    SaysNone({"SukuyoCalendarWithoutMansion", "TEV64syuku", "", HandedOver("16001020", "15990601"), {"範囲外"},
+              SukuyoFollows, {}},
+             {"範囲外"}),
+    // the full horoscope: a tab set that cannot be read (no read permission) leaves the open tab
+    // shown (tab 1 had been shown after the message)
+    WithoutReadRights(WithBefore({"HoroscopeTabSetUnreadable", "TEV64horoKZ", "click:N001",
+                                  [](const fs::path& inst) {
+                                      WriteBytes(inst / "out/unreadable.hD", TabSet("19800101"));
+                                      fs::permissions(inst / "out/unreadable.hD", fs::perms::none);
+                                  },
+                                  {"unreadable.hD"}, TabSetFollows("out/unreadable.hD"), {}},
+                                 SecondTabShown)),
+    // ... a tab set whose date has leading zeros: named with its line (it had been refused as a
+    // moment outside the ephemeris file, without the file's name)
+    WithBefore({"HoroscopeTabSetLeadingZeros", "TEV64horoKZ", "click:N001",
+                [](const fs::path& inst) { WriteBytes(inst / "out/zeros.hD", TabSet("0020271215")); },
+                {"zeros.hD\t行目"}, TabSetFollows("out/zeros.hD"), {}},
+               SecondTabShown),
+    // Each refusal names its own cause: a moment outside the file after a damaged block was met
+    // in the same session is told with the file's days (it had been told as the damaged file)
+    {"HoroscopeOutsideRangeAfterDamage", "TEV64horoKZ",
+     DateTyped("N204", "21000218", "090000") + ";" + DateTyped("N204", "35000101", "120000"), ZeroRunAt2100(),
+     {"天文暦の範囲外です（"}, HoroscopeFollows, HoroscopeFiles},
+    {"PillarsOutsideRangeAfterDamage", "TEV64sichu",
+     PersonChosen("出生変更", TokyoPerson) + ";" + PersonChosen("出生変更", KyotoPerson), ZeroBlockAt1980(),
+     {"天文暦の範囲外です\r18"}, PillarFollows, {}},
+    {"NineStarOutsideRangeAfterDamage", "TEV64sangen",
+     PersonChosen("出生変更", TokyoPerson) + ";" + PersonChosen("出生変更", KyotoPerson), ZeroBlockAt1980(),
+     {"天文暦の範囲外です\r18\t本命星は前の人物のままにします"}, NineStarFollows, {}},
 };
 
 // ---- judging ----------------------------------------------------------------------------------------
@@ -377,6 +499,19 @@ std::string OneLine(std::string s)
     return s;
 }
 
+/// Whether a text holds a word of a row: every part of it, when it has parts (separated by tabs:
+/// the cause and what stays, in one message).
+bool Holds(const std::string& text, const std::string& word)
+{
+    size_t from = 0;
+    for (size_t tab = word.find('\t');; tab = word.find('\t', from)) {
+        if (text.find(word.substr(from, tab == std::string::npos ? std::string::npos : tab - from)) == std::string::npos)
+            return false;
+        if (tab == std::string::npos) return true;
+        from = tab + 1;
+    }
+}
+
 /// The stems and branches of the sexagenary cycle: a text that holds one names (a part of) a
 /// pillar.
 bool NamesStemOrBranch(const std::string& text)
@@ -417,7 +552,7 @@ std::vector<std::string> Differences(const TRow& row, const TOutcome& a, const T
     for (const auto& m :
          NewTexts(a.Run.MarkedMessages, a.Run.Folder, b.Run.MarkedMessages, b.Run.Folder, FullPathsFromProgramFolder)) {
         bool told = false;
-        for (const auto& word : row.Told) told = told || m.find(word) != std::string::npos;
+        for (const auto& word : row.Told) told = told || Holds(m, word);
         if (!(row.RefusedByFollow && told)) d.push_back("new message " + OneLine(m));
     }
     for (const auto& m :
@@ -459,7 +594,18 @@ bool Told(const TRow& row, const TRun& a, const TRun& b)
         added.push_back(t);
     for (const auto& t : added)
         for (const auto& word : row.Told)
-            if (t.find(word) != std::string::npos) return true;
+            if (Holds(t, word)) return true;
+    return false;
+}
+
+/// For a refusal at start whose window says there is no chart (TRow::SaysNone): the texts B wrote
+/// (from the mark on, where the follow-up draws again) hold one of the row's words.
+bool SaysNone(const TRow& row, const TFollow& follow, const TRun& b)
+{
+    const std::vector<std::string>& texts = follow.Steps.empty() ? b.WindowTexts : b.MarkedTexts;
+    for (const auto& t : texts)
+        for (const auto& word : row.SaysNone)
+            if (Holds(t, word)) return true;
     return false;
 }
 
@@ -501,7 +647,7 @@ TEST_P(Refusal, KeepsTheLastGoodState)
         const std::string name = std::to_string(pairs.size() + 1);
         auto steps = [&](const std::string& refuse) {
             std::string s;
-            for (const std::string& part : {refuse, std::string("mark"), follow.Steps})
+            for (const std::string& part : {row.Before, refuse, std::string("mark"), follow.Steps})
                 if (!part.empty()) s += (s.empty() ? "" : ";") + part;
             TRunSteps runSteps{s, follow.Answer, "", follow.Print};
             // the window behind the message of a refusal after start, seen with the window alone
@@ -522,7 +668,9 @@ TEST_P(Refusal, KeepsTheLastGoodState)
         }
         pairs.push_back(std::move(p));
     }
-    RunJobs(jobs);
+    TRunMode mode;
+    mode.WithoutReadRights = row.WithoutReadRights;
+    RunJobs(jobs, mode);
 
     std::ostringstream summary;
     bool failed = false;
@@ -534,7 +682,8 @@ TEST_P(Refusal, KeepsTheLastGoodState)
         std::vector<std::string> d = b.Run.Reported ? Differences(row, a, b)
                                                     : std::vector<std::string>{"no report: the program hung or crashed"};
         // At start there is no good state yet: a chart of nothing that names no pillar passes too.
-        if (!d.empty() && row.NoGoodStateYet && b.Run.Reported && b.Run.Marked && NoPillars(b.Run))
+        if (!d.empty() && row.NoGoodStateYet && b.Run.Reported && b.Run.Marked &&
+            (row.SaysNone.empty() ? NoPillars(b.Run) : SaysNone(row, *p->Follow, b.Run)))
             d.clear();
         if (b.Run.Reported && !Told(row, a.Run, b.Run)) d.insert(d.begin(), "the refusal was not told");
         summary << (d.empty() ? "ok   " : "FAIL ") << row.Name << " | " << p->Follow->Name << "\n";

@@ -7,6 +7,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "horoscope/chart/tab_files.h"
@@ -417,6 +418,29 @@ TEST_F(TabFilesTest, ShortFilesKeepTheMissingOptionsAndUnreadableLinesAreRefused
     EXPECT_EQ(ChartV[0].dhp, 24);
     EXPECT_EQ(ChartV[0].HMN, 0);
     EXPECT_EQ(ChartV[0].HMNT, 2);
+
+    // A date or time of more digits than its field holds (leading zeros count: the writer writes
+    // none) had been read as the number: "0020271215" as 2027-12-15, taken without a word. It
+    // refuses the file at its line, named in the message; a year before 0 still reads.
+    const auto tab = [](const char* date, const char* time) {
+        return TLines{"+0.0000000 ", "1", "T", "0", "0"} + RecordLines(date, time, "n") + RecordLines("0", "0", "") +
+               RecordLines("20000101", "0", "t") + TLines{"0", "0", "0", "24", "1", "0", "0"};
+    };
+    for (const auto& [date, time, line] : {std::tuple{"0020271215", "123000", 6}, std::tuple{"20271215", "0123000", 7},
+                                           std::tuple{"+000020271215", "0", 6}}) {
+        SCOPED_TRACE(std::string(date) + " " + time);
+        Write("digits.hD", tab(date, time));
+        ASSERT_EQ(ReadTabSetFile(Path("digits.hD")), TabFileDamaged);
+        EXPECT_EQ(TabFileDamage, TTextDamage::BadValue);
+        EXPECT_EQ(TabFileBadLine, line);
+        EXPECT_EQ(ChartV[0].NData2[0].Dnam, "m") << "the open tab stays";
+        const std::string m = TabFileProblemText(Path("digits.hD"), TabFileDamaged, TTabFileRead::TabSet);
+        EXPECT_NE(m.find(Path("digits.hD")), std::string::npos) << m;
+        EXPECT_NE(m.find(std::to_string(line) + " 行目"), std::string::npos) << m;
+    }
+    Write("digits.hD", tab("-6600211", "30000"));
+    ASSERT_EQ(ReadTabSetFile(Path("digits.hD")), TabFileOk);
+    EXPECT_EQ(ChartV[0].NData1[0].Dymd, -6600211);
 
     // Option lines that are there but hold no number refuse the file; numbers outside their
     // option's range read as 0.

@@ -31,10 +31,23 @@ double ReadingDayNumber()
     return A1::DYDTtoJuliandays(ReadDymd, ReadDhms, vmqxBaseSettei.ddu, 0);
 }
 
-void SetReadingDay(double dayNumber)
+void PackedOfDay(double dayNumber, double& date, double& time)
 {
     double y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0;
-    A1::JuliandaystoDYDT(dayNumber, vmqxBaseSettei.ddu, 0, y, mo, d, h, mi, s, ReadDymd, ReadDhms);
+    A1::JuliandaystoDYDT(dayNumber, vmqxBaseSettei.ddu, 0, y, mo, d, h, mi, s, date, time);
+}
+
+std::string PackedMomentText(double date, double time)
+{
+    return rtl::FormatFloat("00000000", date) + " " + rtl::FormatFloat("000000", time);
+}
+
+// The message for a computation refused: what was asked, why (SangenRangeLines, of the pillars
+// computed last) and what stays.
+std::string RefusedText(const std::string& what, const std::string& kept)
+{
+    const std::array<std::string, 2> lines = SangenRangeLines(Settei.DayStarMode);
+    return what + "\r" + lines[0] + (lines[1].empty() ? std::string() : "\r" + lines[1]) + "\r" + kept;
 }
 
 std::string Utf8Of(char16_t c)
@@ -65,6 +78,8 @@ struct TNatalFailure {
 TNatalFailure NatalFailure(int32_t mode)
 {
     const std::string& path = vmqxBaseSettei.EPHEMERIS;
+    // (the cause of the birth's computation just made, not of an earlier one)
+    if (SunReadDamaged) return {true, A1::EphemerisDamagedMessage(path)};
     switch (A1::EphemerisFileState(path)) {
     case A1::TEphemerisFileState::Damaged: return {true, A1::EphemerisDamagedMessage(path)};
     case A1::TEphemerisFileState::Whole: return {false, NatalOutsideMessage(mode)};
@@ -189,7 +204,9 @@ void TForm1::StartUp(const std::string& programFolder)
         // a damaged file gives no natal star at all until one is picked.
         const TNatalFailure failure = NatalFailure(0);
         if (!failure.Damaged) NatalStar = 1;
-        if (!failure.Message.empty()) vcl::ShowMessage(failure.Message);
+        // (the rows say it too, as long as no star is picked)
+        if (!failure.Message.empty())
+            vcl::ShowMessage(failure.Damaged ? failure.Message + "\r" + NoNatalStarText : failure.Message);
     }
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
@@ -332,8 +349,11 @@ void TForm1::SangenDraw()
 
         SangenText(9.5 * u, y8, u, RowTitle[ri], Colors.Accent, Colors.Background);
         // Without a natal star (the file could not give it and none was picked) there is nothing
-        // to read in the row.
-        if (NatalStar < 1 || NatalStar > 9) continue;
+        // to read in the row: it says so, and what to do.
+        if (NatalStar < 1 || NatalStar > 9) {
+            SangenText(9 * u, y8 + u, u, NoNatalStarText, Colors.Accent, Colors.Background);
+            continue;
+        }
         const TSangenRow row = SangenRow(r, NatalStar, centres);
         const int32_t relationColor =
             row.Relation == RelationGenerate ? Colors.Good : row.Relation == RelationControl ? Colors.Bad : Colors.Text;
@@ -365,10 +385,32 @@ void TForm1::N16Click(vcl::TObject*)
     if (TEV64vmqxcommB2::DyDtDataIn(ReadDymd, ReadDhms, vmqxBaseSettei.ddu, 0, false, "", date, time, day, ticked)) {
         // 13 月 45 日 is read as 14 February of the next year; the header says so too.
         TypedInput::CarryMoment(date, time);
-        ReadDymd = date;
-        ReadDhms = time;
+        if (!TakeReadingMoment(date, time)) return;
     }
     CRTOut();
+}
+
+bool TForm1::TakeReadingMoment(double date, double time)
+{
+    // Sangen holds the boards of the reading moment shown (CRTOut computes them): without boards
+    // there is nothing to keep, and the window says why for the new moment too.
+    if (Sangen.InEphemeris) {
+        const double day = A1::DYDTtoJuliandays(date, time, vmqxBaseSettei.ddu, 0);
+        if (!SichuPillars(day, Settei.Longitude, Settei.DayStarMode, Settei.YearRule).InEphemeris) {
+            vcl::ShowMessage(RefusedText(PackedMomentText(date, time), ReadingKeptText));
+            return false;
+        }
+    }
+    ReadDymd = date;
+    ReadDhms = time;
+    return true;
+}
+
+bool TForm1::TakeReadingDay(double dayNumber)
+{
+    double date = 0, time = 0;
+    PackedOfDay(dayNumber, date, time);
+    return TakeReadingMoment(date, time);
 }
 
 void TForm1::N24Click(vcl::TObject*)
@@ -429,16 +471,11 @@ void TForm1::N1Click(vcl::TObject*)
     if (!chosen.Dcan) return;
     const int32_t star = NatalStarOf(chosen.Dymd, chosen.Dhms, Settei.Longitude, Settei.DayStarMode, Settei.YearRule);
     if (star == 0) {
-        // A person whose star the file refuses (outside its days, or a damaged block) is not
-        // taken: the person and the natal star before stay, and the refusal is told.
-        const TNatalFailure failure = NatalFailure(Settei.DayStarMode);
-        if (!failure.Message.empty()) {
-            vcl::ShowMessage(failure.Message);
-        } else {
-            // a file that is missing or cannot be opened: what the boards say about it
-            const std::array<std::string, 2> lines = SangenRangeLines(SangenMode);
-            vcl::ShowMessage(lines[1].empty() ? lines[0] : lines[0] + "\r" + lines[1]);
-        }
+        // A person whose star the file refuses (outside its days, a damaged block, a file missing
+        // or unreadable) is not taken: the person and the natal star before stay, and the message
+        // says who, why and that.
+        const std::string when = PackedMomentText(chosen.Dymd, chosen.Dhms);
+        vcl::ShowMessage(RefusedText(chosen.Dnam.empty() ? when : chosen.Dnam + "  " + when, PersonKeptText));
         return;
     }
     Natal = chosen;
@@ -489,25 +526,24 @@ void TForm1::N5Click(vcl::TObject*)
 
 void TForm1::StepBy(double days)
 {
-    SetReadingDay(StepReading(ReadingDayNumber(), days));
+    (void)TakeReadingDay(StepReading(ReadingDayNumber(), days));
 }
 
 void TForm1::N25Click(vcl::TObject*)
 {
-    SetReadingDay(StepReadingSeconds(ReadingDayNumber(), -1.0 / 12));
-    CRTOut();
+    if (TakeReadingDay(StepReadingSeconds(ReadingDayNumber(), -1.0 / 12))) CRTOut();
 }
 
 void TForm1::N27Click(vcl::TObject*)
 {
-    A1::PresentZoneMoment(vmqxBaseSettei.ddu, ReadDymd, ReadDhms);
-    CRTOut();
+    double date = 0, time = 0;
+    A1::PresentZoneMoment(vmqxBaseSettei.ddu, date, time);
+    if (TakeReadingMoment(date, time)) CRTOut();
 }
 
 void TForm1::N26Click(vcl::TObject*)
 {
-    SetReadingDay(StepReadingSeconds(ReadingDayNumber(), 1.0 / 12));
-    CRTOut();
+    if (TakeReadingDay(StepReadingSeconds(ReadingDayNumber(), 1.0 / 12))) CRTOut();
 }
 
 void TForm1::Exit1Click(vcl::TObject*)

@@ -25,7 +25,7 @@ extern TEV64vmqxcommA1::NatalDataRecord Natal;
 extern double ReadDymd, ReadDhms;
 /// The natal star 1..9; 0 while none is known (the ephemeris file was damaged where the person's
 /// star is read, and none was picked since): no cell is drawn as the natal star's and the rows
-/// hold no reading.
+/// hold no reading but NoNatalStarText.
 extern int32_t NatalStar;
 /// The program's settings ("TEV64Sangen.ivm").
 extern TSangenSettei Settei;
@@ -35,6 +35,16 @@ extern std::string CurrentDirP;
 /// The message for a birth whose natal star the ephemeris file cannot give with the day-star
 /// mode: "出生日時が天文暦の範囲外です（<the days of SangenSpan>）。本命星はメニューで選んでください".
 [[nodiscard]] std::string NatalOutsideMessage(int32_t mode);
+
+/// What the reading rows say while there is no natal star (NatalStar 0), and what the start-up
+/// message adds to the damaged file's text then.
+inline constexpr const char* NoNatalStarText = "本命星がありません。本命星はメニューで選んでください";
+
+/// The last line of the message for a person not taken ("出生変更"), as the other East Asian
+/// programs say it.
+inline constexpr const char* PersonKeptText = "本命星は前の人物のままにします。";
+/// The last line of the message for a reading moment not taken.
+inline constexpr const char* ReadingKeptText = "九星盤は前の日時のままにします。";
 
 class TForm1 : public vcl::TForm {
 public:
@@ -117,6 +127,11 @@ public:
 
 private:
     void StepBy(double days);
+    /// Takes a new reading moment (local packed date and time). While boards are shown, one for
+    /// which the ephemeris file gives none (outside it, a damaged block) is refused: the message
+    /// says why, and the boards and the moment before stay. false when refused.
+    bool TakeReadingMoment(double date, double time);
+    bool TakeReadingDay(double dayNumber);
     void WriteSettings();
     [[nodiscard]] vcl::TCanvas* DrawCanvas();
 };

@@ -14,6 +14,7 @@
 #include "east_asian/sukuyo/TEV64syuku1.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/textfile.h"
+#include "tests/damaged_ephemeris.h"
 #include "tests/damaged_text.h"
 #include "tests/east_asian/damaged_settings.h"
 #include "tests/vcl/harness.h"
@@ -676,4 +677,66 @@ TEST_F(SyukuWindow, ARefusedPersonLeavesThePersonAndTheWheel)
     Form->Button2->Click();  // the calendar view marks the days from the natal mansion kept
     EXPECT_EQ(Form->NatalSyuku, mansion);
     EXPECT_EQ(dialogs->Requests.size(), 1u);
+}
+
+namespace {
+std::vector<std::string>* DrawnTexts = nullptr;
+void NoteDrawn(const std::string& text)
+{
+    if (DrawnTexts) DrawnTexts->push_back(text);
+}
+}  // namespace
+
+// The calendar of a person without a natal mansion had shown the heading "－宿" and the day
+// numbers only, with no reason: it names the person, says that there is no natal mansion and why
+// (the month table's range, the damaged ephemeris file with its path, the file's range), each
+// cause that of the person's own computation.
+TEST_F(SyukuWindow, CalendarWithoutANatalMansionSaysWhy)
+{
+    const std::string damaged = Sys + "damaged.dat";
+    testsupport::WriteEphemerisZeroedAround(SUITE_DIR "/eph/TEV64eph.dat", damaged,
+                                            testsupport::EphemerisDayNumber(1984, 3, 6));
+    struct TCase {
+        const char* Name;
+        int32_t Method;
+        double Date;
+        std::string Ephemeris;
+        std::string Why;
+    };
+    const TCase cases[] = {
+        {"born 1599, before the month table", 0, 15990601, SUITE_DIR "/eph/TEV64eph.dat", "範囲外です"},
+        {"the birth's block damaged", 1, 19840306, damaged, "天文暦ファイル " + damaged + " が壊れています"},
+        {"born before the file, after the damage was met", 1, 15990601, damaged, "天文暦の範囲外です"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Form->Settei.EPHEMERIS = c.Ephemeris;
+        SyukuSettei = Form->Settei;
+        SyukuMethod = c.Method;
+        Form->Subject.Dymd = c.Date;
+        Form->ViewMode = 0;
+        Form->CRTOut(Form);
+        ASSERT_EQ(Form->NatalSyuku, 0);
+        std::vector<std::string> texts;
+        DrawnTexts = &texts;
+        const vcl::TCanvasTextObserver before = vcl::SetCanvasTextObserver(&NoteDrawn);
+        Form->Button2->Click();
+        vcl::SetCanvasTextObserver(before);
+        DrawnTexts = nullptr;
+        ASSERT_EQ(Form->ViewMode, 1);
+        const auto drawn = [&](const std::string& part) {
+            return std::any_of(texts.begin(), texts.end(),
+                               [&](const std::string& t) { return t.find(part) != std::string::npos; });
+        };
+        EXPECT_TRUE(drawn(Form->Subject.Dnam));
+        EXPECT_TRUE(drawn(SyukuNoNatalText));
+        EXPECT_TRUE(drawn(c.Why));
+        EXPECT_FALSE(drawn("－宿"));
+        if (c.Method == 1 && c.Date < 16000000) {
+            EXPECT_FALSE(drawn("壊れています")) << "the damage met before is not this person's cause";
+        }
+    }
+    Form->Settei.EPHEMERIS = SUITE_DIR "/eph/TEV64eph.dat";
+    SyukuSettei = Form->Settei;
+    SyukuMethod = 0;
 }

@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <tuple>
 #include <vector>
 
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "east_asian/nine_star/program/TEV64sangen1.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 #include "tests/damaged_ephemeris.h"
@@ -86,6 +89,24 @@ vcl::TColor CellCorner(TForm1* f, int32_t row, int32_t cell)
     return f->Image1->Canvas->GetPixel(x, y);
 }
 
+std::vector<std::string>* DrawnTexts = nullptr;
+void NoteDrawn(const std::string& text)
+{
+    if (DrawnTexts) DrawnTexts->push_back(text);
+}
+
+/// The texts drawn on a canvas while f runs.
+std::vector<std::string> TextsDrawnBy(const std::function<void()>& f)
+{
+    std::vector<std::string> texts;
+    DrawnTexts = &texts;
+    const vcl::TCanvasTextObserver before = vcl::SetCanvasTextObserver(&NoteDrawn);
+    f();
+    vcl::SetCanvasTextObserver(before);
+    DrawnTexts = nullptr;
+    return texts;
+}
+
 // A copy of the installation's ephemeris file in folder with zeros over the block that holds the
 // day number birthDay (TT), from its byte from to its byte to (the whole block: 0 to 1024).
 std::string EphemerisWithZerosInBlockOf(const std::string& folder, int32_t birthDay, int32_t from, int32_t to)
@@ -162,10 +183,17 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
             std::filesystem::current_path(previous);
             EXPECT_EQ(dialogs->Requests.size(), 1u);
             if (!dialogs->Requests.empty()) {
-                EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(eph));
+                // (that there is no natal star, and what to do, had not been said)
+                EXPECT_EQ(dialogs->Requests[0].Text,
+                          testsupport::DamagedEphemerisMessage(eph) + "\r" + NoNatalStarText);
             }
             EXPECT_EQ(Natal.Dnam, "見本 太郎");
             ExpectNoNatalStarDrawn(form, d.Boards);
+            if (d.Boards) {
+                // Each row says why it holds no reading (the rows had been left empty).
+                const std::vector<std::string> texts = TextsDrawnBy([&] { form->CRTOut(); });
+                EXPECT_EQ(std::count(texts.begin(), texts.end(), std::string(NoNatalStarText)), 4);
+            }
             if (d.Boards) {
                 std::filesystem::create_directories(SCREENSHOT_DIR);
                 EXPECT_TRUE(vcltest::Grab(form, std::string(SCREENSHOT_DIR) + "/nine_star_no_natal_star.png"));
@@ -187,7 +215,12 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
             CoisNatalDataHook = nullptr;
             EXPECT_EQ(dialogs->Requests.size(), 1u);
             if (!dialogs->Requests.empty()) {
-                EXPECT_EQ(dialogs->Requests[0].Text, testsupport::DamagedEphemerisMessage(eph));
+                // who, why (the file damaged, as every program says it) and what stays, as the other
+                // East Asian programs say it
+                EXPECT_EQ(dialogs->Requests[0].Text, "見本 次郎  19880505 120000\r天文暦ファイル " + eph +
+                                                         " が壊れています\rインストールし直すか、ファイルをコピーし直し"
+                                                         "てください\r" +
+                                                         PersonKeptText);
             }
             EXPECT_EQ(NatalStar, 7);
             EXPECT_TRUE(form->StarItem[6]->Checked());
@@ -235,11 +268,101 @@ TEST(NineStarMissingEphemeris, BoardsNameTheFileAndNoNatalStarIsDrawn)
     form->N1Click(form);
     CoisNatalDataHook = nullptr;
     ASSERT_EQ(dialogs->Requests.size(), 1u);
-    EXPECT_EQ(dialogs->Requests[0].Text,
-              "天文暦ファイル " + eph + " が見つかりません\r基本設定の天文暦ファイル名を確かめてください");
+    EXPECT_EQ(dialogs->Requests[0].Text, "見本 次郎  19880505 120000\r天文暦ファイル " + eph +
+                                             " が見つかりません\r基本設定の天文暦ファイル名を確かめてください\r" +
+                                             PersonKeptText);
     EXPECT_EQ(NatalStar, 4);
     EXPECT_EQ(Natal.Dnam, "見本 太郎");
     delete form;
+    vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
+}
+
+// A reading moment typed whose ephemeris block is damaged had replaced the four boards by the
+// damage's text without a message (and 印刷 printed that page); a person born before the file's
+// days, chosen after that, had been told as the damaged file. Each refusal says its own cause,
+// who or what was asked and what stays; the boards, the moment and the person stay.
+TEST_F(NineStarWindow, RefusalsKeepTheBoardsAndNameTheirOwnCause)
+{
+    const std::string eph = EphemerisWithZerosInBlockOf(Dir, testsupport::EphemerisDayNumber(1988, 5, 5), 0, 1024);
+    vmqxBaseSettei.EPHEMERIS = eph;
+    Form->CRTOut();
+    ASSERT_TRUE(Sangen.InEphemeris);
+    const QImage before = Form->Image1->Picture->Bitmap->ToImage();
+    const std::filesystem::path previous = std::filesystem::current_path();
+    const std::string folder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = vcltest::SuiteDir();
+    std::filesystem::current_path(vcltest::SuiteDir());
+    const std::string damaged =
+        "天文暦ファイル " + eph + " が壊れています\rインストールし直すか、ファイルをコピーし直してください\r";
+    {
+        SCOPED_TRACE("日時入力");
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        vcltest::OnNextModal([&](vcl::TForm* f) {
+            auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+            d->Edit1->Text = "19880505";
+            d->Edit2->Text = "120000";
+            d->Button1Click(d);
+        });
+        Form->N16Click(Form);
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_EQ(dialogs->Requests[0].Text, "19880505 120000\r" + damaged + ReadingKeptText);
+        EXPECT_EQ(ReadDymd, 20240101);
+        EXPECT_EQ(ReadDhms, 3000);
+        EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == before) << "the boards changed";
+    }
+    {
+        // Stepping a day at a time ("s") stops at the last day whose boards the file gives.
+        SCOPED_TRACE("days stepped into the damaged block");
+        ReadDymd = 19880401;
+        ReadDhms = 120000;
+        Form->CRTOut();
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        QImage last;
+        double lastDay = 0;
+        for (int i = 0; i < 40 && dialogs->Requests.empty(); ++i) {
+            last = Form->Image1->Picture->Bitmap->ToImage();
+            lastDay = ReadDymd;
+            char16_t key = u's';
+            Form->FormKeyPress(Form, key);
+        }
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_LT(ReadDymd, 19880505);
+        EXPECT_EQ(ReadDymd, lastDay);
+        const std::string& text = dialogs->Requests[0].Text;
+        EXPECT_EQ(text.substr(text.find('\r') + 1), damaged + ReadingKeptText);
+        EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == last) << "the boards changed";
+        ReadDymd = 20240101;
+        ReadDhms = 3000;
+        Form->CRTOut();
+    }
+    const std::string person = Natal.Dnam;
+    const int32_t star = NatalStar;
+    for (const auto& [name, date, why] :
+         {std::tuple<const char*, double, std::string>{"見本 次郎", 19880505, damaged},
+          std::tuple<const char*, double, std::string>{"見本 三郎", 16001021,
+                                                       "天文暦の範囲外です\r1801年01月01日～2399年12月21日\r"}}) {
+        SCOPED_TRACE(name);
+        TEV64vmqxcommA1::NatalDataRecord chosen = Natal;
+        chosen.Dnam = name;
+        chosen.Dymd = date;
+        chosen.Dhms = 80000;
+        chosen.Dcan = true;
+        CoisNatalDataHook = [&](bool) { return chosen; };
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        Form->N1Click(Form);
+        CoisNatalDataHook = nullptr;
+        ASSERT_EQ(dialogs->Requests.size(), 1u);
+        EXPECT_EQ(dialogs->Requests[0].Text, std::string(name) + "  " + rtl::FormatFloat("00000000", date) +
+                                                 " 080000\r" + why + PersonKeptText);
+        EXPECT_EQ(Natal.Dnam, person);
+        EXPECT_EQ(NatalStar, star);
+        EXPECT_TRUE(Form->Image1->Picture->Bitmap->ToImage() == before) << "the boards changed";
+    }
+    std::filesystem::current_path(previous);
+    vcl::Application->ProgramFolder = folder;
     vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
 }
 
