@@ -837,6 +837,7 @@ TEST_F(AisyouWindow, AnotherZoneFromTheBasicSettingsAppliesAtOnce)
     const std::string original = ReadBytes(file);
     std::string atIndia = original;
     atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
     struct Row { const char* Name; Drive Dialog; };
     const Row rows[] = {
         {"chosen, saved and closed",

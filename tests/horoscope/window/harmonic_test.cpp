@@ -615,21 +615,24 @@ TEST_P(ZoneChange, AppliesAtOnceToThePresentChartAndToThePersonChosenAfterwards)
     const std::string original = ReadAll(file);
     std::string atIndia = original;
     atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
-    struct Row { const char* Name; Drive Dialog; };
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
+    struct Row { const char* Name; Drive Dialog; const char* ZoneName; };
     const Row rows[] = {
         {"chosen in the dialog, saved and closed",
          [](TEV64vmqxcommB1::TForm92* f) {
              f->ComboBox3->ItemIndex = 22;  // +05:30
              f->ComboBox3Change(f->ComboBox3);
              ASSERT_EQ(std::string(f->ComboBox3->Text), "+05:30");
-             f->Button15->Click();
-             f->Button10->Click();
-         }},
+             f->Button15->Click();  // 設定保存
+             f->Button11->Click();  // 閉じる
+         },
+         ""},  // the dialog has no name for this zone
         {"the file changed while the dialog is open, then closed",
          [&](TEV64vmqxcommB1::TForm92* f) {
              WriteAll(file, atIndia);
-             f->Button10->Click();
-         }},
+             f->Button11->Click();
+         },
+         "IST"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
@@ -645,6 +648,7 @@ TEST_P(ZoneChange, AppliesAtOnceToThePresentChartAndToThePersonChosenAfterwards)
         EXPECT_EQ(Messages(), std::vector<std::string>{});
         EXPECT_DOUBLE_EQ(BaseSettei.ddu, 5.5 / 24);
         EXPECT_EQ(BaseSettei.DTIMEZOME, "+05:30");
+        EXPECT_EQ(BaseSettei.DTIMENAME, r.ZoneName) << "the chart's LT= label";
         // The natal present moment is the same instant, 18:51 at +05:30; the transit keeps its
         // clock reading; the empty second person stays empty.
         const NatalDataRecord& natal = ChartV[0].NData1[0];
