@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "dialogs/selection/selection_window.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/chart_state.h"
@@ -25,7 +26,6 @@
 #include "horoscope/tools/windows/form404.h"
 #include "horoscope/window/form001.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
-#include "dialogs/selection/selection_window.h"
 #include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
 
@@ -461,10 +461,10 @@ TEST_F(BasicSettingsCommand, ZoneChangeKeepsEveryBirthInstant)
         {"chosen and saved in the dialog", original,
          [](TEV64vmqxcommB1::TForm92* f) {
              f->ComboBox3->Text = "+08:00";
-             f->Button15->Click();  // save
-             f->Button10->Click();  // close
+             f->Button15->Click();  // 設定保存
+             f->Button10->Click();  // 中止
          }},
-        {"a zone another program saved, then closed without saving", atPlus8,
+        {"a zone another program saved, then the dialog given up", atPlus8,
          [](TEV64vmqxcommB1::TForm92* f) { f->Button10->Click(); }},
     };
     for (const Row& r : rows) {
