@@ -22,9 +22,12 @@ namespace hn = TEV64nptKZ401hnin;
 namespace dial = TEV64nptKZ404evhmins;
 namespace dh = TEV64nptKZ403dhpin;
 
-// One natal moment kept as the same instant in the local time of another zone offset.
+// One natal moment kept as the same instant in the local time of another zone offset. A record
+// of date 0 holds no moment (a tab without a second person): it stays without one, since moved it
+// would become a day of the year -1 that no chart can be computed for.
 void MoveToZone(NatalDataRecord& r, double oldDdu, double newDdu)
 {
+    if (r.Dymd == 0) return;
     // Both ways in the program's calendar: a Gregorian reading one way and a Julian one the
     // other would shift the day as well.
     const double day = TEV64vmqxcommA1::DYDTtoJuliandays(r.Dymd, r.Dhms, oldDdu, EPT);
@@ -113,18 +116,17 @@ void TForm001::N703Click(vcl::TObject*)
     const int32_t tab = ChartTabNumber;
     const UvmqxBaseSettei kept = BaseSettei;
     const double oldDdu = BaseSettei.ddu;
-    // The file as it stands before the dialog: only a zone the dialog saved moves the births.
-    UvmqxBaseSettei before = BaseSettei;
-    const bool readBefore = TEV64vmqxcommA1::VMQXsettei(before) == 0;
     (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
     UvmqxBaseSettei after = BaseSettei;
     if (TEV64vmqxcommA1::VMQXsettei(after) != 0) {
         // An unreadable file: the chart keeps the settings it was drawn with.
         BaseSettei = kept;
     } else {
+        // The births of the tabs are clock readings of the zone they were shown in: whatever
+        // brought another zone into the file (this dialog, another program's, an editor while the
+        // dialog was open), they stay the same instants in it.
         BaseSettei = after;
-        const bool zoneSaved = !readBefore || after.ddu != before.ddu;
-        if (zoneSaved && after.ddu != oldDdu) MoveNatalTimesToZone(oldDdu, after.ddu);
+        if (after.ddu != oldDdu) MoveNatalTimesToZone(oldDdu, after.ddu);
     }
     ChartTabNumber = tab;
     SelectTabInStrip(tab);

@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <memory>
 #include <string>
@@ -18,6 +19,10 @@
 #include "platform/rtl/paths.h"
 #include "rtl/temp_dir.h"
 #include "tests/damaged_text.h"
+#include "tests/scoped_home.h"
+#include "tests/vcl/harness.h"
+#include "dialogs/settings/form92.h"
+#include "core/settings.h"
 
 namespace {
 
@@ -504,6 +509,69 @@ TEST_F(MenuWindow, AboutBirthDataAndSettingsEntries)
     f->Button41->Click();
     EXPECT_EQ(settings, 1);
     EXPECT_EQ(f->Button[0]->Caption(), "天宮図");
+}
+
+// The real basic settings dialog: a zone saved there, or written into the file while it is open,
+// is the zone the menu shows at once, and the file the programs started afterwards read holds it.
+TEST_F(MenuWindow, AnotherZoneFromTheBasicSettingsDialogShowsAtOnce)
+{
+    // An installation the dialog knows: the whole system folder and the symbol font.
+    fs::copy(SourceData + "sysTEV64", Install + "sysTEV64",
+             fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    fs::copy_file(std::string(SUITE_DIR) + "/vmqxeudc.tte", Install + "vmqxeudc.tte");
+    const testhome::TScopedHome home(Install + "home");
+    const std::string programFolder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = Install;
+    const std::string file = Install + "VmqxTEV64.dat";
+    const std::string original = FileBytes(file);
+    std::string atIndia = original;
+    atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
+    struct Row { const char* Name; std::function<void(TEV64vmqxcommB1::TForm92*)> Dialog; const char* ZoneName; };
+    const Row rows[] = {
+        {"chosen, saved and closed",
+         [](TEV64vmqxcommB1::TForm92* d) {
+             d->ComboBox3->ItemIndex = 22;
+             d->ComboBox3Change(d->ComboBox3);
+             EXPECT_EQ(std::string(d->ComboBox3->Text()), "+05:30");
+             d->Button15->Click();  // 設定保存
+             d->Button11->Click();  // 閉じる
+         },
+         ""},  // the dialog has no name for this zone
+        {"the file changed while the dialog is open, then closed",
+         [&](TEV64vmqxcommB1::TForm92* d) {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << atIndia;
+             d->Button11->Click();
+         },
+         "IST"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+        form.reset();
+        TForm1* f = Open();
+        ASSERT_EQ(f->StaticText2->Caption(), "\n" + LanguageVmqx[MenuText::ZoneHeading] + "\n+09:00\nJST");
+        dialogs->Requests.clear();
+        BasicSetteiDialog = [](TEV64vmqxcommA1::UvmqxBaseSettei& s) { (void)TEV64vmqxcommB1::BasicVMQXSettei(s); };
+        bool shown = false;
+        vcltest::OnNextModal([&](vcl::TForm* d) {
+            auto* settings = dynamic_cast<TEV64vmqxcommB1::TForm92*>(d);
+            ASSERT_NE(settings, nullptr);
+            shown = true;
+            r.Dialog(settings);
+        });
+        f->Button41->Click();
+        BasicSetteiDialog = nullptr;
+        EXPECT_TRUE(shown);
+        EXPECT_TRUE(dialogs->Requests.empty());
+        EXPECT_DOUBLE_EQ(vmqxBaseSettei.ddu, 5.5 / 24);
+        EXPECT_EQ(f->StaticText2->Caption(), "\n" + LanguageVmqx[MenuText::ZoneHeading] + "\n+05:30\n" + r.ZoneName);
+        // What a program started now reads from the program folder.
+        TEV64vmqxcommA1::UvmqxBaseSettei started;
+        ASSERT_EQ(TEV64vmqxcommA1::ReadBaseSettingsFile(file, started).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+        EXPECT_DOUBLE_EQ(started.ddu, 5.5 / 24);
+    }
+    vcl::Application->ProgramFolder = programFolder;
 }
 
 TEST_F(MenuWindow, ScreenshotOfThirtyTwoSlots)

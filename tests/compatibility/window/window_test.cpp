@@ -18,6 +18,9 @@
 
 #include "compatibility/window/TEV64aisyou1.h"
 #include "core/missing_file_texts.h"
+#include "dialogs/selection/TEV64vmqxcommC1.h"
+#include "dialogs/selection/selection_window.h"
+#include "dialogs/settings/form92.h"
 #include "dialogs/settings/settings_writer.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/paths.h"
@@ -26,6 +29,7 @@
 #include "tests/damaged_ephemeris.h"
 #include "tests/damaged_text.h"
 #include "tests/present_clock.h"
+#include "tests/scoped_home.h"
 
 namespace {
 
@@ -820,6 +824,94 @@ TEST_F(AisyouWindow, BasicSettingsRestartsTheWindow)
     EXPECT_DOUBLE_EQ(AisyouSettings.WideOrb, 6);
     EXPECT_EQ(Form->Edit9->Text(), "6");
     EXPECT_EQ(PersonA.Dymd, 19800101);
+}
+
+// A zone the basic settings dialog leaves in the file, saved there or written by an editor while
+// it is open, applies at the restart that follows whatever zone the computer is set to: the
+// persons of the hand-over files, the present moment and a person chosen afterwards come in it,
+// and nothing is refused.
+TEST_F(AisyouWindow, AnotherZoneFromTheBasicSettingsAppliesAtOnce)
+{
+    using Drive = std::function<void(TEV64vmqxcommB1::TForm92*)>;
+    const std::string file = Dir + "VmqxTEV64.dat";
+    const std::string original = ReadBytes(file);
+    std::string atIndia = original;
+    atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
+    struct Row { const char* Name; Drive Dialog; };
+    const Row rows[] = {
+        {"chosen, saved and closed",
+         [](TEV64vmqxcommB1::TForm92* d) {
+             vcltest::ChooseItem(d->ComboBox3, 22);
+             EXPECT_EQ(std::string(d->ComboBox3->Text()), "+05:30");
+             vcltest::Click(d->Button15);  // 設定保存
+             vcltest::Click(d->Button11);  // 閉じる
+         }},
+        {"the file changed while the dialog is open, then closed",
+         [&](TEV64vmqxcommB1::TForm92* d) {
+             WriteBytes(file, atIndia);
+             vcltest::Click(d->Button11);
+         }},
+    };
+    fs::copy_file(vcltest::SuiteDir() + "/vmqxeudc.tte", Dir + "vmqxeudc.tte");
+    const testhome::TScopedHome home(Dir + "home");
+    for (const char* tz : testclock::SystemZones) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string("TZ=") + tz + ", " + r.Name);
+            const testclock::TSystemZone zone(tz);
+            const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+            WriteBytes(file, original);
+            WriteBytes(Dir + "NatDTemp1.tmp", SampleA + "\r\n");  // as the fixture began
+            delete Form;
+            Form = new TForm1(nullptr);
+            vcltest::ShowForm(Form);
+            // The first sample person, born 1980-01-01 03:30 UT: 12:30 at +09:00.
+            ASSERT_EQ(PersonA.Dymd, 19800101);
+            ASSERT_EQ(PersonA.Dhms, 123000);
+
+            vcltest::TDialogScript dialogs;
+            BasicSetteiHook = TEV64vmqxcommB1::BasicVMQXSettei;
+            bool shown = false;
+            vcltest::OnNextModal([&](vcl::TForm* f) {
+                auto* d = dynamic_cast<TEV64vmqxcommB1::TForm92*>(f);
+                ASSERT_NE(d, nullptr);
+                shown = true;
+                r.Dialog(d);
+            });
+            Form->Button21->Click();
+            BasicSetteiHook = nullptr;
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(dialogs->Requests.size(), 0u);
+            EXPECT_DOUBLE_EQ(BaseSettei.ddu, 5.5 / 24);
+            EXPECT_DOUBLE_EQ(Zone, 5.5 / 24);
+            EXPECT_EQ(PersonA.Dymd, 19800101);
+            EXPECT_EQ(PersonA.Dhms, 90000);
+            // The moment starts at the local midnight of today at +05:30 (13:21 UT is 18:51).
+            EXPECT_EQ(TransitET, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 0, 5.5 / 24, 0));
+            EXPECT_TRUE(std::all_of(AisyouSetValid.begin(), AisyouSetValid.end(), [](bool v) { return v; }));
+
+            // Person A chosen afterwards: the second sample person, 1992-07-14 21:45 UT, is
+            // 1992-07-15 03:15 at +05:30.
+            CoisNatalDataHook = TEV64vmqxcommC1::CoisNatalData;
+            vcltest::OnNextModal([](vcl::TForm* f) {
+                auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+                ASSERT_NE(d, nullptr);
+                d->SelectFileEntry("sample.dat");
+                d->ListBox1Click(d->ListBox1);
+                ASSERT_EQ(d->CurrentFile(), "sample.dat");
+                d->ListBox2->ItemIndex = 1;
+                d->ListBox2->Selected[1] = true;
+                vcltest::Click(d->Button4);  // 決定
+            });
+            Form->Button4->Click();
+            CoisNatalDataHook = nullptr;
+            EXPECT_EQ(PersonA.Dymd, 19920715);
+            EXPECT_EQ(PersonA.Dhms, 31500);
+            EXPECT_EQ(dialogs->Requests.size(), 0u);
+            EXPECT_TRUE(std::all_of(AisyouSetValid.begin(), AisyouSetValid.end(), [](bool v) { return v; }));
+        }
+    }
+    EXPECT_TRUE(Errors.empty());
 }
 
 // Minimising from the title bar leaves the window minimised.

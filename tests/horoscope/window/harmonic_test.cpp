@@ -13,16 +13,20 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
+#include "dialogs/selection/selection_window.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope/chart/aspect_lines.h"
 #include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/chart_tables.h"
 #include "horoscope/tools/harmonic_settings.h"
 #include "horoscope/tools/windows/form401.h"
 #include "horoscope/tools/windows/form403.h"
 #include "horoscope/tools/windows/form404.h"
 #include "horoscope/window/form001.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
+#include "tests/present_clock.h"
 #include "tests/vcl/harness.h"
 
 namespace {
@@ -387,19 +391,23 @@ protected:
         // Two tabs: the second a composite of two members with a second person.
         ChartV[1] = ChartV[0];
         ChartTabCount = 2;
-        Moment(ChartV[0].NData1[0], 19900101, 120000);
-        Moment(ChartV[0].NData2[0], 19851231, 234500);
-        Moment(ChartV[0].TData, 20200615, 103000);
+        SetMoments();
         ChartV[0].Gousei = 0;
         ChartV[0].Gousei2 = 0;
-        Moment(ChartV[1].NData1[0], 19900101, 3000);   // crosses midnight backwards
-        Moment(ChartV[1].NData1[1], 20000301, 5959);   // and a month end in a leap year
-        Moment(ChartV[1].NData2[0], 19700101, 90000);
-        Moment(ChartV[1].TData, 20200615, 103000);
         ChartV[1].Gousei = 1;
         ChartV[1].Gousei2 = 0;
         ChartTabNumber = 1;
         Form->ChartWrite(Form);
+    }
+    static void SetMoments()
+    {
+        Moment(ChartV[0].NData1[0], 19900101, 120000);
+        Moment(ChartV[0].NData2[0], 19851231, 234500);
+        Moment(ChartV[0].TData, 20200615, 103000);
+        Moment(ChartV[1].NData1[0], 19900101, 3000);   // crosses midnight backwards
+        Moment(ChartV[1].NData1[1], 20000301, 5959);   // and a month end in a leap year
+        Moment(ChartV[1].NData2[0], 19700101, 90000);
+        Moment(ChartV[1].TData, 20200615, 103000);
     }
     void TearDown() override
     {
@@ -442,23 +450,43 @@ protected:
 
 TEST_F(BasicSettingsCommand, ZoneChangeKeepsEveryBirthInstant)
 {
-    RunBasicSettings([](TEV64vmqxcommB1::TForm92* f) {
-        f->ComboBox3->Text = "+08:00";
-        f->Button15->Click();  // save
-        f->Button10->Click();  // close
-    });
-    EXPECT_DOUBLE_EQ(BaseSettei.ddu, 8.0 / 24);
-    // The same instants one hour earlier on the clock of +08:00.
-    Expect(ChartV[0].NData1[0], 19900101, 110000, "tab 0 natal");
-    Expect(ChartV[0].NData2[0], 19851231, 224500, "tab 0 second person");
-    Expect(ChartV[1].NData1[0], 19891231, 233000, "tab 1 member 0");
-    Expect(ChartV[1].NData1[1], 20000229, 235959, "tab 1 member 1");
-    Expect(ChartV[1].NData2[0], 19700101, 80000, "tab 1 second person");
-    // Transit moments are clock readings.
-    Expect(ChartV[0].TData, 20200615, 103000, "tab 0 transit");
-    Expect(ChartV[1].TData, 20200615, 103000, "tab 1 transit");
-    EXPECT_EQ(ChartTabNumber, 1);
-    EXPECT_EQ(Form->TabSet1->TabIndex(), 1);
+    // The zone the window goes on with is the file's after the dialog, whoever wrote it there.
+    using Drive = std::function<void(TEV64vmqxcommB1::TForm92*)>;
+    const std::string file = Dir + "VmqxTEV64.dat";
+    const std::string original = ReadAll(file);
+    std::string atPlus8 = original;
+    atPlus8.replace(atPlus8.find("ZNE=+09:00"), 10, "ZNE=+08:00");
+    struct Row { const char* Name; std::string FileBefore; Drive Dialog; };
+    const Row rows[] = {
+        {"chosen and saved in the dialog", original,
+         [](TEV64vmqxcommB1::TForm92* f) {
+             f->ComboBox3->Text = "+08:00";
+             f->Button15->Click();  // 設定保存
+             f->Button10->Click();  // 中止
+         }},
+        {"a zone another program saved, then the dialog given up", atPlus8,
+         [](TEV64vmqxcommB1::TForm92* f) { f->Button10->Click(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        WriteAll(file, r.FileBefore);
+        BaseSettei.ddu = 9.0 / 24;
+        SetMoments();
+        ChartTabNumber = 1;
+        RunBasicSettings(r.Dialog);
+        EXPECT_DOUBLE_EQ(BaseSettei.ddu, 8.0 / 24);
+        // The same instants one hour earlier on the clock of +08:00.
+        Expect(ChartV[0].NData1[0], 19900101, 110000, "tab 0 natal");
+        Expect(ChartV[0].NData2[0], 19851231, 224500, "tab 0 second person");
+        Expect(ChartV[1].NData1[0], 19891231, 233000, "tab 1 member 0");
+        Expect(ChartV[1].NData1[1], 20000229, 235959, "tab 1 member 1");
+        Expect(ChartV[1].NData2[0], 19700101, 80000, "tab 1 second person");
+        // Transit moments are clock readings.
+        Expect(ChartV[0].TData, 20200615, 103000, "tab 0 transit");
+        Expect(ChartV[1].TData, 20200615, 103000, "tab 1 transit");
+        EXPECT_EQ(ChartTabNumber, 1);
+        EXPECT_EQ(Form->TabSet1->TabIndex(), 1);
+    }
 }
 
 TEST_F(BasicSettingsCommand, JulianCalendarReadsBothWaysTheSame)
@@ -480,17 +508,17 @@ TEST_F(BasicSettingsCommand, JulianCalendarReadsBothWaysTheSame)
 TEST_F(BasicSettingsCommand, CancelOrAnUnreadableFileConvertsNothing)
 {
     using Drive = std::function<void(TEV64vmqxcommB1::TForm92*)>;
-    struct Row { const char* Name; std::string FileZone; Drive Dialog; double WantDdu; const char* WantEquinox; };
+    struct Row { const char* Name; Drive Dialog; double WantDdu; const char* WantEquinox; };
     const std::string file = Dir + "VmqxTEV64.dat";
     const std::string original = ReadAll(file);
     const Row rows[] = {
-        {"closed without saving", "",
+        {"closed without saving",
          [](TEV64vmqxcommB1::TForm92* f) {
              f->ComboBox3->Text = "+08:00";
              f->Button10->Click();
          },
          9.0 / 24, "2"},
-        {"the file gone when the dialog ends: the settings stay as they were", "",
+        {"the file gone when the dialog ends: the settings stay as they were",
          [&](TEV64vmqxcommB1::TForm92* f) {
              f->ComboBox3->Text = "+08:00";
              f->Button15->Click();
@@ -498,13 +526,10 @@ TEST_F(BasicSettingsCommand, CancelOrAnUnreadableFileConvertsNothing)
              f->Button10->Click();
          },
          9.0 / 24, "1"},
-        {"a zone another program saved, then closed without saving", "+08:00",
-         [](TEV64vmqxcommB1::TForm92* f) { f->Button10->Click(); }, 8.0 / 24, "2"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.Name);
         WriteAll(file, original);
-        if (!r.FileZone.empty()) WriteAll(file, original + "ZNE=" + r.FileZone + "\r\n");
         BaseSettei.ddu = 9.0 / 24;
         BaseSettei.EQUINOXST = "1";
         RunBasicSettings(r.Dialog);
@@ -513,5 +538,142 @@ TEST_F(BasicSettingsCommand, CancelOrAnUnreadableFileConvertsNothing)
         EXPECT_EQ(BaseSettei.EQUINOXST, r.WantEquinox);
     }
 }
+
+
+// A zone the basic settings dialog leaves in the file applies at once, whatever zone the computer
+// is set to: the present-moment chart of a fresh window is computed in it (the tab's empty second
+// person stays empty) and a person chosen afterwards comes in its local time.
+class ZoneChange : public chart_window_test::TChartWindowFixture, public ::testing::WithParamInterface<const char*> {
+protected:
+    void SetUp() override
+    {
+        OpenWindow("zone_change_");
+        if (HasFatalFailure()) return;
+        // The font the dialog installs, so that no message of its own comes up.
+        std::filesystem::copy_file(vcltest::SuiteDir() + "/vmqxeudc.tte", Dir + "vmqxeudc.tte");
+        home = std::make_unique<chart_window_test::TScopedHome>(Dir + "home");
+        ASSERT_DOUBLE_EQ(BaseSettei.ddu, 9.0 / 24);
+        // The present moment at +09:00 as the window starts without a start-up file.
+        ASSERT_EQ(ChartV[0].NData1[0].Dymd, 20261215);
+        ASSERT_EQ(ChartV[0].NData1[0].Dhms, 222100);
+        ASSERT_EQ(ChartV[0].NData2[0].Dymd, 0);
+        ASSERT_TRUE(ChartPaneValid[1]);
+    }
+    void TearDown() override
+    {
+        chart_window_test::TChartWindowFixture::TearDown();
+        home.reset();
+    }
+    void RunBasicSettings(const std::function<void(TEV64vmqxcommB1::TForm92*)>& drive)
+    {
+        bool shown = false;
+        vcltest::OnNextModal([&](vcl::TForm* d) {
+            auto* f = dynamic_cast<TEV64vmqxcommB1::TForm92*>(d);
+            ASSERT_NE(f, nullptr);
+            shown = true;
+            drive(f);
+        });
+        Form->Item("N703")->Click();
+        EXPECT_TRUE(shown);
+    }
+    std::vector<std::string> Messages()
+    {
+        std::vector<std::string> m;
+        for (const vcl::TDialogRequest& r : Dialogs->Requests)
+            if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+        return m;
+    }
+    /// The second line of sample.dat (1992-07-14 21:45 UT) through the first person's choice.
+    void ChooseSamplePerson()
+    {
+        bool ran = false;
+        vcltest::OnNextModal([&](vcl::TForm* d) {
+            auto* f = dynamic_cast<TEV64vmqxcommC1::TForm94*>(d);
+            ASSERT_NE(f, nullptr);
+            ran = true;
+            f->SelectFileEntry("sample.dat");
+            f->ListBox1Click(f->ListBox1);
+            f->ListBox2->ItemIndex = 1;
+            f->ListBox2->Selected[1] = true;
+            f->Button4->Click();
+        });
+        Form->Item("N202")->Click();
+        EXPECT_TRUE(ran);
+    }
+
+    // Constructed before the window, so that its present moment is the fixed one.
+    testclock::TSystemZone systemZone{GetParam()};
+    testclock::TFixedUtcClock clock{testclock::Dec15At1321Utc};
+    std::unique_ptr<chart_window_test::TScopedHome> home;
+    vcltest::TDialogScript Dialogs;
+};
+
+TEST_P(ZoneChange, AppliesAtOnceToThePresentChartAndToThePersonChosenAfterwards)
+{
+    using Drive = std::function<void(TEV64vmqxcommB1::TForm92*)>;
+    const std::string file = Dir + "VmqxTEV64.dat";
+    const std::string original = ReadAll(file);
+    std::string atIndia = original;
+    atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
+    struct Row { const char* Name; Drive Dialog; const char* ZoneName; };
+    const Row rows[] = {
+        {"chosen in the dialog, saved and closed",
+         [](TEV64vmqxcommB1::TForm92* f) {
+             f->ComboBox3->ItemIndex = 22;  // +05:30
+             f->ComboBox3Change(f->ComboBox3);
+             ASSERT_EQ(std::string(f->ComboBox3->Text), "+05:30");
+             f->Button15->Click();  // 設定保存
+             f->Button11->Click();  // 閉じる
+         },
+         ""},  // the dialog has no name for this zone
+        {"the file changed while the dialog is open, then closed",
+         [&](TEV64vmqxcommB1::TForm92* f) {
+             WriteAll(file, atIndia);
+             f->Button11->Click();
+         },
+         "IST"},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        // Each row from the window as it started.
+        WriteAll(file, original);
+        ASSERT_EQ(TEV64vmqxcommA1::VMQXsettei(BaseSettei), 0);
+        ChartV[0].NData1[0].Dymd = 20261215;
+        ChartV[0].NData1[0].Dhms = 222100;
+        Form->ChartWrite(Form);
+        Dialogs->Requests.clear();
+
+        RunBasicSettings(r.Dialog);
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_DOUBLE_EQ(BaseSettei.ddu, 5.5 / 24);
+        EXPECT_EQ(BaseSettei.DTIMEZOME, "+05:30");
+        EXPECT_EQ(BaseSettei.DTIMENAME, r.ZoneName) << "the chart's LT= label";
+        // The natal present moment is the same instant, 18:51 at +05:30; the transit keeps its
+        // clock reading; the empty second person stays empty.
+        const NatalDataRecord& natal = ChartV[0].NData1[0];
+        EXPECT_EQ(natal.Dymd, 20261215);
+        EXPECT_EQ(natal.Dhms, 185100);
+        EXPECT_EQ(ChartV[0].TData.Dymd, 20261215);
+        EXPECT_EQ(ChartV[0].TData.Dhms, 222100);
+        EXPECT_EQ(ChartV[0].NData2[0].Dymd, 0);
+        EXPECT_EQ(ChartV[0].NData2[0].Dhms, 0);
+        // Computed, at the instants of the new zone.
+        EXPECT_TRUE(ChartPaneValid[1]);
+        EXPECT_EQ(Etnatal, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 132100, 0, 0));
+        EXPECT_EQ(Ettrans, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 165100, 0, 0));
+
+        // A person chosen afterwards: 1992-07-14 21:45 UT is 1992-07-15 03:15 at +05:30.
+        ChooseSamplePerson();
+        EXPECT_EQ(Messages(), std::vector<std::string>{});
+        EXPECT_DOUBLE_EQ(BaseSettei.ddu, 5.5 / 24);
+        EXPECT_EQ(ChartV[0].NData1[0].Dymd, 19920715);
+        EXPECT_EQ(ChartV[0].NData1[0].Dhms, 31500);
+        EXPECT_TRUE(ChartPaneValid[1]);
+        EXPECT_EQ(Etnatal, TEV64vmqxcommA1::DYDTtoEphmerisTime(19920714, 214500, 0, 0));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(SystemZones, ZoneChange, ::testing::ValuesIn(testclock::SystemZones));
 
 }  // namespace

@@ -46,6 +46,7 @@
 #include "tests/damaged_ephemeris.h"
 #include "tests/damaged_text.h"
 #include "tests/present_clock.h"
+#include "tests/scoped_home.h"
 
 namespace {
 namespace fs = std::filesystem;
@@ -1269,6 +1270,84 @@ TEST_F(SmallWindowBaseSettings, SavedZoneAndEquinoxModeAreTakenAndCancelChangesN
     EXPECT_EQ(ChartET, et - 1800);
     ExpectPointsOfDirectRead(et - 1800);
     EXPECT_GT(std::fabs(ChartPoints[0].LP - sunMode2), 1e-4) << "mode 0 is another frame than mode 2";
+}
+
+// A zone the dialog leaves in the file, saved there or written by an editor while it is open,
+// applies at once whatever zone the computer is set to: the chart's moment is a clock reading of
+// the new zone, and the present moment and a person chosen afterwards come in it.
+TEST_F(SmallWindowBaseSettings, AnotherZoneAppliesAtOnce)
+{
+    using Drive = std::function<void(TEV64vmqxcommB1::TForm92*)>;
+    const std::string file = Dir + "VmqxTEV64.dat";
+    const std::string original = ReadBytes(file);
+    std::string atIndia = original;
+    atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
+    struct Row { const char* Name; Drive Dialog; };
+    const Row rows[] = {
+        {"chosen, saved and closed",
+         [](TEV64vmqxcommB1::TForm92* d) {
+             vcltest::ChooseItem(d->ComboBox3, 22);
+             EXPECT_EQ(std::string(d->ComboBox3->Text()), "+05:30");
+             vcltest::Click(d->Button15);  // 設定保存
+             vcltest::Click(d->Button11);  // 閉じる
+         }},
+        {"the file changed while the dialog is open, then closed",
+         [&](TEV64vmqxcommB1::TForm92* d) {
+             std::ofstream(file, std::ios::binary | std::ios::trunc) << atIndia;
+             vcltest::Click(d->Button11);
+         }},
+    };
+    // The dialog installs the symbol font and keeps its store in the home folder: one of the
+    // test's own.
+    fs::copy_file(vcltest::SuiteDir() + "/vmqxeudc.tte", Dir + "vmqxeudc.tte");
+    const testhome::TScopedHome home(Dir + "home");
+    for (const char* tz : testclock::SystemZones) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string("TZ=") + tz + ", " + r.Name);
+            const testclock::TSystemZone zone(tz);
+            const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
+            std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+            Open();
+            ASSERT_EQ(ChartData.Dymd, 20261215);
+            ASSERT_EQ(ChartData.Dhms, 222100);
+            Dialogs->Requests.clear();
+
+            RunDialog(r.Dialog);
+            EXPECT_EQ(Messages(), 0);
+            EXPECT_DOUBLE_EQ(BaseSettei.ddu, 5.5 / 24);
+            EXPECT_EQ(BaseSettei.DTIMEZOME, "+05:30");
+            EXPECT_EQ(ChartData.Dymd, 20261215);
+            EXPECT_EQ(ChartData.Dhms, 222100);
+            EXPECT_TRUE(ChartPointsValid);
+            EXPECT_EQ(ChartET, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 165100, 0, 0));
+
+            Form->N14Click(Form);  // 現在時: 13:21 UT is 18:51 at +05:30
+            EXPECT_EQ(ChartData.Dymd, 20261215);
+            EXPECT_EQ(ChartData.Dhms, 185100);
+            EXPECT_EQ(ChartET, TEV64vmqxcommA1::DYDTtoEphmerisTime(20261215, 132100, 0, 0));
+
+            // The sample file's third person, born 2001-11-03 14:10 UT: 19:40 at +05:30.
+            vcltest::OnNextModal([](vcl::TForm* f) {
+                auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+                ASSERT_NE(d, nullptr);
+                d->SelectFileEntry("sample.dat");
+                d->ListBox1Click(d->ListBox1);
+                ASSERT_EQ(d->CurrentFile(), "sample.dat");
+                d->ListBox2->ItemIndex = 2;
+                d->ListBox2->Selected[2] = true;
+                vcltest::Click(d->Button4);  // 決定
+            });
+            Form->N24Click(Form);
+            EXPECT_EQ(ChartData.Dymd, 20011103);
+            EXPECT_EQ(ChartData.Dhms, 194000);
+            EXPECT_TRUE(ChartPointsValid);
+            EXPECT_EQ(ChartET, TEV64vmqxcommA1::DYDTtoEphmerisTime(20011103, 141000, 0, 0));
+            EXPECT_EQ(Messages(), 0);
+            delete Form;
+            Form = nullptr;
+        }
+    }
 }
 
 // Pictures for a look by eye: the three coordinate systems, and the divided house systems.

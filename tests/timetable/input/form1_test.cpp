@@ -9,6 +9,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "core/settings.h"
@@ -20,6 +21,10 @@
 #include "vcl/harness.h"
 #include "tests/damaged_text.h"
 #include "tests/present_clock.h"
+#include "tests/scoped_home.h"
+#include "dialogs/selection/TEV64vmqxcommC1.h"
+#include "dialogs/selection/selection_window.h"
+#include "dialogs/settings/form92.h"
 
 using namespace TEV64timeasp1;
 namespace asp = TEV64timeasp;
@@ -601,6 +606,95 @@ TEST_F(InputWindow, AGroupSearchUsesTheMembersMeanChartAndALineStartsTheHoroscop
     EXPECT_EQ(rec[2], line.substr(17, 2) + line.substr(22, 2) + "00");
     EXPECT_FALSE(rec[3].empty());
     EXPECT_NE(line.find(rec[3]), std::string::npos) << rec[3];
+}
+
+// The real basic settings dialog: a zone saved there, or written into the file while it is open,
+// applies at once whatever zone the computer is set to: the period starts on today of the new
+// zone, a person chosen afterwards comes in it, and the next search runs in it.
+TEST_F(InputWindow, AnotherZoneFromTheBasicSettingsDialogAppliesAtOnce)
+{
+    // An installation the dialog knows (the language list, the symbol font) and a birth-data file.
+    std::filesystem::copy(std::string(SHIPPED_SYSTEM_DIR), Dir + "system", std::filesystem::copy_options::recursive);
+    std::filesystem::copy_file(std::string(SHIPPED_SYSTEM_DIR) + "../nat/sample.dat", Dir + "sample.dat");
+    std::filesystem::copy_file(vcltest::SuiteDir() + "/vmqxeudc.tte", Dir + "vmqxeudc.tte");
+    const std::string file = Dir + "VmqxTEV64.dat";
+    std::string original = ReadBytes(file);
+    original.replace(original.find("SYS=" + Dir + "sys/"), 4 + Dir.size() + 4, "SYS=" + Dir + "system/");
+    std::string atIndia = original;
+    atIndia.replace(atIndia.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    atIndia.replace(atIndia.find("ZNN=JST"), 7, "ZNN=IST");
+    const testhome::TScopedHome home(Dir + "home");
+    const std::string programFolder = vcl::Application->ProgramFolder;
+    vcl::Application->ProgramFolder = Dir;
+    Now = PresentMoment;
+    using Drive = std::function<void(TEV64vmqxcommB1::TForm92*)>;
+    struct Row { const char* Name; Drive Dialog; };
+    const Row rows[] = {
+        {"chosen, saved and closed",
+         [](TEV64vmqxcommB1::TForm92* d) {
+             vcltest::ChooseItem(d->ComboBox3, 22);
+             EXPECT_EQ(std::string(d->ComboBox3->Text()), "+05:30");
+             vcltest::Click(d->Button15);  // 設定保存
+             vcltest::Click(d->Button11);  // 閉じる
+         }},
+        {"the file changed while the dialog is open, then closed",
+         [&](TEV64vmqxcommB1::TForm92* d) {
+             WriteBytes(file, atIndia);
+             vcltest::Click(d->Button11);
+         }},
+    };
+    for (const char* tz : testclock::SystemZones) {
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string("TZ=") + tz + ", " + r.Name);
+            const testclock::TSystemZone zone(tz);
+            // 15:00 UT: 2026-12-16 at +09:00, still 2026-12-15 (20:30) at +05:30.
+            const testclock::TFixedUtcClock clock(testclock::Dec15At1500Utc);
+            WriteBytes(file, original);
+            delete Form;
+            Form = new TForm1(nullptr);
+            Form->FreeResultWindow = false;
+            Form->StartUp(Dir);
+            vcltest::ShowForm(Form);
+            ASSERT_EQ(Form->Edit1->Text(), "20261216");
+            Dialogs->Requests.clear();
+
+            BasicSetteiHook = [](UvmqxBaseSettei& s) { (void)TEV64vmqxcommB1::BasicVMQXSettei(s); };
+            bool shown = false;
+            vcltest::OnNextModal([&](vcl::TForm* f) {
+                auto* d = dynamic_cast<TEV64vmqxcommB1::TForm92*>(f);
+                ASSERT_NE(d, nullptr);
+                shown = true;
+                r.Dialog(d);
+            });
+            vcltest::Click(Form->Button42);
+            BasicSetteiHook = nullptr;
+            EXPECT_TRUE(shown);
+            EXPECT_EQ(Dialogs->Requests.size(), 0u);
+            EXPECT_DOUBLE_EQ(vmqxBaseSettei.ddu, 5.5 / 24);
+            EXPECT_EQ(vmqxBaseSettei.DTIMEZOME, "+05:30");
+            EXPECT_EQ(Form->Edit1->Text(), "20261215") << "the period starts on today at +05:30";
+
+            // The second sample person, born 1992-07-14 21:45 UT: 1992-07-15 03:15 at +05:30.
+            CoisNatalDataHook = TEV64vmqxcommC1::CoisNatalData;
+            vcltest::OnNextModal([](vcl::TForm* f) {
+                auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+                ASSERT_NE(d, nullptr);
+                d->SelectFileEntry("sample.dat");
+                d->ListBox1Click(d->ListBox1);
+                ASSERT_EQ(d->CurrentFile(), "sample.dat");
+                d->ListBox2->ItemIndex = 1;
+                d->ListBox2->Selected[1] = true;
+                vcltest::Click(d->Button4);  // 決定
+            });
+            vcltest::Click(Form->Button3);
+            CoisNatalDataHook = nullptr;
+            EXPECT_EQ(Person.Dymd, 19920715);
+            EXPECT_EQ(Person.Dhms, 31500);
+            EXPECT_EQ(Dialogs->Requests.size(), 0u);
+            EXPECT_DOUBLE_EQ(Form->ListingInputs().Zone, 5.5 / 24);
+        }
+    }
+    vcl::Application->ProgramFolder = programFolder;
 }
 
 // 基本設定: what the dialog saved in the base file is read back; the next search runs in the new
