@@ -537,6 +537,10 @@ int32_t Dhoro3nptInsCaptionRead()
         lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
         code = rtl::IOResult();
     }
+    // The captions are taken by their line: one repeated or lost would name every later slot
+    // with the caption of another.
+    if (ours && code == 0 && damage == cs::TTextDamage::None && lines.size() != cs::nptInsCaption.size())
+        damage = cs::TTextDamage::WrongCount;
     const bool numbered = code != 0 || damage != cs::TTextDamage::None;
     for (size_t i = 0; i < cs::nptInsCaption.size(); ++i) {
         if (numbered) {

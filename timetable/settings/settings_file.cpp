@@ -5,6 +5,7 @@
 
 #include "core/coordinates.h"
 #include "core/home_place.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -156,12 +157,24 @@ std::vector<std::string> TimeAspSetteiLines(const TTimeAspSettei& s)
     return lines;
 }
 
-int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei)
+int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei, std::string* cause)
 {
+    const auto unreadable = [cause](std::string why) {
+        if (cause) *cause = std::move(why);
+        return SetteiUnreadable;
+    };
+    const std::string otherForm = "空のファイルか、形式の違うファイルです";
     if (!rtl::FileExists(path)) return SetteiMissing;
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     const int32_t io = rtl::IOResult();
-    if (io != 0 && lines.empty()) return SetteiUnreadable;
+    if (io != 0 && lines.empty()) return unreadable(otherForm);
+    // Every field is taken by its line: a line repeated or lost would tick other points and
+    // options and take a date for the file name, so such a file is taken not at all.
+    if (!lines.empty())
+        if (std::string count = TEV64vmqxcommA1::CountCause(lines.size(), TimeAspSetteiLineCount,
+                                                            TEV64vmqxcommA1::TCounted::Lines);
+            !count.empty())
+            return unreadable(std::move(count));
 
     // Fields go straight into settei as they are read: a failure keeps what came before it.
     TFieldReader in(lines);
@@ -196,7 +209,7 @@ int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei)
     in.Line(24);
     in.Int(settei.OrbOption, 0, 1);
     in.Float(settei.Orb, 0, 3);
-    if (!in.AnyTaken()) return SetteiUnreadable;  // not even the first number: no settings file
+    if (!in.AnyTaken()) return unreadable(otherForm);  // not even the first number: no settings file
     return in.Ok() && io == 0 ? SetteiRead : SetteiIncomplete;
 }
 
