@@ -530,7 +530,7 @@ int32_t Dhoro3nptInsCaptionRead()
     if (!ours) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
     std::string bytes;
     int32_t code = cs::ReadWholeFile(path, bytes);
-    const cs::TTextDamage damage = code == 0 ? cs::TextDamage(bytes) : cs::TTextDamage::None;
+    cs::TTextDamage damage = code == 0 ? cs::TextDamage(bytes) : cs::TTextDamage::None;
     std::vector<std::string> lines;
     if (code == 0 && damage == cs::TTextDamage::None) {
         (void)rtl::IOResult();

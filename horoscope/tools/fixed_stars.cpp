@@ -78,9 +78,10 @@ TFixedStarCatalogue ReadFixedStars(const std::string& path)
 
     // A line cut off by the end of the file is left out with its record.
     const std::vector<std::string_view> lines = WholeLines(bytes);
-    // Every value is taken by its line: in a file of whole lines, one line repeated or lost would
-    // make every later star of the values of another line, so it is taken not at all.
-    if (bytes.back() == '\n' && lines.size() != static_cast<size_t>(FixedStarCount) * 5) {
+    // Every value is taken by its line: a line repeated would make a star of the values of
+    // another line, so a file of more lines than the catalogue's is taken not at all. (One lost
+    // shifts a number line onto a name, which ends the catalogue there, as a cut does.)
+    if (lines.size() > static_cast<size_t>(FixedStarCount) * 5) {
         out.Fault = TFixedStarFault::WrongCount;
         out.FaultLine = static_cast<int32_t>(lines.size());
         return out;

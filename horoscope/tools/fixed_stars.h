@@ -64,8 +64,8 @@ enum class TFixedStarFault : uint8_t {
     Garbled,     // no text of the code page (zeros, other bytes, saved as UTF-16): no star is read
     CutShort,    // the file stops inside a line or before the last record
     BadValue,    // a number line holds no number at its start, or a value no star can have
-    WrongCount,  // whole lines, but more or fewer than the catalogue's (a line repeated or lost,
-                 // after which every value would be taken in the place of another): no star is read
+    WrongCount,  // more lines than the catalogue's (a line repeated, after which every value
+                 // would be taken in the place of another): no star is read
 };
 
 /// What the reader found.

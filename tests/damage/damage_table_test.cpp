@@ -368,8 +368,10 @@ const std::vector<TRow> Rows{
 /// The rows of files whose values are taken by the position of their line (a fixed number of
 /// lines or values): they also get the kinds of a line repeated and a line lost.
 const std::set<std::string> ReadByPosition{
-    "TimeTableSettings", "FourPillarsTexts", "LunarMonths",    "LunarMonthsZiwei",  "SolarTerms",
-    "NineStarSettings",  "ZiweiColours",     "SukuyoSettings", "FourPillarsColours", "FourPillarsColourNames",
+    "TimeTableSettings", "FourPillarsTexts", "LunarMonths", "LunarMonthsZiwei", "SolarTerms", "NineStarSettings",
+    "ZiweiColours", "SukuyoSettings", "FourPillarsColours", "FourPillarsColourNames", "HoroscopeSlotNames",
+    "CompatibilitySlotNames", "SmallHandOver", "TimeTablePlace", "SabianTexts", "FixedStars", "HintPlanets",
+    "HintPointInHouse", "HintHouses", "HintAspects", "SettingsZoneRegions",
 };
 
 bool IsReadByPosition(const TRow& row) { return ReadByPosition.count(row.Name) > 0; }

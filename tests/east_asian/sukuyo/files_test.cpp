@@ -95,7 +95,7 @@ TEST_F(SyukuFiles, SettingsTakeWhatTheWriterWritesAndRefuseDamageWhole)
     size_t i = 0;
     for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
     cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
-    cases.push_back({"only the colours", "    14745599\r\n     8388608\r\n", TOwnFileFault::CutShort});
+    cases.push_back({"only the colours", "    14745599\r\n     8388608\r\n", TOwnFileFault::WrongCount});
     cases.push_back({"background 99999999999", "99999999999\r\n     8388608\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
     cases.push_back({"colour past white", "    14745599\r\n    16777216\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
     cases.push_back({"29 mansions", "    14745599\r\n     8388608\r\n 29\r\n 1\r\n", TOwnFileFault::BadValue});

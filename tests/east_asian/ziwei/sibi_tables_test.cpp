@@ -287,7 +287,7 @@ TEST(ColourFile, TakesWhatItsWriterWritesAndRefusesDamageWhole)
     size_t i = 0;
     for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
     cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
-    cases.push_back({"one line", "  16711680\r\n", TOwnFileFault::CutShort});
+    cases.push_back({"one line", "  16711680\r\n", TOwnFileFault::WrongCount});
     cases.push_back({"text colour 99999999999", "99999999999\r\n  14745599\r\n", TOwnFileFault::BadValue});
     cases.push_back({"background past white", "  16711680\r\n  16777216\r\n", TOwnFileFault::BadValue});
     cases.push_back({"negative", "        -1\r\n  14745599\r\n", TOwnFileFault::BadValue});
