@@ -611,6 +611,9 @@ void AisyouNameRead()
                      ? " 行目が長すぎます。設定の名前ではありません"
                      : " 行目に改行の文字が残っています。行末が CR CR LF で保存されたファイルです");
     }
+    // The names are taken by their line: one repeated or lost would give every later set the
+    // name of another.
+    if (cause.empty()) cause = A1::CountCause(lines.size(), AisyouNames.size(), A1::TCounted::Lines);
     if (!cause.empty()) {
         AisyouNames = DefaultNames();
         Show(file + " を読めませんでした（" + cause + "）。" + standIn + "設定のタブで名前を付け直して、記憶してください。");

@@ -72,9 +72,12 @@ THandOverFault PersonsFault(const std::vector<std::string_view>& lines, double z
 
 THandOverFault PlaceFault(const std::vector<std::string_view>& lines, int32_t& at)
 {
-    // The writers always write the four lines, the texts empty or not: fewer is a file cut at a
-    // line end.
-    if (lines.size() < 4) return THandOverFault::Damaged;
+    // The writers always write the four lines, the texts empty or not, and each value is taken
+    // by its line: fewer or more is a line lost or repeated.
+    if (lines.size() != PlaceHandOverLines) {
+        at = static_cast<int32_t>(lines.size());
+        return THandOverFault::WrongCount;
+    }
     double lon = 0, lat = 0;
     at = 1;
     if (!rtl::TryStrToFloat(lines[0], lon)) return THandOverFault::Damaged;
@@ -151,6 +154,10 @@ std::string HandOverFaultText(const THandOverCheck& check, THandOverKind kind, c
                    advice.GoOn + advice.Redo + kept;
         return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
                advice.GoOn + advice.Redo + kept;
+    case THandOverFault::WrongCount:
+        return file + " を読めません（" +
+               CountCause(static_cast<size_t>(check.Line), PlaceHandOverLines, TCounted::Lines) + "）。" + advice.GoOn +
+               advice.Redo + kept;
     case THandOverFault::Impossible:
         return file + " の" +
                (kind == THandOverKind::Persons

@@ -24,6 +24,9 @@ enum class THandOverKind : uint8_t {
     Place,    // four lines: longitude, latitude, place name, remark
 };
 
+/// The lines of a place hand-over file (THandOverKind::Place).
+inline constexpr size_t PlaceHandOverLines = 4;
+
 /// What stands in the way of a hand-over file.
 enum class THandOverFault : uint8_t {
     None,        // there and sound: the program reads it as it always has
@@ -31,7 +34,9 @@ enum class THandOverFault : uint8_t {
     Unreadable,  // there, but it could not be opened or read
     Damaged,     // no hand-over text: empty, cut short (the last line has no line end), bytes that
                  // are no text of the code page (zeros, other bytes, another encoding), a line
-                 // whose numbers are missing or no numbers, a place file of fewer than four lines
+                 // whose numbers are missing or no numbers
+    WrongCount,  // a place file of whole lines, but more or fewer than four: a line repeated or
+                 // lost, after which the latitude, the place or the remark would be another's
     Impossible,  // a value no calendar or map holds: a date or time that does not exist (also once
                  // moved into the zone of the base settings), a longitude or latitude off the Earth
 };
@@ -40,7 +45,8 @@ enum class THandOverFault : uint8_t {
 struct THandOverCheck {
     THandOverFault Fault = THandOverFault::Missing;
     std::string Path;  // the file as installed (letter case resolved, the current folder before it)
-    int32_t Line = 0;  // Damaged or Impossible within a line: its number from 1; else 0
+    int32_t Line = 0;  // Damaged or Impossible within a line: its number from 1; WrongCount: the
+                       // number of lines; else 0
 };
 
 /// True for the faults a program must tell (Unreadable, Damaged, Impossible): the file is there

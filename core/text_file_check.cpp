@@ -144,6 +144,47 @@ std::vector<std::string_view> TextLines(std::string_view bytes)
     return lines;
 }
 
+namespace {
+// Why a count that differs matters to the user: it is not one value that is wrong.
+constexpr const char* ShiftedValues = "重なった行や抜けた行があると、それから後の値がずれて読まれます";
+}  // namespace
+
+std::string CountCause(size_t found, size_t expected, TCounted what)
+{
+    if (found == expected) return {};
+    const bool lines = what == TCounted::Lines;
+    const char* unit = lines ? " 行" : " 個";
+    const std::string head = found > expected ? (lines ? "行が多すぎます" : "値が多すぎます")
+                                              : (lines ? "行が足りません" : "値が足りません");
+    return head + "（このファイルは " + std::to_string(expected) + unit + "のはずが " + std::to_string(found) + unit +
+           (found > expected ? "あります。" : "しかありません。") + ShiftedValues + "）";
+}
+
+std::string CountCause(TCounted what)
+{
+    return std::string(what == TCounted::Lines ? "行の数" : "値の数") + "が書かれたときと違います（" + ShiftedValues + "）";
+}
+
+std::string LineCountCause(std::string_view bytes, size_t expected)
+{
+    return CountCause(TextLines(bytes).size(), expected, TCounted::Lines);
+}
+
+std::vector<std::string_view> TextValues(std::string_view bytes)
+{
+    std::vector<std::string_view> values;
+    size_t pos = 0;
+    for (;;) {
+        while (pos < bytes.size() && static_cast<unsigned char>(bytes[pos]) <= ' ') ++pos;
+        if (pos >= bytes.size()) break;
+        size_t end = pos;
+        while (end < bytes.size() && static_cast<unsigned char>(bytes[end]) > ' ') ++end;
+        values.push_back(bytes.substr(pos, end - pos));
+        pos = end;
+    }
+    return values;
+}
+
 bool IsGarbledText(std::string_view bytes)
 {
     if (!OtherEncoding(bytes).empty())

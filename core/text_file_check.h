@@ -41,6 +41,28 @@ inline constexpr size_t MaxShortLineBytes = 4096;
 /// end is a line only when it is not empty. The views point into bytes.
 [[nodiscard]] std::vector<std::string_view> TextLines(std::string_view bytes);
 
+/// What a file read by position counts: its lines, or its values (separated by blanks and line
+/// ends).
+enum class TCounted : uint8_t { Lines, Values };
+
+/// Why a file whose lines or values are taken by their position cannot be taken: it holds found
+/// of them where its writer writes expected. A line repeated or lost would put every value after
+/// it into the place of the next or the one before, which no check of a single value can tell,
+/// so such a file is refused whole. The cause in the words of the programs' messages, without a
+/// full stop; empty when found is expected.
+[[nodiscard]] std::string CountCause(size_t found, size_t expected, TCounted what);
+/// As CountCause where the counts are not at hand.
+[[nodiscard]] std::string CountCause(TCounted what);
+/// CountCause of the lines of text bytes (TextLines).
+[[nodiscard]] std::string LineCountCause(std::string_view bytes, size_t expected);
+/// The values of text bytes: the runs of bytes above the blank, in order; views into bytes.
+[[nodiscard]] std::vector<std::string_view> TextValues(std::string_view bytes);
+
+/// The lines of the suite's lunar month tables (VMSQ%B.DAT and its copies): one for each lunar
+/// year 1600 .. 2199, as the installation's writer writes them. A line repeated or lost moves
+/// every later month by a year, and the readers take months by their place from the first.
+inline constexpr size_t LunarMonthTableLines = 600;
+
 /// True when the bytes cannot be a text file of the code page: they were saved in another
 /// encoding (OtherEncoding: UTF-8, UTF-16 or UTF-32, with or without a mark), hold a control character other than tab,
 /// CR and LF (NUL of a file overwritten with zeros, of UTF-16 or UTF-32 text; any other of random

@@ -17,6 +17,9 @@ int32_t LunarMonthTableRead(const std::string& path, std::array<int32_t, 3801>& 
     // the numbers before its damage would have made (a NUL of UTF-16 text reads as a blank).
     std::string bytes;
     if (TEV64vmqxcommA1::TextFileState(path, bytes) != TEV64vmqxcommA1::TTextFileState::Sound) return 1;
+    // Months are taken by their place from the first: a year's line repeated or lost would move
+    // every later date by a year's months.
+    if (!TEV64vmqxcommA1::LineCountCause(bytes, TEV64vmqxcommA1::LunarMonthTableLines).empty()) return 1;
     std::array<int32_t, 3801> read{};
     size_t count = 0;
     const std::string_view text(bytes);
@@ -48,6 +51,7 @@ std::string LunarMonthTableFaultText(const std::string& path)
         return std::string("（") + rtl::UnreadableCause(shown) + "）。" + rtl::UnreadableAdvice(shown);
     }
     std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+    if (cause.empty()) cause = TEV64vmqxcommA1::LineCountCause(bytes, TEV64vmqxcommA1::LunarMonthTableLines);
     if (cause.empty()) cause = "数値でない値があるか、値が足りません";
     return "（" + cause + "）。" + reinstall;
 }

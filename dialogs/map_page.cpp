@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 
+#include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -20,6 +21,13 @@ std::string MapPagePath(const std::string& systemFolder, int32_t page, const std
 int32_t GeoreferenceRead(const std::string& path, TGeoreference& geo)
 {
     double numbers[4] = {};
+    // The four values are taken by their place: one repeated or lost would put the origin into
+    // the scale or the scale into the origin.
+    if (std::string bytes; TEV64vmqxcommA1::ReadWholeFile(path, bytes) &&
+                           !TEV64vmqxcommA1::CountCause(TEV64vmqxcommA1::TextValues(bytes).size(), 4,
+                                                        TEV64vmqxcommA1::TCounted::Values)
+                                .empty())
+        return 2;
     try {
         rtl::TTextFile file(path, rtl::TIoMode::Checked);
         try {

@@ -33,8 +33,8 @@ struct TGeoreference {
 [[nodiscard]] std::string MapPagePath(const std::string& systemFolder, int32_t page, const std::string& extension);
 
 /// Reads a georeference file into geo; geo is unchanged unless the whole file is good.
-/// @return 0 read; 1 the file cannot be opened; 2 it holds fewer than four numbers, a text that
-///         is no number, or a scale that is zero or not finite
+/// @return 0 read; 1 the file cannot be opened; 2 it holds more or fewer than four values, a text
+///         that is no number, or a scale that is zero or not finite
 [[nodiscard]] int32_t GeoreferenceRead(const std::string& path, TGeoreference& geo);
 
 /// A value to the nearest 0.01, a value halfway between two hundredths going to the lower one.

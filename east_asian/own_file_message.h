@@ -24,7 +24,18 @@ enum class TOwnFileFault : uint8_t {
     Garbled,     // no text of the code page (zeros, other bytes, another encoding)
     CutShort,    // ends before the last value its writer writes
     BadValue,    // a value that is no number, or a number the setting cannot take
+    WrongCount,  // more or fewer lines (or values) than its writer writes: a line repeated or
+                 // lost, after which every value would be taken in the place of another
 };
+
+/// The fault of an own file whose values are taken by position: WrongCount when it holds another
+/// number of them than expected (core's CountCause), else None.
+[[nodiscard]] inline TOwnFileFault OwnFileCountFault(size_t found, size_t expected)
+{
+    return TEV64vmqxcommA1::CountCause(found, expected, TEV64vmqxcommA1::TCounted::Lines).empty()
+               ? TOwnFileFault::None
+               : TOwnFileFault::WrongCount;
+}
 
 /// The fault of the bytes of an own file, before its values are taken: Empty, Garbled, CutShort
 /// (only where the writer ends its last line: lineEnds) or None (the values decide).
@@ -74,6 +85,7 @@ enum class TOwnFileFault : uint8_t {
                "別の文字コードで保存されています）。";
     case TOwnFileFault::CutShort: return "ファイルが途中で終わっています（値が足りません）。";
     case TOwnFileFault::BadValue: return "ファイルに数値でない値か、設定にあり得ない値があります。";
+    case TOwnFileFault::WrongCount: return "ファイルの" + TEV64vmqxcommA1::CountCause(TEV64vmqxcommA1::TCounted::Lines) + "。";
     case TOwnFileFault::None: break;
     }
     return {};

@@ -162,6 +162,7 @@ std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, 
     case THandOverFault::Unreadable:
         return file + TEV64vmqxcommA1::CannotOpenText(check.Path) + TEV64vmqxcommA1::CannotOpenAdvice(check.Path) + goOn;
     case THandOverFault::Damaged:
+    case THandOverFault::WrongCount:
     case THandOverFault::Impossible:
         if (check.Line > 0)
             return file + " の " + std::to_string(check.Line) + " 行目を人物のデータとして読めません（壊れているか、書き換えられています）。" +
@@ -297,6 +298,7 @@ std::string LastChoiceFaultText(const TEV64vmqxcommA1::THandOverCheck& check)
     case THandOverFault::Unreadable:
         return file + TEV64vmqxcommA1::CannotOpenText(check.Path) + TEV64vmqxcommA1::CannotOpenAdvice(check.Path) + goOn;
     case THandOverFault::Damaged:
+    case THandOverFault::WrongCount:
         return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
                goOn + again;
     case THandOverFault::Impossible:

@@ -36,11 +36,15 @@ std::string timezoneDataRead()
                 "地域名は出ません。" + TEV64vmqxcommA1::CannotOpenAdvice(path);
     } else if (IsLanguageCode(s.LANGUAGES) && rtl::FileExists(path)) {
         const TEV64vmqxcommA1::TTextFileState state = TEV64vmqxcommA1::TextFileState(path, bytes);
-        const std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+        std::string cause = TEV64vmqxcommA1::TextDamageCause(bytes);
+        // Each zone's regions are taken by their line: a line repeated or lost would show every
+        // later zone with the regions of another.
+        const bool wrongCount = cause.empty() &&
+                                !(cause = TEV64vmqxcommA1::LineCountCause(bytes, TimeZoneDataS.size())).empty();
         // Bytes that are no text give no region; a cut leaves the whole lines before it.
         size_t wholeLines = TimeZoneDataS.size();
         if (!cause.empty()) {
-            wholeLines = state == TEV64vmqxcommA1::TTextFileState::CutShort
+            wholeLines = !wrongCount && state == TEV64vmqxcommA1::TTextFileState::CutShort
                              ? static_cast<size_t>(std::count(bytes.begin(), bytes.end(), '\n'))
                              : 0;
             fault = "地方時の地域名のファイル " + TEV64vmqxcommA1::InstalledPath(path) + " を読めません（" + cause +

@@ -41,14 +41,14 @@ EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set)
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, false); fault != TOwnFileFault::None)
         return fault;
     // Reading on past the end of a short file would give zeros, a black background with black
-    // lines: six numbers or none.
-    std::istringstream in{std::string(bytes)};
+    // lines, and a value repeated would shift the others into the wrong colours: six numbers or
+    // none.
+    const std::vector<std::string_view> words = TEV64vmqxcommA1::TextValues(bytes);
+    if (words.size() < 6) return TOwnFileFault::CutShort;
+    if (words.size() > 6) return TOwnFileFault::WrongCount;
     int32_t v[6] = {};
-    std::string word;
-    for (int32_t& x : v) {
-        if (!(in >> word)) return TOwnFileFault::CutShort;
-        if (!rtl::TryStrToInt(word, x)) return TOwnFileFault::BadValue;
-    }
+    for (size_t i = 0; i < 6; ++i)
+        if (!rtl::TryStrToInt(words[i], v[i])) return TOwnFileFault::BadValue;
     set = {v[0], v[1], v[2], v[3], v[4], v[5]};
     return TOwnFileFault::None;
 }
@@ -96,7 +96,8 @@ EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::s
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (lines.size() < names.size()) return TOwnFileFault::CutShort;
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), names.size()); fault != TOwnFileFault::None)
+        return fault;
     std::copy_n(lines.begin(), names.size(), names.begin());
     return TOwnFileFault::None;
 }

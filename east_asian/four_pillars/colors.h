@@ -47,7 +47,8 @@ void ColorSetApply() noexcept;
 /// white space (on one line or several; the writer ends none). The text is judged first
 /// (OwnFileBytesFault, without a line end to look for).
 /// @return None when all six were taken (set then holds them); otherwise what is wrong (fewer
-///         than six: CutShort; a word or a number past the integers: BadValue), set unchanged
+///         than six: CutShort; more: WrongCount; a word or a number past the integers: BadValue),
+///         set unchanged
 [[nodiscard]] EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set);
 /// Reads set n into ColorSet (the default set unless it was taken whole), sets ColorSetNo and
 /// applies it. @return None when the file was taken; Unreadable when it is missing or cannot be
@@ -60,7 +61,7 @@ void ColorSetApply() noexcept;
 [[nodiscard]] std::string ColorNamePath(const std::string& systemFolder);
 /// Takes the bytes of the names file as ColorNameSave writes them: five ended lines, any text.
 /// @return None when all five were taken (names then holds them); otherwise what is wrong
-///         (OwnFileBytesFault; fewer than five lines: CutShort), names unchanged
+///         (OwnFileBytesFault; more or fewer than five lines: WrongCount), names unchanged
 [[nodiscard]] EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names);
 /// Reads the five set names into ColorSetNames; the defaults unless the file was taken whole.
 /// @return as ColorSetLoad

@@ -60,6 +60,11 @@ TSichuTexts SichuTextRead(const std::string& path)
     // writes (a CR left of CR CR LF, a line of no text length) refuse it whole.
     const std::string bytes = EastAsian::TableFileBytes(path, true);
     const std::vector<std::string_view> lines = EastAsian::TableFileLines(bytes);
+    // The texts are taken by their line: one line repeated or lost would put every later text
+    // beside the wrong pillar, god or star.
+    if (std::string cause = TEV64vmqxcommA1::CountCause(lines.size(), SichuTextLines, TEV64vmqxcommA1::TCounted::Lines);
+        !cause.empty())
+        throw EastAsian::ETableFileDamage(cause + "。", path);
     size_t at = 0;
     auto next = [&]() {
         if (at >= lines.size())

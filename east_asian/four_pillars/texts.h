@@ -20,6 +20,9 @@ struct TSichuTexts {
     std::array<std::string, 57> Star{};      // stars 1..57 at 0..56
 };
 
+/// The lines of the text table, one text each.
+inline constexpr size_t SichuTextLines = 120 + 10 + 12 + 100 + 48 + 57;
+
 /// The text table read at start-up, kept for the program's lifetime.
 extern TSichuTexts SichuTexts;
 
@@ -32,7 +35,8 @@ inline constexpr const char* TextTableMissingMessage =
     "説明文のファイル「四柱.dat」を読み込めませんでした。命式は表示しますが、説明の文は空になります。";
 
 /// Reads the text table with checking on.
-/// @throws rtl::EInOutError when the file is missing or holds fewer than 347 lines
+/// @throws rtl::EInOutError when the file is missing or holds another number of lines than
+///         SichuTextLines (EastAsian::ETableFileDamage with the counts)
 [[nodiscard]] TSichuTexts SichuTextRead(const std::string& path);
 
 /// Judgement sentence of a twelve stage and a ten god (0..9); empty for other indices.

@@ -129,7 +129,8 @@ EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei&
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (lines.size() < 6) return TOwnFileFault::CutShort;
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 6); fault != TOwnFileFault::None)
+        return fault;
     TSangenSettei s = settei;
     const auto whole = [&](size_t i, int32_t lo, int32_t hi, int32_t& out) {
         return rtl::TryStrToInt(rtl::TrimView(lines[i]), out) && out >= lo && out <= hi;

@@ -62,7 +62,8 @@ EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& s
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (lines.size() < 4) return TOwnFileFault::CutShort;
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 4); fault != TOwnFileFault::None)
+        return fault;
     TSyukuSettei s;
     const auto whole = [&](size_t i, int32_t lo, int32_t hi, int32_t& out) {
         return rtl::TryStrToInt(rtl::TrimView(lines[i]), out) && out >= lo && out <= hi;
@@ -98,7 +99,13 @@ void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table)
 {
     // The bytes are held to the suite's one rule for its text files first: an empty file or one
     // of no text (another encoding among them) is named as such, not as a table cut short.
-    std::istringstream in(EastAsian::TableFileBytes(path, false));
+    const std::string bytes = EastAsian::TableFileBytes(path, false);
+    // Months are taken by their place from the first: a year's line repeated or lost would move
+    // every later date by a year's months.
+    if (std::string cause = TEV64vmqxcommA1::LineCountCause(bytes, TEV64vmqxcommA1::LunarMonthTableLines);
+        !cause.empty())
+        throw EastAsian::ETableFileDamage(cause + "。", path);
+    std::istringstream in(bytes);
     TLunarMonthTable read{};
     for (int32_t& v : read)
         if (!ReadInteger(in, v, path))

@@ -29,11 +29,16 @@ void SplitTokens(const std::string& line, std::vector<std::string>& tokens)
 }
 
 // The white-space separated values of a whole text file, in file order, once its bytes passed
-// the suite's one rule for its text files (an empty file or one of no text is named as such).
-std::vector<std::string> Tokens(const std::string& path)
+// the suite's one rule for its text files (an empty file or one of no text is named as such) and
+// hold the lines of the table (lines): its values are taken by their place from the first, so a
+// line repeated or lost would move every later value into the place of another.
+std::vector<std::string> Tokens(const std::string& path, size_t lines)
 {
+    const std::string bytes = EastAsian::TableFileBytes(path, false);
+    if (std::string cause = TEV64vmqxcommA1::LineCountCause(bytes, lines); !cause.empty())
+        throw EastAsian::ETableFileDamage(cause + "。", path);
     std::vector<std::string> tokens;
-    SplitTokens(EastAsian::TableFileBytes(path, false), tokens);
+    SplitTokens(bytes, tokens);
     return tokens;
 }
 
@@ -52,7 +57,7 @@ std::vector<std::string> Tokens(const std::string& path)
 
 void MonthTableRead(const std::string& path, TMonthTable& table)
 {
-    const std::vector<std::string> tokens = Tokens(path);
+    const std::vector<std::string> tokens = Tokens(path, TEV64vmqxcommA1::LunarMonthTableLines);
     if (tokens.size() < table.size()) TooShort(path);
     auto read = std::make_unique<TMonthTable>();
     for (size_t i = 0; i < read->size(); ++i)
@@ -70,8 +75,11 @@ void MonthTableRead(const std::string& path, TMonthTable& table)
 
 void SolarTermTableRead(const std::string& path, TSolarTermTable& table)
 {
-    const std::vector<std::string> tokens = Tokens(path);
+    const std::vector<std::string> tokens = Tokens(path, SolarTermYears);
     if (tokens.size() < SolarTermYears * 12) TooShort(path);
+    if (tokens.size() > SolarTermYears * 12)
+        throw EastAsian::ETableFileDamage(
+            TEV64vmqxcommA1::CountCause(tokens.size(), SolarTermYears * 12, TEV64vmqxcommA1::TCounted::Values) + "。", path);
     auto read = std::make_unique<TSolarTermTable>();
     size_t i = 0;
     for (auto& year : *read) {
@@ -90,7 +98,9 @@ EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& co
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (lines.size() < 2) return TOwnFileFault::CutShort;
+    // The two colours are taken by their lines: a third line or one lost would draw with the wrong one.
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 2); fault != TOwnFileFault::None)
+        return fault;
     // Both values or none: a half-read pair could draw black on black.
     TSibiColours c;
     const auto colour = [&](size_t i, int32_t& out) {

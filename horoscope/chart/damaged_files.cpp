@@ -34,6 +34,7 @@ std::string TextDamageReason(TTextDamage damage)
     case TTextDamage::CutShort: return A1::CutShortFileCause;
     case TTextDamage::Format: return "形式の違うファイルです";
     case TTextDamage::BadValue: return "読めない値か、あり得ない値があります";
+    case TTextDamage::WrongCount: return A1::CountCause(A1::TCounted::Lines);
     }
     return {};
 }
@@ -49,6 +50,11 @@ void CheckSabianFile(const std::string& path)
     if (ReadWholeFile(path, bytes) != 0) return;
     if (const TTextDamage damage = TextDamage(bytes); damage != TTextDamage::None)
         throw rtl::EInOutError(rtl::ioerr::InvalidNumber, SabianFileDamagedText(path, damage));
+    // The texts are taken by their place, eight lines a degree: a line repeated or lost would
+    // show every later degree's image at another degree.
+    if (const std::string cause = A1::LineCountCause(bytes, SabianFileLines); !cause.empty())
+        throw rtl::EInOutError(rtl::ioerr::InvalidNumber,
+                               "サビアンのファイル " + path + " を読めません（" + cause + "）。" + ReinstallAdvice);
 }
 
 std::string KeptAsideText(const std::string& aside)

@@ -19,6 +19,8 @@ enum class TTextDamage : uint8_t {
     CutShort,  // the file stops inside a line, or before the lines its reader needs
     Format,    // text, but none of the lines its reader looks for
     BadValue,  // a value its reader cannot take or no setting holds
+    WrongCount,  // whole lines, but more or fewer than its writer writes: a line repeated or
+                 // lost, after which every value would be taken in the place of another
 };
 
 /// The core's judgement of the bytes of one of the program's text files (TextBytesState) in the
@@ -45,6 +47,8 @@ enum class TTextDamage : uint8_t {
 /// and TextDamage finds it damaged; nothing when it is whole or cannot be read (the reader then
 /// reports it).
 void CheckSabianFile(const std::string& path);
+/// The lines of the Sabian text file: eight for each of the 360 degrees.
+inline constexpr size_t SabianFileLines = 360 * 8;
 
 /// What to do about a damaged file that came with the installation: put the installed file back
 /// or install the suite again.

@@ -530,13 +530,17 @@ int32_t Dhoro3nptInsCaptionRead()
     if (!ours) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
     std::string bytes;
     int32_t code = cs::ReadWholeFile(path, bytes);
-    const cs::TTextDamage damage = code == 0 ? cs::TextDamage(bytes) : cs::TTextDamage::None;
+    cs::TTextDamage damage = code == 0 ? cs::TextDamage(bytes) : cs::TTextDamage::None;
     std::vector<std::string> lines;
     if (code == 0 && damage == cs::TTextDamage::None) {
         (void)rtl::IOResult();
         lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
         code = rtl::IOResult();
     }
+    // The captions are taken by their line: one repeated or lost would name every later slot
+    // with the caption of another.
+    if (ours && code == 0 && damage == cs::TTextDamage::None && lines.size() != cs::nptInsCaption.size())
+        damage = cs::TTextDamage::WrongCount;
     const bool numbered = code != 0 || damage != cs::TTextDamage::None;
     for (size_t i = 0; i < cs::nptInsCaption.size(); ++i) {
         if (numbered) {

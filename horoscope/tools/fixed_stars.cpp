@@ -78,6 +78,14 @@ TFixedStarCatalogue ReadFixedStars(const std::string& path)
 
     // A line cut off by the end of the file is left out with its record.
     const std::vector<std::string_view> lines = WholeLines(bytes);
+    // Every value is taken by its line: a line repeated would make a star of the values of
+    // another line, so a file of more lines than the catalogue's is taken not at all. (One lost
+    // shifts a number line onto a name, which ends the catalogue there, as a cut does.)
+    if (lines.size() > static_cast<size_t>(FixedStarCount) * 5) {
+        out.Fault = TFixedStarFault::WrongCount;
+        out.FaultLine = static_cast<int32_t>(lines.size());
+        return out;
+    }
     out.Stars.reserve(FixedStarCount);
     for (size_t first = 0; first + 5 <= lines.size() && static_cast<int32_t>(out.Stars.size()) < FixedStarCount;
          first += 5) {
@@ -129,6 +137,11 @@ std::string FixedStarCatalogueMessage(const std::string& path, const TFixedStarC
         cause = "文字のファイルではありません。UTF-16 など別の形式で保存されたか、壊れています。";
         break;
     case TFixedStarFault::CutShort: cause = "途中で切れています。"; break;
+    case TFixedStarFault::WrongCount:
+        cause = TEV64vmqxcommA1::CountCause(static_cast<size_t>(catalogue.FaultLine), static_cast<size_t>(FixedStarCount) * 5,
+                                            TEV64vmqxcommA1::TCounted::Lines) +
+                "。";
+        break;
     case TFixedStarFault::BadValue:
         cause = std::to_string(catalogue.FaultLine) + " 行目に、数値でない値か恒星にはあり得ない値があります。";
         break;

@@ -64,6 +64,8 @@ enum class TFixedStarFault : uint8_t {
     Garbled,     // no text of the code page (zeros, other bytes, saved as UTF-16): no star is read
     CutShort,    // the file stops inside a line or before the last record
     BadValue,    // a number line holds no number at its start, or a value no star can have
+    WrongCount,  // more lines than the catalogue's (a line repeated, after which every value
+                 // would be taken in the place of another): no star is read
 };
 
 /// What the reader found.
@@ -71,7 +73,8 @@ struct TFixedStarCatalogue {
     std::vector<TFixedStar> Stars;  // the whole records read, at most FixedStarCount
     bool Complete = false;          // all FixedStarCount records were there
     TFixedStarFault Fault = TFixedStarFault::None;
-    int32_t FaultLine = 0;          // BadValue: the 1-based line of the value
+    int32_t FaultLine = 0;          // BadValue: the 1-based line of the value; WrongCount: the
+                                    // number of lines of the file
 };
 
 /// Reads the catalogue. A missing, unreadable, empty or garbled file gives no stars; a file cut

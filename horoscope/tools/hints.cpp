@@ -307,8 +307,17 @@ std::string HintFileProblem(const std::string& systemFolder, const std::string& 
                           : mode <= 6 ? int64_t{PlanetBlocks} * HintBlockLines
                           : mode == 7 ? int64_t{PointInHouseBlocks} * HintBlockLines
                                       : int64_t{HouseBlocks} * HintBlockLines;
-    if (damage == TEV64nptKZ001chartnpt::TTextDamage::None && std::count(bytes.begin(), bytes.end(), '\n') < lines)
+    // The texts are taken by their place in blocks of lines: a line repeated would give every
+    // later point, house or pair the text of another. Fewer lines are a file cut at a line end
+    // (or one lost, which no count tells from a cut).
+    const int64_t found = std::count(bytes.begin(), bytes.end(), '\n');
+    if (damage == TEV64nptKZ001chartnpt::TTextDamage::None && found < lines)
         damage = TEV64nptKZ001chartnpt::TTextDamage::CutShort;
+    if (damage == TEV64nptKZ001chartnpt::TTextDamage::None && found > lines)
+        return "ヒントのファイル " + path + " を読めません（" +
+               TEV64vmqxcommA1::CountCause(static_cast<size_t>(found), static_cast<size_t>(lines),
+                                           TEV64vmqxcommA1::TCounted::Lines) +
+               "）。" + TEV64nptKZ001chartnpt::ReinstallAdvice;
     if (damage == TEV64nptKZ001chartnpt::TTextDamage::None) return {};
     // Bytes of another encoding name it.
     const std::string cause = damage == TEV64nptKZ001chartnpt::TTextDamage::NotText

@@ -346,12 +346,22 @@ TEST_F(AisyouFiles, NamesFileGivesTenNamesAndIsOnlyRewrittenWhenItExists)
     EXPECT_EQ(AisyouNameWrite(), 0);
     EXPECT_FALSE(fs::exists(Path("sys/aisyouc.ivm")));  // a missing names file is not made
 
+    // The names are taken by their line: a file of fewer or more than ten (a name lost or
+    // repeated) would give later sets the names of others, and is named with its count.
     WriteLines(Path("sys/aisyouc.ivm"), {"春", "", "秋"});
+    Messages.clear();
     AisyouNameRead();
+    EXPECT_EQ(AisyouNames[0], "設定0");
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find("10 行のはずが 3 行"), std::string::npos) << Messages[0];
+    WriteLines(Path("sys/aisyouc.ivm"), {"春", "", "秋", "", "", "", "", "", "", ""});
+    Messages.clear();
+    AisyouNameRead();
+    EXPECT_TRUE(Messages.empty());
     EXPECT_EQ(AisyouNames[0], "春");
     EXPECT_EQ(AisyouNames[1], "");
     EXPECT_EQ(AisyouNames[2], "秋");
-    EXPECT_EQ(AisyouNames[3], "");  // missing lines give empty names
+    EXPECT_EQ(AisyouNames[3], "");
     AisyouNames[3] = "冬の設定";
     ASSERT_EQ(AisyouNameWrite(), 0);
     AisyouNames = {};

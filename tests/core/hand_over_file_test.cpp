@@ -71,16 +71,29 @@ std::vector<testsupport::TTextDamage> NoTextDamages(const THandOverFile& f)
 {
     std::vector<testsupport::TTextDamage> d = testsupport::TextDamages(f.Intact);
     d.push_back({"cut to 10 bytes", f.Intact.substr(0, 10)});
-    d.push_back({"a text of another kind", rtl::ToAnsi("引き継ぎではない文章です。\r\n")});
-    d.push_back({"only a line end", "\r\n"});
     if (f.Kind == THandOverKind::Place) {
-        d.push_back({"cut after the longitude's line end", f.Intact.substr(0, f.Intact.find('\n') + 1)});
         d.push_back({"a longitude that is no number", "1e999\r\n35.683\r\n\r\n\r\n"});
     } else {
+        d.push_back({"a text of another kind", rtl::ToAnsi("引き継ぎではない文章です。\r\n")});
+        d.push_back({"only a line end", "\r\n"});
         d.push_back({"a field that is no number", PersonLine("19840306 013000 東経 035.683", "山田 花子")});
         d.push_back({"the numbers cut off", rtl::ToAnsi("19840306 013000\r\n")});
     }
     return d;
+}
+
+/// The place files of whole lines but not four: each value is taken by its line, so a line
+/// repeated or lost would give the latitude, the place or the remark of another line.
+std::vector<testsupport::TTextDamage> WrongCountDamages(const THandOverFile& f)
+{
+    if (f.Kind != THandOverKind::Place) return {};
+    const size_t first = f.Intact.find('\n') + 1;
+    const size_t second = f.Intact.find('\n', first) + 1;
+    return {{"a text of another kind", rtl::ToAnsi("引き継ぎではない文章です。\r\n")},
+            {"only a line end", "\r\n"},
+            {"cut after the longitude's line end", f.Intact.substr(0, first)},
+            {"the first line repeated", f.Intact.substr(0, first) + f.Intact},
+            {"the second line lost", f.Intact.substr(0, first) + f.Intact.substr(second)}};
 }
 
 TEST(CheckHandOverFile, IntactAndMissingFilesAreNoFault)
@@ -119,6 +132,7 @@ TEST(CheckHandOverFile, EveryDamageOfEveryFileIsToldAndItsBytesAreKept)
         std::vector<std::pair<testsupport::TTextDamage, THandOverFault>> rows;
         for (const auto& d : NoTextDamages(f)) rows.push_back({d, THandOverFault::Damaged});
         for (const auto& d : f.Impossible) rows.push_back({d, THandOverFault::Impossible});
+        for (const auto& d : WrongCountDamages(f)) rows.push_back({d, THandOverFault::WrongCount});
         for (const auto& [d, want] : rows) {
             SCOPED_TRACE(std::string(f.Name) + " " + std::to_string(f.Intact.size()) + " bytes: " + d.Name);
             const std::string path = dir.WriteBytes(f.Name, d.Bytes);
@@ -131,8 +145,11 @@ TEST(CheckHandOverFile, EveryDamageOfEveryFileIsToldAndItsBytesAreKept)
             EXPECT_NE(text.find(path), std::string::npos) << text;
             EXPECT_NE(text.find("既定で始めます。選び直してください。"), std::string::npos) << text;
             EXPECT_NE(text.find(std::string(f.Name) + ".unreadable"), std::string::npos) << text;
-            EXPECT_NE(text.find(want == THandOverFault::Damaged ? "を読めません" : "ありえない値"), std::string::npos)
+            EXPECT_NE(text.find(want == THandOverFault::Impossible ? "ありえない値" : "を読めません"), std::string::npos)
                 << text;
+            if (want == THandOverFault::WrongCount) {
+                EXPECT_NE(text.find("4 行のはずが"), std::string::npos) << text;
+            }
 
             ASSERT_TRUE(SetDamagedHandOverAside(path, f.Kind, Zone));
             EXPECT_FALSE(std::filesystem::exists(path));

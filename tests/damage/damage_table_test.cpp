@@ -365,6 +365,17 @@ const std::vector<TRow> Rows{
      TCommand{"click:Button41", ""}},
 };
 
+/// The rows of files whose values are taken by the position of their line (a fixed number of
+/// lines or values): they also get the kinds of a line repeated and a line lost.
+const std::set<std::string> ReadByPosition{
+    "TimeTableSettings", "FourPillarsTexts", "LunarMonths", "LunarMonthsZiwei", "SolarTerms", "NineStarSettings",
+    "ZiweiColours", "SukuyoSettings", "FourPillarsColours", "FourPillarsColourNames", "HoroscopeSlotNames",
+    "CompatibilitySlotNames", "SmallHandOver", "TimeTablePlace", "SabianTexts", "FixedStars", "HintPlanets",
+    "HintPointInHouse", "HintHouses", "HintAspects", "SettingsZoneRegions",
+};
+
+bool IsReadByPosition(const TRow& row) { return ReadByPosition.count(row.Name) > 0; }
+
 // ---- the damage kinds (the columns) ---------------------------------------------------------------
 
 std::optional<TBytes> Utf16(const TBytes& bytes)
@@ -482,6 +493,26 @@ std::optional<TBytes> Inside(const TRow& row, const TBytes& b, const std::functi
     return any ? std::optional<TBytes>(d) : std::nullopt;
 }
 
+/// The first line of a file read by position written twice (a last line without its line end
+/// gets one in between).
+std::optional<TBytes> LineRepeated(const TRow& row, const TBytes& b)
+{
+    if (!IsReadByPosition(row) || b.empty()) return std::nullopt;
+    const size_t end = b.find('\n');
+    if (end == std::string::npos) return b + "\r\n" + b;
+    return b.substr(0, end + 1) + b;
+}
+
+/// A file read by position without its second line (without its first where it has one line).
+std::optional<TBytes> LineLost(const TRow& row, const TBytes& b)
+{
+    if (!IsReadByPosition(row)) return std::nullopt;
+    const size_t first = b.find('\n');
+    if (first == std::string::npos || first + 1 >= b.size()) return std::nullopt;
+    const size_t second = b.find('\n', first + 1);
+    return b.substr(0, first + 1) + (second == std::string::npos ? TBytes() : b.substr(second + 1));
+}
+
 /// How a case puts the damaged file in place: its bytes written, an empty folder of its name in
 /// place of the file, or its bytes that the program may not read (mode 000; the probe then runs
 /// without the right to read them, see DropReadRights).
@@ -531,6 +562,10 @@ const std::vector<TDamage> Damages{
     {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }, AsBytes, true, true},
     {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder, false, true},
     {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable, false, true},
+    // a line written twice or lost, in a file read by position: every value after it would be
+    // taken in the place of another
+    {"a repeated line", [](const TRow& row, const TBytes& b) { return LineRepeated(row, b); }},
+    {"a missing line", [](const TRow& row, const TBytes& b) { return LineLost(row, b); }},
 };
 
 // ---- installations and probe runs ---------------------------------------------------------------

@@ -226,6 +226,20 @@ TEST(LunarMonthTable, MatchesPublishedModernYears)
     }
 }
 
+/// A table file of the installation's 600 lines (one a lunar year): the values given, in lines of
+/// the lengths given in turn, then lines of one length of 30 days.
+std::string TableOfLines(const std::vector<std::string>& values, const std::vector<size_t>& perLine = {12})
+{
+    std::string text;
+    size_t next = 0;
+    for (size_t line = 0; line < 600; ++line) {
+        const size_t n = next < values.size() ? perLine[line % perLine.size()] : 1;
+        for (size_t i = 0; i < n; ++i, ++next) text += (i ? "  " : "") + (next < values.size() ? values[next] : std::string("30"));
+        text += "\r\n";
+    }
+    return text;
+}
+
 class LunarMonthTableRead : public ::testing::Test {
 protected:
     std::string Path = (std::filesystem::temp_directory_path() / (std::string("lunar_month_table_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat")).string();
@@ -238,10 +252,9 @@ protected:
 
 TEST_F(LunarMonthTableRead, ReadsTheFirst3801ValuesOverAnyLineBreaks)
 {
-    std::ostringstream text;
-    for (int32_t i = 0; i < 3805; ++i) text << (i % 13 == 5 ? 0 : 29 + i % 2) << (i % 7 == 6 ? "\r\n" : "  ");
-    text << "\r\n";  // the writer ends its last line as well (a file without is cut short)
-    Write(text.str());
+    std::vector<std::string> values;
+    for (int32_t i = 0; i < 3805; ++i) values.push_back(std::to_string(i % 13 == 5 ? 0 : 29 + i % 2));
+    Write(TableOfLines(values, {7, 1, 13, 9, 12, 14}));
     std::array<int32_t, 3801> table{};
     ASSERT_EQ(::TEV64vmqxcommB2::LunarMonthTableRead(Path, table), 0);
     EXPECT_EQ(table[0], 29);
@@ -271,8 +284,9 @@ TEST_F(LunarMonthTableRead, RefusesShortMalformedAndMissingFilesAndKeepsTheTable
 // value, so whatever stood after it was never looked at.
 TEST_F(LunarMonthTableRead, DamagedBytesAreRefusedByTheTextRuleBeforeTheyAreParsed)
 {
-    std::string whole;
-    for (int32_t i = 0; i < 3801; ++i) whole += i % 2 == 0 ? "29\r\n" : "30\r\n";
+    std::vector<std::string> values;
+    for (int32_t i = 0; i < 3801; ++i) values.push_back(i % 2 == 0 ? "29" : "30");
+    const std::string whole = TableOfLines(values);
     std::string utf16;
     for (const char c : whole) utf16 += std::string{c, '\0'};
     const struct {
@@ -314,8 +328,7 @@ TEST(LunarMonthTableInstalled, TheDialogsReadTheInstalledTable)
 
 TEST_F(LunarMonthTableRead, ARefusedFileIsToldWithItsCauseAndWhatToDo)
 {
-    std::ostringstream shortText;
-    for (int32_t i = 0; i < 3800; ++i) shortText << "30\r\n";
+    const std::string shortText = TableOfLines({}, {1});  // 600 values on the 600 lines
     const struct {
         const char* Name;
         const char* Bytes;  // nullptr: a folder under the name; "missing": no file
@@ -326,8 +339,9 @@ TEST_F(LunarMonthTableRead, ARefusedFileIsToldWithItsCauseAndWhatToDo)
         {"folder", nullptr, "", "（ファイルではなくフォルダです）。その名前のフォルダを"},
         {"empty", "", "", "（空のファイルです）。"},
         {"UTF-16", "text", std::string("2\0" "9\0 \0" "3\0" "0\0\r\0\n\0", 14), "UTF-16 で保存されています"},
-        {"too few values", "text", shortText.str(), "（数値でない値があるか、値が足りません）。"},
-        {"a letter", "text", "29 30 x 29\r\n", "（数値でない値があるか、値が足りません）。"},
+        {"too few values", "text", shortText, "（数値でない値があるか、値が足りません）。"},
+        {"a letter", "text", TableOfLines({"29", "30", "x", "29"}), "（数値でない値があるか、値が足りません）。"},
+        {"a year repeated", "text", shortText + "30\r\n", "（行が多すぎます（このファイルは 600 行のはずが 601 行あります。"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -75,7 +75,7 @@ protected:
 
 TEST_F(GeoreferenceRead, ReadsFourNumbersOverAnyWhiteSpace)
 {
-    Write("322.5\t200\r\n1.79 1.79e0 and anything after\r\n");
+    Write("322.5\t200\r\n1.79 1.79e0\r\n");
     TGeoreference geo;
     ASSERT_EQ(::TEV64vmqxcommD2::GeoreferenceRead(Path, geo), 0);
     EXPECT_EQ(geo.mapPX, 322.5);
@@ -90,6 +90,10 @@ TEST_F(GeoreferenceRead, RefusesMissingShortMalformedAndZeroScaleFilesAndKeepsTh
     struct TCase { const char* Name; const char* Text; };
     constexpr TCase cases[] = {
         {"three numbers", "1 2 3\r\n"},
+        // each value is taken by its place: with one repeated the scale would be the origin's
+        {"a value repeated", "322.5 322.5 200 1.79 1.79\r\n"},
+        {"a line repeated", "322.5 200 1.79 1.79\r\n322.5 200 1.79 1.79\r\n"},
+        {"a word after the values", "322.5 200 1.79 1.79 and anything after\r\n"},
         {"a word", "1 2 x 4\r\n"},
         {"zero longitude scale", "1 2 0 4\r\n"},
         {"zero latitude scale", "1 2 3 0\r\n"},

@@ -28,6 +28,19 @@ inline void WriteBytes(const std::string& path, const std::string& bytes)
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
 }
 
+/// A lunar month table laid out as the installation's writer lays it: the values given first,
+/// then lengths of 30 days, twelve to a line on its LunarMonthTableLines lines (CR LF).
+inline std::string MonthTableText(const std::vector<std::string>& values)
+{
+    std::string text;
+    size_t next = 0;
+    for (size_t line = 0; line < 600; ++line) {
+        for (size_t i = 0; i < 12; ++i, ++next) text += (i ? " " : "") + (next < values.size() ? values[next] : std::string("30"));
+        text += "\r\n";
+    }
+    return text;
+}
+
 struct TTableDamage {
     std::string Name;
     std::string Bytes;

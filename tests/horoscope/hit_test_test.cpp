@@ -204,19 +204,25 @@ TEST_F(SabianLinesTest, FirstTwoLinesOfTheDegreesGroupTrimmed)
     }
 }
 
-TEST_F(SabianLinesTest, ShortFileGivesEmptyLinesAndMissingFileThrows)
+// The texts are taken by their place: a file of other than 360 groups (a group or a line lost
+// or repeated) would give later degrees the image of another, and is refused with its count.
+TEST_F(SabianLinesTest, ShortFileIsRefusedAndMissingFileThrows)
 {
     WriteGroups("sabian.txt", 10);
     std::string first = "stale", second = "stale";
-    SabianGroupLines(Dir + "sabian.txt", 200, first, second);
-    EXPECT_EQ(first, "");
-    EXPECT_EQ(second, "");
+    try {
+        SabianGroupLines(Dir + "sabian.txt", 3, first, second);
+        ADD_FAILURE() << "read";
+    } catch (const rtl::EInOutError& e) {
+        EXPECT_NE(std::string(e.what()).find("2880 行のはずが 80 行"), std::string::npos) << e.what();
+    }
+    EXPECT_EQ(first, "stale");
     EXPECT_THROW(SabianGroupLines(Dir + "none.txt", 3, first, second), rtl::EInOutError);
 }
 
 TEST_F(SabianLinesTest, LanguageFileBeforeTheTextFile)
 {
-    WriteGroups("sabian.txt", 1);
+    WriteGroups("sabian.txt", 360);
     EXPECT_EQ(SabianFilePath(Dir, "jpn"), Dir + "sabian.txt");
     EXPECT_EQ(SabianFilePath(Dir, ""), Dir + "sabian.txt");
     WriteGroups("sabian.jpn", 1);

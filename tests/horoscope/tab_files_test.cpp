@@ -9,6 +9,10 @@
 #include <string>
 #include <tuple>
 #include <vector>
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "horoscope/chart/tab_files.h"
 #include "horoscope/chart/tabs.h"
@@ -784,7 +788,59 @@ TEST_F(TabFilesTest, StartupFileIsCreatedWhenMissing)
     EXPECT_FALSE(SyunbuntenTimeStored);  // start-up then sets its default epoch
 
     BaseSettei.SYSTEMDAT = Dir + "/no such folder/";
-    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileIoError);  // reported, never thrown
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileNotMade);  // reported, never thrown
+    const std::string text = TabFileProblemText(StartupFilePath(), TabFileNotMade, TTabFileRead::AtStart);
+    EXPECT_NE(text.find("フォルダがありません"), std::string::npos) << text;
+}
+
+// A start-up file that is not there and cannot be made (the system-data folder read-only to a
+// user who is not root) is a save that failed: the message names the folder that cannot be
+// written and why, and never says that the file could not be read.
+TEST_F(TabFilesTest, StartupFileThatCannotBeMadeNamesTheFolderNotAFailedRead)
+{
+    const fs::path sys = fs::path(Dir) / "sysTEV64";
+    fs::create_directories(sys);
+    BaseSettei.SYSTEMDAT = sys.string() + "/";
+    fs::permissions(sys, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    int pipeEnds[2];
+    ASSERT_EQ(::pipe(pipeEnds), 0);
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeEnds[0]);
+        // Root writes into any folder: without that right it stands for a user who is not root.
+        if (::geteuid() == 0) {
+            __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+            __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+            if (::syscall(SYS_capget, &header, data) != 0) ::_exit(2);
+            for (const int right : {CAP_DAC_OVERRIDE, CAP_DAC_READ_SEARCH}) {
+                data[CAP_TO_INDEX(right)].effective &= ~CAP_TO_MASK(right);
+                data[CAP_TO_INDEX(right)].permitted &= ~CAP_TO_MASK(right);
+            }
+            if (::syscall(SYS_capset, &header, data) != 0) ::_exit(2);
+        }
+        const int32_t result = ReadStartupHoroscopeData();
+        const std::string text =
+            std::to_string(result) + "\n" + TabFileProblemText(StartupFilePath(), result, TTabFileRead::AtStart);
+        (void)!::write(pipeEnds[1], text.data(), text.size());
+        ::_exit(0);
+    }
+    ::close(pipeEnds[1]);
+    std::string got;
+    char buf[4096];
+    for (ssize_t n; (n = ::read(pipeEnds[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<size_t>(n));
+    ::close(pipeEnds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    fs::permissions(sys, fs::perms::owner_all);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop root's rights";
+    EXPECT_EQ(got.substr(0, got.find('\n')), std::to_string(TabFileNotMade));
+    const std::string text = got.substr(got.find('\n') + 1);
+    EXPECT_EQ(text.find("読み込みに失敗"), std::string::npos) << text;
+    EXPECT_NE(text.find(sys.string() + " に書き込めません"), std::string::npos) << text;
+    EXPECT_NE(text.find("書き込みの権限がありません"), std::string::npos) << text;
+    EXPECT_NE(text.find("権限を確かめてください"), std::string::npos) << text;
+    EXPECT_FALSE(fs::exists(sys / "TEV64startupKZ.hD"));
 }
 
 TEST_F(TabFilesTest, ClearStartupFile)

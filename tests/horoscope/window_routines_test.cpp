@@ -216,10 +216,17 @@ protected:
 };
 
 // Two degrees of eight lines; the first line carries the seven-character heading "【見出し語】　".
-const std::vector<std::string> SabianFixture = {
+/// A Sabian file of its 360 groups of eight lines: the given lines first, then empty ones.
+std::vector<std::string> SabianFile(std::vector<std::string> lines)
+{
+    lines.resize(360 * 8);
+    return lines;
+}
+
+const std::vector<std::string> SabianFixture = SabianFile({
     "ARI01【見出し語】　水から", "  女性が  ", "現れる", "", "", "", "", " 。",
     "ARI02【見出し語】　笑う", "喜劇役者", "", "", "", "", "", "",
-};
+});
 
 TEST_F(SabianTest, JoinsEightTrimmedLinesAndDropsTheHeading)
 {
@@ -228,14 +235,14 @@ TEST_F(SabianTest, JoinsEightTrimmedLinesAndDropsTheHeading)
     SabiantxtFileRead();
     EXPECT_EQ(sabiantxt[0], "ARI01水から女性が現れる。");
     EXPECT_EQ(sabiantxt[1], "ARI02笑う喜劇役者");
-    EXPECT_EQ(sabiantxt[5], "");  // a short file leaves the remaining degrees empty
+    EXPECT_EQ(sabiantxt[5], "");  // empty groups leave their degrees empty
     EXPECT_EQ(sabiantxt[359], "");
 }
 
 TEST_F(SabianTest, LanguageFileComesFirst)
 {
     rtl::WriteAllLinesAtomic(Dir + "/sabian.txt", SabianFixture);
-    rtl::WriteAllLinesAtomic(Dir + "/sabian.jpn", {"JPN01_______text"});
+    rtl::WriteAllLinesAtomic(Dir + "/sabian.jpn", SabianFile({"JPN01_______text"}));
     SabiantxtFileRead();
     EXPECT_EQ(sabiantxt[0], "JPN01text");
     EXPECT_EQ(sabiantxt[1], "");

@@ -34,9 +34,9 @@ LanguageDataString LanguageCommon, LanguageOwn;
 TTimeAspSettei Settei = DefaultTimeAspSettei();
 bool SetteiHeldBack = false;
 
-std::string UnreadableSetteiText(const std::string& path, const std::string& aside)
+std::string UnreadableSetteiText(const std::string& path, const std::string& aside, const std::string& cause)
 {
-    return "設定ファイル " + path + " を読めませんでした（空のファイルか、形式の違うファイルです）。既定の設定で動作します。" +
+    return "設定ファイル " + path + " を読めませんでした（" + cause + "）。既定の設定で動作します。" +
            (aside.empty() ? std::string("元のファイルはそのまま残し、終了時にも書き換えません。")
                           : "元のファイルは " + aside + " に名前を変えて残しました。");
 }
@@ -453,12 +453,12 @@ void TForm1::TimeAspSetteiRead()
     // The stored equinox choice comes back in the window: it is the mode the positions use.
     const std::string setteiPath = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
     SetteiHeldBack = false;
-    if (TimeAspSetteiReadFile(setteiPath, Settei) == SetteiUnreadable) {
+    if (std::string cause; TimeAspSetteiReadFile(setteiPath, Settei, &cause) == SetteiUnreadable) {
         // Nothing of it was taken: the window runs on the settings it had (the defaults at the
         // start) and the user's file is not written over: moved aside, or left alone.
         const std::string aside = rtl::MoveAside(setteiPath);
         SetteiHeldBack = aside.empty();
-        vcl::ShowMessage(UnreadableSetteiText(setteiPath, aside));
+        vcl::ShowMessage(UnreadableSetteiText(setteiPath, aside, cause));
     }
     SetEdit(Edit1, Settei.PeriodStart);
     SetEdit(Edit2, Settei.PeriodEnd);

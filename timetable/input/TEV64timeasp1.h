@@ -32,7 +32,8 @@ extern TTimeAspSettei Settei;
 extern bool SetteiHeldBack;
 /// The message for a settings file at path that could not be read at all; aside is where it was
 /// moved (empty: it is kept as it is).
-[[nodiscard]] std::string UnreadableSetteiText(const std::string& path, const std::string& aside);
+[[nodiscard]] std::string UnreadableSetteiText(const std::string& path, const std::string& aside,
+                                               const std::string& cause = "空のファイルか、形式の違うファイルです");
 /// Output resolution 0..7 (5-minute, 6 minutes, 7 seconds); not saved.
 extern uint8_t Resolution;
 /// The person (record 0) and every person of the hand-over file (more than one: a group).

@@ -5,6 +5,7 @@
 
 #include "core/coordinates.h"
 #include "core/home_place.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -156,47 +157,60 @@ std::vector<std::string> TimeAspSetteiLines(const TTimeAspSettei& s)
     return lines;
 }
 
-int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei)
+int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei, std::string* cause)
 {
+    const auto unreadable = [cause](std::string why) {
+        if (cause) *cause = std::move(why);
+        return SetteiUnreadable;
+    };
+    const std::string otherForm = "空のファイルか、形式の違うファイルです";
     if (!rtl::FileExists(path)) return SetteiMissing;
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     const int32_t io = rtl::IOResult();
-    if (io != 0 && lines.empty()) return SetteiUnreadable;
+    if (io != 0 && lines.empty()) return unreadable(otherForm);
 
-    // Fields go straight into settei as they are read: a failure keeps what came before it.
+    // Fields are read in turn: a failure keeps what came before it.
+    TTimeAspSettei read = settei;
     TFieldReader in(lines);
     for (int32_t r = 0; r < PointRows; ++r) {
         in.Line(static_cast<size_t>(r));
-        for (int32_t p = 0; p < 24; ++p) in.Int(settei.Points[r][p], 0, 1);
+        for (int32_t p = 0; p < 24; ++p) in.Int(read.Points[r][p], 0, 1);
     }
     for (int32_t k = 0; k < PairKinds; ++k) {
         in.Line(static_cast<size_t>(5 + k));
-        for (int32_t a = 0; a < AspectColumns; ++a) in.Int(settei.Aspects[k][a], 0, 1);
+        for (int32_t a = 0; a < AspectColumns; ++a) in.Int(read.Aspects[k][a], 0, 1);
     }
     in.Line(19);
-    in.Int(settei.Ingress, 0, 1);
-    in.Int(settei.FileOut, 0, 1);
-    in.Int(settei.ShortForm, 0, 1);
-    in.Int(settei.Method, 0, 9);
-    in.Int(settei.Bunten, 0, 4);
-    in.Int(settei.NodeMode, 0, 2);
-    in.Int(settei.Parallax, 0, 1);
+    in.Int(read.Ingress, 0, 1);
+    in.Int(read.FileOut, 0, 1);
+    in.Int(read.ShortForm, 0, 1);
+    in.Int(read.Method, 0, 9);
+    in.Int(read.Bunten, 0, 4);
+    in.Int(read.NodeMode, 0, 2);
+    in.Int(read.Parallax, 0, 1);
     // The fixed epoch is a moment the calendars can show.
-    in.Int(settei.EquinoxX, TEV64vmqxcommA1::FirstCalendarMoment, TEV64vmqxcommA1::LastCalendarMoment);
-    in.Int(settei.UserSign, 0, 12);
-    in.Float(settei.UserDegree, 0, 30);
-    in.Float(settei.HN, 0, 1000);
-    in.Int(settei.HNKind, 0, 1);
-    in.Int(settei.Dh, -1, 23);
-    in.Text(20, settei.PeriodStart);
-    in.Text(21, settei.PeriodEnd);
-    in.Text(22, settei.OutputName);
+    in.Int(read.EquinoxX, TEV64vmqxcommA1::FirstCalendarMoment, TEV64vmqxcommA1::LastCalendarMoment);
+    in.Int(read.UserSign, 0, 12);
+    in.Float(read.UserDegree, 0, 30);
+    in.Float(read.HN, 0, 1000);
+    in.Int(read.HNKind, 0, 1);
+    in.Int(read.Dh, -1, 23);
+    in.Text(20, read.PeriodStart);
+    in.Text(21, read.PeriodEnd);
+    in.Text(22, read.OutputName);
     in.Line(23);
-    in.Int(settei.PeriodMode, 0, 1);
+    in.Int(read.PeriodMode, 0, 1);
     in.Line(24);
-    in.Int(settei.OrbOption, 0, 1);
-    in.Float(settei.Orb, 0, 3);
-    if (!in.AnyTaken()) return SetteiUnreadable;  // not even the first number: no settings file
+    in.Int(read.OrbOption, 0, 1);
+    in.Float(read.Orb, 0, 3);
+    if (!in.AnyTaken()) return unreadable(otherForm);  // not even the first number: no settings file
+    // Every field is taken by its line: a line repeated or lost would tick other points and
+    // options and take a date for the file name, so such a file is taken not at all.
+    if (std::string count =
+            TEV64vmqxcommA1::CountCause(lines.size(), TimeAspSetteiLineCount, TEV64vmqxcommA1::TCounted::Lines);
+        !count.empty())
+        return unreadable(std::move(count));
+    settei = read;
     return in.Ok() && io == 0 ? SetteiRead : SetteiIncomplete;
 }
 

@@ -53,6 +53,9 @@ struct TTimeAspSettei {
 /// The 25 lines of the settings file (UTF-8, without line ends).
 [[nodiscard]] std::vector<std::string> TimeAspSetteiLines(const TTimeAspSettei& settei);
 
+/// The lines of the settings file.
+inline constexpr size_t TimeAspSetteiLineCount = 25;
+
 /// Results of TimeAspSetteiReadFile.
 enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2, SetteiUnreadable = 3 };
 
@@ -61,10 +64,14 @@ enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2, Settei
 /// a sign beyond 12, an orb beyond 3 degrees, ...): the fields read before keep their new values,
 /// that field and the rest keep the values settei had. No message, no exception.
 /// @return SetteiRead; SetteiMissing when there is no file (settei unchanged);
-///         SetteiUnreadable when the file is there but cannot be read or its first number is not
-///         there (empty, other bytes, another encoding; settei unchanged);
+///         SetteiUnreadable when the file is there but cannot be read, its first number is not
+///         there (empty, other bytes, another encoding) or it holds another number of lines than
+///         TimeAspSetteiLineCount (a line repeated or lost would shift every later field into
+///         the place of another); settei unchanged, and cause (when given) says which in words
+///         without a full stop;
 ///         SetteiIncomplete when reading stopped later
-[[nodiscard]] int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei);
+[[nodiscard]] int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei,
+                                            std::string* cause = nullptr);
 /// Writes the settings file through a temporary file renamed over it, so a failed write leaves
 /// the previous file whole. @return 0 written; otherwise the input/output error code
 [[nodiscard]] int32_t TimeAspSetteiWriteFile(const std::string& path, const TTimeAspSettei& settei);

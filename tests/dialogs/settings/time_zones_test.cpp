@@ -83,12 +83,14 @@ TEST_F(ZoneTest, RegionNamesFromTheLanguagesFile)
     B1::Use92BaseSettei.SYSTEMDAT = Dir.Path + "sys/";
     B1::Use92BaseSettei.LANGUAGES = "jpn";
     TimeZoneDataS[5] = "stale";
-    Dir.WriteBytes("sys/langu/TEV64timezone.jpn", rtl::ToAnsi("ベーカー島\r\n米領サモア\r\n"));
-    B1::timezoneDataRead();
+    std::string lines = "ベーカー島\r\n米領サモア\r\n";
+    for (size_t k = 2; k < TimeZoneDataS.size(); ++k) lines += "\r\n";
+    Dir.WriteBytes("sys/langu/TEV64timezone.jpn", rtl::ToAnsi(lines));
+    EXPECT_EQ(B1::timezoneDataRead(), "");
     EXPECT_EQ(TimeZoneDataS[0], "ベーカー島");
     EXPECT_EQ(TimeZoneDataS[1], "米領サモア");
     EXPECT_EQ(TimeZoneDataS[2], "");
-    EXPECT_EQ(TimeZoneDataS[5], "");  // lines past the end are empty
+    EXPECT_EQ(TimeZoneDataS[5], "");  // empty lines give no regions
     EXPECT_EQ(rtl::IncludeTrailingSlash(rtl::GetCurrentDir()), Dir.Path);
 }
 
@@ -147,9 +149,19 @@ TEST_F(ZoneTest, SoundOrMissingRegionNamesFileHasNoFault)
 {
     B1::Use92BaseSettei.SYSTEMDAT = Dir.Path + "sys/";
     B1::Use92BaseSettei.LANGUAGES = "jpn";
-    Dir.WriteBytes("sys/langu/TEV64timezone.jpn", rtl::ToAnsi("ベーカー島\r\n"));  // fewer lines: the format allows it
+    // Each zone's regions are taken by their line: a file of fewer or more lines (one lost or
+    // repeated) would show later zones with the regions of another, and is named with its count.
+    std::string lines = "ベーカー島\r\n";
+    for (size_t k = 1; k < TimeZoneDataS.size(); ++k) lines += "\r\n";
+    Dir.WriteBytes("sys/langu/TEV64timezone.jpn", rtl::ToAnsi(lines));
     EXPECT_EQ(B1::timezoneDataRead(), "");
     EXPECT_EQ(TimeZoneDataS[0], "ベーカー島");
+    for (const std::string& bytes : {std::string("ベーカー島\r\n"), "ベーカー島\r\n" + lines}) {
+        Dir.WriteBytes("sys/langu/TEV64timezone.jpn", rtl::ToAnsi(bytes));
+        const std::string fault = B1::timezoneDataRead();
+        EXPECT_NE(fault.find("39 行のはずが"), std::string::npos) << fault;
+        EXPECT_EQ(TimeZoneDataS[0], "");
+    }
     B1::Use92BaseSettei.LANGUAGES = "eng";
     EXPECT_EQ(B1::timezoneDataRead(), "");
 }

@@ -105,7 +105,7 @@ TEST(ColorNameFile, FiveLinesWithDefaults)
     EXPECT_EQ(ColorSetNames, (std::array<std::string, 5>{"赤系", "", "夜", "印刷用", "設定５"}));
 
     WriteBytes(dir + "Sichucc.ivm", rtl::ToAnsi("朝\r\n昼\r\n"));
-    EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::CutShort);
+    EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::WrongCount);
     EXPECT_EQ(ColorSetNames, DefaultSetNames);
 
     std::filesystem::remove(dir + "Sichucc.ivm");

@@ -161,7 +161,7 @@ TEST_F(SangenSettei, TakesWhatItsWriterWritesAndRefusesDamageWhole)
     for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
     cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
     cases.push_back({"cut after the fifth line", intact.substr(0, intact.rfind("\r\n", intact.size() - 3) + 2),
-                     TOwnFileFault::CutShort});
+                     TOwnFileFault::WrongCount});
     cases.push_back({"longitude 99999999999", replaced("-135.500000", "99999999999"), TOwnFileFault::BadValue});
     cases.push_back({"longitude no number", replaced("-135.500000", "east"), TOwnFileFault::BadValue});
     cases.push_back({"longitude empty", replaced("-135.500000", ""), TOwnFileFault::BadValue});

@@ -95,7 +95,7 @@ TEST_F(SyukuFiles, SettingsTakeWhatTheWriterWritesAndRefuseDamageWhole)
     size_t i = 0;
     for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
     cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
-    cases.push_back({"only the colours", "    14745599\r\n     8388608\r\n", TOwnFileFault::CutShort});
+    cases.push_back({"only the colours", "    14745599\r\n     8388608\r\n", TOwnFileFault::WrongCount});
     cases.push_back({"background 99999999999", "99999999999\r\n     8388608\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
     cases.push_back({"colour past white", "    14745599\r\n    16777216\r\n 28\r\n 1\r\n", TOwnFileFault::BadValue});
     cases.push_back({"29 mansions", "    14745599\r\n     8388608\r\n 29\r\n 1\r\n", TOwnFileFault::BadValue});
@@ -113,10 +113,10 @@ TEST_F(SyukuFiles, SettingsTakeWhatTheWriterWritesAndRefuseDamageWhole)
 
 TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)
 {
-    std::string text;
-    for (int32_t i = 0; i < LunarMonthCount; ++i)
-        text += i == 3 ? "0 " : (i % 2 ? "29 " : "30\r\n");
-    text += "29 30 29\r\n";  // the table file runs on past the years read
+    std::vector<std::string> values;
+    for (int32_t i = 0; i < LunarMonthCount; ++i) values.push_back(i == 3 ? "0" : (i % 2 ? "29" : "30"));
+    values.insert(values.end(), {"29", "30", "29"});  // the table file runs on past the years read
+    const std::string text = eastasiantest::MonthTableText(values);
     TLunarMonthTable t{};
     SyukuMonthTableRead(Write("VMSQ%B.DAT", text), t);
     EXPECT_EQ(t[0], 30);
@@ -137,8 +137,9 @@ TEST_F(SyukuFiles, MonthTableNeedsAllItsValues)
 // table as it was. An empty table was told as cut short ("途中で終わって"), and so were zeros.
 TEST_F(SyukuFiles, DamagedMonthTableIsRefusedWithItsCause)
 {
-    std::string intact;
-    for (int32_t i = 0; i < LunarMonthCount; ++i) intact += i % 2 ? "29\r\n" : "30\r\n";
+    std::vector<std::string> values;
+    for (int32_t i = 0; i < LunarMonthCount; ++i) values.push_back(i % 2 ? "29" : "30");
+    const std::string intact = eastasiantest::MonthTableText(values);
     for (const eastasiantest::TTableDamage& d : eastasiantest::TableDamages(intact, false)) {
         SCOPED_TRACE(d.Name);
         const std::string path = (Dir / "VMSQ%B.DAT").string();

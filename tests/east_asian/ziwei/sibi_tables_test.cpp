@@ -164,8 +164,9 @@ TEST(TableFiles, MissingOrShortFilesThrowAndLeaveTheTable)
     }
     EXPECT_THROW(MonthTableRead((dir / "short.dat").string(), *table), rtl::EInOutError);
     {
-        std::ofstream f(dir / "bad.dat");
-        for (int i = 0; i < MonthTableSize; ++i) f << (i == 100 ? "x" : "30") << ' ';
+        std::vector<std::string> values(MonthTableSize, "30");
+        values[100] = "x";
+        eastasiantest::WriteBytes((dir / "bad.dat").string(), eastasiantest::MonthTableText(values));
     }
     EXPECT_THROW(MonthTableRead((dir / "bad.dat").string(), *table), rtl::EInOutError);
     // Numbers no month table holds: a 31-day month, a negative length, two leap markers in a
@@ -179,8 +180,9 @@ TEST(TableFiles, MissingOrShortFilesThrowAndLeaveTheTable)
     for (const auto& d : damaged) {
         SCOPED_TRACE(d.Name);
         {
-            std::ofstream f(dir / "odd.dat");
-            for (int i = 0; i < MonthTableSize; ++i) f << (i == d.Index ? d.Value : "30") << ' ';
+            std::vector<std::string> values(MonthTableSize, "30");
+            values[static_cast<size_t>(d.Index)] = d.Value;
+            eastasiantest::WriteBytes((dir / "odd.dat").string(), eastasiantest::MonthTableText(values));
         }
         try {
             MonthTableRead((dir / "odd.dat").string(), *table);
@@ -285,7 +287,7 @@ TEST(ColourFile, TakesWhatItsWriterWritesAndRefusesDamageWhole)
     size_t i = 0;
     for (const auto& d : testsupport::TextDamages(intact)) cases.push_back({d.Name, d.Bytes, textWant[i++]});
     cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TOwnFileFault::CutShort});
-    cases.push_back({"one line", "  16711680\r\n", TOwnFileFault::CutShort});
+    cases.push_back({"one line", "  16711680\r\n", TOwnFileFault::WrongCount});
     cases.push_back({"text colour 99999999999", "99999999999\r\n  14745599\r\n", TOwnFileFault::BadValue});
     cases.push_back({"background past white", "  16711680\r\n  16777216\r\n", TOwnFileFault::BadValue});
     cases.push_back({"negative", "        -1\r\n  14745599\r\n", TOwnFileFault::BadValue});

@@ -679,14 +679,19 @@ TEST_F(SettingsFolder, DamagedCaptionFilesAreNamedAndTheNumberedCaptionsStandIn)
             EXPECT_EQ(Messages[0].find(".unreadable") != std::string::npos, ours) << Messages[0];
         }
     }
-    // The whole file, and one of fewer lines, read without a word.
+    // One of fewer or more lines (a caption lost or repeated) would name the later slots with the
+    // captions of others: named with its count, the numbered captions stand in.
     fs::remove(Path("horo3tc.ini"));
-    settings_test::WriteBytes(Path("TEV64horoKZc.ivm"), whole.substr(0, whole.find('\n') + 1));
-    Messages.clear();
-    EXPECT_EQ(st::Dhoro3nptInsCaptionRead(), 0);
-    EXPECT_EQ(cs::nptInsCaption[0], "星の設定 0");
-    EXPECT_EQ(cs::nptInsCaption[1], "");
-    EXPECT_TRUE(Messages.empty());
+    for (const std::string& bytes : {whole.substr(0, whole.find('\n') + 1), whole.substr(0, whole.find('\n') + 1) + whole}) {
+        settings_test::WriteBytes(Path("TEV64horoKZc.ivm"), bytes);
+        Messages.clear();
+        EXPECT_NE(st::Dhoro3nptInsCaptionRead(), 0);
+        EXPECT_EQ(cs::nptInsCaption[0], "設定00");
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find("行の数が書かれたときと違います"), std::string::npos) << Messages[0];
+        EXPECT_EQ(settings_test::ReadBytes(Path("TEV64horoKZc.ivm") + ".unreadable"), bytes);
+        fs::remove(Path("TEV64horoKZc.ivm") + ".unreadable");
+    }
 }
 
 TEST_F(SettingsFolder, CaptionWriteFailureIsReportedByName)

@@ -60,7 +60,8 @@ TEST(ReadFixedStars, WholeShortAndMissingCatalogues)
     };
     const Row rows[] = {
         {"a whole catalogue", true, Records(111), 111, true},
-        {"lines after the 111th record are ignored", true, Records(113) + "junk\r\n", 111, true},
+        // (a line repeated would shift every value after it: the catalogue has its lines or none)
+        {"lines after the 111th record refuse the file", true, Records(113) + "junk\r\n", 0, false},
         {"a short catalogue keeps the whole records before its end", true, Records(3), 3, false},
         {"a record cut off inside is dropped, not filled with zeros", true, Records(3) + "3.25\r\n-3.5\r\n0.04\r\n", 3, false},
         {"LF line ends read as well", true, [] {
@@ -174,7 +175,9 @@ TEST(ReadFixedStars, DamagedCataloguesGiveNoStarFromTheDamage)
     cases.push_back({"cut to 10 bytes", intact.substr(0, 10), TFixedStarFault::CutShort, 0});
     // four letters of the name of record 3 ("Alph"): its numbers are whole, the record is not
     cases.push_back({"cut inside a name", intact.substr(0, LineStart(intact, 14) + 4), TFixedStarFault::CutShort, 2});
-    cases.push_back({"nothing after the 111th record counts", intact + "junk\r\n1e99\r\n", TFixedStarFault::None, 111});
+    cases.push_back({"lines after the 111th record", intact + "junk\r\n1e99\r\n", TFixedStarFault::WrongCount, 0, 557});
+    cases.push_back({"the first line repeated", intact.substr(0, intact.find('\n') + 1) + intact, TFixedStarFault::WrongCount,
+                     0, 556});
     // Values no star has: the catalogue ends before the record that holds one.
     const struct {
         const char* Name;

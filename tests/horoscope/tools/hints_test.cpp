@@ -177,6 +177,9 @@ TEST_F(HintFileTest, DamagedOrMissingHintFilesAreNamed)
         std::vector<damaged_text::TDamage> kinds = damaged_text::Kinds();
         kinds.push_back({"cut after its first line", [](const std::string& w) { return w.substr(0, w.find('\n') + 1); },
                          damaged_text::CutCause});
+        // (the texts are taken by their place: a line repeated is told with the counts)
+        kinds.push_back({"the first line repeated",
+                         [](const std::string& w) { return w.substr(0, w.find('\n') + 1) + w; }, "行が多すぎます（このファイルは "});
         for (const damaged_text::TDamage& d : kinds) {
             SCOPED_TRACE(d.Name);
             damaged_text::WriteBytes(Dir + f.File, d.Make(whole));

@@ -888,6 +888,40 @@ TEST_F(InputWindow, UnreadableSettingsFileIsNamedAndNotWrittenOver)
     EXPECT_NE(m[0].find(Dir + "sysTEV/" + TimeAspSetteiFileName), std::string::npos) << m[0];
 }
 
+// The settings file with its first line repeated had ticked other points, VM progression, 視差 and
+// ﾌｧｲﾙ出力, taken the period's end as the file name, and been written over with that at closing:
+// it is named with the count of its lines, the window runs on the defaults, and the file is kept
+// whole beside itself, not written over.
+TEST_F(InputWindow, ASettingsFileWithALineRepeatedIsNamedAndNotWrittenOver)
+{
+    const std::string file = Dir + "sys/" + TimeAspSetteiFileName;
+    TTimeAspSettei stored = DefaultTimeAspSettei();
+    stored.PeriodStart = "20261201";
+    stored.PeriodEnd = "20261215";
+    ASSERT_EQ(TimeAspSetteiWriteFile(file, stored), 0);
+    const std::string intact = ReadBytes(file);
+    const std::string bytes = intact.substr(0, intact.find('\n') + 1) + intact;
+    WriteBytes(file, bytes);
+    delete Form;
+    Settei = DefaultTimeAspSettei();
+    Dialogs->Requests.clear();
+    Form = new TForm1(nullptr);
+    Form->FreeResultWindow = false;
+    Form->StartUp(Dir);
+    vcltest::ShowForm(Form);
+    std::vector<std::string> m;
+    for (const vcl::TDialogRequest& r : Dialogs->Requests)
+        if (r.Kind == vcl::dkMessage) m.push_back(r.Text);
+    ASSERT_EQ(m.size(), 1u);
+    EXPECT_NE(m[0].find(file), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("25 行のはずが 26 行"), std::string::npos) << m[0];
+    EXPECT_EQ(Settei.Points, DefaultTimeAspSettei().Points);
+    EXPECT_EQ(Settei.OutputName, DefaultTimeAspSettei().OutputName);
+    EXPECT_EQ(ReadBytes(file + ".unreadable"), bytes);
+    Form->Close();
+    EXPECT_EQ(ReadBytes(file + ".unreadable"), bytes) << "the refused file is kept as it was";
+}
+
 std::vector<std::string> MessagesOf(vcltest::TDialogScript& dialogs)
 {
     std::vector<std::string> m;

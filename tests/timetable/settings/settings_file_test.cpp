@@ -199,13 +199,6 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
              EXPECT_EQ(s.Points[0][1], prior.Points[0][1]);
              EXPECT_EQ(s.Points[1], prior.Points[1]);
          }},
-        {"file cut after the aspect rows",
-         [](TLines& l) { l.resize(19); },
-         [&](const TTimeAspSettei& s) {
-             EXPECT_EQ(s.Aspects, written.Aspects);
-             EXPECT_EQ(s.Ingress, prior.Ingress);
-             EXPECT_EQ(s.PeriodStart, prior.PeriodStart);
-         }},
         {"method 12",
          [](TLines& l) { l[19].replace(9, 2, "12"); },
          [&](const TTimeAspSettei& s) {
@@ -234,14 +227,6 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
              EXPECT_EQ(s.UserDegree, written.UserDegree);
              EXPECT_EQ(s.HN, prior.HN);
          }},
-        {"text lines missing",
-         [](TLines& l) { l.resize(21); },
-         [&](const TTimeAspSettei& s) {
-             EXPECT_EQ(s.PeriodStart, written.PeriodStart);
-             EXPECT_EQ(s.PeriodEnd, prior.PeriodEnd);
-             EXPECT_EQ(s.OutputName, prior.OutputName);
-             EXPECT_EQ(s.PeriodMode, prior.PeriodMode);
-         }},
         {"orb 9 degrees",
          [](TLines& l) { l[24] = " 1 9.0000"; },
          [&](const TTimeAspSettei& s) {
@@ -265,6 +250,19 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
         EXPECT_EQ(TimeAspSetteiReadFile(Path("bad.ivm"), s), SetteiIncomplete) << c.Name;
         SCOPED_TRACE(c.Name);
         c.Check(s);
+    }
+    // A file cut at a line end has lost lines as a line lost inside it has, whose later fields
+    // would each be another's: nothing of it is taken.
+    for (const size_t kept : {19, 21}) {
+        TLines lines = good;
+        lines.resize(kept);
+        WriteBytes(Path("bad.ivm"), JoinLines(lines));
+        TTimeAspSettei s = prior;
+        std::string cause;
+        EXPECT_EQ(TimeAspSetteiReadFile(Path("bad.ivm"), s, &cause), SetteiUnreadable);
+        EXPECT_EQ(s.Aspects, prior.Aspects);
+        EXPECT_EQ(s.PeriodStart, prior.PeriodStart);
+        EXPECT_NE(cause.find("25 行のはずが " + std::to_string(kept) + " 行"), std::string::npos) << cause;
     }
 
     TTimeAspSettei s = written;
