@@ -463,7 +463,7 @@ TEST_F(SichuWindow, ColourEditorButtonsAndRegistration)
 TEST_F(SichuWindow, ColourSetItemsChooseTheirSet)
 {
     ColorSet = {1, 2, 3, 4, 5, 6};
-    ASSERT_TRUE(ColorSetSave(SichuSettei.SYSTEMDAT, 4));
+    ASSERT_EQ(ColorSetSave(SichuSettei.SYSTEMDAT, 4), "");
     form->N13Click(form);
     EXPECT_EQ(ColorSetNo, 4);
     EXPECT_TRUE(form->SetItems[4]->Checked);
