@@ -91,8 +91,11 @@ int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
 void SetteiWrite()
 {
     ProgramFolderCurrent();
-    if (SetteiWriteTo(CurrentDirP, Use92BaseSettei) != 0)
-        ShowMessage("\"" + CurrentDirP + "\" " + LanguageDataStr[39]);
+    if (SetteiWriteTo(CurrentDirP, Use92BaseSettei) != 0) {
+        const std::string path = rtl::IncludeTrailingSlash(CurrentDirP) + TEV64vmqxcommA1::BaseSettingsFileName;
+        ShowMessage("\"" + CurrentDirP + "\" " + LanguageDataStr[39] + "\n" +
+                    rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));
+    }
     ProgramFolderCurrent();
 }
 

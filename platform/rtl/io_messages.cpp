@@ -139,6 +139,13 @@ TUnwritable TakeLastUnwritable() noexcept
     return kind;
 }
 
+TUnwritable FailedWriteOf(const std::string& path)
+{
+    if (const TUnwritable noted = TakeLastUnwritable(); noted != TUnwritable::None)
+        return noted;
+    return UnwritableOf(EIO, path);
+}
+
 void NoteUnwritable(TUnwritable kind) noexcept
 {
     LastUnwritable = kind;

@@ -65,6 +65,9 @@ enum class TUnwritable : uint8_t {
 /// The kind of the last failed write of this thread (a text file's open, write or close, an
 /// atomic write), for writers that learn only of a failure code; None after it is taken.
 [[nodiscard]] TUnwritable TakeLastUnwritable() noexcept;
+/// The kind of the failed write of path just reported by a step that gives only a code: the kind
+/// its step noted (TakeLastUnwritable), else what a look at the path finds (Other at least).
+[[nodiscard]] TUnwritable FailedWriteOf(const std::string& path);
 /// Notes the kind of a failed write for TakeLastUnwritable.
 void NoteUnwritable(TUnwritable kind) noexcept;
 

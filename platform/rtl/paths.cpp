@@ -389,6 +389,7 @@ int32_t WriteFileAtomic(std::string_view path, std::string_view bytes, TUnwritab
 {
     if (why != nullptr)
         *why = TUnwritable::None;
+    NoteUnwritable(TUnwritable::None);  // (what an earlier write noted is no part of this one)
     const std::string named = ResolvePathForWrite(path);
     // A folder or a read-only file under the name is the user's: a rename would replace it.
     if (const TUnwritable seen = UnwritableAt(named); seen == TUnwritable::Folder || seen == TUnwritable::ReadOnlyFile) {

@@ -97,6 +97,7 @@ void TTextFile::OpenForWrite(const char* how, bool atomic)
     }
     Open = TOpen::None;
     Unwritable = TUnwritable::None;
+    NoteUnwritable(TUnwritable::None);  // (what an earlier write noted is no part of this one)
     WriteErrno = 0;
     OpenedPath = ResolvePathForWrite(Path);
     // A folder or a read-only file under the name is the user's: it is neither replaced nor

@@ -45,6 +45,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
@@ -420,6 +421,18 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
     }
     if (auto* control = dynamic_cast<vcl::TControl*>(captioned)) {
         control->Click();
+        return true;
+    }
+    // A radio button of a group, by its caption: picked as a click picks it.
+    int item = -1;
+    auto* group = dynamic_cast<vcl::TRadioGroup*>(Find(form, [&name, &item](vcl::TComponent* x) {
+        auto* g = dynamic_cast<vcl::TRadioGroup*>(x);
+        for (int i = 0; g && i < g->Items->Count; ++i)
+            if (g->Items->Strings[i] == name) item = i;
+        return item >= 0;
+    }));
+    if (group && group->ButtonOf(item)) {
+        group->ButtonOf(item)->click();
         return true;
     }
     return false;
