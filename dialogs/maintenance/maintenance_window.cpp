@@ -379,7 +379,8 @@ bool TForm95::WriteCurrent()
     const int32_t code = NatalDataWrite(CurrentFile());
     if (code == NatalWriteDone)
         return true;
-    ErrorBox(code == NatalWriteIoError ? Text(117) : NatalDataWriteMessage);
+    // (a failed write: the window's words, then the file, its cause and what to do)
+    ErrorBox(code == NatalWriteIoError ? Text(117) + "\n" + NatalDataWriteMessage : NatalDataWriteMessage);
     return false;
 }
 

@@ -580,10 +580,7 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
 std::string TabFileWriteFailedText(const std::string& text, const std::string& path)
 {
     const std::string said = text.empty() ? std::string("ファイルの読み書きができませんでした") : text;
-    if (TEV64vmqxcommA1::IsTakenByOther(path))
-        return said + "\n" + path + "\n" + rtl::UnreadableCause(rtl::TUnreadable::Folder) + "。" +
-               rtl::UnreadableAdvice(rtl::TUnreadable::Folder);
-    return said + "\n" + path + "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。";
+    return said + "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path));
 }
 
 int32_t WriteStartupHoroscopeData()

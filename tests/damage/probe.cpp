@@ -403,6 +403,23 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
     }
     // A menu item, a button, a static text or a page without a name is found by its caption.
     if (c) return false;
+    // "<menu>/<item>": the command of that caption under the menu of that caption (where two
+    // menus hold commands of one caption).
+    if (const size_t slash = name.find('/'); slash != std::string::npos) {
+        const std::string menu = name.substr(0, slash), command = name.substr(slash + 1);
+        vcl::TMenuItem* found = nullptr;
+        Find(form, [&](vcl::TComponent* x) {
+            auto* item = dynamic_cast<vcl::TMenuItem*>(x);
+            if (!item || item->Caption() != menu) return false;
+            for (int i = 0; i < item->Count(); ++i)
+                if (vcl::TMenuItem* child = item->Items[i]; child->Caption() == command) found = child;
+            return found != nullptr;
+        });
+        if (found) {
+            found->Click();
+            return true;
+        }
+    }
     vcl::TComponent* captioned = Find(form, [&name](vcl::TComponent* x) {
         // (a sub-menu of the same caption as its one command is passed over for the command)
         if (auto* item = dynamic_cast<vcl::TMenuItem*>(x)) return item->Caption() == name && item->Count() == 0;
@@ -427,8 +444,8 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
     int item = -1;
     auto* group = dynamic_cast<vcl::TRadioGroup*>(Find(form, [&name, &item](vcl::TComponent* x) {
         auto* g = dynamic_cast<vcl::TRadioGroup*>(x);
-        for (int i = 0; g && i < g->Items->Count; ++i)
-            if (g->Items->Strings[i] == name) item = i;
+        for (int i = 0; g && i < g->Items->Count(); ++i)
+            if (g->Items->Strings[i]() == name) item = i;
         return item >= 0;
     }));
     if (group && group->ButtonOf(item)) {

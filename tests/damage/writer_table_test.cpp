@@ -151,7 +151,7 @@ const std::vector<TUnitWriter> UnitWriters{
     {"TimeTablePlace", "NatPTemp.tmp",
      [](const std::string& path, int v) {
          TEV64timeasp1::TTransitPlace p;
-         p.Longitude = 135 + v;
+         p.Dlon = 135 + v;
          return ToldFor(path, TEV64timeasp1::NatPTempWrite(path, p));
      }},
     {"SmallChartHandOver", "NatHTemp.tmp",
@@ -293,7 +293,7 @@ const std::vector<TWindowWriter> WindowWriters{
     {"ZiweiSettingsKept", "TEV64sibi", "sysTEV64/sibiiro.ivm", "click:設定記憶"},
     {"NineStarWhiteBackground", "TEV64sangen", "sysTEV64/TEV64Sangen.ivm", "click:白背景"},
     {"SukuyoEqualDivision", "TEV64syuku", "sysTEV64/TEV64Syuku.ivm", "click:等分"},
-    {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定;modal:登録"},
+    {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定/設定１;modal:登録"},
     {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始"},
 };
 
