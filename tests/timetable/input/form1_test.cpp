@@ -821,7 +821,8 @@ TEST_F(InputWindow, AFailedSettingsSaveNamesTheFile)
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0].starts_with(Own(TextSetteiWriteError))) << m[0];
     EXPECT_NE(m[0].find(file), std::string::npos) << m[0];
-    EXPECT_NE(m[0].find("を確かめてください"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("ファイルではなくフォルダです"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("別の場所に移す"), std::string::npos) << m[0];
     std::filesystem::remove(file);
 }
 
