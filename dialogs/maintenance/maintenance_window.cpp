@@ -750,7 +750,9 @@ void TForm95::Button4Click(vcl::TObject*)
 
 void TForm95::Button15Click(vcl::TObject*)
 {
-    NatalDataRestore();
+    // The files as they were when the window opened; one that cannot be written back is told.
+    if (const std::string failed = NatalDataRestore(); !failed.empty())
+        ErrorBox("出生データファイルを元に戻せませんでした。\n" + failed);
     ModalResult = 1;
 }
 
