@@ -541,8 +541,13 @@ std::string StartupFilePath()
 int32_t ReadStartupHoroscopeData()
 {
     const std::string path = StartupFilePath();
-    // A missing start-up file is made empty once; if that fails the read below reports it.
-    if (!rtl::FileExists(path)) (void)WriteLines(path, {"0", "0", "0"});
+    // A missing start-up file is made empty once. Where it cannot be made (its folder cannot be
+    // written: an installation in a shared folder) there is nothing to read, which is no failed
+    // read: the start goes on as with the empty file, and registering the tabs tells why the file
+    // cannot be written.
+    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path) && WriteLines(path, {"0", "0", "0"}) != 0 &&
+        !rtl::FileExists(path))
+        return TabFileOk;
     StartupFileAside.clear();
     const int32_t result = ReadTabs(path, true);
     // Registering the tabs writes the file again: a damaged one is kept under another name.

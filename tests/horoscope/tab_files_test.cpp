@@ -725,6 +725,19 @@ TEST_F(TabFilesTest, OptionsOutsideTheirRangesReadAsUnreadableLines)
     EXPECT_EQ(GamenBunkatu, 3);
 }
 
+// A start-up file that is not there and cannot be made (its folder cannot be written: an
+// installation in a shared folder) is no failed read: the start goes on with one tab without a
+// word, and the file is left unmade.
+TEST_F(TabFilesTest, AStartupFileThatCannotBeMadeIsNoFailedRead)
+{
+    BaseSettei.SYSTEMDAT = Dir + "/not_there/";
+    const int32_t result = ReadStartupHoroscopeData();
+    EXPECT_EQ(result, TabFileOk);
+    EXPECT_EQ(TabFileProblemText(StartupFilePath(), result, TTabFileRead::AtStart), "");
+    EXPECT_FALSE(fs::exists(StartupFilePath()));
+    BaseSettei.SYSTEMDAT = Dir + "/";
+}
+
 TEST_F(TabFilesTest, StoredCurrentTabIsClampedToTheLoadedTabs)
 {
     MakeState();
