@@ -287,14 +287,30 @@ struct TWindowWriter {
     const char* Program;
     const char* File;  // from the program folder
     std::string Steps;
+    /// The file as a good save of the program leaves it (the unit writer's), read at start.
+    TSave Good;
 };
 
+/// The writer of the unit table of that name.
+TSave UnitSave(const char* name)
+{
+    for (const TUnitWriter& w : UnitWriters)
+        if (std::string(w.Name) == name) return w.Save;
+    return nullptr;
+}
+
 const std::vector<TWindowWriter> WindowWriters{
-    {"ZiweiSettingsKept", "TEV64sibi", "sysTEV64/sibiiro.ivm", "click:設定記憶"},
-    {"NineStarWhiteBackground", "TEV64sangen", "sysTEV64/TEV64Sangen.ivm", "click:白背景"},
-    {"SukuyoEqualDivision", "TEV64syuku", "sysTEV64/TEV64Syuku.ivm", "click:等分"},
-    {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定/設定１;modal:登録"},
-    {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始"},
+    {"ZiweiSettingsKept", "TEV64sibi", "sysTEV64/sibiiro.ivm", "click:設定記憶", UnitSave("ZiweiColours")},
+    {"NineStarWhiteBackground", "TEV64sangen", "sysTEV64/TEV64Sangen.ivm", "click:白背景", UnitSave("NineStarSettings")},
+    {"SukuyoEqualDivision", "TEV64syuku", "sysTEV64/TEV64Syuku.ivm", "click:等分", UnitSave("SukuyoSettings")},
+    {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定/設定１;modal:登録",
+     UnitSave("PillarsColourSet")},
+    // (a table of an earlier search: no program reads it at start)
+    {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始",
+     [](const std::string& path, int) {
+         WriteBytes(path, "20000101 old table\r\n");
+         return std::string();
+     }},
 };
 
 struct TWindowCase {
@@ -323,8 +339,8 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     if (fs::exists(file.parent_path())) fs::permissions(file.parent_path(), fs::perms(0755));
     fs::remove_all(base);
     MakeInstallation(inst);
-    // the file as a good save left it (the time table's: a table of an earlier search)
-    if (!fs::exists(file)) WriteBytes(file, "20000101 old table\r\n");
+    fs::remove(file);
+    ASSERT_EQ(c.Writer->Good(file.string(), 0), "") << "the good save failed";
     PutInTheWay(c.Way, file);
     const std::string before = WhatIsAt(file);
     TJob job;
