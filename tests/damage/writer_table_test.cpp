@@ -10,6 +10,7 @@
 // point run as the probe (probe.cpp) in an installation of their own.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <sys/stat.h>
 
 #include "core/natal_record.h"
@@ -364,7 +365,7 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     for (const std::string& m : seen)
         EXPECT_EQ(seen.count(m), 1u) << "told more than once: " << m;
     EXPECT_EQ(after, before) << "the file as it was is not kept";
-    if (!HasFailure()) fs::remove_all(base);
+    if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
 }
 
 INSTANTIATE_TEST_SUITE_P(Programs, WindowWriter, testing::ValuesIn(WindowCases()),
