@@ -243,12 +243,15 @@ std::vector<TUnitCase> UnitCases()
     return cases;
 }
 
-/// What is wrong with a message told for the file at path in the way; empty when it is right.
+/// What is wrong with a message told for the save of the file at path in the way; empty when it
+/// is right.
 std::vector<std::string> MessageFaults(const std::string& told, const std::string& path, TWay way)
 {
     std::vector<std::string> faults;
     if (told.find(path) == std::string::npos) faults.push_back("the message does not name " + path);
     if (told.find(CauseOf(way)) == std::string::npos) faults.push_back("the message does not say " + CauseOf(way));
+    // (a message of the read at start names a folder in the way too: this one is of the save)
+    if (told.find("書き込め") == std::string::npos) faults.push_back("the message is not of a save");
     return faults;
 }
 

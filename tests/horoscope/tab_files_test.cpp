@@ -773,7 +773,8 @@ TEST_F(TabFilesTest, StartupFileIsCreatedWhenMissing)
     EXPECT_FALSE(SyunbuntenTimeStored);  // start-up then sets its default epoch
 
     BaseSettei.SYSTEMDAT = Dir + "/no such folder/";
-    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileIoError);  // reported, never thrown
+    // nothing to read, and none can be made there: no failed read, and nothing thrown
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
 }
 
 TEST_F(TabFilesTest, ClearStartupFile)
