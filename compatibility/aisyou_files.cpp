@@ -14,6 +14,7 @@
 #include "core/home_place.h"
 #include "core/missing_file_texts.h"
 #include "dialogs/date_entry.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -639,7 +640,8 @@ int32_t AisyouNameWrite()
 
 std::string AisyouWriteFailedMessage(const std::string& path, int32_t errorCode)
 {
-    return "ファイル " + path + " を書き込めませんでした（" + rtl::IoErrorText(errorCode) + "）。";
+    (void)errorCode;  // (the step noted what stood in the way)
+    return rtl::UnwritableMessage(path, rtl::FailedWriteOf(path));
 }
 
 }  // namespace TEV64aisyou1

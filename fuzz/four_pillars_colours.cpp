@@ -12,7 +12,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     fuzz::WriteInput("Sichucc.ivm", data, size);
     (void)ColorSetLoad(folder, 1);
     const TColorSet read = ColorSet;
-    FUZZ_CHECK(ColorSetSave(folder, 2));
+    FUZZ_CHECK(ColorSetSave(folder, 2).empty());
     ColorSet = TColorSet{};
     FUZZ_CHECK(ColorSetLoad(folder, 2) == EastAsian::TOwnFileFault::None);
     FUZZ_CHECK(ColorSet.Daikichi == read.Daikichi && ColorSet.Shoukichi == read.Shoukichi);
@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)ColorNameLoad(folder);
     const auto names = ColorSetNames;
     fuzz::WriteInput("Sichucc.ivm", nullptr, 0);
-    FUZZ_CHECK(ColorNameSave(folder));
+    FUZZ_CHECK(ColorNameSave(folder).empty());
     FUZZ_CHECK(ColorNameLoad(folder) == EastAsian::TOwnFileFault::None);
     FUZZ_CHECK(ColorSetNames == names);
     return 0;

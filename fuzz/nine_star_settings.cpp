@@ -23,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     (void)SangenHeaderText(20240101, 123000, s);
 
     const std::string copy = (fuzz::ScratchFolder() / "sangen_copy.ivm").string();
-    SangenSetteiWrite(copy, s);
+    FUZZ_CHECK(SangenSetteiWrite(copy, s).empty());
     TSangenSettei back;
     FUZZ_CHECK(SangenSetteiLoad(copy, back) == EastAsian::TOwnFileFault::None);
     for (int32_t line = 0; line < 6; ++line) {

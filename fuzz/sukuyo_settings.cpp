@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(s.Count == 27 || s.Count == 28);
     FUZZ_CHECK(s.Method >= 0 && s.Method <= 2);
     const std::string copy = (fuzz::ScratchFolder() / "syuku_copy.ivm").string();
-    SyukuSetteiWrite(copy, s);
+    FUZZ_CHECK(SyukuSetteiWrite(copy, s).empty());
     TSyukuSettei back{7, 7, 7, 7};
     FUZZ_CHECK(SyukuSetteiLoad(copy, back) == EastAsian::TOwnFileFault::None);
     FUZZ_CHECK(back.BackColor == s.BackColor && back.TextColor == s.TextColor);

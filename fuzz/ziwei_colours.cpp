@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteInput(ColourFileName, data, size);
     const TSibiColours read = ColourFileRead(path);
     const std::string copy = (fuzz::ScratchFolder() / "sibiiro_copy.ivm").string();
-    FUZZ_CHECK(ColourFileWrite(copy, read) == 0);
+    FUZZ_CHECK(ColourFileWrite(copy, read).empty());
     TSibiColours back;
     FUZZ_CHECK(ColourFileLoad(copy, back) == EastAsian::TOwnFileFault::None);
     FUZZ_CHECK(back.Text == read.Text && back.Background == read.Background);

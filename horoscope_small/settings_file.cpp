@@ -14,6 +14,7 @@
 #include "horoscope/chart/damaged_files.h"
 #include "horoscope/settings/color_presets.h"
 #include "horoscope_small/chart_calc.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
@@ -419,7 +420,8 @@ int32_t NatHTempWrite(const std::string& path, const NatalDataRecord& record)
 
 std::string FileWriteFailedMessage(const std::string& path, int32_t errorCode)
 {
-    return "ファイル " + path + " を書き込めませんでした（" + rtl::IoErrorText(errorCode) + "）。";
+    (void)errorCode;  // (the step noted what stood in the way)
+    return rtl::UnwritableMessage(path, rtl::FailedWriteOf(path));
 }
 
 void SetteiToChartState(const THoronSettei& s)

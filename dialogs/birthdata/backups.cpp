@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -97,8 +98,9 @@ void NatalDataTempCeck(const std::string& FileName)
     Taken.emplace_back(name, FileName);
 }
 
-void NatalDataRestore()
+std::string NatalDataRestore()
 {
+    std::string failed;
     // Restores exactly the backups this process took, in the order of the first changes; the
     // index file is the record for a person looking into the folder, not read back here.
     for (const auto& [name, path] : Taken) {
@@ -110,8 +112,11 @@ void NatalDataRestore()
         const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
         if (in.bad())
             continue;
-        (void)rtl::WriteFileAtomic(path, bytes);
+        rtl::TUnwritable why = rtl::TUnwritable::None;
+        if (rtl::WriteFileAtomic(path, bytes, &why) != 0)
+            failed += (failed.empty() ? "" : "\n\n") + rtl::UnwritableDetail(path, why);
     }
+    return failed;
 }
 
 void NatalDataTempDelete()

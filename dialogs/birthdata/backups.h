@@ -28,8 +28,10 @@ void NatalDataTempPrepare(const std::string& systemDat);
 void NatalDataTempCeck(const std::string& FileName);
 /// Copies every backup of this opening back over the file it was taken from, each through a
 /// temporary file and a rename; only the files this process backed up are written, and a backup
-/// that cannot be read leaves its file as it is. Reports nothing.
-void NatalDataRestore();
+/// that cannot be read leaves its file as it is.
+/// @return empty when every file was put back; else for each file that could not be written its
+///         path, the cause and what to do (rtl::UnwritableDetail), one paragraph each
+std::string NatalDataRestore();
 /// Deletes the backups and the index (the window closes); errors are not reported.
 void NatalDataTempDelete();
 /// Removes this process's backup folder after the window is gone; errors are not reported.

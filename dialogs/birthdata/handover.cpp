@@ -34,10 +34,8 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
 /// What to do about a file of the program folder that could not be written.
 std::string WriteAdvice(const std::string& path)
 {
-    if (TEV64vmqxcommA1::IsTakenByOther(path))
-        return std::string(rtl::UnreadableCause(rtl::TUnreadable::Folder)) + "。" +
-               rtl::UnreadableAdvice(rtl::TUnreadable::Folder);
-    return "フォルダーがあるか、書き込みの権限と空き容量を確かめてください。";
+    const rtl::TUnwritable kind = rtl::FailedWriteOf(path);
+    return std::string("（") + rtl::UnwritableCause(kind) + "）" + rtl::UnwritableAdvice(kind);
 }
 
 /// Adds what was not written to the note for the user, one paragraph each.

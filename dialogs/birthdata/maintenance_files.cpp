@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "dialogs/birthdata/selection_state.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/codepage.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
@@ -184,7 +185,10 @@ int32_t NatalDataWrite(const std::string& FileName)
                                 "元のファイルはそのまま残します。フォルダーの書き込みの権限を確かめてください。";
         return NatalWriteHeldBack;
     }
-    return rtl::WriteFileAtomic(path, bytes) == 0 ? NatalWriteDone : NatalWriteIoError;
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (rtl::WriteFileAtomic(path, bytes, &why) == 0) return NatalWriteDone;
+    NatalDataWriteMessage = rtl::UnwritableDetail(path, why);
+    return NatalWriteIoError;
 }
 
 std::string NatalFileNameProblem(const std::string& name)

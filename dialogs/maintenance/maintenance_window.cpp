@@ -379,7 +379,8 @@ bool TForm95::WriteCurrent()
     const int32_t code = NatalDataWrite(CurrentFile());
     if (code == NatalWriteDone)
         return true;
-    ErrorBox(code == NatalWriteIoError ? Text(117) : NatalDataWriteMessage);
+    // (a failed write: the window's words, then the file, its cause and what to do)
+    ErrorBox(code == NatalWriteIoError ? Text(117) + "\n" + NatalDataWriteMessage : NatalDataWriteMessage);
     return false;
 }
 
@@ -749,7 +750,9 @@ void TForm95::Button4Click(vcl::TObject*)
 
 void TForm95::Button15Click(vcl::TObject*)
 {
-    NatalDataRestore();
+    // The files as they were when the window opened; one that cannot be written back is told.
+    if (const std::string failed = NatalDataRestore(); !failed.empty())
+        ErrorBox("出生データファイルを元に戻せませんでした。\n" + failed);
     ModalResult = 1;
 }
 

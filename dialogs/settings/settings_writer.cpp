@@ -77,8 +77,10 @@ int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
     // A file that could not be read is the user's to look into: it is kept beside the new one.
     UvmqxBaseSettei probe;
     const TEV64vmqxcommA1::TBaseSettingsFault fault = TEV64vmqxcommA1::ReadBaseSettingsFile(path, probe).Fault;
-    if (fault == TEV64vmqxcommA1::TBaseSettingsFault::Damaged ||
-        fault == TEV64vmqxcommA1::TBaseSettingsFault::Unreadable)
+    // (a device under the name, a link to one among them, is no file to keep: it is written in place)
+    if ((fault == TEV64vmqxcommA1::TBaseSettingsFault::Damaged ||
+         fault == TEV64vmqxcommA1::TBaseSettingsFault::Unreadable) &&
+        !rtl::IsDeviceAt(rtl::ResolvePath(path)))
         (void)rtl::MoveAside(rtl::ResolvePath(path));
     rtl::TTextFile f(path, rtl::TIoMode::Unchecked);
     f.RewriteAtomic();
@@ -91,8 +93,11 @@ int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
 void SetteiWrite()
 {
     ProgramFolderCurrent();
-    if (SetteiWriteTo(CurrentDirP, Use92BaseSettei) != 0)
-        ShowMessage("\"" + CurrentDirP + "\" " + LanguageDataStr[39]);
+    if (SetteiWriteTo(CurrentDirP, Use92BaseSettei) != 0) {
+        const std::string path = rtl::IncludeTrailingSlash(CurrentDirP) + TEV64vmqxcommA1::BaseSettingsFileName;
+        ShowMessage("\"" + CurrentDirP + "\" " + LanguageDataStr[39] + "\n" +
+                    rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));
+    }
     ProgramFolderCurrent();
 }
 

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
 
@@ -65,7 +66,7 @@ EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n
     return fault;
 }
 
-bool ColorSetSave(const std::string& systemFolder, int32_t n)
+std::string ColorSetSave(const std::string& systemFolder, int32_t n)
 {
     const int32_t v[6] = {ColorSet.Daikichi, ColorSet.Shoukichi, ColorSet.Daikyou,
                           ColorSet.Shoukyou, ColorSet.Back,      ColorSet.Line};
@@ -77,15 +78,8 @@ bool ColorSetSave(const std::string& systemFolder, int32_t n)
         if (!text.empty() && field[0] != ' ') text += ' ';
         text += field;
     }
-    try {
-        rtl::TTextFile f(ColorSetPath(systemFolder, n));
-        f.RewriteAtomic();  // a failed write leaves the old file whole
-        f.Write(text);
-        f.CloseFile();
-        return true;
-    } catch (const rtl::EInOutError&) {
-        return false;
-    }
+    const std::string path = ColorSetPath(systemFolder, n);
+    return rtl::UnwritableDetail(path, rtl::SaveText(path, text));  // a failed write leaves the old file whole
 }
 
 std::string ColorNamePath(const std::string& systemFolder) { return systemFolder + "Sichucc.ivm"; }
@@ -112,17 +106,11 @@ EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder)
     return fault;
 }
 
-bool ColorNameSave(const std::string& systemFolder)
+std::string ColorNameSave(const std::string& systemFolder)
 {
-    try {
-        rtl::TTextFile f(ColorNamePath(systemFolder));
-        f.RewriteAtomic();  // a failed write leaves the old file whole
-        for (const auto& s : ColorSetNames) f.WriteLn(s);
-        f.CloseFile();
-        return true;
-    } catch (const rtl::EInOutError&) {
-        return false;
-    }
+    std::vector<std::string> lines(ColorSetNames.begin(), ColorSetNames.end());
+    const std::string path = ColorNamePath(systemFolder);
+    return rtl::UnwritableDetail(path, rtl::SaveLines(path, lines));
 }
 
 }  // namespace TEV64sichu1

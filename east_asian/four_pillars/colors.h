@@ -54,9 +54,10 @@ void ColorSetApply() noexcept;
 /// applies it. @return None when the file was taken; Unreadable when it is missing or cannot be
 /// read; otherwise what is wrong with it (ColorSetTake)
 [[nodiscard]] EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n);
-/// Writes ColorSet as set n: six integers right-aligned in ten characters, no line end.
-/// @return true on success
-[[nodiscard]] bool ColorSetSave(const std::string& systemFolder, int32_t n);
+/// Writes ColorSet as set n: six integers right-aligned in ten characters, no line end; a failed
+/// write leaves the file as it was.
+/// @return empty on success; else the file's path, the cause and what to do (rtl::UnwritableDetail)
+[[nodiscard]] std::string ColorSetSave(const std::string& systemFolder, int32_t n);
 /// Path of the set names: SYSTEMDAT + "Sichucc.ivm".
 [[nodiscard]] std::string ColorNamePath(const std::string& systemFolder);
 /// Takes the bytes of the names file as ColorNameSave writes them: five ended lines, any text.
@@ -66,7 +67,7 @@ void ColorSetApply() noexcept;
 /// Reads the five set names into ColorSetNames; the defaults unless the file was taken whole.
 /// @return as ColorSetLoad
 [[nodiscard]] EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder);
-/// Writes the five set names, one a line. @return true on success
-[[nodiscard]] bool ColorNameSave(const std::string& systemFolder);
+/// Writes the five set names, one a line. @return as ColorSetSave
+[[nodiscard]] std::string ColorNameSave(const std::string& systemFolder);
 
 }  // namespace TEV64sichu1

@@ -10,6 +10,7 @@
 #include "east_asian/nine_star/texts.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/io_messages.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -164,15 +165,12 @@ std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei)
     }
 }
 
-void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei)
+std::string SangenSetteiWrite(const std::string& path, const TSangenSettei& settei)
 {
     std::vector<std::string> lines;
     for (int32_t i = 0; i < 6; ++i) lines.push_back(SangenSetteiLine(i, settei));
-    try {
-        rtl::WriteAllLinesAtomic(path, lines);
-    } catch (const rtl::EInOutError&) {
-        // Settings are written unchecked: a failed write leaves the old file.
-    }
+    // (a failed write leaves the old file)
+    return rtl::UnwritableMessage(path, rtl::SaveLines(path, lines));
 }
 
 bool NatDTempTexts(const std::string& rest, A1::NatalDataRecord& record)

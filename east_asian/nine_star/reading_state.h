@@ -56,8 +56,9 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei);
 [[nodiscard]] EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei);
 /// What the program does when its settings file cannot be taken.
 inline constexpr const char* SangenSetteiDefaultsText = "場所・色・暦・文字種は初めの設定で始めます。";
-/// Rewrites the settings file; a failure is silent.
-void SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
+/// Rewrites the settings file; a failed write leaves it as it was.
+/// @return empty when written; else the message of the failed save (its path, cause and what to do)
+[[nodiscard]] std::string SangenSetteiWrite(const std::string& path, const TSangenSettei& settei);
 /// The six lines the settings file holds: the longitude with 6 decimals at least 6 wide, the
 /// scheme in 6 characters, the place, the mode and the rule in 2 characters, the font name.
 [[nodiscard]] std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei);

@@ -199,7 +199,9 @@ void TForm1::SaveSettei()
 {
     Colours.Count = SyukuCount;
     Colours.Method = SyukuMethod;
-    SyukuSetteiWrite(rtl::IncludeTrailingSlash(Settei.SYSTEMDAT) + SyukuSetteiFileName, Colours);
+    if (const std::string failed = SyukuSetteiWrite(rtl::IncludeTrailingSlash(Settei.SYSTEMDAT) + SyukuSetteiFileName, Colours);
+        !failed.empty())
+        vcl::ShowMessage(failed);
 }
 
 vcl::TCanvas* TForm1::DrawCanvas()

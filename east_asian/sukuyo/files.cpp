@@ -8,6 +8,7 @@
 #include "core/coordinates.h"
 #include "east_asian/table_file_message.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -89,10 +90,11 @@ std::string SyukuSetteiText(const TSyukuSettei& s)
     return buf;
 }
 
-void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s)
+std::string SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s)
 {
-    if (rtl::WriteFileAtomic(rtl::ResolvePathForWrite(path), SyukuSetteiText(s)) != 0)
-        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::DiskWriteError, path);
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    (void)rtl::WriteFileAtomic(path, SyukuSetteiText(s), &why);
+    return rtl::UnwritableMessage(path, why);
 }
 
 void SyukuMonthTableRead(const std::string& path, TLunarMonthTable& table)

@@ -39,8 +39,9 @@ struct TSyukuSettei {
 [[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei);
 /// The four lines of the settings file: widths 12, 12, 3 and 2, right-aligned.
 [[nodiscard]] std::string SyukuSetteiText(const TSyukuSettei& s);
-/// Rewrites the settings file. @throws rtl::EInOutError on a write failure
-void SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s);
+/// Rewrites the settings file; a failed write leaves it as it was.
+/// @return empty when written; else the message of the failed save (its path, cause and what to do)
+[[nodiscard]] std::string SyukuSetteiWrite(const std::string& path, const TSyukuSettei& s);
 
 /// What the program does when its settings file or its month table cannot be read (the start-up
 /// message names the file and what is wrong with it before these).

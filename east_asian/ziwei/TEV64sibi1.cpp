@@ -363,7 +363,8 @@ void TForm1::Button1Click(vcl::TObject*)
 
 void TForm1::Button2Click(vcl::TObject*)
 {
-    (void)ColourFileWrite(vmqxBaseSettei.SYSTEMDAT + ColourFileName, Colours);
+    if (const std::string failed = ColourFileWrite(vmqxBaseSettei.SYSTEMDAT + ColourFileName, Colours); !failed.empty())
+        vcl::ShowMessage(failed);
 }
 
 void TForm1::Button3Click(vcl::TObject*)

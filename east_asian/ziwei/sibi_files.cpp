@@ -125,17 +125,16 @@ TSibiColours ColourFileRead(const std::string& path)
     return c;
 }
 
-int32_t ColourFileWrite(const std::string& path, const TSibiColours& colours)
+std::string ColourFileWrite(const std::string& path, const TSibiColours& colours)
 {
-    rtl::TTextFile file(path, rtl::TIoMode::Unchecked);
-    file.Rewrite();
+    std::vector<std::string> lines;
     char line[32];
     std::snprintf(line, sizeof line, "%10d", static_cast<int>(colours.Text));
-    file.WriteLn(line);
+    lines.emplace_back(line);
     std::snprintf(line, sizeof line, "%10d", static_cast<int>(colours.Background));
-    file.WriteLn(line);
-    file.CloseFile();
-    return rtl::IOResult() == 0 ? 0 : 1;
+    lines.emplace_back(line);
+    // (a failed write leaves the file as it was)
+    return rtl::UnwritableMessage(path, rtl::SaveLines(path, lines));
 }
 
 }  // namespace TEV64sibi1

@@ -55,8 +55,8 @@ struct TSibiColours {
 /// What the program does when its colour file cannot be taken.
 inline constexpr const char* ColourDefaultsText = "命盤は初めの色（白地に黒）で描きます。";
 
-/// Writes the colour file; errors are ignored.
-/// @return 0 written; 1 a write step failed
-int32_t ColourFileWrite(const std::string& path, const TSibiColours& colours);
+/// Writes the colour file anew; a failed write leaves it as it was.
+/// @return empty when written; else the message of the failed save (its path, cause and what to do)
+[[nodiscard]] std::string ColourFileWrite(const std::string& path, const TSibiColours& colours);
 
 }  // namespace TEV64sibi1

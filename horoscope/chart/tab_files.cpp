@@ -505,24 +505,6 @@ int32_t ReadTabs(const std::string& path, bool startup)
 // The message for a start-up file at path that was not there and could not be made: the folder
 // that cannot be written, why, what the program does (kept) and what to do. The one text of a
 // failed save of this file that the program shows without a command of the user's.
-std::string StartupFileNotMadeText(const std::string& path, const std::string& kept)
-{
-    const std::string installed = TEV64vmqxcommA1::InstalledPath(path);
-    const size_t slash = installed.find_last_of('/');
-    const std::string folder = slash == std::string::npos ? std::string(".") : installed.substr(0, slash);
-    std::string why = "書き込みに失敗しました";
-    int32_t code = rtl::ioerr::WriteFault;
-    if (!rtl::DirectoryExists(folder)) {
-        why = "フォルダがありません";
-        code = rtl::ioerr::PathNotFound;
-    } else if (::access(folder.c_str(), W_OK) != 0) {
-        why = errno == EROFS ? "読み取り専用のディスクです" : "書き込みの権限がありません";
-        code = rtl::ioerr::AccessDenied;
-    }
-    return "スタートアップのファイル " + installed + " を作れませんでした（フォルダ " + folder + " に書き込めません：" +
-           why + "）。" + kept + rtl::IoErrorAdvice(code);
-}
-
 // A caption made into a file-name stem: no folder separators, control characters or runs of
 // dots, no leading dot (a hidden file) and not longer than a folder entry allows.
 std::string SafeStem(std::string stem)
@@ -586,11 +568,13 @@ std::string StartupFilePath()
 int32_t ReadStartupHoroscopeData()
 {
     const std::string path = StartupFilePath();
-    // A missing start-up file is made empty once. When its folder cannot be written there is
-    // nothing to read: that is a save that failed, not a file that could not be read.
-    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path) &&
-        WriteLines(path, {"0", "0", "0"}) != TabFileOk)
-        return TabFileNotMade;
+    // A missing start-up file is made empty once. Where it cannot be made (its folder cannot be
+    // written: an installation in a shared folder) there is nothing to read, which is no failed
+    // read: the start goes on as with the empty file, and registering the tabs tells why the file
+    // cannot be written.
+    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path) && WriteLines(path, {"0", "0", "0"}) != 0 &&
+        !rtl::FileExists(path))
+        return TabFileOk;
     StartupFileAside.clear();
     const int32_t result = ReadTabs(path, true);
     // Registering the tabs writes the file again: a damaged one is kept under another name.
@@ -600,9 +584,6 @@ int32_t ReadStartupHoroscopeData()
 
 std::string TabFileProblemText(const std::string& path, int32_t result, TTabFileRead read)
 {
-    if (result == TabFileNotMade)
-        return StartupFileNotMadeText(path, read == TTabFileRead::AtStart ? "タブを一つにして始めます。"
-                                                                          : "開いているタブはそのままです。");
     std::string cause;
     if (result == TabFileBadCount) cause = "タブ数が正しくありません";
     else if (result == TabFileDamaged && TabFileDamage == TTextDamage::BadValue && TabFileBadLine > 0)
@@ -631,10 +612,7 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
 std::string TabFileWriteFailedText(const std::string& text, const std::string& path)
 {
     const std::string said = text.empty() ? std::string("ファイルの読み書きができませんでした") : text;
-    if (TEV64vmqxcommA1::IsTakenByOther(path))
-        return said + "\n" + path + "\n" + rtl::UnreadableCause(rtl::TUnreadable::Folder) + "。" +
-               rtl::UnreadableAdvice(rtl::TUnreadable::Folder);
-    return said + "\n" + path + "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。";
+    return said + "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path));
 }
 
 int32_t WriteStartupHoroscopeData()

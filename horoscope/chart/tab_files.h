@@ -38,8 +38,6 @@ enum TTabFileResult : int32_t {
                             // line or inside its tab blocks (CutShort), a composite member count
                             // outside 0..1000, a number not read whole or a line of no value
                             // (BadValue, TabFileBadLine): nothing loaded, nothing changed
-    TabFileNotMade = 4,     // the start-up file was not there and could not be made (its folder
-                            // cannot be written): nothing read, nothing changed
 };
 
 /// Set by both readers: what is wrong with the file when they return TabFileDamaged; None
@@ -63,8 +61,7 @@ enum class TTabFileRead : uint8_t {
     Command,  // the start-up file read again by its command
 };
 /// The message for a tab file at path that a reader refused with result (TabFileBadCount,
-/// TabFileDamaged, or TabFileIoError: not there, or there and not readable; TabFileNotMade: a
-/// start-up file that could not be made, told as the failed save it is): the file, the cause,
+/// TabFileDamaged, or TabFileIoError: not there, or there and not readable): the file, the cause,
 /// what the program does and, for the start-up file, where it went and what to do; empty for
 /// other results.
 [[nodiscard]] std::string TabFileProblemText(const std::string& path, int32_t result, TTabFileRead read);

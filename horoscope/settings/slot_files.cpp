@@ -457,9 +457,10 @@ int32_t Dhoro3nptInsWrite(int32_t n)
 {
     const std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsFilename(n);
     (void)rtl::IOResult();
-    rtl::WriteAllLinesAtomic(path, SlotLines(CaptureSlot()), rtl::TIoMode::Unchecked);
+    (void)rtl::WriteAllLinesAtomic(path, SlotLines(CaptureSlot()), rtl::TIoMode::Unchecked);
     const int32_t code = rtl::IOResult();
-    if (code != 0 && cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[432]);
+    if (code != 0 && cs::ChartMessage != nullptr)
+        cs::ChartMessage(path + cs::LanguageDataStr[432] + "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));
     return code;
 }
 
@@ -577,9 +578,10 @@ int32_t Dhoro3nptInsCaptionWrite()
     for (std::string& line : lines)
         for (char& c : line)
             if ((static_cast<unsigned char>(c) < 0x20 && c != '\t') || c == 0x7F) c = ' ';
-    rtl::WriteAllLinesAtomic(path, lines, rtl::TIoMode::Unchecked);
+    (void)rtl::WriteAllLinesAtomic(path, lines, rtl::TIoMode::Unchecked);
     const int32_t code = rtl::IOResult();
-    if (code != 0 && cs::ChartMessage != nullptr) cs::ChartMessage(path + cs::LanguageDataStr[432]);
+    if (code != 0 && cs::ChartMessage != nullptr)
+        cs::ChartMessage(path + cs::LanguageDataStr[432] + "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));
     return code;
 }
 

@@ -5,6 +5,7 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/drawing/aspect_export.h"
 #include "horoscope/drawing/chart_canvas.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -46,7 +47,8 @@ void TForm001::Button2Click(vcl::TObject*)
     ResizeRedraw = 1;
     if (result != 0) {
         const std::string& text = LanguageDataStr[153];
-        vcl::ShowMessage((text.empty() ? std::string("書き込みに失敗しました") : text) + "\n" + path);
+        vcl::ShowMessage((text.empty() ? std::string("書き込みに失敗しました") : text) + "\n" +
+                         rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));
     }
     ChartWrite(this);
 }

@@ -78,22 +78,11 @@ std::string AppendNatalRecord(const std::string& path, const TEV64vmqxcommA1::Na
     }
     lines.push_back(record);
 
-    const fs::path target(path);
-    const std::string temp = (target.parent_path() / ("." + target.filename().string() + ".append~")).string();
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        for (const std::string& l : lines) out << l << "\r\n";
-        out.close();
-        if (!out) {
-            fs::remove(temp, ec);
-            return "書き込みに失敗: " + temp;
-        }
-    }
-    fs::rename(temp, target, ec);
-    if (ec) {
-        fs::remove(temp, ec);
-        return "書き込みに失敗: " + path;
-    }
+    // Written beside the file and renamed over it when whole: a failed write keeps the file as it was.
+    std::string bytes;
+    for (const std::string& l : lines) bytes += l + "\r\n";
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (rtl::WriteFileAtomic(path, bytes, &why) != 0) return rtl::UnwritableDetail(path, why);
     return {};
 }
 

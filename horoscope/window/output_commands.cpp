@@ -30,9 +30,10 @@ std::string TextOr(int32_t no, const char* fallback)
     return t.empty() ? std::string(fallback) : t;
 }
 
-void WriteFailed(const std::string& path)
+void WriteFailed(const std::string& path, rtl::TUnwritable why)
 {
-    vcl::ShowMessage(TextOr(153, "書き込みに失敗しました") + "\n" + path);
+    vcl::ShowMessage(TextOr(153, "書き込みに失敗しました") + "\n" +
+                     rtl::UnwritableDetail(path, why == rtl::TUnwritable::None ? rtl::FailedWriteOf(path) : why));
 }
 
 // Points the printer at the output folder (a PDF goes there when no printer is set up) and
@@ -158,15 +159,9 @@ void TForm001::N209Click(vcl::TObject*)
     if (path.empty()) {
         vcl::ShowMessage("出力フォルダの Hsab0000.txt から Hsab9999.txt までが全て使われています");
     } else {
-        try {
-            rtl::TTextFile f(path);
-            f.Rewrite();
-            f.WriteLn(header);
-            for (const std::string& l : lines) f.WriteLn(l);
-            f.CloseFile();
-        } catch (const std::exception&) {
-            WriteFailed(path);
-        }
+        std::vector<std::string> all{header};
+        all.insert(all.end(), lines.begin(), lines.end());
+        if (const rtl::TUnwritable why = rtl::SaveLines(path, all); why != rtl::TUnwritable::None) WriteFailed(path, why);
     }
     // The table is shown whether or not the file could be written.
     const std::unique_ptr<TEV64nptKZ998sabian::TForm998> list(new TEV64nptKZ998sabian::TForm998(vcl::Application));

@@ -29,6 +29,48 @@ enum class TUnreadable : uint8_t {
 /// What the user can do about it, one Japanese sentence; empty for None.
 [[nodiscard]] const char* UnreadableAdvice(TUnreadable kind) noexcept;
 
+/// What stood in the way of saving a file: the kind of a failed write.
+enum class TUnwritable : uint8_t {
+    None,               // written
+    Folder,             // a folder (or another entry that is no file) under the file's name
+    ReadOnlyFile,       // the file is there, and read-only
+    FolderNotWritable,  // its folder does not allow writing in it (a new file, or the temporary
+                        // file that replaces the old one, cannot be made there)
+    NoFolder,           // its folder is not there
+    DiskFull,           // no room left on the disk
+    Other,              // another failure of the system
+};
+/// The kind of a failed open, write, flush, close or rename of the file at path, from its POSIX
+/// errno and a look at the path (letter case resolved) and its folder.
+[[nodiscard]] TUnwritable UnwritableOf(int errnoValue, const std::string& path);
+/// What stands in the way before a file is replaced: a folder under its name, a read-only file,
+/// its folder missing or without write permission; None when nothing is seen (a write may still
+/// fail, on a full disk for one).
+[[nodiscard]] TUnwritable UnwritableAt(const std::string& path);
+/// The cause in the words of the programs' messages, without a full stop ("ファイルではなく
+/// フォルダです", "ファイルが読み取り専用です", ...); empty for None.
+[[nodiscard]] const char* UnwritableCause(TUnwritable kind) noexcept;
+/// What the user can do about it, one Japanese sentence; empty for None.
+[[nodiscard]] const char* UnwritableAdvice(TUnwritable kind) noexcept;
+/// The path as the user finds it: letter case resolved, a relative path completed with the
+/// current folder.
+[[nodiscard]] std::string ShownPath(const std::string& path);
+/// What follows a writer's own first line: the file's path as the user finds it, the cause
+/// ("ファイルを書き込めません（...）。") and what to do, one per line, and that the file as it was
+/// is kept where it was there; empty for None.
+[[nodiscard]] std::string UnwritableDetail(const std::string& path, TUnwritable kind);
+/// The whole message of a failed save: "「name」を保存できませんでした。" and UnwritableDetail.
+[[nodiscard]] std::string UnwritableMessage(const std::string& path, TUnwritable kind);
+
+/// The kind of the last failed write of this thread (a text file's open, write or close, an
+/// atomic write), for writers that learn only of a failure code; None after it is taken.
+[[nodiscard]] TUnwritable TakeLastUnwritable() noexcept;
+/// The kind of the failed write of path just reported by a step that gives only a code: the kind
+/// its step noted (TakeLastUnwritable), else what a look at the path finds (Other at least).
+[[nodiscard]] TUnwritable FailedWriteOf(const std::string& path);
+/// Notes the kind of a failed write for TakeLastUnwritable.
+void NoteUnwritable(TUnwritable kind) noexcept;
+
 /// The text of an exception for a message box: the message of an EInOutError and every other
 /// text of the suite as it is; the runtime library's English texts (a failed stream step, a file
 /// system error, no memory) in Japanese, naming the file where the error carries one, with what

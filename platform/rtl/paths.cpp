@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
 #include <dirent.h>
 #include <fcntl.h>
 #include <string>
@@ -291,48 +292,137 @@ void KeepPermissions(int fd, const std::string& targetPath) noexcept
         (void)::fchmod(fd, st.st_mode & 07777);
 }
 
-int32_t CommitTempFile(const std::string& tempPath, const std::string& targetPath)
+int CommitTempFileErrno(const std::string& tempPath, const std::string& targetPath)
 {
     const int fd = ::open(tempPath.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        const int32_t code = IoCodeFromErrno(errno);
+        const int error = errno;
         ::unlink(tempPath.c_str());
-        return code;
+        return error;
     }
     const bool synced = ::fsync(fd) == 0;
+    const int syncError = errno;
     ::close(fd);
-    if (!synced || ::rename(tempPath.c_str(), targetPath.c_str()) != 0) {
+    if (!synced) {
         ::unlink(tempPath.c_str());
-        return synced ? IoCodeFromErrno(errno) : ioerr::DiskWriteError;
+        return syncError == 0 ? EIO : syncError;
+    }
+    if (::rename(tempPath.c_str(), targetPath.c_str()) != 0) {
+        const int error = errno;
+        ::unlink(tempPath.c_str());
+        return error;
     }
     return 0;
 }
 
-int32_t WriteFileAtomic(std::string_view path, std::string_view bytes)
+int32_t CommitTempFile(const std::string& tempPath, const std::string& targetPath)
 {
-    const std::string target = ResolvePathForWrite(path);
+    const int error = CommitTempFileErrno(tempPath, targetPath);
+    if (error == 0)
+        return 0;
+    return error == EIO || error == ENOSPC || error == EDQUOT ? ioerr::DiskWriteError : IoCodeFromErrno(error);
+}
+
+std::string WriteTargetOf(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (real == nullptr)
+        return path;
+    std::string target = real;
+    ::free(real);
+    return target;
+}
+
+bool IsDeviceAt(const std::string& path)
+{
+    struct stat st {};
+    return ::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode) && !S_ISDIR(st.st_mode);
+}
+
+int32_t IoCodeOf(TUnwritable kind) noexcept
+{
+    switch (kind) {
+    case TUnwritable::None: return 0;
+    case TUnwritable::Folder:
+    case TUnwritable::ReadOnlyFile:
+    case TUnwritable::FolderNotWritable: return ioerr::AccessDenied;
+    case TUnwritable::NoFolder: return ioerr::PathNotFound;
+    case TUnwritable::DiskFull:
+    case TUnwritable::Other: break;
+    }
+    return ioerr::DiskWriteError;
+}
+
+namespace {
+
+/// Writes all bytes to fd: 0, or the errno of the failed write.
+int WriteAll(int fd, std::string_view bytes)
+{
+    for (size_t done = 0; done < bytes.size();) {
+        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (w < 0) {
+            if (errno == EINTR)
+                continue;
+            return errno;
+        }
+        done += static_cast<size_t>(w);
+    }
+    return 0;
+}
+
+/// The kind of the failure with errno error while path was written, noted, given to why, and its code.
+int32_t WriteFailed(int error, const std::string& path, TUnwritable* why)
+{
+    const TUnwritable kind = UnwritableOf(error == 0 ? EIO : error, path);
+    NoteUnwritable(kind);
+    if (why != nullptr)
+        *why = kind;
+    return IoCodeOf(kind);
+}
+
+}  // namespace
+
+int32_t WriteFileAtomic(std::string_view path, std::string_view bytes, TUnwritable* why)
+{
+    if (why != nullptr)
+        *why = TUnwritable::None;
+    NoteUnwritable(TUnwritable::None);  // (what an earlier write noted is no part of this one)
+    const std::string named = ResolvePathForWrite(path);
+    // A folder or a read-only file under the name is the user's: a rename would replace it.
+    if (const TUnwritable seen = UnwritableAt(named); seen == TUnwritable::Folder || seen == TUnwritable::ReadOnlyFile) {
+        NoteUnwritable(seen);
+        if (why != nullptr)
+            *why = seen;
+        return IoCodeOf(seen);
+    }
+    const std::string target = WriteTargetOf(named);
+    if (IsDeviceAt(target)) {
+        const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
+        if (fd < 0)
+            return WriteFailed(errno, named, why);
+        int error = WriteAll(fd, bytes);
+        if (::close(fd) != 0 && error == 0)
+            error = errno;
+        return error == 0 ? 0 : WriteFailed(error, named, why);
+    }
     const std::string temp = TempNameBeside(target);
     const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        const int32_t code = IoCodeFromErrno(errno);
-        return code == ioerr::FileNotFound ? ioerr::PathNotFound : code;
-    }
+    if (fd < 0)
+        return WriteFailed(errno, target, why);
     KeepPermissions(fd, target);
-    bool ok = true;
-    for (size_t done = 0; done < bytes.size() && ok;) {
-        const ssize_t w = ::write(fd, bytes.data() + done, bytes.size() - done);
-        if (w < 0)
-            ok = errno == EINTR;
-        else
-            done += static_cast<size_t>(w);
-    }
-    if (::close(fd) != 0)
-        ok = false;
-    if (!ok) {
+    int error = WriteAll(fd, bytes);
+    if (::close(fd) != 0 && error == 0)
+        error = errno;
+    if (error != 0) {
         ::unlink(temp.c_str());
-        return ioerr::DiskWriteError;
+        return WriteFailed(error, target, why);
     }
-    return CommitTempFile(temp, target);
+    if (const int commit = CommitTempFileErrno(temp, target); commit != 0)
+        return WriteFailed(commit, target, why);
+    return 0;
 }
 
 }  // namespace rtl

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/rtl/io_messages.h"
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -54,12 +55,25 @@ bool RemoveDir(std::string_view folder);
 /// Replaces a file's content all at once: writes a temporary file beside it, flushes it to disk and
 /// renames it over the target, so readers see either the old or the new file, never a part.
 /// @return 0 on success, else the input/output error code (the target is then unchanged)
-[[nodiscard]] int32_t WriteFileAtomic(std::string_view path, std::string_view bytes);
+/// A link is followed: the file it names is replaced and the link stays; a device (no regular
+/// file) is written in place. A folder or a read-only file under the name is not replaced.
+/// why (when given) receives what stood in the way (TUnwritable::None on success); the kind is
+/// also noted for TakeLastUnwritable.
+[[nodiscard]] int32_t WriteFileAtomic(std::string_view path, std::string_view bytes, TUnwritable* why = nullptr);
+/// The file a write of path replaces: the file a link names (the path itself when it is no link
+/// or the link leads nowhere yet).
+[[nodiscard]] std::string WriteTargetOf(const std::string& path);
+/// True when a device (no regular file, no folder) stands under the path: written in place.
+[[nodiscard]] bool IsDeviceAt(const std::string& path);
+/// The input/output error code of a failed write of the kind (5 no access, 3 no folder, 101 else).
+[[nodiscard]] int32_t IoCodeOf(TUnwritable kind) noexcept;
 /// The name of a fresh temporary file beside the target, for an atomic rewrite.
 [[nodiscard]] std::string TempNameBeside(std::string_view path);
 /// Gives a temporary file (open as fd) the permission bits of the file it will replace, if any.
 void KeepPermissions(int fd, const std::string& targetPath) noexcept;
 /// Renames a finished temporary file over its target after flushing it (0 or an error code).
 [[nodiscard]] int32_t CommitTempFile(const std::string& tempPath, const std::string& targetPath);
+/// As CommitTempFile, the errno of the failed step instead of a code (0 on success).
+[[nodiscard]] int CommitTempFileErrno(const std::string& tempPath, const std::string& targetPath);
 
 }  // namespace rtl

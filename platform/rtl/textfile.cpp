@@ -96,18 +96,43 @@ void TTextFile::OpenForWrite(const char* how, bool atomic)
         File = nullptr;
     }
     Open = TOpen::None;
+    Unwritable = TUnwritable::None;
+    NoteUnwritable(TUnwritable::None);  // (what an earlier write noted is no part of this one)
+    WriteErrno = 0;
     OpenedPath = ResolvePathForWrite(Path);
-    const std::string target = atomic ? TempNameBeside(OpenedPath) : OpenedPath;
+    // A folder or a read-only file under the name is the user's: it is neither replaced nor
+    // emptied.
+    if (const TUnwritable seen = UnwritableAt(OpenedPath); seen == TUnwritable::Folder || seen == TUnwritable::ReadOnlyFile) {
+        FailWrite(seen, ioerr::AccessDenied);
+        return;
+    }
+    // A link is followed to its file, which is replaced while the link stays; a device is
+    // written in place.
+    CommitPath = WriteTargetOf(OpenedPath);
+    if (atomic && IsDeviceAt(CommitPath))
+        atomic = false;
+    const std::string target = atomic ? TempNameBeside(CommitPath) : OpenedPath;
     File = std::fopen(target.c_str(), how);
     if (File == nullptr) {
-        Fail(OpenFailureCode(errno, target));
+        const int error = errno;
+        FailWrite(UnwritableOf(error, atomic ? CommitPath : OpenedPath), OpenFailureCode(error, target));
         return;
     }
     if (atomic) {
         TempPath = target;
-        KeepPermissions(::fileno(File), OpenedPath);
+        KeepPermissions(::fileno(File), CommitPath);
     }
     Open = TOpen::Output;
+}
+
+bool TTextFile::FailWrite(TUnwritable kind, int32_t code)
+{
+    Unwritable = kind;
+    NoteUnwritable(kind);
+    if (Mode == TIoMode::Checked)
+        throw EInOutError(code, UnwritableMessage(Path, kind));
+    RaiseIoError(Mode, code, Path);
+    return false;
 }
 
 void TTextFile::Rewrite()
@@ -133,24 +158,34 @@ void TTextFile::CloseFile()
         Fail(ioerr::FileNotOpen);
         return;
     }
-    const bool writeFailed = Open == TOpen::Output && std::ferror(File) != 0;
+    const bool output = Open == TOpen::Output;
+    const bool writeFailed = output && std::ferror(File) != 0;
     const bool closeFailed = std::fclose(File) != 0;
+    const int closeError = closeFailed ? errno : 0;
     File = nullptr;
     Open = TOpen::None;
+    const int error = closeError != 0 ? closeError : WriteErrno != 0 ? WriteErrno : EIO;
     if (!TempPath.empty()) {
         const std::string temp = std::move(TempPath);
         TempPath.clear();
         if (writeFailed || closeFailed) {
             ::unlink(temp.c_str());
-            Fail(ioerr::DiskWriteError);
+            FailWrite(UnwritableOf(error, CommitPath), ioerr::DiskWriteError);
             return;
         }
-        if (const int32_t code = CommitTempFile(temp, OpenedPath); code != 0)
-            Fail(code);
+        if (const int commit = CommitTempFileErrno(temp, CommitPath); commit != 0) {
+            const TUnwritable kind = UnwritableOf(commit, CommitPath);
+            FailWrite(kind, kind == TUnwritable::DiskFull || kind == TUnwritable::Other ? ioerr::DiskWriteError
+                                                                                         : IoCodeFromErrno(commit));
+        }
         return;
     }
-    if (writeFailed || closeFailed)
-        Fail(ioerr::DiskWriteError);
+    if (writeFailed || closeFailed) {
+        if (output)
+            FailWrite(UnwritableOf(error, OpenedPath), ioerr::DiskWriteError);
+        else
+            Fail(ioerr::DiskWriteError);
+    }
 }
 
 bool TTextFile::CheckInput()
@@ -282,7 +317,7 @@ void TTextFile::Write(std::string_view text)
         return;
     const std::string ansi = ToAnsi(text);
     if (std::fwrite(ansi.data(), 1, ansi.size(), File) != ansi.size())
-        Fail(ioerr::DiskWriteError);
+        FailWrite(UnwritableOf(WriteErrno = errno, OpenedPath), ioerr::DiskWriteError);
 }
 
 void TTextFile::WriteLn(std::string_view text)
@@ -292,7 +327,7 @@ void TTextFile::WriteLn(std::string_view text)
     std::string ansi = ToAnsi(text);
     ansi += "\r\n";
     if (std::fwrite(ansi.data(), 1, ansi.size(), File) != ansi.size())
-        Fail(ioerr::DiskWriteError);
+        FailWrite(UnwritableOf(WriteErrno = errno, OpenedPath), ioerr::DiskWriteError);
 }
 
 std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode)
@@ -308,7 +343,7 @@ std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode)
     return lines;
 }
 
-void WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines, TIoMode mode)
+TUnwritable WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines, TIoMode mode)
 {
     TTextFile f(path, mode);
     f.RewriteAtomic();
@@ -316,6 +351,28 @@ void WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>
         f.WriteLn(line);
     if (f.IsOpen())
         f.CloseFile();
+    return f.WriteFailure();
+}
+
+TUnwritable SaveText(const std::string& path, std::string_view text)
+{
+    TTextFile f(path, TIoMode::Checked);
+    try {
+        f.RewriteAtomic();
+        f.Write(text);
+        f.CloseFile();
+    } catch (const EInOutError&) {
+        return f.WriteFailure() == TUnwritable::None ? TUnwritable::Other : f.WriteFailure();
+    }
+    return TUnwritable::None;
+}
+
+TUnwritable SaveLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    std::string text;
+    for (const std::string& line : lines)
+        text += line + "\r\n";
+    return SaveText(path, text);
 }
 
 }  // namespace rtl

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 
 namespace rtl {
 
@@ -62,6 +63,10 @@ public:
     /// Writes text and CR LF.
     void WriteLn(std::string_view text = {});
 
+    /// What stood in the way of the last write (TUnwritable::None when nothing failed): a
+    /// checked step's EInOutError carries the message of the failed write (UnwritableMessage).
+    [[nodiscard]] TUnwritable WriteFailure() const noexcept { return Unwritable; }
+
     /// The path named by AssignFile.
     [[nodiscard]] const std::string& FileName() const noexcept { return Path; }
 
@@ -69,6 +74,7 @@ private:
     enum class TOpen : uint8_t { None, Input, Output };
     bool Skip() const noexcept;
     bool Fail(int32_t code);
+    bool FailWrite(TUnwritable kind, int32_t code);
     bool Fill();
     bool CheckInput();
     bool CheckOutput();
@@ -81,6 +87,9 @@ private:
     TOpen Open = TOpen::None;
     std::string OpenedPath;
     std::string TempPath;     // set during an atomic rewrite
+    std::string CommitPath;   // the file an atomic rewrite replaces (a link followed)
+    int WriteErrno = 0;       // the errno of a failed write step
+    TUnwritable Unwritable = TUnwritable::None;
     std::vector<char> Buffer;  // read buffer
     size_t BufPos = 0;
     size_t BufEnd = 0;
@@ -92,7 +101,14 @@ private:
 /// (unchecked: the lines read so far, and the code for IOResult).
 [[nodiscard]] std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode = TIoMode::Checked);
 /// Writes lines with CR LF in the code page through an atomic rewrite.
-void WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
+/// @return what stood in the way (None when written); checked: EInOutError with the message
+TUnwritable WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                          TIoMode mode = TIoMode::Checked);
+/// Saves lines as WriteAllLinesAtomic, whatever failure of another file waits for IOResult; never
+/// throws. A failed save leaves the file as it was.
+/// @return what stood in the way (None when saved): UnwritableMessage tells it
+[[nodiscard]] TUnwritable SaveLines(const std::string& path, const std::vector<std::string>& lines);
+/// As SaveLines, the text (UTF-8, converted to the code page) as it is.
+[[nodiscard]] TUnwritable SaveText(const std::string& path, std::string_view text);
 
 }  // namespace rtl

@@ -17,6 +17,8 @@
 #include <vector>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/fonts.h"
 #include "platform/vcl/qtglue.h"
 
@@ -777,10 +779,17 @@ void TBitmap::SaveToFile(const std::string& fileName) const
     const char* format = "BMP";
     if (ext == "png") format = "PNG";
     else if (ext == "jpg" || ext == "jpeg") format = "JPG";
-    if (!ToImage().save(name, format)) {
+    // The picture is made in memory and written beside the file, which it replaces when whole.
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!ToImage().save(&buffer, format))
         throw rtl::EInOutError(rtl::ioerr::DiskWriteError, "画像ファイルを書き込めませんでした。\n" + fileName +
-                                                               "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。");
-    }
+                                                               "\n画像を作れませんでした。\n操作をやり直してください。");
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (const int32_t code = rtl::WriteFileAtomic(fileName, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), &why);
+        code != 0)
+        throw rtl::EInOutError(code, "画像ファイルを書き込めませんでした。\n" + rtl::UnwritableDetail(fileName, why));
 }
 
 // ---- TJPEGImage -----------------------------------------------------------------------------
@@ -821,10 +830,15 @@ std::vector<uint8_t> TJPEGImage::SaveToBytes() const
 
 void TJPEGImage::SaveToFile(const std::string& fileName) const
 {
-    if (!image_->save(Q(fileName), "JPG", quality_)) {
+    const std::vector<uint8_t> bytes = SaveToBytes();
+    if (bytes.empty())
         throw rtl::EInOutError(rtl::ioerr::DiskWriteError, "JPEG ファイルを書き込めませんでした。\n" + fileName +
-                                                               "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。");
-    }
+                                                               "\n画像を作れませんでした。\n操作をやり直してください。");
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (const int32_t code = rtl::WriteFileAtomic(
+            fileName, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()), &why);
+        code != 0)
+        throw rtl::EInOutError(code, "JPEG ファイルを書き込めませんでした。\n" + rtl::UnwritableDetail(fileName, why));
 }
 
 // ---- TPicture -------------------------------------------------------------------------------

@@ -1,5 +1,6 @@
 #include "platform/vcl/printers.h"
 
+#include <cerrno>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
@@ -9,6 +10,7 @@
 #include <QPrinterInfo>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/pdf_batch.h"
 #include "platform/vcl/qtglue.h"
@@ -163,8 +165,8 @@ void TPrinter::BeginDoc()
         lastFile_.clear();
         throw rtl::EInOutError(rtl::ioerr::DiskWriteError,
                                where.empty() ? "印刷を始められませんでした。\nプリンタの電源と設定を確かめてください。"
-                                             : "PDF ファイルを書き込めませんでした。\n" + where +
-                                                   "\nフォルダがあるか、書き込みの権限と空き容量を確かめてください。");
+                                             : "PDF ファイルを書き込めませんでした。\n" +
+                                                   rtl::UnwritableDetail(where, rtl::UnwritableOf(EIO, where)));
     }
     Canvas->AttachPainter(painter_.get(), {0, 0, PageWidth, PageHeight});
     printing_ = true;

@@ -45,6 +45,7 @@
 #include <QDialog>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTimer>
 #include <QWidget>
@@ -402,6 +403,23 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
     }
     // A menu item, a button, a static text or a page without a name is found by its caption.
     if (c) return false;
+    // "<menu>/<item>": the command of that caption under the menu of that caption (where two
+    // menus hold commands of one caption).
+    if (const size_t slash = name.find('/'); slash != std::string::npos) {
+        const std::string menu = name.substr(0, slash), command = name.substr(slash + 1);
+        vcl::TMenuItem* found = nullptr;
+        Find(form, [&](vcl::TComponent* x) {
+            auto* item = dynamic_cast<vcl::TMenuItem*>(x);
+            if (!item || item->Caption() != menu) return false;
+            for (int i = 0; i < item->Count(); ++i)
+                if (vcl::TMenuItem* child = item->Items[i]; child->Caption() == command) found = child;
+            return found != nullptr;
+        });
+        if (found) {
+            found->Click();
+            return true;
+        }
+    }
     vcl::TComponent* captioned = Find(form, [&name](vcl::TComponent* x) {
         // (a sub-menu of the same caption as its one command is passed over for the command)
         if (auto* item = dynamic_cast<vcl::TMenuItem*>(x)) return item->Caption() == name && item->Count() == 0;
@@ -420,6 +438,18 @@ bool ClickIn(vcl::TForm* form, const std::string& step)
     }
     if (auto* control = dynamic_cast<vcl::TControl*>(captioned)) {
         control->Click();
+        return true;
+    }
+    // A radio button of a group, by its caption: picked as a click picks it.
+    int item = -1;
+    auto* group = dynamic_cast<vcl::TRadioGroup*>(Find(form, [&name, &item](vcl::TComponent* x) {
+        auto* g = dynamic_cast<vcl::TRadioGroup*>(x);
+        for (int i = 0; g && i < g->Items->Count(); ++i)
+            if (g->Items->Strings[i]() == name) item = i;
+        return item >= 0;
+    }));
+    if (group && group->ButtonOf(item)) {
+        group->ButtonOf(item)->click();
         return true;
     }
     return false;

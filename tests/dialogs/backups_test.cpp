@@ -29,7 +29,7 @@ TEST_F(BackupTest, ThreeChangesOneBackupAndCancelRestoresTheFirstState)
     EXPECT_EQ(NatBytes("a.dat"), "0\r\n");
     EXPECT_EQ(Dir.ReadBytes(Own() + "File_$$._$$"), "0000" + Dir.Path + "nat/a.dat\r\n");
     EXPECT_FALSE(std::filesystem::exists(Dir.Path + Own() + "0001"));
-    NatalDataRestore();
+    (void)NatalDataRestore();
     EXPECT_EQ(NatBytes("a.dat"), original);
 }
 
@@ -44,7 +44,7 @@ TEST_F(BackupTest, TwoFilesInTheOrderOfTheirFirstChangeBothRestored)
     RemoveLast("a.dat");
     EXPECT_EQ(Dir.ReadBytes(Own() + "0000"), b);
     EXPECT_EQ(Dir.ReadBytes(Own() + "0001"), a);
-    NatalDataRestore();
+    (void)NatalDataRestore();
     EXPECT_EQ(NatBytes("a.dat"), a);
     EXPECT_EQ(NatBytes("b.dat"), b);
 }
@@ -55,7 +55,7 @@ TEST_F(BackupTest, DeletedFileComesBackOnCancel)
     const std::string before = NatBytes("gone.dat");
     ASSERT_EQ(NatalDataDeleteFile(Dir.Path + "nat/", "gone.dat"), NatalFileDone);
     EXPECT_FALSE(rtl::FileExists(Dir.Path + "nat/gone.dat"));
-    NatalDataRestore();
+    (void)NatalDataRestore();
     EXPECT_EQ(NatBytes("gone.dat"), before);
 }
 
@@ -68,7 +68,7 @@ TEST_F(BackupTest, RestoreWritesOnlyWhatThisProcessBackedUp)
     // A line slipped into the index (a damaged or foreign index) names another file.
     Dir.WriteBytes(Own() + "0001", "0\r\n");
     Dir.WriteBytes(Own() + "File_$$._$$", "0000" + Dir.Path + "nat/a.dat\r\n0001" + Dir.Path + "nat/victim.dat\r\n");
-    NatalDataRestore();
+    (void)NatalDataRestore();
     EXPECT_EQ(NatBytes("victim.dat"), victim);
 }
 

@@ -350,7 +350,9 @@ TEST_F(HandOverTest, AChoiceIsRecordedOrToldWhateverLiesBesideTheHistory)
     EXPECT_NE(notWritten.find("最近選んだ人物の一覧を記録したファイル " + Dir.Path + "gone/" + RecordHistoryFileName),
               std::string::npos)
         << notWritten;
-    EXPECT_NE(notWritten.find("を確かめてください"), std::string::npos) << notWritten;
+    // the cause, and what to do
+    EXPECT_NE(notWritten.find("（フォルダがありません）"), std::string::npos) << notWritten;
+    EXPECT_NE(notWritten.find("フォルダの場所と名前を確かめて"), std::string::npos) << notWritten;
 }
 
 // What the writer leaves and what a hand edit of the format leaves is taken as it is: fewer or

@@ -753,6 +753,19 @@ TEST_F(TabFilesTest, OptionsOutsideTheirRangesReadAsUnreadableLines)
     EXPECT_EQ(GamenBunkatu, 3);
 }
 
+// A start-up file that is not there and cannot be made (its folder cannot be written: an
+// installation in a shared folder) is no failed read: the start goes on with one tab without a
+// word, and the file is left unmade.
+TEST_F(TabFilesTest, AStartupFileThatCannotBeMadeIsNoFailedRead)
+{
+    BaseSettei.SYSTEMDAT = Dir + "/not_there/";
+    const int32_t result = ReadStartupHoroscopeData();
+    EXPECT_EQ(result, TabFileOk);
+    EXPECT_EQ(TabFileProblemText(StartupFilePath(), result, TTabFileRead::AtStart), "");
+    EXPECT_FALSE(fs::exists(StartupFilePath()));
+    BaseSettei.SYSTEMDAT = Dir + "/";
+}
+
 TEST_F(TabFilesTest, StoredCurrentTabIsClampedToTheLoadedTabs)
 {
     MakeState();
@@ -788,15 +801,14 @@ TEST_F(TabFilesTest, StartupFileIsCreatedWhenMissing)
     EXPECT_FALSE(SyunbuntenTimeStored);  // start-up then sets its default epoch
 
     BaseSettei.SYSTEMDAT = Dir + "/no such folder/";
-    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileNotMade);  // reported, never thrown
-    const std::string text = TabFileProblemText(StartupFilePath(), TabFileNotMade, TTabFileRead::AtStart);
-    EXPECT_NE(text.find("フォルダがありません"), std::string::npos) << text;
+    // nothing to read, and none can be made there: no failed read, and nothing thrown
+    EXPECT_EQ(ReadStartupHoroscopeData(), TabFileOk);
 }
 
 // A start-up file that is not there and cannot be made (the system-data folder read-only to a
-// user who is not root) is a save that failed: the message names the folder that cannot be
-// written and why, and never says that the file could not be read.
-TEST_F(TabFilesTest, StartupFileThatCannotBeMadeNamesTheFolderNotAFailedRead)
+// user who is not root) is no failed read: the start goes on with one tab without a word, and
+// registering the tabs is the save that is told, with the folder's cause.
+TEST_F(TabFilesTest, StartupFileThatCannotBeMadeIsNoFailedReadAndItsSaveIsTold)
 {
     const fs::path sys = fs::path(Dir) / "sysTEV64";
     fs::create_directories(sys);
@@ -820,8 +832,10 @@ TEST_F(TabFilesTest, StartupFileThatCannotBeMadeNamesTheFolderNotAFailedRead)
             if (::syscall(SYS_capset, &header, data) != 0) ::_exit(2);
         }
         const int32_t result = ReadStartupHoroscopeData();
-        const std::string text =
-            std::to_string(result) + "\n" + TabFileProblemText(StartupFilePath(), result, TTabFileRead::AtStart);
+        const std::string text = std::to_string(result) + "\n" +
+                                 TabFileProblemText(StartupFilePath(), result, TTabFileRead::AtStart) + "\n" +
+                                 std::to_string(WriteStartupHoroscopeData()) + "\n" +
+                                 TabFileWriteFailedText("", StartupFilePath());
         (void)!::write(pipeEnds[1], text.data(), text.size());
         ::_exit(0);
     }
@@ -834,12 +848,20 @@ TEST_F(TabFilesTest, StartupFileThatCannotBeMadeNamesTheFolderNotAFailedRead)
     ::waitpid(pid, &status, 0);
     fs::permissions(sys, fs::perms::owner_all);
     ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the child could not drop root's rights";
-    EXPECT_EQ(got.substr(0, got.find('\n')), std::to_string(TabFileNotMade));
-    const std::string text = got.substr(got.find('\n') + 1);
-    EXPECT_EQ(text.find("読み込みに失敗"), std::string::npos) << text;
-    EXPECT_NE(text.find(sys.string() + " に書き込めません"), std::string::npos) << text;
-    EXPECT_NE(text.find("書き込みの権限がありません"), std::string::npos) << text;
-    EXPECT_NE(text.find("権限を確かめてください"), std::string::npos) << text;
+    std::vector<std::string> parts;
+    for (size_t from = 0; from <= got.size();) {
+        const size_t end = std::min(got.find('\n', from), got.size());
+        parts.push_back(got.substr(from, end - from));
+        from = end + 1;
+    }
+    ASSERT_GE(parts.size(), 4u) << got;
+    EXPECT_EQ(parts[0], std::to_string(TabFileOk));
+    EXPECT_EQ(parts[1], "");  // nothing told at start
+    EXPECT_EQ(parts[2], std::to_string(TabFileIoError));
+    const std::string told = got.substr(got.find('\n', got.find('\n', got.find('\n') + 1) + 1) + 1);
+    EXPECT_EQ(told.find("読み込みに失敗"), std::string::npos) << told;
+    EXPECT_NE(told.find(sys.string()), std::string::npos) << told;
+    EXPECT_NE(told.find("権限"), std::string::npos) << told;
     EXPECT_FALSE(fs::exists(sys / "TEV64startupKZ.hD"));
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <filesystem>
 #include <sys/stat.h>
 
 #include <gtest/gtest.h>
@@ -159,6 +160,37 @@ TEST_F(TextFileTest, ModeCanChangeBetweenSteps)
     EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
     f.SetMode(rtl::TIoMode::Checked);
     EXPECT_THROW(f.Reset(), rtl::EInOutError);
+}
+
+// A save through a link replaces the file the link names and keeps the link (a settings file
+// linked from a shared folder stays shared); a device under the name is written in place, so a
+// full disk (/dev/full) is told as such; a folder under the name is told with the path and cause.
+TEST_F(TextFileTest, SavesFollowLinksWriteDevicesInPlaceAndTellWhatStoodInTheWay)
+{
+    const std::string real = Dir.WriteBytes("real.txt", "old\r\n");
+    const std::string link = Dir.Path + "/link.txt";
+    std::filesystem::create_symlink(real, link);
+    EXPECT_EQ(rtl::SaveLines(link, {"new"}), rtl::TUnwritable::None);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(Dir.ReadBytes("real.txt"), "new\r\n");
+
+    const std::string full = Dir.Path + "/full.txt";
+    std::filesystem::create_symlink("/dev/full", full);
+    EXPECT_EQ(rtl::SaveLines(full, {"x"}), rtl::TUnwritable::DiskFull);
+    EXPECT_EQ(rtl::WriteFileAtomic(full, "x"), rtl::ioerr::DiskWriteError);
+    EXPECT_TRUE(std::filesystem::is_symlink(full));
+
+    const std::string folder = Dir.Path + "/folder.txt";
+    std::filesystem::create_directory(folder);
+    try {
+        rtl::WriteAllLinesAtomic(folder, {"x"});
+        ADD_FAILURE() << "a folder was written over";
+    } catch (const rtl::EInOutError& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find(folder), std::string::npos) << m;
+        EXPECT_NE(m.find("ファイルではなくフォルダです"), std::string::npos) << m;
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(folder));
 }
 
 TEST_F(TextFileTest, AtomicRewriteReplacesOnlyWhenComplete)

@@ -393,18 +393,14 @@ std::string TForm1::SetteiWriteErrorText(const std::string& path) const
 {
     // The language text says what failed; the file and what to do follow in fixed words, so that
     // a text of any language names them.
-    return OwnOr(TextSetteiWriteError, "設定ファイルを保存できませんでした") + "\n" + path +
-           "\nフォルダがあるか、書き込みできるか（空きがあるか）を確かめてください。";
+    return OwnOr(TextSetteiWriteError, "設定ファイルを保存できませんでした") + "\n" +
+           rtl::UnwritableDetail(path, rtl::FailedWriteOf(path));
 }
 std::string TForm1::PlaceWriteErrorText(const std::string& path) const
 {
     // As the settings file: the language text, then the file and what to do in fixed words.
-    const std::string advice =
-        A1::IsTakenByOther(path)
-            ? std::string(rtl::UnreadableCause(rtl::TUnreadable::Folder)) + "。" +
-                  rtl::UnreadableAdvice(rtl::TUnreadable::Folder)
-            : std::string("フォルダがあるか、書き込みできるか（空きがあるか）を確かめてください。");
-    return OwnOr(TextPlaceWriteError, "経過地ファイルを保存できませんでした") + "\n" + path + "\n" + advice;
+    return OwnOr(TextPlaceWriteError, "経過地ファイルを保存できませんでした") + "\n" +
+           rtl::UnwritableDetail(path, rtl::FailedWriteOf(path));
 }
 std::string TForm1::Common(int32_t n) const { return LanguageCommon[static_cast<size_t>(n)]; }
 

@@ -1,8 +1,12 @@
 #include "timetable/windows/form3.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/paths.h"
 #include "timetable/exec_program.h"
 #include "timetable/settings/texts.h"
@@ -52,6 +56,15 @@ std::string OneLine(const std::string& text)
     for (char c : text)
         if (c != '\n' && c != '\r') line += c;
     return line;
+}
+
+/// The line under the list for a time-table file that could not be written: the window's text
+/// (which may end in a colon for what follows), the file's name and the cause.
+std::string WriteStopReason(const std::string& text, const std::string& path, rtl::TUnwritable kind)
+{
+    std::string line = OneLine(text);
+    const bool colon = line.ends_with("：") || line.ends_with(":");
+    return line + (colon ? "" : " ") + rtl::ExtractFileName(path) + "（" + rtl::UnwritableCause(kind) + "）";
 }
 
 }  // namespace
@@ -149,7 +162,7 @@ TForm3::TForm3(vcl::TComponent* Owner) : vcl::TForm(Owner)
 
 TForm3::~TForm3()
 {
-    if (out_.is_open()) out_.close();
+    (void)CloseOutput();
     if (OnDestroyed) OnDestroyed();
 }
 
@@ -180,10 +193,27 @@ bool TForm3::OpenOutput(const std::string& path)
     CloseOutput();
     outPath_ = path;
     outFailed_ = false;
-    out_.open(path, std::ios::binary | std::ios::trunc);
-    if (!out_) {
-        stopReason_ = OneLine(createErrorText_);
-        vcl::MessageDlg(createErrorText_ + path, vcl::mtError, vcl::mbOK);
+    outTemp_.clear();
+    // The new table is written beside the old one and takes its place when it is whole: a failed
+    // write keeps the file as it was. A folder or a read-only file under its name is not replaced;
+    // a device (no file) is written in place.
+    const std::string named = rtl::ResolvePathForWrite(path);
+    rtl::TUnwritable kind = rtl::UnwritableAt(named);
+    if (kind != rtl::TUnwritable::Folder && kind != rtl::TUnwritable::ReadOnlyFile) {
+        kind = rtl::TUnwritable::None;
+        outTarget_ = rtl::WriteTargetOf(named);
+        const bool inPlace = rtl::IsDeviceAt(outTarget_);
+        if (!inPlace) outTemp_ = rtl::TempNameBeside(outTarget_);
+        errno = 0;
+        out_.open(inPlace ? outTarget_ : outTemp_, std::ios::binary | std::ios::trunc);
+        if (!out_) {
+            kind = rtl::UnwritableOf(errno == 0 ? EACCES : errno, outTarget_);
+            outTemp_.clear();
+        }
+    }
+    if (kind != rtl::TUnwritable::None) {
+        stopReason_ = WriteStopReason(createErrorText_, path, kind);
+        vcl::MessageDlg(OneLine(createErrorText_) + "\n" + rtl::UnwritableDetail(path, kind), vcl::mtError, vcl::mbOK);
         return false;
     }
     return true;
@@ -191,20 +221,46 @@ bool TForm3::OpenOutput(const std::string& path)
 
 bool TForm3::CloseOutput()
 {
+    outKind_ = rtl::TUnwritable::None;
     if (!out_.is_open()) return true;
+    errno = 0;
     out_.flush();
-    const bool ok = static_cast<bool>(out_);
+    bool ok = static_cast<bool>(out_);
+    int error = ok ? 0 : (errno == 0 ? EIO : errno);
     out_.close();
+    if (ok && out_.fail()) {
+        ok = false;
+        error = errno == 0 ? EIO : errno;
+    }
+    const std::string temp = std::move(outTemp_);
+    outTemp_.clear();
+    if (!temp.empty()) {
+        if (!ok || outFailed_)
+            ::unlink(temp.c_str());  // the file as it was stays
+        else if (struct stat st {}; ::stat(outTarget_.c_str(), &st) == 0 && ::chmod(temp.c_str(), st.st_mode & 07777) != 0) {
+            ok = false;  // (the table keeps the permissions of the file it replaces)
+            error = errno;
+            ::unlink(temp.c_str());
+        } else if (const int commit = rtl::CommitTempFileErrno(temp, outTarget_); commit != 0) {
+            ok = false;
+            error = commit;
+        }
+    }
+    if (!ok) outKind_ = rtl::UnwritableOf(error, outTarget_);
     return ok;
 }
 
 bool TForm3::WriteOutput(const std::string& bytes)
 {
     if (!out_.is_open() || bytes.empty()) return true;
+    errno = 0;
     out_.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     if (!out_) {
-        if (!outFailed_) vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
-        stopReason_ = OneLine(writeErrorText_);
+        const rtl::TUnwritable kind = rtl::UnwritableOf(errno == 0 ? EIO : errno, outTarget_);
+        if (!outFailed_)
+            vcl::MessageDlg(OneLine(writeErrorText_) + "\n" + rtl::UnwritableDetail(outPath_, kind), vcl::mtError,
+                            vcl::mbOK);
+        stopReason_ = WriteStopReason(writeErrorText_, outPath_, kind);
         outFailed_ = true;
         return false;
     }
@@ -313,8 +369,9 @@ bool TForm3::RunSearch(const TListingInputs& in, TChartSource& source, const TTa
         if (Search.Failed) ok = false;
     }
     if (!CloseOutput() && ok) {
-        vcl::MessageDlg(writeErrorText_ + outPath_, vcl::mtError, vcl::mbOK);
-        stopReason_ = OneLine(writeErrorText_);
+        vcl::MessageDlg(OneLine(writeErrorText_) + "\n" + rtl::UnwritableDetail(outPath_, outKind_), vcl::mtError,
+                        vcl::mbOK);
+        stopReason_ = WriteStopReason(writeErrorText_, outPath_, outKind_);
         ok = false;
     }
     // The line under the list says why the search ended early.

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/vcl/vcl.h"
 #include "timetable/engine/aspect_search.h"
 #include "timetable/settings/event_lines.h"
@@ -112,6 +113,9 @@ private:
 
     std::ofstream out_;
     std::string outPath_;
+    std::string outTarget_;  // the file the table replaces (a link followed)
+    std::string outTemp_;    // the new table beside it until it is whole
+    rtl::TUnwritable outKind_ = rtl::TUnwritable::None;  // why the last CloseOutput failed
     bool outFailed_ = false;
     bool searching_ = false;
     bool closeWanted_ = false;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "core/hand_over_file.h"
 #include "east_asian/base_settings.h"
@@ -151,6 +152,10 @@ void TellOwnFile(const std::string& path, EastAsian::TOwnFileFault fault, const 
 {
     if (fault == EastAsian::TOwnFileFault::None) return;
     if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) return;  // not there: no word
+    // A file that cannot be opened stays so for the session (a folder under its name, no read
+    // permission): it is told once, not at each reading of the set.
+    static std::set<std::string> toldUnreadable;
+    if (fault == EastAsian::TOwnFileFault::Unreadable && !toldUnreadable.insert(path).second) return;
     const std::string aside = EastAsian::SetOwnFileAside(path, fault);
     vcl::ShowMessage(EastAsian::OwnFileMessage(path, fault, consequence, aside));
 }
@@ -176,18 +181,18 @@ void TForm1::ColorNameRead()
 
 void ColorSetWrite(int n)
 {
-    if (ColorSetSave(SichuSettei.SYSTEMDAT, n))
+    if (const std::string failed = ColorSetSave(SichuSettei.SYSTEMDAT, n); failed.empty())
         vcl::ShowMessage("色設定ファイル" + ColorSetPath(SichuSettei.SYSTEMDAT, n) + "を書き込みました｡");
     else
-        vcl::ShowMessage("ごめんなさい　色設定ファイルの書き込みに失敗しました｡");
+        vcl::ShowMessage("ごめんなさい　色設定ファイルの書き込みに失敗しました｡\r" + failed);
 }
 
 void ColorNameWrite()
 {
-    if (ColorNameSave(SichuSettei.SYSTEMDAT))
+    if (const std::string failed = ColorNameSave(SichuSettei.SYSTEMDAT); failed.empty())
         vcl::ShowMessage("色設定名ファイルを書き込みました｡");
     else
-        vcl::ShowMessage("ごめんなさい　色設定名ファイルの書き込みに失敗しました｡");
+        vcl::ShowMessage("ごめんなさい　色設定名ファイルの書き込みに失敗しました｡\r" + failed);
 }
 
 void TForm1::N1Click(vcl::TObject*)

@@ -236,7 +236,9 @@ void TForm1::TickItems()
 
 void TForm1::WriteSettings()
 {
-    SangenSetteiWrite(vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName, Settei);
+    if (const std::string failed = SangenSetteiWrite(vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName, Settei);
+        !failed.empty())
+        vcl::ShowMessage(failed);
 }
 
 void TForm1::CRTOut()

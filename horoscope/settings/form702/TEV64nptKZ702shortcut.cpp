@@ -6,6 +6,7 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/settings/shortcuts.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/errors.h"
 
 namespace TEV64nptKZ702shortcut {
@@ -172,8 +173,10 @@ void TForm702::Button1Click(vcl::TObject*)
     } catch (const rtl::EInOutError&) {
         // The old file stays whole; the menu keeps the new keys, and the dialog stays open so
         // that the user may try again or leave.
-        if (cs::ChartMessage != nullptr)
-            cs::ChartMessage(cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName + cs::LanguageDataStr[432]);
+        if (cs::ChartMessage != nullptr) {
+            const std::string path = cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName;
+            cs::ChartMessage(path + cs::LanguageDataStr[432] + "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));
+        }
         return;
     }
     Close();

@@ -201,7 +201,9 @@ TEST_F(SetteiWriteTest, FailedWriteKeepsTheOldFileWholeAndSaysWhere)
     }
     EXPECT_EQ(Dir.ReadBytes("VmqxTEV64.dat"), "SYS=old/\r\n");
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], "\"" + Dir.Path + "\" に基本設定ファイルを書き込めませんでした。");
+    EXPECT_EQ(Messages[0].rfind("\"" + Dir.Path + "\" に基本設定ファイルを書き込めませんでした。\n" + Dir.Path, 0), 0u)
+        << Messages[0];
+    EXPECT_NE(Messages[0].find("ディスクに空きがありません"), std::string::npos) << Messages[0];
     // No temporary file is left beside it.
     size_t entries = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Dir.Path))

@@ -43,7 +43,7 @@ TEST(ColorSetFile, WritesSixRightAlignedFieldsAndReadsThemBack)
 {
     const std::string dir = Folder("sichu_colors");
     ColorSet = {1, 22, 333, 4444, 16777215, -5};
-    ASSERT_TRUE(ColorSetSave(dir, 3));
+    ASSERT_EQ(ColorSetSave(dir, 3), "");
     EXPECT_EQ(Bytes(dir + "Sichuc3.ivm"), "         1        22       333      4444  16777215        -5");
     ColorSet = {};
     ColorSetNo = 0;
@@ -84,12 +84,12 @@ TEST(ColorSetFile, UnreadableFilesGiveTheDefaultSet)
 TEST(ColorSetFile, FailedWritesReportAndKeepWhatWasThere)
 {
     const std::string dir = Folder("sichu_colors_fail");
-    EXPECT_FALSE(ColorSetSave(dir + "no_such_folder/", 0));
+    EXPECT_NE(ColorSetSave(dir + "no_such_folder/", 0), "");
     std::filesystem::create_directory(dir + "Sichuc4.ivm");  // a folder where the file should go
     ColorSet = {1, 2, 3, 4, 5, 6};
-    EXPECT_FALSE(ColorSetSave(dir, 4));
+    EXPECT_NE(ColorSetSave(dir, 4), "");
     EXPECT_TRUE(SameSet(ColorSet, TColorSet{1, 2, 3, 4, 5, 6}));
-    EXPECT_FALSE(ColorNameSave(dir + "no_such_folder/"));
+    EXPECT_NE(ColorNameSave(dir + "no_such_folder/"), "");
 }
 
 // Five lines, one name a line; defaults "設定１" … "設定５" for a missing file and for a short
@@ -98,7 +98,7 @@ TEST(ColorNameFile, FiveLinesWithDefaults)
 {
     const std::string dir = Folder("sichu_names");
     ColorSetNames = {"赤系", "", "夜", "印刷用", "設定５"};
-    ASSERT_TRUE(ColorNameSave(dir));
+    ASSERT_EQ(ColorNameSave(dir), "");
     EXPECT_EQ(Bytes(dir + "Sichucc.ivm"), rtl::ToAnsi("赤系\r\n\r\n夜\r\n印刷用\r\n設定５\r\n"));
     ColorSetNames = DefaultSetNames;
     EXPECT_EQ(ColorNameLoad(dir), EastAsian::TOwnFileFault::None);

@@ -451,8 +451,18 @@ TEST_F(SichuWindow, ColourEditorButtonsAndRegistration)
     ASSERT_EQ(dialogs->Requests.size(), 6u);
     EXPECT_EQ(dialogs->Requests[2].Text, "色設定ファイル" + dir + "Sichuc2.ivm" + "を書き込みました｡");
     EXPECT_EQ(dialogs->Requests[3].Text, "色設定名ファイルを書き込みました｡");
-    EXPECT_EQ(dialogs->Requests[4].Text, "ごめんなさい　色設定ファイルの書き込みに失敗しました｡");
-    EXPECT_EQ(dialogs->Requests[5].Text, "ごめんなさい　色設定名ファイルの書き込みに失敗しました｡");
+    // a failed write: the program's words, then the file, its cause and what to do
+    EXPECT_EQ(dialogs->Requests[4].Text.rfind("ごめんなさい　色設定ファイルの書き込みに失敗しました｡\r" + dir +
+                                                  "no_such_folder/Sichuc2.ivm\n",
+                                              0),
+              0u)
+        << dialogs->Requests[4].Text;
+    EXPECT_NE(dialogs->Requests[4].Text.find("フォルダがありません"), std::string::npos);
+    EXPECT_EQ(dialogs->Requests[5].Text.rfind("ごめんなさい　色設定名ファイルの書き込みに失敗しました｡\r" + dir +
+                                                  "no_such_folder/Sichucc.ivm\n",
+                                              0),
+              0u)
+        << dialogs->Requests[5].Text;
     EXPECT_EQ(ColorSetNames[2], "夜用");
     EXPECT_EQ(ColorSetLoad(dir, 2), EastAsian::TOwnFileFault::None);
     EXPECT_EQ(ColorSet.Daikichi, 0x123456);
@@ -463,7 +473,7 @@ TEST_F(SichuWindow, ColourEditorButtonsAndRegistration)
 TEST_F(SichuWindow, ColourSetItemsChooseTheirSet)
 {
     ColorSet = {1, 2, 3, 4, 5, 6};
-    ASSERT_TRUE(ColorSetSave(SichuSettei.SYSTEMDAT, 4));
+    ASSERT_EQ(ColorSetSave(SichuSettei.SYSTEMDAT, 4), "");
     form->N13Click(form);
     EXPECT_EQ(ColorSetNo, 4);
     EXPECT_TRUE(form->SetItems[4]->Checked);

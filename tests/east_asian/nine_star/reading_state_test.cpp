@@ -46,7 +46,7 @@ TEST_F(SangenSettei, WritesSixFixedWidthLinesAndReadsThemBack)
     s.YearRule = 1;
     s.FontName = "IPAGothic";
     const std::string path = PathOf(SangenSetteiFileName);
-    SangenSetteiWrite(path, s);
+    ASSERT_EQ(SangenSetteiWrite(path, s), "");
     // Bytes as the file holds them: CR LF lines, the place in the system code page (CP932).
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), {});
@@ -130,7 +130,7 @@ TEST_F(SangenSettei, TakesWhatItsWriterWritesAndRefusesDamageWhole)
     emptyTexts.PlaceName.clear();
     emptyTexts.FontName.clear();
     for (const TSangenSettei& w : {written, emptyTexts, TSangenSettei{}}) {
-        SangenSetteiWrite(PathOf("own.ivm"), w);
+        ASSERT_EQ(SangenSetteiWrite(PathOf("own.ivm"), w), "");
         TSangenSettei back;
         ASSERT_EQ(SangenSetteiLoad(PathOf("own.ivm"), back), TOwnFileFault::None);
         EXPECT_NEAR(back.Longitude, w.Longitude, 1e-6);  // six decimals
@@ -141,7 +141,7 @@ TEST_F(SangenSettei, TakesWhatItsWriterWritesAndRefusesDamageWhole)
         EXPECT_EQ(back.FontName, w.FontName);
     }
 
-    SangenSetteiWrite(PathOf("own.ivm"), written);
+    ASSERT_EQ(SangenSetteiWrite(PathOf("own.ivm"), written), "");
     std::ifstream in(PathOf("own.ivm"), std::ios::binary);
     const std::string intact((std::istreambuf_iterator<char>(in)), {});
     const auto replaced = [&](const std::string& from, const std::string& to) {

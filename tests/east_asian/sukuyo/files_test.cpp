@@ -39,7 +39,7 @@ TEST_F(SyukuFiles, SettingsLinesAreRightAlignedFields)
     const TSyukuSettei s{0x123456, 255, 28, 2};
     EXPECT_EQ(SyukuSetteiText(s), "     1193046\r\n         255\r\n 28\r\n 2\r\n");
     const std::string path = (Dir / SyukuSetteiFileName).string();
-    SyukuSetteiWrite(path, s);
+    ASSERT_EQ(SyukuSetteiWrite(path, s), "");
     const TSyukuSettei r = SyukuSetteiRead(path);
     EXPECT_EQ(r.BackColor, 0x123456);
     EXPECT_EQ(r.TextColor, 255);
@@ -75,7 +75,7 @@ TEST_F(SyukuFiles, SettingsTakeWhatTheWriterWritesAndRefuseDamageWhole)
     using EastAsian::TOwnFileFault;
     const std::string path = (Dir / SyukuSetteiFileName).string();
     for (const TSyukuSettei& w : {TSyukuSettei{}, TSyukuSettei{0, 0xFFFFFF, 28, 2}, TSyukuSettei{0x123456, 255, 27, 1}}) {
-        SyukuSetteiWrite(path, w);
+        ASSERT_EQ(SyukuSetteiWrite(path, w), "");
         TSyukuSettei back{7, 7, 7, 7};
         ASSERT_EQ(SyukuSetteiLoad(path, back), TOwnFileFault::None);
         EXPECT_EQ(back.BackColor, w.BackColor);

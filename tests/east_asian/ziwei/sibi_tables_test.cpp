@@ -247,7 +247,7 @@ TEST(ColourFile, DefaultsWhenMissingAndRoundTrip)
     const TSibiColours none = ColourFileRead(path);
     EXPECT_EQ(none.Text, 0);
     EXPECT_EQ(none.Background, 0xFFFFFF);
-    EXPECT_EQ(ColourFileWrite(path, TSibiColours{0x0000FF, 0x123456}), 0);
+    EXPECT_EQ(ColourFileWrite(path, TSibiColours{0x0000FF, 0x123456}), "");
     std::ifstream in(path, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(bytes, "       255\r\n   1193046\r\n");
@@ -269,7 +269,7 @@ TEST(ColourFile, TakesWhatItsWriterWritesAndRefusesDamageWhole)
     std::filesystem::create_directories(dir);
     const std::string path = (dir / ColourFileName).string();
     for (const TSibiColours& w : {TSibiColours{}, TSibiColours{0, 0}, TSibiColours{0xFFFFFF, 0x123456}}) {
-        ASSERT_EQ(ColourFileWrite(path, w), 0);
+        ASSERT_EQ(ColourFileWrite(path, w), "");
         TSibiColours back{7, 7};
         ASSERT_EQ(ColourFileLoad(path, back), TOwnFileFault::None);
         EXPECT_EQ(back.Text, w.Text);

@@ -253,7 +253,10 @@ TEST_F(ShortcutEditor, WriteFailureIsReportedAndKeepsTheDialog)
     cs::BaseSettei.SYSTEMDAT = Dir + "/missing/";
     vcltest::Click(Form->Button1);
     ASSERT_EQ(settings_test::Messages.size(), 1u);
-    EXPECT_EQ(settings_test::Messages[0], Dir + "/missing/TEV64horoKZshortcut.ivm" + cs::LanguageDataStr[432]);
+    // the file, then its cause and what to do
+    EXPECT_EQ(settings_test::Messages[0].rfind(Dir + "/missing/TEV64horoKZshortcut.ivm" + cs::LanguageDataStr[432] + "\n", 0), 0u)
+        << settings_test::Messages[0];
+    EXPECT_NE(settings_test::Messages[0].find("フォルダがありません"), std::string::npos) << settings_test::Messages[0];
     EXPECT_TRUE(Form->Visible());
     EXPECT_EQ(cs::menuitemsSh, edited);
     EXPECT_EQ(AppliedTable, edited) << "the menu has the new keys";

@@ -499,7 +499,10 @@ TEST_F(SettingsFolder, WriteFailureReportsThePathAndKeepsTheOldFile)
     cs::BaseSettei.SYSTEMDAT = Dir + "/missing/";
     EXPECT_NE(st::Dhoro3nptInsWrite(4), 0);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], Dir + "/missing/TEV64horoKZ04.ivm に書き込めません");
+    // the file, then its cause and what to do
+    EXPECT_EQ(Messages[0].rfind(Dir + "/missing/TEV64horoKZ04.ivm に書き込めません\n" + Dir + "/missing/TEV64horoKZ04.ivm\n", 0), 0u)
+        << Messages[0];
+    EXPECT_NE(Messages[0].find("フォルダがありません"), std::string::npos) << Messages[0];
 
     // A write that succeeds replaces the old content whole.
     cs::BaseSettei.SYSTEMDAT = Dir + "/";
@@ -699,7 +702,10 @@ TEST_F(SettingsFolder, CaptionWriteFailureIsReportedByName)
     cs::BaseSettei.SYSTEMDAT = Dir + "/missing/";
     EXPECT_NE(st::Dhoro3nptInsCaptionWrite(), 0);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], Dir + "/missing/TEV64horoKZc.ivm に書き込めません");
+    // the file, then its cause and what to do
+    EXPECT_EQ(Messages[0].rfind(Dir + "/missing/TEV64horoKZc.ivm に書き込めません\n" + Dir + "/missing/TEV64horoKZc.ivm\n", 0), 0u)
+        << Messages[0];
+    EXPECT_NE(Messages[0].find("フォルダがありません"), std::string::npos) << Messages[0];
 }
 
 }  // namespace

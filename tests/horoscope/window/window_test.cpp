@@ -779,9 +779,10 @@ TEST_F(ChartWindow, AnUnreadableOrUnwritableTabFileIsNamed)
         Form->N002->Click();
         const std::string m = Messages().back();
         EXPECT_EQ(m.rfind(LanguageDataStr[153] + "\n" + target + "\n", 0), 0u) << m;
-        // what to do: the folder's permission and room, or the folder in the way moved
-        EXPECT_EQ(m.find("を確かめてください") != std::string::npos, target != folder) << m;
-        EXPECT_EQ(m.find("置き直してください") != std::string::npos, target == folder) << m;
+        // the cause, and what to do: the missing folder looked for, or the folder in the way moved
+        EXPECT_EQ(m.find("フォルダがありません") != std::string::npos, target != folder) << m;
+        EXPECT_EQ(m.find("ファイルではなくフォルダです") != std::string::npos, target == folder) << m;
+        EXPECT_EQ(m.find("別の場所に移す") != std::string::npos, target == folder) << m;
     }
     EXPECT_FALSE(LanguageDataStr[153].empty());
 }

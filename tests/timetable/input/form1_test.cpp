@@ -747,15 +747,18 @@ TEST_F(InputWindow, AnOutputFileThatCannotBeMadeIsSaidWithItsPath)
     ASSERT_NE(Form->Form3, nullptr);
     ASSERT_EQ(Dialogs->Requests.size(), 1u);
     EXPECT_EQ(listedBehindTheMessage, 2) << "the window behind the message lists what was asked";
-    EXPECT_EQ(Dialogs->Requests[0].Text, Own(TextOutputFileError) + Dir + "no such folder/week.asp");
+    // the window's words, then the file, the cause and what to do
+    std::string said = Own(TextOutputFileError);
+    std::erase_if(said, [](char c) { return c == '\n' || c == '\r'; });
+    EXPECT_EQ(Dialogs->Requests[0].Text.rfind(said + "\n" + Dir + "no such folder/week.asp\n", 0), 0u)
+        << Dialogs->Requests[0].Text;
+    EXPECT_NE(Dialogs->Requests[0].Text.find("（フォルダがありません）"), std::string::npos) << Dialogs->Requests[0].Text;
     EXPECT_TRUE(Form->Form3->Button1->Enabled()) << "the result window cannot be closed";
     // The window is not left blank: it lists the heading and subject lines, and says under the
-    // list why the search ended.
+    // list why the search ended: the file and its cause after the text's colon (it ended there).
     ASSERT_EQ(Form->Form3->ListBox1->Items->Count, 2);
     EXPECT_EQ(std::string(Form->Form3->ListBox1->Items->Strings[0]).rfind("[Aspect Time]", 0), 0u);
-    std::string why = Own(TextOutputFileError);
-    std::erase_if(why, [](char c) { return c == '\n' || c == '\r'; });
-    EXPECT_EQ(Form->Form3->Label1->Caption(), why);
+    EXPECT_EQ(Form->Form3->Label1->Caption(), said + "week.asp（フォルダがありません）");
 }
 
 TEST_F(InputWindow, StopMidSearchWhileATimerKeepsTicking)
@@ -949,7 +952,8 @@ TEST_F(InputWindow, AFailedSettingsSaveNamesTheFile)
     ASSERT_EQ(m.size(), 1u);
     EXPECT_TRUE(m[0].starts_with(Own(TextSetteiWriteError))) << m[0];
     EXPECT_NE(m[0].find(file), std::string::npos) << m[0];
-    EXPECT_NE(m[0].find("を確かめてください"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("ファイルではなくフォルダです"), std::string::npos) << m[0];
+    EXPECT_NE(m[0].find("別の場所に移す"), std::string::npos) << m[0];
     std::filesystem::remove(file);
 }
 

@@ -1,0 +1,379 @@
+// Every failed save is told: the writers of the suite (settings, colours, the time table, the
+// basic settings, hand-over and history files, ...) against what stands in the way of a file --
+// its folder without write permission, the file read-only, a folder under its name, a full disk
+// (the name a link to /dev/full) -- run as a user without root's rights. Each case passes when a
+// message was told that names the file's path and the cause in the words of the platform's rule
+// (rtl::UnwritableCause), and the file as it was is kept: its bytes, the folder or the link.
+//
+// Most writers are called as functions in a child process that gave up root's rights to write
+// past the permissions (DropReadRights, as the damage tables do); the windows whose message is the
+// point run as the probe (probe.cpp) in an installation of their own.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <sys/stat.h>
+
+#include "core/natal_record.h"
+#include "core/settings.h"
+#include "dialogs/birthdata/geometry.h"
+#include "dialogs/birthdata/handover.h"
+#include "dialogs/settings/settings_writer.h"
+#include "east_asian/four_pillars/colors.h"
+#include "east_asian/nine_star/reading_state.h"
+#include "east_asian/sukuyo/files.h"
+#include "east_asian/ziwei/sibi_files.h"
+#include "horoscope/settings/color_presets.h"
+#include "horoscope_small/settings_file.h"
+#include "menu/menu_file.h"
+#include "platform/rtl/io_messages.h"
+#include "platform/rtl/textfile.h"
+#include "tests/damage/probe_runs.h"
+#include "timetable/settings/settings_file.h"
+
+namespace {
+
+using namespace probe_runs;
+
+const fs::path Cases = CASES_DIR;
+
+// ---- what stands in the way -------------------------------------------------------------------
+
+enum class TWay { FolderNotWritable, FileReadOnly, FolderInPlace, DiskFull };
+const TWay Ways[] = {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::FolderInPlace, TWay::DiskFull};
+
+const char* NameOf(TWay way)
+{
+    switch (way) {
+    case TWay::FolderNotWritable: return "FolderNotWritable";
+    case TWay::FileReadOnly: return "FileReadOnly";
+    case TWay::FolderInPlace: return "FolderInPlace";
+    case TWay::DiskFull: return "DiskFull";
+    }
+    return "";
+}
+
+/// The cause the message must name.
+std::string CauseOf(TWay way)
+{
+    switch (way) {
+    case TWay::FolderNotWritable: return rtl::UnwritableCause(rtl::TUnwritable::FolderNotWritable);
+    case TWay::FileReadOnly: return rtl::UnwritableCause(rtl::TUnwritable::ReadOnlyFile);
+    case TWay::FolderInPlace: return rtl::UnwritableCause(rtl::TUnwritable::Folder);
+    case TWay::DiskFull: return rtl::UnwritableCause(rtl::TUnwritable::DiskFull);
+    }
+    return {};
+}
+
+/// Puts the way in place of the file (which a good save wrote before).
+void PutInTheWay(TWay way, const fs::path& file)
+{
+    switch (way) {
+    case TWay::FolderNotWritable: fs::permissions(file.parent_path(), fs::perms(0555)); break;
+    case TWay::FileReadOnly: fs::permissions(file, fs::perms(0444)); break;
+    case TWay::FolderInPlace:
+        fs::remove(file);
+        fs::create_directory(file);
+        break;
+    case TWay::DiskFull:
+        fs::remove(file);
+        fs::create_symlink("/dev/full", file);
+        break;
+    }
+}
+
+/// What stands at the file's name now: its bytes, "<folder>" or "<link to ...>".
+std::string WhatIsAt(const fs::path& file)
+{
+    if (fs::is_symlink(file)) return "<link to " + fs::read_symlink(file).string() + ">";
+    if (fs::is_directory(file)) return "<folder>";
+    if (!fs::exists(file)) return "<nothing>";
+    return ReadBytes(file);
+}
+
+void TakeTheWayAway(TWay way, const fs::path& file)
+{
+    if (way == TWay::FolderNotWritable) fs::permissions(file.parent_path(), fs::perms(0755));
+    if (way == TWay::FileReadOnly) fs::permissions(file, fs::perms(0644));
+}
+
+// ---- the writers called as functions -------------------------------------------------------------
+
+/// Saves into the file at path, with values that differ by variant (0 the good save before, 1
+/// the one tried); the message the program tells (empty: it told nothing).
+using TSave = std::function<std::string(const std::string& path, int variant)>;
+
+/// The message of a writer that gives an error code and leaves the text to its window: the
+/// window's text for a failed save of path (rtl::UnwritableMessage of what the step noted).
+std::string ToldFor(const std::string& path, int32_t code)
+{
+    return code == 0 ? std::string() : rtl::UnwritableMessage(path, rtl::FailedWriteOf(path));
+}
+
+/// The folder of path, with its trailing slash (the writers that take their folder).
+std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string() + "/"; }
+
+struct TUnitWriter {
+    const char* Name;
+    const char* File;
+    TSave Save;
+};
+
+const std::vector<TUnitWriter> UnitWriters{
+    {"ZiweiColours", "sibiiro.ivm",
+     [](const std::string& path, int v) { return TEV64sibi1::ColourFileWrite(path, {v, 0xFFFFFF}); }},
+    {"NineStarSettings", "TEV64Sangen.ivm",
+     [](const std::string& path, int v) {
+         TEV64sangen1::TSangenSettei s;
+         s.ColorScheme = v;
+         return TEV64sangen1::SangenSetteiWrite(path, s);
+     }},
+    {"SukuyoSettings", "TEV64Syuku.ivm",
+     [](const std::string& path, int v) {
+         TEV64syuku1::TSyukuSettei s;
+         s.Method = v;
+         return TEV64syuku1::SyukuSetteiWrite(path, s);
+     }},
+    {"PillarsColourSet", "Sichuc0.ivm",
+     [](const std::string& path, int v) {
+         TEV64sichu1::ColorSet.Back = v;
+         return TEV64sichu1::ColorSetSave(FolderOf(path), 0);
+     }},
+    {"PillarsSetNames", "Sichucc.ivm",
+     [](const std::string& path, int v) {
+         TEV64sichu1::ColorSetNames[0] = v == 0 ? "設定１" : "春";
+         return TEV64sichu1::ColorNameSave(FolderOf(path));
+     }},
+    {"TimeTableSettings", "TEV64TimeAspect.ivm",
+     [](const std::string& path, int v) {
+         TEV64timeasp1::TTimeAspSettei s;
+         s.Ingress = v;
+         return ToldFor(path, TEV64timeasp1::TimeAspSetteiWriteFile(path, s));
+     }},
+    {"TimeTablePlace", "NatPTemp.tmp",
+     [](const std::string& path, int v) {
+         TEV64timeasp1::TTransitPlace p;
+         p.Dlon = 135 + v;
+         return ToldFor(path, TEV64timeasp1::NatPTempWrite(path, p));
+     }},
+    {"SmallChartHandOver", "NatHTemp.tmp",
+     [](const std::string& path, int v) {
+         TEV64vmqxcommA1::NatalDataRecord r;
+         r.Dlon = 135 + v;
+         return ToldFor(path, TEV64horon001::NatHTempWrite(path, r));
+     }},
+    {"HoroscopeColourPreset", "color0.ivm",
+     [](const std::string& path, int v) {
+         TEV64nptKZ701settei::TColorPreset p;
+         p.Cacolor[0][0] = v;
+         return ToldFor(path, TEV64nptKZ701settei::WriteColor(path, p));
+     }},
+    {"BaseSettings", "VmqxTEV64.dat",
+     [](const std::string& path, int v) {
+         TEV64vmqxcommA1::UvmqxBaseSettei s;
+         (void)TEV64vmqxcommA1::ReadBaseSettingsFile(fs::path(SUITE_DIR) / "VmqxTEV64.dat", s);
+         s.NATALMEMR = v == 0 ? "0" : "1";
+         return ToldFor(path, TEV64vmqxcommB1::SetteiWriteTo(FolderOf(path), s));
+     }},
+    {"SelectionGeometry", "NatSel.pos",
+     [](const std::string& path, int v) {
+         TEV64vmqxcommC1::TWindowGeometry g{10 + v, 10, 600, 400, 0, 0, 0};
+         return TEV64vmqxcommC1::GeometryFileWrite(path, g) ? std::string() : ToldFor(path, 1);
+     }},
+    {"BirthDataHistory", "NatHist.tmp",
+     [](const std::string& path, int v) {
+         TEV64vmqxcommC1::TNatalHistory h{};
+         h[0] = v == 0 ? "nat/sample.dat" : "nat/other.dat";
+         return TEV64vmqxcommC1::NatalHistoryWrite(path, h)
+                    ? std::string()
+                    : TEV64vmqxcommC1::NatalHistoryNotWrittenText(path, TEV64vmqxcommC1::TNatalHistoryKind::Files);
+     }},
+    {"Menu", "TEV64vmqx.mnu",
+     [](const std::string& path, int v) {
+         TEV64vmqxvmq::TMenuSlots slots{};
+         slots[0] = {v == 0 ? "ホロスコープ" : "相性", "TEV64horoKZ"};
+         try {
+             TEV64vmqxvmq::MenuWrite(path, slots);
+         } catch (const rtl::EInOutError& e) {
+             return std::string(e.what());
+         }
+         return std::string();
+     }},
+};
+
+/// Runs save in a child without root's rights to write past the permissions; what it told.
+std::string SavedByUser(const TSave& save, const std::string& path, int variant)
+{
+    int pipeFds[2];
+    if (::pipe(pipeFds) != 0) return "<no pipe>";
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::close(pipeFds[0]);
+        std::string told = DropReadRights() ? save(path, variant) : std::string("<rights kept>");
+        if (told.empty()) told = "<nothing told>";
+        for (size_t done = 0; done < told.size();) {
+            const ssize_t w = ::write(pipeFds[1], told.data() + done, told.size() - done);
+            if (w <= 0) break;
+            done += static_cast<size_t>(w);
+        }
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    std::string told;
+    char buffer[4096];
+    for (ssize_t r; (r = ::read(pipeFds[0], buffer, sizeof buffer)) > 0;) told.append(buffer, static_cast<size_t>(r));
+    ::close(pipeFds[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!WIFEXITED(status)) told += " <the writer crashed>";
+    return told;
+}
+
+struct TUnitCase {
+    const TUnitWriter* Writer;
+    TWay Way;
+};
+
+void PrintTo(const TUnitCase& c, std::ostream* os) { *os << c.Writer->Name << "/" << NameOf(c.Way); }
+
+std::vector<TUnitCase> UnitCases()
+{
+    std::vector<TUnitCase> cases;
+    for (const TUnitWriter& w : UnitWriters)
+        for (TWay way : Ways) cases.push_back({&w, way});
+    return cases;
+}
+
+/// What is wrong with a message told for the save of the file at path in the way; empty when it
+/// is right.
+std::vector<std::string> MessageFaults(const std::string& told, const std::string& path, TWay way)
+{
+    std::vector<std::string> faults;
+    if (told.find(path) == std::string::npos) faults.push_back("the message does not name " + path);
+    if (told.find(CauseOf(way)) == std::string::npos) faults.push_back("the message does not say " + CauseOf(way));
+    // (a message of the read at start names a folder in the way too: this one is of the save)
+    if (told.find("書き込め") == std::string::npos) faults.push_back("the message is not of a save");
+    return faults;
+}
+
+class UnitWriter : public testing::TestWithParam<TUnitCase> {};
+
+TEST_P(UnitWriter, TellsTheFileItsCauseAndKeepsTheFile)
+{
+    const TUnitCase& c = GetParam();
+    const fs::path folder = Cases / "unit" / (std::string(c.Writer->Name) + "-" + NameOf(c.Way)) / "sys";
+    if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
+    fs::remove_all(folder.parent_path());
+    fs::create_directories(folder);
+    const fs::path file = folder / c.Writer->File;
+    ASSERT_EQ(SavedByUser(c.Writer->Save, file.string(), 0), "<nothing told>") << "the good save failed";
+    ASSERT_TRUE(fs::exists(file));
+    PutInTheWay(c.Way, file);
+    const std::string before = WhatIsAt(file);
+    const std::string told = SavedByUser(c.Writer->Save, file.string(), 1);
+    const std::string after = WhatIsAt(file);
+    TakeTheWayAway(c.Way, file);
+    for (const std::string& fault : MessageFaults(told, file.string(), c.Way)) ADD_FAILURE() << fault << "\n" << told;
+    EXPECT_EQ(after, before) << "the file as it was is not kept";
+    // nothing of the failed save is left beside it (a temporary file)
+    for (const auto& e : fs::directory_iterator(folder))
+        EXPECT_EQ(e.path().filename(), file.filename()) << "left beside the file: " << e.path();
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UnitWriter, testing::ValuesIn(UnitCases()),
+                         [](const testing::TestParamInfo<TUnitCase>& info) {
+                             return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
+                         });
+
+// ---- the windows that tell it -------------------------------------------------------------------
+
+struct TWindowWriter {
+    const char* Name;
+    const char* Program;
+    const char* File;  // from the program folder
+    std::string Steps;
+    /// The file as a good save of the program leaves it (the unit writer's), read at start.
+    TSave Good;
+};
+
+/// The writer of the unit table of that name.
+TSave UnitSave(const char* name)
+{
+    for (const TUnitWriter& w : UnitWriters)
+        if (std::string(w.Name) == name) return w.Save;
+    return nullptr;
+}
+
+const std::vector<TWindowWriter> WindowWriters{
+    {"ZiweiSettingsKept", "TEV64sibi", "sysTEV64/sibiiro.ivm", "click:設定記憶", UnitSave("ZiweiColours")},
+    {"NineStarWhiteBackground", "TEV64sangen", "sysTEV64/TEV64Sangen.ivm", "click:白背景", UnitSave("NineStarSettings")},
+    {"SukuyoEqualDivision", "TEV64syuku", "sysTEV64/TEV64Syuku.ivm", "click:等分", UnitSave("SukuyoSettings")},
+    {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定/設定１;modal:登録",
+     UnitSave("PillarsColourSet")},
+    // (a table of an earlier search: no program reads it at start)
+    {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始",
+     [](const std::string& path, int) {
+         WriteBytes(path, "20000101 old table\r\n");
+         return std::string();
+     }},
+};
+
+struct TWindowCase {
+    const TWindowWriter* Writer;
+    TWay Way;
+};
+
+void PrintTo(const TWindowCase& c, std::ostream* os) { *os << c.Writer->Name << "/" << NameOf(c.Way); }
+
+std::vector<TWindowCase> WindowCases()
+{
+    std::vector<TWindowCase> cases;
+    for (const TWindowWriter& w : WindowWriters)
+        for (TWay way : Ways) cases.push_back({&w, way});
+    return cases;
+}
+
+class WindowWriter : public testing::TestWithParam<TWindowCase> {};
+
+TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
+{
+    const TWindowCase& c = GetParam();
+    const fs::path base = Cases / "window" / (std::string(c.Writer->Name) + "-" + NameOf(c.Way));
+    const fs::path inst = base / "inst";
+    const fs::path file = inst / c.Writer->File;
+    if (fs::exists(file.parent_path())) fs::permissions(file.parent_path(), fs::perms(0755));
+    fs::remove_all(base);
+    MakeInstallation(inst);
+    fs::remove(file);
+    ASSERT_EQ(c.Writer->Good(file.string(), 0), "") << "the good save failed";
+    PutInTheWay(c.Way, file);
+    const std::string before = WhatIsAt(file);
+    TJob job;
+    job.Folder = inst;
+    job.Program = c.Writer->Program;
+    job.Out = base / "out";
+    job.Steps.Commands = c.Writer->Steps;
+    RunJobs({&job}, TRunMode{true, true});
+    const std::string after = WhatIsAt(file);
+    TakeTheWayAway(c.Way, file);
+    ASSERT_TRUE(job.Result.Reported) << "no report: the program hung or crashed";
+    std::string all;
+    bool told = false;
+    std::multiset<std::string> seen;
+    for (const std::string& m : job.Result.Messages) {
+        all += "\n  " + m;
+        told = told || MessageFaults(m, file.string(), c.Way).empty();
+        seen.insert(m);
+    }
+    EXPECT_TRUE(told) << "no message names " << file.string() << " and " << CauseOf(c.Way) << ":" << all;
+    for (const std::string& m : seen)
+        EXPECT_EQ(seen.count(m), 1u) << "told more than once: " << m;
+    EXPECT_EQ(after, before) << "the file as it was is not kept";
+    if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, WindowWriter, testing::ValuesIn(WindowCases()),
+                         [](const testing::TestParamInfo<TWindowCase>& info) {
+                             return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
+                         });
+
+}  // namespace
