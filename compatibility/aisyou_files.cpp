@@ -507,9 +507,10 @@ TSetteiRead AisyouSetteiParse(const std::vector<std::string>& lines, TAisyouSett
         }
     }
     // Each key of the writer's lines once: a key missing or given twice is told.
-    for (const auto& [key, other] : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+    for (const auto& names : std::initializer_list<std::pair<std::string_view, std::string_view>>{
              {"CAW:=", ""}, {"CAT:=", ""}, {"CBA:=", ""}, {"CLI:=", ""}, {"CPL:=", ""}, {"CSI:=", ""}, {"CVA:=", ""},
              {"CBN:=", ""}, {"CMA:=", ""}, {"OOA:=", ""}, {"OOB:=", ""}, {"DGT:=", "HHN:="}, {"SIS:=", "HOB:="}}) {
+        const std::string_view key = names.first, other = names.second;
         const auto count = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
             const std::string_view tag = std::string_view(line).substr(0, 5);
             return tag == key || (!other.empty() && tag == other);
