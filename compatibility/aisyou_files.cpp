@@ -1,5 +1,7 @@
 #include "compatibility/aisyou_files.h"
 
+#include <algorithm>
+
 #include <cerrno>
 #include <cmath>
 #include <fstream>
@@ -505,6 +507,18 @@ TSetteiRead AisyouSetteiParse(const std::vector<std::string>& lines, TAisyouSett
             return result;  // nothing taken
         }
     }
+    // Each key of the writer's lines once: a key missing or given twice is told.
+    for (const auto& names : std::initializer_list<std::pair<std::string_view, std::string_view>>{
+             {"CAW:=", ""}, {"CAT:=", ""}, {"CBA:=", ""}, {"CLI:=", ""}, {"CPL:=", ""}, {"CSI:=", ""}, {"CVA:=", ""},
+             {"CBN:=", ""}, {"CMA:=", ""}, {"OOA:=", ""}, {"OOB:=", ""}, {"DGT:=", "HHN:="}, {"SIS:=", "HOB:="}}) {
+        const std::string_view key = names.first, other = names.second;
+        const auto count = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            const std::string_view tag = std::string_view(line).substr(0, 5);
+            return tag == key || (!other.empty() && tag == other);
+        });
+        if (count == 0) result.MissingKeys.emplace_back(key);
+        if (count > 1) result.RepeatedKeys.emplace_back(key);
+    }
     settings = s;
     result.Found = true;
     return result;
@@ -546,6 +560,22 @@ TSetteiRead AisyouSetteiRead(int32_t set)
                          " 行目の値が正しくないため、読み込みませんでした。設定は変わりません。";
     else if (result.HarmonicRefused)
         result.Message = "設定ファイル " + path + " のハーモ数が 0 以下のため、ハーモ数は前の値のままです。";
+    // A set the program did not write whole: what it lacks and what it gives twice is named.
+    const auto keys = [](const std::vector<std::string>& list) {
+        std::string text;
+        for (const std::string& k : list) text += (text.empty() ? "" : "、") + k;
+        return text;
+    };
+    if (result.BadLine == 0 && (!result.MissingKeys.empty() || !result.RepeatedKeys.empty())) {
+        std::string text = "設定ファイル " + path + " に";
+        if (!result.MissingKeys.empty())
+            text += " " + keys(result.MissingKeys) + " の行がありません（その設定は前の値のままです）";
+        if (!result.RepeatedKeys.empty())
+            text += std::string(result.MissingKeys.empty() ? " " : "。また ") + keys(result.RepeatedKeys) +
+                    " の行が 2 行以上あります（後の行の値を使います）";
+        text += "。「記憶」で保存し直してください。";
+        result.Message = result.Message.empty() ? text : result.Message + text;
+    }
     Show(result.Message);
     return result;
 }

@@ -128,6 +128,8 @@ struct TSetteiRead {
     bool Found = false;             // the file was there and was taken
     bool HarmonicRefused = false;   // a half-sum harmonic of 0 or below was not taken (mark the field)
     int32_t BadLine = 0;            // 1-based line of a malformed value (0 none); nothing was taken
+    std::vector<std::string> MissingKeys;   // the tags ("OOA:=") of which the set has no line
+    std::vector<std::string> RepeatedKeys;  // the tags of which the set has more than one line
     std::string Message;            // what was shown, empty when nothing
 };
 /// Reads the lines of a settings set into settings: "CAW:=", "CAT:=" seven colours; "CBA:=",
@@ -135,7 +137,10 @@ struct TSetteiRead {
 /// "DGT:=" or "HHN:=" the half-sum harmonic, "SIS:=" or "HOB:=" the half-sum orb. Other tags are
 /// skipped, values past those needed ignored, later lines win. A value that is no number, a
 /// colour outside 0..0xFFFFFF or a missing value makes the whole read fail: settings unchanged,
-/// BadLine set. A harmonic of 0 or below keeps the previous one and sets HarmonicRefused.
+/// BadLine set. A harmonic of 0 or below keeps the previous one and sets HarmonicRefused. The
+/// tags the lines lack (the value in force stays) and those given more than once (the later line
+/// wins; "DGT:=" and "HHN:=", "SIS:=" and "HOB:=" count as one) are listed: no writer of the
+/// set leaves them so.
 TSetteiRead AisyouSetteiParse(const std::vector<std::string>& lines, TAisyouSettings& settings);
 /// Loads set n into AisyouSettings. A missing file shows text 396 (when not empty) and sets the
 /// defaults; a malformed value or an unreadable file shows a message naming the file (and the

@@ -1,6 +1,9 @@
 #include "core/settings.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdlib>
+#include <iterator>
 #include <string_view>
 
 #include "core/missing_file_texts.h"
@@ -136,7 +139,11 @@ const TKey Keys[] = {
     // The dialog stores no name for most zones: an empty name is a name.
     {"ZNN=", "地方時の名前", [](const std::string& l) { return TextWhole(l, false, true); },
      [](const std::string& l, UvmqxBaseSettei& s) { s.DTIMENAME = ValueOf(l); },
-     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.DTIMENAME = i.DTIMENAME; },
+     // (the installation's name belongs to the installation's zone: under another zone no name
+     // stands in, so that no moment shows under the name of another zone)
+     [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) {
+         s.DTIMENAME = s.DTIMEZOME == i.DTIMEZOME ? i.DTIMENAME : std::string();
+     },
      [](const UvmqxBaseSettei& s) { return s.DTIMENAME; }},
     {"MEM=", "記憶", &MemoryReadable,
      [](const std::string& l, UvmqxBaseSettei& s) {
@@ -264,6 +271,9 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
     }
     UvmqxBaseSettei read = Settei;
     bool anySetting = false;
+    constexpr size_t KeyCount = std::size(Keys);
+    std::array<int32_t, KeyCount> lines{};      // the lines of each key
+    std::array<std::string, KeyCount> last{};  // the value of its last line
     try {
         rtl::TTextFile f(path);
         f.Reset();
@@ -276,6 +286,9 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
                 continue;
             // The last line of a key wins, a bad one before it included.
             const std::string key = line.substr(0, 3);
+            const size_t index = static_cast<size_t>(KeyOf(line.substr(0, 4)) - Keys);
+            ++lines[index];
+            last[index] = ValueOf(line);
             std::erase_if(r.BadValues, [&](const TBadSetting& b) { return b.Key == key; });
             if (kind == TLineKind::BadValue)
                 r.BadValues.push_back({key, ValueOf(line)});
@@ -293,13 +306,30 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
         r.Fault = TBaseSettingsFault::Damaged;
         return r;
     }
+    // A key the file lacks had left its field as it was: without ZNE= the programs computed the
+    // present moment in universal time under the name JST, without SYS= they looked for their
+    // texts and tables in the program folder and blamed those files. A key given twice is a file
+    // that no writer of the suite wrote; its last line is taken, as ever, and the read says so.
+    for (size_t k = 0; k < KeyCount; ++k) {
+        const std::string key = std::string(Keys[k].Name, 3);
+        if (lines[k] == 0)
+            r.BadValues.push_back({key, std::string(), TSettingFault::Missing, 0, std::string()});
+        else if (lines[k] > 1)
+            r.BadValues.push_back({key, last[k], TSettingFault::Repeated, lines[k], std::string()});
+    }
     if (!r.BadValues.empty()) {
         // A value of nothing would pass for one: a zone for universal time under the file's zone
         // name, a folder with a CR in its name, mode 2 for a mode of letters. The installation's
-        // value stands in, and the read tells which.
+        // value stands in, and the read tells which. The zone name comes last: the name that
+        // stands in depends on the zone.
         const UvmqxBaseSettei installation = InstallationBaseSettei(rtl::ExtractFilePath(r.Path));
+        const auto standsIn = [](const TBadSetting& b) { return b.Fault != TSettingFault::Repeated; };
         for (const TBadSetting& b : r.BadValues)
-            KeyOf(b.Key + "=")->FromInstallation(installation, read);
+            if (standsIn(b) && b.Key != "ZNN") KeyOf(b.Key + "=")->FromInstallation(installation, read);
+        for (const TBadSetting& b : r.BadValues)
+            if (standsIn(b) && b.Key == "ZNN") KeyOf(b.Key + "=")->FromInstallation(installation, read);
+        for (TBadSetting& b : r.BadValues)
+            if (standsIn(b)) b.StandIn = KeyOf(b.Key + "=")->Shown(read);
         r.Fault = TBaseSettingsFault::BadValues;
     }
     Settei = std::move(read);
@@ -388,25 +418,51 @@ std::string BaseSettingsFaultText(const TBaseSettingsRead& read, TBaseSettingsAd
                                         ".unreadable の名前で残します。"
                                   : goOn);
     case TBaseSettingsFault::BadValues: {
-        const UvmqxBaseSettei installation = InstallationBaseSettei(rtl::ExtractFilePath(read.Path));
-        std::string values;
-        std::string standIns;
+        // One sentence for each kind of fault, the keys of that kind listed in it.
+        std::string values, missing, repeated, standIns;
+        const auto add = [](std::string& list, const std::string& item) {
+            if (!list.empty())
+                list += "、";
+            list += item;
+        };
         for (const TBadSetting& b : read.BadValues) {
             const TKey* key = KeyOf(b.Key + "=");
             if (key == nullptr)
                 continue;
-            if (!values.empty()) {
-                values += "、";
-                standIns += "、";
+            const std::string named = std::string(key->Label) + " " + b.Key + "=";
+            switch (b.Fault) {
+            case TSettingFault::BadValue:
+                add(values, named + ShownValue(b.Value));
+                break;
+            case TSettingFault::Missing:
+                add(missing, named);
+                break;
+            case TSettingFault::Repeated:
+                add(repeated, named + " の行が " + std::to_string(b.Lines) + " 行あり、最後の行の " + b.Key + "=" +
+                                  ShownValue(b.Value));
+                break;
             }
-            values += std::string(key->Label) + " " + b.Key + "=" + ShownValue(b.Value);
-            standIns += std::string(key->Label) + " " + key->Shown(installation);
+            if (b.Fault != TSettingFault::Repeated)
+                add(standIns, std::string(key->Label) + " " + (b.StandIn.empty() ? "（空）" : b.StandIn));
         }
-        const bool zoneOnly = read.BadValues.size() == 1 && read.BadValues[0].Key == "ZNE";
-        return file + " の" + values + " はありえない値です。インストール時の" + standIns + " で動作します。" +
-               (zoneOnly ? (dialog ? "基本設定の画面で地方時を選び直してください。"
-                                   : "メニュー（TEV64vmqx）の「基本設定」で地方時を選び直してください。")
-                         : setAgain);
+        std::string text = file;
+        const auto sentence = [&](const std::string& particle, const std::string& body) {
+            text += (text == file ? " " + particle : "。同じファイル" + particle) + body;
+        };
+        if (!values.empty())
+            sentence("の", values + " はありえない値です");
+        if (!missing.empty())
+            sentence("に", missing + " の行がありません");
+        if (!repeated.empty())
+            sentence("に", repeated + " で動作します");
+        text += "。";
+        if (!standIns.empty())
+            text += "インストール時の" + standIns + " で動作します。";
+        const bool zoneOnly = std::all_of(read.BadValues.begin(), read.BadValues.end(),
+                                          [](const TBadSetting& b) { return b.Key == "ZNE"; });
+        return text + (zoneOnly ? (dialog ? "基本設定の画面で地方時を選び直してください。"
+                                          : "メニュー（TEV64vmqx）の「基本設定」で地方時を選び直してください。")
+                                : setAgain);
     }
     }
     return {};

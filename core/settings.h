@@ -42,14 +42,25 @@ enum class TBaseSettingsFault : uint8_t {
     Damaged,     // no settings text: empty, no key line, bytes of no text (IsGarbledText) or cut
                  // short (its last line has no line end, which the settings writer never leaves)
     BadValues,   // read, but values of some keys cannot be read (a zone of no earth, a number that
-                 // is no number, a value cut, a CR left in it): the installation's values stand in
-                 // for those keys
+                 // is no number, a value cut, a CR left in it) or keys are missing: the
+                 // installation's values stand in for those keys; or a key is given more than once
+                 // (the last line is taken)
 };
 
-/// A key whose value could not be read, and the value as the file holds it.
+/// What is wrong with one key of the file.
+enum class TSettingFault : uint8_t {
+    BadValue,  // its value cannot be read: the installation's stands in
+    Missing,   // the file has no line of the key: the installation's value stands in
+    Repeated,  // the file has more than one line of the key: the last one is taken
+};
+
+/// A key of the file that is not read as the settings writer leaves it, and how.
 struct TBadSetting {
     std::string Key;    // "ZNE"
-    std::string Value;  // the text after "=", a CR left in it included
+    std::string Value;  // the text after "=", a CR left in it included (Repeated: of the last line; Missing: empty)
+    TSettingFault Fault = TSettingFault::BadValue;
+    int32_t Lines = 1;    // the lines of the key the file holds (Repeated: two or more; Missing: 0)
+    std::string StandIn;  // BadValue and Missing: the value the program works with instead, as shown
     friend bool operator==(const TBadSetting&, const TBadSetting&) = default;
 };
 
@@ -57,14 +68,16 @@ struct TBadSetting {
 struct TBaseSettingsRead {
     TBaseSettingsFault Fault = TBaseSettingsFault::None;
     std::string Path;                   // the file as installed (letter case resolved, the current folder before it)
-    std::vector<TBadSetting> BadValues;  // BadValues: the keys, in the order of the file
+    std::vector<TBadSetting> BadValues;  // BadValues: the keys of values that cannot be read, in the order of
+                                         // the file, then the keys missing and the keys repeated
 };
 
 /// Reads "VmqxTEV64.dat" of the current folder into the record like VMQXsettei and tells what was
 /// wrong. Missing, Unreadable and Damaged leave the record as it was; BadValues fills it with the
-/// file's readable keys and, for each key that cannot be read, the installation's value
-/// (InstallationBaseSettei of the file's folder; a bad zone takes the installation's zone name
-/// with it).
+/// file's readable keys and, for each key that cannot be read or that the file lacks, the
+/// installation's value (InstallationBaseSettei of the file's folder; a bad zone takes the
+/// installation's zone name with it, and a zone name that stands in for another zone than the
+/// installation's is empty). A key given more than once is named too; its last line is taken.
 [[nodiscard]] TBaseSettingsRead ReadBaseSettings(UvmqxBaseSettei& Settei);
 /// ReadBaseSettings of a base settings file at path (another folder's).
 [[nodiscard]] TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei& Settei);
@@ -82,7 +95,7 @@ struct TBaseSettingsRead {
 [[nodiscard]] bool BaseSettingValueReadable(const std::string& keyWithEquals, const std::string& value);
 
 /// Fills the record in place from "VmqxTEV64.dat" in the current folder; a key the file lacks
-/// leaves its field as it was, the last line of a key wins (ReadBaseSettings tells more).
+/// takes the installation's value, the last line of a key wins (ReadBaseSettings tells more).
 /// @return 0 the file was read (values that cannot be read replaced by the installation's); 1 it is
 ///         missing, could not be read, or holds no settings text (empty, garbage, another
 ///         encoding, cut short): the record then stays as it was

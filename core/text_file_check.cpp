@@ -85,10 +85,29 @@ bool IsUtf16WithoutMark(std::string_view bytes) noexcept
     return IsUtf16Text(bytes, false) || IsUtf16Text(bytes, true);
 }
 
+/// Whether the bytes are text as the suite's writers leave it: every byte sequence a character of
+/// the code page, and no control character but tab, CR and LF. No double-byte character of the
+/// code pages in use has a byte below 0x40 or 0x7F in it, so each such byte is a character of its
+/// own.
+bool IsCodePageText(std::string_view bytes)
+{
+    for (const char c : bytes) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F)
+            return false;
+    }
+    return rtl::IsAnsiDefined(bytes);
+}
+
 }  // namespace
 
 std::string_view OtherEncoding(std::string_view bytes)
 {
+    // Text of the code page is the code page's, whatever else it could be: the writers of the
+    // suite write any character of it, and a caption such as "貊ｿ" (E6 BB BF) is also a whole
+    // UTF-8 character. Only bytes that no writer of the suite can have left are named.
+    if (IsCodePageText(bytes))
+        return {};
     const bool utf8CodePage = rtl::CodePage() == 65001;
     if (bytes.starts_with(ByteOrderMarks[3]) || bytes.starts_with(std::string_view("\xFF\xFE\x00\x00", 4)))
         return "UTF-32";
@@ -187,16 +206,8 @@ std::vector<std::string_view> TextValues(std::string_view bytes)
 
 bool IsGarbledText(std::string_view bytes)
 {
-    if (!OtherEncoding(bytes).empty())
-        return true;
-    for (const char c : bytes) {
-        // No double-byte character of the code pages in use has a byte below 0x40 or 0x7F in
-        // it, so each such byte is a character of its own.
-        const auto b = static_cast<unsigned char>(c);
-        if ((b < 0x20 && b != '\t' && b != '\r' && b != '\n') || b == 0x7F)
-            return true;
-    }
-    return !rtl::IsAnsiDefined(bytes);
+    // Whatever encoding OtherEncoding names, the bytes are no text of the code page.
+    return !IsCodePageText(bytes);
 }
 
 std::string_view WithoutCutCharacter(std::string_view bytes)

@@ -18,7 +18,9 @@ inline constexpr size_t MaxShortLineBytes = 4096;
 /// The encoding the bytes were saved in when it is another than the code page: "UTF-16" (a mark,
 /// or a line end of UTF-16 and no NUL pair), "UTF-32" (its mark), "UTF-8" (its mark, or text of
 /// characters beyond ASCII that all read as UTF-8) where the code page is not UTF-8; empty when
-/// the bytes tell no other encoding (text of the code page, zeros, random bytes).
+/// the bytes tell no other encoding (zeros, random bytes). Bytes that are text of the code page
+/// (every sequence a character of it, no control character but tab, CR and LF) are never named,
+/// even where they also read as UTF-8: the suite's writers may have written them.
 [[nodiscard]] std::string_view OtherEncoding(std::string_view bytes);
 
 /// The name of the code page the suite's text files are read in: "シフトJIS" for 932, else

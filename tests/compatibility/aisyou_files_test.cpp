@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <optional>
 #include <sstream>
@@ -193,6 +194,56 @@ TEST_F(AisyouFiles, SetReadTakesHalfSumKeysOfBothNamesAndLaterLinesWin)
     EXPECT_EQ(AisyouSettings.HalfSumOrb, 0.25);
     EXPECT_EQ(AisyouSettings.BackColor, 255);
     EXPECT_EQ(AisyouSettings.WideOrb, 6);  // no line: the value in force stays
+    // no writer leaves such a set: the keys it lacks and those it gives twice are named
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find(Path("sys/aisyou01.ivm") + " に CAW:=、CAT:=、CLI:=、CPL:=、CSI:=、CVA:=、CBN:=、CMA:=、"
+                                                           "OOA:=、OOB:= の行がありません"),
+              std::string::npos)
+        << Messages[0];
+    EXPECT_NE(Messages[0].find("DGT:=、SIS:= の行が 2 行以上あります（後の行の値を使います）"), std::string::npos)
+        << Messages[0];
+}
+
+// A set of the writer's lines with one of them missing or given twice was taken without a word:
+// the value in force stayed, or the later line won, and nothing said that the file was not the
+// one the program wrote. Both are named with the file and the key; the values are taken as the
+// lines stand.
+TEST_F(AisyouFiles, SetWithAKeyMissingOrGivenTwiceIsNamed)
+{
+    AisyouSettings = Edited();
+    AisyouSettings.WideOrb = 7.25;
+    std::vector<std::string> lines = AisyouSetteiLines(AisyouSettings);
+    const std::string path = Path("sys/aisyou03.ivm");
+    const struct {
+        const char* Name;
+        std::function<void(std::vector<std::string>&)> Change;
+        const char* Told;
+        double WideOrb;
+    } cases[] = {
+        {"OOA given twice", [](std::vector<std::string>& l) { l.push_back("OOA:= 2.00"); },
+         " に OOA:= の行が 2 行以上あります（後の行の値を使います）", 2.0},
+        {"OOA missing", [](std::vector<std::string>& l) { std::erase_if(l, [](const std::string& x) { return x.starts_with("OOA:="); }); },
+         " に OOA:= の行がありません（その設定は前の値のままです）", 6.0},
+        {"the harmonic twice under its two names", [](std::vector<std::string>& l) { l.push_back("HHN:= 4.00"); },
+         " に DGT:= の行が 2 行以上あります", 7.25},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.clear();
+        std::vector<std::string> changed = lines;
+        c.Change(changed);
+        WriteLines(path, changed);
+        AisyouSetteiDefault();
+        const TSetteiRead r = AisyouSetteiRead(3);
+        EXPECT_TRUE(r.Found);
+        EXPECT_EQ(AisyouSettings.WideOrb, c.WideOrb);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find("設定ファイル " + path + c.Told), std::string::npos) << Messages[0];
+    }
+    // the set as the program writes it: nothing to say
+    Messages.clear();
+    WriteLines(path, lines);
+    EXPECT_TRUE(AisyouSetteiRead(3).Found);
     EXPECT_TRUE(Messages.empty());
 }
 

@@ -148,11 +148,16 @@ TEST_F(SetteiTest, ZonesTheDialogWritesRead)
         EXPECT_EQ(s.DTIMENAME, "EST");
         EXPECT_TRUE(TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog).empty());
     }
-    // The last line of the key wins, a bad one before it included.
-    WriteSettings("ZNE=+99:99\r\nZNE=-05:00\r\n");
+    // The last line of the key wins, a bad one before it included; the key given three times is
+    // named.
+    WriteSettings(intact + "ZNE=+99:99\r\nZNE=-05:00\r\n");
     UvmqxBaseSettei s;
-    EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettings(s).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+    EXPECT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::BadValues);
     EXPECT_NEAR(s.ddu, -5.0 / 24, 1e-15);
+    ASSERT_EQ(r.BadValues.size(), 1u);
+    EXPECT_EQ(r.BadValues[0].Fault, TEV64vmqxcommA1::TSettingFault::Repeated);
+    EXPECT_EQ(r.BadValues[0].Lines, 3);
 }
 
 /// A field of the record as text, for comparing it with the installation's.
@@ -319,14 +324,8 @@ TEST(InstallationBaseSettei, IsWhatTheInstallationHolds)
     EXPECT_EQ(s.LANGUAGES, "jpn");
     EXPECT_EQ(s.GCODEPAGE, "932");
     // The colours of the shipped base settings, not black on black.
-    std::string shipped;
-    for (const std::string key : {"SXM=", "STM=", "SXF=", "STF=", "SXN=", "STN=", "SXC=", "STC="}) {
-        const std::string all = ShippedSettings();
-        const size_t at = all.find(key);
-        shipped += all.substr(at, all.find("\r\n", at) - at) + "\r\n";
-    }
     TTempDir other;
-    other.WriteBytes("VmqxTEV64.dat", shipped);
+    other.WriteBytes("VmqxTEV64.dat", ShippedSettings());
     UvmqxBaseSettei fromFile;
     EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettingsFile(other.Path + "VmqxTEV64.dat", fromFile).Fault,
               TEV64vmqxcommA1::TBaseSettingsFault::None);
@@ -341,18 +340,125 @@ TEST(InstallationBaseSettei, IsWhatTheInstallationHolds)
     EXPECT_EQ(TEV64vmqxcommA1::InstallationEphemeris(dir.Path), dir.Path + "eph/vmqxephemerisW.dat");
 }
 
-TEST_F(SetteiTest, OnlyTheKeysInTheFileChange)
+// A key the file lacks had left its field as it was: without ZNE= every program computed the
+// present moment in universal time and labelled it JST, without SYS= they looked for their texts
+// and tables in the program folder and blamed those. Each missing key is named like a value that
+// cannot be read, and the installation's value stands in; the keys the file has are read.
+TEST_F(SetteiTest, KeysTheFileLacksAreNamedAndTheInstallationsStandIn)
 {
-    WriteSettings("SYS=sysTEV64\r\n");
+    const std::string intact = ShippedSettings();
+    const auto without = [&](const std::string& key) {
+        std::string bytes = intact;
+        const size_t at = bytes.find(key);
+        bytes.erase(at, bytes.find("\r\n", at) + 2 - at);
+        return bytes;
+    };
+    const UvmqxBaseSettei installation = TEV64vmqxcommA1::InstallationBaseSettei(Dir.Path);
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::vector<std::string> Missing;  // the keys named
+        std::function<bool(const UvmqxBaseSettei&)> Check;
+        const char* Advice;
+    } cases[] = {
+        {"no zone", without("ZNE="), {"ZNE"},
+         [](const UvmqxBaseSettei& s) { return s.ddu == 0.375 && s.DTIMEZOME == "+09:00" && s.DTIMENAME == "JST"; },
+         "地方時を選び直してください"},
+        {"no system folder", without("SYS="), {"SYS"},
+         [&](const UvmqxBaseSettei& s) { return s.SYSTEMDAT == installation.SYSTEMDAT && s.ddu == 0.375; },
+         "設定し直してください"},
+        // the name of the installation's zone does not stand in for another zone
+        {"no zone name under another zone", [&] {
+             std::string b = without("ZNN=");
+             b.replace(b.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+             return b;
+         }(),
+         {"ZNN"}, [](const UvmqxBaseSettei& s) { return s.ddu == 5.5 / 24 && s.DTIMENAME.empty(); }, "設定し直してください"},
+        {"no zone name under the installation's zone", without("ZNN="), {"ZNN"},
+         [](const UvmqxBaseSettei& s) { return s.DTIMENAME == "JST"; }, "設定し直してください"},
+        {"one key alone", "SYS=sysTEV64\r\n",
+         {"NAT", "EPH", "OUT", "LAG", "COP", "ZNN", "MEM", "EQX", "ZNE", "SXM", "STM", "SXF", "STF", "SXN", "STN", "SXC",
+          "STC"},
+         [&](const UvmqxBaseSettei& s) {
+             return s.SYSTEMDAT == "sysTEV64/" && s.NATALDATA == installation.NATALDATA && s.ddu == 0.375 &&
+                    s.SEXCOLORm == installation.SEXCOLORm && s.EPHEMERIS == installation.EPHEMERIS;
+         },
+         "設定し直してください"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteSettings(c.Bytes);
+        UvmqxBaseSettei s;
+        s.SYSTEMDAT = "old/";
+        s.ddu = 0.25;
+        s.DTIMENAME = "EST";
+        const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+        EXPECT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::BadValues);
+        EXPECT_TRUE(c.Check(s));
+        std::vector<std::string> named;
+        for (const auto& b : r.BadValues) {
+            EXPECT_EQ(b.Fault, TEV64vmqxcommA1::TSettingFault::Missing) << b.Key;
+            named.push_back(b.Key);
+        }
+        EXPECT_EQ(named, c.Missing);
+        UvmqxBaseSettei viaVmqx;
+        EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(viaVmqx), 0);
+        for (const auto advice : {TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog,
+                                  TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog}) {
+            const std::string text = TEV64vmqxcommA1::BaseSettingsFaultText(r, advice);
+            EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat に"), std::string::npos) << text;
+            for (const std::string& key : c.Missing)
+                EXPECT_NE(text.find(" " + key + "="), std::string::npos) << key << " " << text;
+            EXPECT_NE(text.find("の行がありません"), std::string::npos) << text;
+            EXPECT_NE(text.find("インストール時の"), std::string::npos) << text;
+            EXPECT_NE(text.find(c.Advice), std::string::npos) << text;
+        }
+    }
+    const std::string noZone = TEV64vmqxcommA1::BaseSettingsFaultText(
+        [&] {
+            WriteSettings(without("ZNE="));
+            UvmqxBaseSettei s;
+            return TEV64vmqxcommA1::ReadBaseSettings(s);
+        }(),
+        TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
+    EXPECT_NE(noZone.find("地方時 ZNE= の行がありません。インストール時の地方時 +09:00 JST で動作します。"), std::string::npos)
+        << noZone;
+}
+
+// A key given more than once is no file a writer of the suite wrote: it is named with the line
+// that is taken (the last, as ever), and nothing stands in for it.
+TEST_F(SetteiTest, KeysGivenTwiceAreNamedAndTheLastLineIsTaken)
+{
+    WriteSettings(ShippedSettings() + "ZNE=+05:30\r\nZNN=IST\r\n");
     UvmqxBaseSettei s;
-    s.NATALDATA = "old/";
-    s.SEXCOLORm = 5;
-    s.ddu = 0.25;
-    EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
-    EXPECT_EQ(s.SYSTEMDAT, "sysTEV64/");
-    EXPECT_EQ(s.NATALDATA, "old/");
-    EXPECT_EQ(s.SEXCOLORm, 5);
-    EXPECT_EQ(s.ddu, 0.25);
+    const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+    EXPECT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::BadValues);
+    EXPECT_EQ(s.ddu, 5.5 / 24);
+    EXPECT_EQ(s.DTIMENAME, "IST");
+    ASSERT_EQ(r.BadValues.size(), 2u);
+    EXPECT_EQ(r.BadValues[0].Key, "ZNN");
+    EXPECT_EQ(r.BadValues[1].Key, "ZNE");
+    for (const auto& b : r.BadValues) {
+        EXPECT_EQ(b.Fault, TEV64vmqxcommA1::TSettingFault::Repeated);
+        EXPECT_EQ(b.Lines, 2);
+    }
+    const std::string text =
+        TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog);
+    EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat に"), std::string::npos) << text;
+    EXPECT_NE(text.find("地方時 ZNE= の行が 2 行あり、最後の行の ZNE=+05:30"), std::string::npos) << text;
+    EXPECT_NE(text.find("地方時の名前 ZNN= の行が 2 行あり、最後の行の ZNN=IST"), std::string::npos) << text;
+    EXPECT_EQ(text.find("インストール時の"), std::string::npos) << text;
+    // A bad value and a missing key together: one sentence each.
+    std::string both = ShippedSettings();
+    both.replace(both.find("EQX=2"), 5, "EQX=x");
+    both.erase(both.find("MEM=0\r\n"), 7);
+    WriteSettings(both);
+    const std::string two = TEV64vmqxcommA1::BaseSettingsFaultText(TEV64vmqxcommA1::ReadBaseSettings(s),
+                                                                   TEV64vmqxcommA1::TBaseSettingsAdvice::HasDialog);
+    EXPECT_NE(two.find("VmqxTEV64.dat の分点 EQX=x はありえない値です。同じファイルに記憶 MEM= の行がありません。"
+                       "インストール時の分点 2、記憶 0 で動作します。"),
+              std::string::npos)
+        << two;
 }
 
 TEST_F(SetteiTest, FileNameLetterCaseDoesNotMatter)
@@ -477,7 +583,7 @@ TEST(ApplySetteiLine, ValuesLongerThanTheReaderTakesAreLeft)
 TEST_F(SetteiTest, LastLineOfAKeyWinsAndFileIsCodePage)
 {
     // EQX twice, a Shift-JIS zone name, LF-only lines mixed in.
-    WriteSettings("EQX=1\r\nEQX=4\nZNN=\x93\xFA\x96\x7B\r\nMEM=1\r\n");
+    WriteSettings(ShippedSettings() + "EQX=1\r\nEQX=4\nZNN=\x93\xFA\x96\x7B\r\nMEM=1\r\n");
     UvmqxBaseSettei s;
     EXPECT_EQ(TEV64vmqxcommA1::VMQXsettei(s), 0);
     EXPECT_EQ(s.BUNTEN, 4);

@@ -156,6 +156,56 @@ TEST(TextDamageCause, NamesTheEncodingTheFileWasSavedIn)
     EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText("SYS=sysTEV64/\r\n")) << "ASCII is text of every code page";
 }
 
+// Text of the code page that also reads as UTF-8 had been refused as "UTF-8 で保存されています":
+// the menu with the caption 貊ｿ (E6 BB BF) came up with every button empty, and Four Pillars' set
+// names went back to their defaults. What a writer of the suite writes is text of the code page,
+// whatever else its bytes could be; a file an editor saved as UTF-8 is still named.
+TEST(OtherEncoding, TextOfTheCodePageIsNeverNamedAndAnEditorsUtf8FileIs)
+{
+    ASSERT_EQ(rtl::CodePage(), 932);
+    // captions and lines a writer of the suite may write: every byte sequence a character of the
+    // code page, and the whole also UTF-8 with kana or kanji in it
+    for (const char* written : {"\xE6\xBB\xBF\r\n",              // 貊ｿ
+                                "\xE6\x9D\xB1\xE4\xBA\xAC\xE9\x83\xBD\r\n",  // 譚ｱ莠ｬ驛ｽ ("東京都" in UTF-8)
+                                "caption\r\n\xE3\x81\xAB\xE3\x81\xA1\xE3\x81\xAF\r\nprogram\r\n",  // 縺ｫ縺｡縺ｯ ("にちは")
+                                "\xE6\xBB\xBF\r\n\x8C\x88\x92\xE8\r\n"}) {   // 貊ｿ, 決定
+        SCOPED_TRACE(rtl::FromAnsi(written));
+        ASSERT_TRUE(rtl::IsAnsiDefined(written));
+        EXPECT_EQ(TEV64vmqxcommA1::OtherEncoding(written), "");
+        EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText(written));
+        EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(written), TTextFileState::Sound);
+        EXPECT_EQ(TEV64vmqxcommA1::WithoutCutCharacter(written), written);
+    }
+    // Every character of three bytes of UTF-8 whose bytes are also text of the code page, on a
+    // line of its own as a writer leaves it, is text.
+    int both = 0;
+    for (int lead = 0xE0; lead <= 0xEF; ++lead) {
+        for (int second = 0x80; second <= 0xBF; ++second) {
+            for (int third = 0x80; third <= 0xBF; ++third) {
+                const std::string line{static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third), '\r',
+                                       '\n'};
+                if (!rtl::IsAnsiDefined(line)) continue;
+                ++both;
+                EXPECT_FALSE(TEV64vmqxcommA1::IsGarbledText(line)) << std::hex << lead << " " << second << " " << third;
+            }
+        }
+    }
+    EXPECT_GT(both, 1000) << "the code page is Shift-JIS: many characters of UTF-8 are also its text";
+    // A file cut through the last character of such text is cut short, not of another encoding.
+    EXPECT_EQ(TEV64vmqxcommA1::TextBytesState("\xE6\xBB\xBF\r\n\xE6"), TTextFileState::CutShort);
+    EXPECT_EQ(TEV64vmqxcommA1::WithoutCutCharacter("\xE6\xBB\xBF\r\n\xE6"), "\xE6\xBB\xBF\r\n");
+
+    // Files an editor saved as UTF-8: lines of kana and kanji with their line ends, with and
+    // without the mark (which is no text of the code page), and a cut through the last character.
+    const std::string utf8 = "四柱推命の設定\r\n生年月日を入れてください。\r\n";
+    for (const std::string& saved : {utf8, "\xEF\xBB\xBF" + utf8, std::string("春の設定\n秋の設定\n"),
+                                     std::string("\xEF\xBB\xBF" "東京都\r\n"), utf8 + "\xE6\x9D"}) {
+        SCOPED_TRACE(saved);
+        EXPECT_EQ(TEV64vmqxcommA1::OtherEncoding(saved), "UTF-8");
+        EXPECT_EQ(TEV64vmqxcommA1::TextBytesState(saved), TTextFileState::Garbled);
+    }
+}
+
 // A number of a file is read whole: what follows it on its line, a CR left of CR CR LF among them,
 // makes it no number; and a line of 1 MiB is no short value.
 TEST(LineNumber, ReadsTheWholeLineOrNothing)

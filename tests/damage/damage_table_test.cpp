@@ -102,6 +102,14 @@ struct TRow {
     /// in place, the unreadable file and every other kind run in every program, as each program
     /// goes its own way once the reader has refused.
     bool ReadingShared = false;
+    /// The key of a file of keyed lines ("ZNE=" at the start of a line) that the kinds of a
+    /// missing and of a repeated key take (TDamage::OfKey), and the line given after the key's
+    /// own as its repetition (another value the key may take; none: no repeated kind).
+    const char* Key = nullptr;
+    const char* RepeatedLine = nullptr;
+    /// Only the kinds of the key (TDamage::OfKey): for a key of a file whose other kinds another
+    /// row has.
+    bool KeyKindsOnly = false;
 };
 
 /// The row with the kinds of the reading left to the row before (TRow::ReadingAsAbove).
@@ -122,6 +130,16 @@ TRow SharingTheReading(TRow row)
 TRow OnlyNumberKinds(TRow row)
 {
     row.NumberKindsOnly = true;
+    return row;
+}
+
+/// The row with only the kinds of its key, the line that starts with `key` left out or followed
+/// by `repeated` (TRow::Key, TRow::KeyKindsOnly).
+TRow OnlyKeyKinds(TRow row, const char* key, const char* repeated)
+{
+    row.Key = key;
+    row.RepeatedLine = repeated;
+    row.KeyKindsOnly = true;
     return row;
 }
 
@@ -363,6 +381,13 @@ const std::vector<TRow> Rows{
      TCommand{"click:Button41", ""}},
     {"SettingsZoneRegions", "sysTEV64/langu/TEV64timezone.jpn", {"TEV64vmqx"}, Text, std::nullopt, NoPrepare,
      TCommand{"click:Button41", ""}},
+    // Keys of the keyed files missing or given twice: the base settings without their zone (the
+    // programs had computed in universal time under the name JST) or with a second zone after
+    // it, without their system folder (they had blamed their language files and tables); the
+    // compatibility program's settings set with its wide orb twice or without it.
+    OnlyKeyKinds({"BaseSettingsKeyZone", "VmqxTEV64.dat", AllPrograms, Text}, "ZNE=", "ZNE=+05:30"),
+    OnlyKeyKinds({"BaseSettingsKeySystem", "VmqxTEV64.dat", AllPrograms, Text}, "SYS=", nullptr),
+    OnlyKeyKinds({"CompatibilitySlotKey", "sysTEV64/aisyou00.ivm", {"TEV64aisyou"}, Text}, "OOA:=", "OOA:= 2.00"),
 };
 
 /// The rows of files whose values are taken by the position of their line (a fixed number of
@@ -566,6 +591,26 @@ const std::vector<TDamage> Damages{
     // taken in the place of another
     {"a repeated line", [](const TRow& row, const TBytes& b) { return LineRepeated(row, b); }},
     {"a missing line", [](const TRow& row, const TBytes& b) { return LineLost(row, b); }},
+};
+
+/// The row's file with the line of its key (TRow::Key) taken out, or followed by the repeated line.
+std::optional<TBytes> KeyLine(const TRow& row, const TBytes& bytes, bool repeat)
+{
+    if (row.Key == nullptr || (repeat && row.RepeatedLine == nullptr)) return std::nullopt;
+    const std::string key = row.Key;
+    size_t at = bytes.compare(0, key.size(), key) == 0 ? 0 : bytes.find("\n" + key);
+    if (at == std::string::npos) return std::nullopt;
+    if (bytes[at] == '\n') ++at;
+    size_t end = bytes.find('\n', at);
+    end = end == std::string::npos ? bytes.size() : end + 1;
+    if (!repeat) return bytes.substr(0, at) + bytes.substr(end);
+    return bytes.substr(0, end) + row.RepeatedLine + "\r\n" + bytes.substr(end);
+}
+
+/// The kinds of a keyed file's key (TRow::Key): its line missing, and given twice.
+const std::vector<TDamage> KeyDamages{
+    {"key missing", [](const TRow& row, const TBytes& b) { return KeyLine(row, b, false); }},
+    {"key repeated", [](const TRow& row, const TBytes& b) { return KeyLine(row, b, true); }},
 };
 
 // ---- installations and probe runs ---------------------------------------------------------------
@@ -858,8 +903,13 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
     std::vector<std::unique_ptr<TJob>> damaged;
     jobs.clear();
     int number = 0;
-    for (const TDamage& damage : Damages) {
+    std::vector<const TDamage*> kinds;
+    for (const TDamage& damage : Damages) kinds.push_back(row.KeyKindsOnly ? nullptr : &damage);
+    for (const TDamage& damage : KeyDamages) kinds.push_back(&damage);
+    for (const TDamage* kind : kinds) {
         ++number;
+        if (kind == nullptr) continue;
+        const TDamage& damage = *kind;
         if ((row.NumberKindsOnly && !damage.OfNumber) || (row.ReadingAsAbove && damage.OfReading)) continue;
         const std::optional<TBytes> bytes = damage.Apply(row, original);
         if (!bytes) continue;

@@ -48,12 +48,31 @@ protected:
 
 TEST_F(StartUpTest, ReadableSettingsNeedNoDialog)
 {
-    Dir.WriteBytes("VmqxTEV64.dat", "SYS=here\r\n");
+    std::ifstream in(std::string(SUITE_SOURCE_DIR) + "/data/VmqxTEV64.dat", std::ios::binary);
+    std::string bytes(std::istreambuf_iterator<char>(in), {});
+    bytes.replace(bytes.find("SYS=sysTEV64/"), 13, "SYS=here");
+    Dir.WriteBytes("VmqxTEV64.dat", bytes);
     UvmqxBaseSettei s;
     EXPECT_EQ(B1::StartUpSettei(s, &DialogThatSaves), 0);
     EXPECT_EQ(s.SYSTEMDAT, "here/");
     EXPECT_EQ(DialogRuns, 0);
     EXPECT_TRUE(Messages.empty());
+}
+
+// A file of one key is read, its other keys named as missing with the installation's values
+// standing in; the dialog stays closed.
+TEST_F(StartUpTest, KeysTheFileLacksAreNamedWithoutTheDialog)
+{
+    Dir.WriteBytes("VmqxTEV64.dat", "SYS=here\r\n");
+    UvmqxBaseSettei s;
+    EXPECT_EQ(B1::StartUpSettei(s, &DialogThatSaves), 0);
+    EXPECT_EQ(s.SYSTEMDAT, "here/");
+    EXPECT_EQ(s.ddu, 0.375);
+    EXPECT_EQ(DialogRuns, 0);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find(Dir.Path + "VmqxTEV64.dat に"), std::string::npos) << Messages[0];
+    EXPECT_NE(Messages[0].find("地方時 ZNE="), std::string::npos) << Messages[0];
+    EXPECT_NE(Messages[0].find("の行がありません"), std::string::npos) << Messages[0];
 }
 
 TEST_F(StartUpTest, MissingSettingsOpenTheDialogAndReadWhatItSaved)
