@@ -1,5 +1,6 @@
 // Wiring of the Sukuyō window, offscreen.
 #include <gtest/gtest.h>
+#include "tests/base_settings_text.h"
 
 #include <QDialog>
 
@@ -245,8 +246,8 @@ TEST_F(SyukuWindow, WeekdayNamesKeepClearOfTheirNeighbours)
 TEST(SyukuStartUp, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
 {
     const std::string dir = vcltest::TempDir("syuku_present");
-    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\nMEM=0\r\n";
+    std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
     const std::filesystem::path previous = std::filesystem::current_path();
     auto* form = new TForm1(nullptr);
     vcltest::ShowForm(form);
@@ -355,8 +356,8 @@ TEST(SyukuStartUp, DamagedBaseSettingsAreNamedAndTheInstallationsUsed)
 TEST(SyukuStartUp, BadSexIsReportedAndTheStartUpGoesOn)
 {
     const std::string dir = vcltest::TempDir("syuku_startup");
-    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
     std::ofstream(dir + "/TEV64Syuku.ivm") << "     8421504\r\n           0\r\n 28\r\n 0\r\n";
     std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat");
     // 1984-03-06 01:30 UT, sex "x".
@@ -390,8 +391,8 @@ TEST(SyukuStartUp, BadSexIsReportedAndTheStartUpGoesOn)
 TEST(SyukuStartUp, DamagedHandOverFileIsNamedAndTheChartIsThePresentMoment)
 {
     const std::string dir = vcltest::TempDir("syuku_handover");
-    std::ofstream(dir + "VmqxTEV64.dat") << "SYS=" << dir << "\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                         << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
     std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "VMSQ%b.dat");
     const std::string intact = rtl::ToAnsi("19840306 013000  139.767  035.683 \"東京\",\"山田 花子\",\"\",1\r\n");
     const std::string impossible = rtl::ToAnsi("19840306 013000  139.767  095.000 \"東京\",\"山田 花子\",\"\",1\r\n");
@@ -456,8 +457,8 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string dir = vcltest::TempDir("syuku_damaged");
-        std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                              << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
         if (*c.Table == 0)
             std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat");
         else
@@ -511,8 +512,8 @@ TEST(SyukuStartUp, DamagedSettingsFileIsNamedKeptAsideAndTheDefaultsUsed)
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
         const std::string dir = vcltest::TempDir("syuku_damaged_settings");
-        std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                              << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
         std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat",
                                    std::filesystem::copy_options::overwrite_existing);
         const std::string file = dir + "/TEV64Syuku.ivm";
@@ -559,8 +560,8 @@ TEST(SyukuStartUp, DamagedSettingsFileIsNamedKeptAsideAndTheDefaultsUsed)
 TEST(SyukuStartUp, FolderInPlaceOfTheSettingsFileIsNamedAndTheDefaultsUsed)
 {
     const std::string dir = vcltest::TempDir("syuku_settings_folder");
-    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
     std::filesystem::copy_file(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", dir + "/VMSQ%b.dat",
                                std::filesystem::copy_options::overwrite_existing);
     const std::string file = dir + "/TEV64Syuku.ivm";
@@ -606,8 +607,8 @@ TEST(SyukuStartUp, AnUnreadableMonthTableIsToldWhereTheChartWouldBe)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string dir = vcltest::TempDir("syuku_no_table");
-        std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" SUITE_DIR "/eph/TEV64eph.dat"
-                                              << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        SUITE_DIR "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", SUITE_DIR "/eph/TEV64eph.dat"}});
         if (c.Table != nullptr) std::ofstream(dir + "/VMSQ%B.DAT") << c.Table;
         rtl::WriteAllLinesAtomic(dir + "/NatDTemp.tmp", {"19840306 013000 139.7667 35.6833 \"東京\",\"山田 花子\",\"\",1"});
 

@@ -2,6 +2,7 @@
 // the hand-over file's sex, system commands, and the chart's layout at the default and the
 // smallest size (pictures in build*/screenshots for a look by eye).
 #include <gtest/gtest.h>
+#include "tests/base_settings_text.h"
 
 #include <QDialog>
 #include <cstdlib>
@@ -86,7 +87,8 @@ TEST(SibiWindow, MissingTableStopsStartUpWithAMessageNamingIt)
     const std::string dir = vcltest::TempDir("sibi_missing");
     std::filesystem::path previous = std::filesystem::current_path();
     std::filesystem::current_path(dir);
-    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=sysTEV64/\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary)
+        << testsupport::BaseSettingsText(vcltest::SuiteDir() + "/VmqxTEV64.dat", {{"SYS", "sysTEV64/"}});
     vcltest::TDialogScript dialogs;
     dialogs->ThenAnswer(vcl::mrOk);
     auto* form = new TForm1(vcl::Application);
@@ -407,7 +409,8 @@ TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         const std::string dir = vcltest::TempDir("sibi_tables");
-        std::ofstream(dir + "VmqxTEV64.dat") << "SYS=" << dir << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+        std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary)
+            << testsupport::BaseSettingsText(vcltest::SuiteDir() + "/VmqxTEV64.dat", {{"SYS", dir}});
         if (c.Terms == nullptr)
             std::filesystem::copy_file(vcltest::SuiteDir() + "/sysTEV64/sichuJD.dat", dir + "sichuJD.dat");
         else

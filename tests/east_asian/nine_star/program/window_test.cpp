@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "tests/base_settings_text.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -164,7 +165,7 @@ TEST(NineStarDamagedEphemeris, DamagedFileIsNamedAndNoNatalStarIsDrawn)
         SCOPED_TRACE(d.Name);
         const std::string dir = vcltest::TempDir("nine_star_damaged_birth");
         const std::string eph = d.Write(dir);
-        rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", {"SYS=" + dir, "EPH=" + eph, "ZNE=+09:00", "MEM=0"});
+        rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", testsupport::BaseSettingsLines(vcltest::SuiteDir() + "/VmqxTEV64.dat", {{"SYS", dir}, {"EPH", eph}}));
         // 1988-05-05 03:00 UT.
         rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp",
                                  {"19880505 030000 139.75 35.6833 \"東京\",\"見本 太郎\",\"\",0"});
@@ -240,7 +241,7 @@ TEST(NineStarMissingEphemeris, BoardsNameTheFileAndNoNatalStarIsDrawn)
 {
     const std::string dir = vcltest::TempDir("nine_star_missing_ephemeris");
     const std::string eph = dir + "eph/TEV64eph.dat";
-    rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", {"SYS=" + dir, "EPH=" + eph, "ZNE=+09:00", "MEM=0"});
+    rtl::WriteAllLinesAtomic(dir + "VmqxTEV64.dat", testsupport::BaseSettingsLines(vcltest::SuiteDir() + "/VmqxTEV64.dat", {{"SYS", dir}, {"EPH", eph}}));
     rtl::WriteAllLinesAtomic(dir + "NatDTemp.tmp", {"19880505 030000 139.75 35.6833 \"東京\",\"見本 太郎\",\"\",0"});
     vmqxBaseSettei.EPHEMERIS = NINE_STAR_EPHEMERIS;
     auto* form = new TForm1(nullptr);
@@ -371,7 +372,8 @@ TEST_F(NineStarWindow, RefusalsKeepTheBoardsAndNameTheirOwnCause)
 // 22:21 there whatever zone the computer is set to.
 TEST_F(NineStarWindow, PresentMomentIsTheClockInTheZoneOfTheBaseSettings)
 {
-    rtl::WriteAllLinesAtomic(Dir + "VmqxTEV64.dat", {"SYS=" + Dir, "EPH=" NINE_STAR_EPHEMERIS, "ZNE=+09:00", "MEM=0"});
+    rtl::WriteAllLinesAtomic(Dir + "VmqxTEV64.dat", testsupport::BaseSettingsLines(vcltest::SuiteDir() + "/VmqxTEV64.dat",
+                                                                                {{"SYS", Dir}, {"EPH", NINE_STAR_EPHEMERIS}}));
     const std::string previous = rtl::GetCurrentDir();
     ASSERT_TRUE(rtl::SetCurrentDir(Dir));
     for (const char* tz : testclock::SystemZones) {
@@ -706,8 +708,8 @@ TEST_F(NineStarWindow, TypedReadingMomentIsTheCarriedRealMoment)
 TEST(NineStarStartUp, ADamagedHandOverFileIsNamedAndThePersonIsThePresentMoment)
 {
     const std::string dir = vcltest::TempDir("nine_star_handover");
-    std::ofstream(dir + "VmqxTEV64.dat") << "SYS=" << dir << "\r\nEPH=" << NINE_STAR_EPHEMERIS
-                                         << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        vcltest::SuiteDir() + "/VmqxTEV64.dat", {{"SYS", dir}, {"EPH", NINE_STAR_EPHEMERIS}});
     const std::string intact = rtl::ToAnsi("19840209 203000  139.750  035.683 \"東京\",\"山田花子\",\"\",1\r\n");
     const std::string impossible = rtl::ToAnsi("19840209 203000  239.750  035.683 \"東京\",\"山田花子\",\"\",1\r\n");
     const testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
@@ -740,8 +742,8 @@ TEST(NineStarStartUp, ADamagedHandOverFileIsNamedAndThePersonIsThePresentMoment)
 TEST(NineStarStartUp, BadFilesAreReportedAndTheChartIsDrawn)
 {
     const std::string dir = vcltest::TempDir("nine_star_startup");
-    std::ofstream(dir + "/VmqxTEV64.dat") << "SYS=" << dir << "/\r\nEPH=" << NINE_STAR_EPHEMERIS
-                                          << "\r\nZNE=+09:00\r\nZNN=JST\r\n";
+    std::ofstream(dir + "/VmqxTEV64.dat", std::ios::binary) << testsupport::BaseSettingsText(
+        vcltest::SuiteDir() + "/VmqxTEV64.dat", {{"SYS", dir + "/"}, {"EPH", NINE_STAR_EPHEMERIS}});
     // Scheme line "navy" is no number: the file is not taken.
     std::ofstream(dir + "/TEV64Sangen.ivm") << "139.0\r\nnavy\r\nx\r\n 1\r\n 0\r\nx\r\n";
     // 1984-02-09 20:30 UT, sex "x".
