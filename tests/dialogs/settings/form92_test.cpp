@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <gtest/gtest.h>
+#include "tests/base_settings_text.h"
 
 #include "core/missing_file_texts.h"
 #include "platform/rtl/paths.h"
@@ -327,7 +328,10 @@ TEST_F(Form92Test, EquinoxOutsideTheListClosesAsMinusOneAndSavesAsTwo)
 TEST_F(Form92Test, LanguageChangeGivesColourlessSettingsTheDefaults)
 {
     Install();
-    Dir.WriteBytes("VmqxTEV64.dat", "SYS=sysTEV64/\r\nSXM=         255\r\nLAG=jpn\r\nCOP=932\r\n");
+    // the female colours written as 0: the settings of a version without colours
+    Dir.WriteBytes("VmqxTEV64.dat",
+                   testsupport::BaseSettingsText(SUITE_SOURCE_DIR "/data/VmqxTEV64.dat",
+                                                 {{"SXM", "         255"}, {"SXF", "           0"}, {"STF", "           0"}}));
     RunDialog([&](TForm92& f) {
         EXPECT_EQ(f.StaticText110->Color(), 255);
         Pick(f.ComboBox2, 0);

@@ -670,7 +670,8 @@ TEST_F(SichuStartUp, MissingTextTableIsReportedAndTheRestRuns)
     EXPECT_GT(count, 20);
 }
 
-// A text table cut short (a damaged copy) is named the same way, and what is wrong with it said.
+// A text table cut short (a damaged copy) is named the same way, and what is wrong with it said:
+// the lines it lacks.
 TEST_F(SichuStartUp, ShortTextTableIsNamedInWords)
 {
     SichuSettei.SYSTEMDAT = dir;
@@ -682,7 +683,7 @@ TEST_F(SichuStartUp, ShortTextTableIsNamedInWords)
     const std::string& text = dialogs->Requests[0].Text;
     EXPECT_EQ(text.rfind(TextTableMissingMessage, 0), 0u);
     EXPECT_NE(text.find(dir + "四柱.dat"), std::string::npos) << text;
-    EXPECT_NE(text.find("途中で終わって"), std::string::npos) << text;
+    EXPECT_NE(text.find("行が足りません"), std::string::npos) << text;
     EXPECT_EQ(text.find("I/O error"), std::string::npos) << text;
     EXPECT_EQ(text.find("Read beyond"), std::string::npos) << text;
     EXPECT_TRUE(SichuTexts.Stem[0].empty());  // nothing of a short table is used

@@ -440,6 +440,10 @@ TEST(SyukuStartUp, DamagedHandOverFileIsNamedAndTheChartIsThePresentMoment)
 // to do (never the runtime's "I/O error 106"), and starts with what it has.
 TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
 {
+    // The installed table, its lines all there, with a word in place of a month's length.
+    std::ifstream installed(SUITE_DIR "/sysTEV64/VMSQ%B.DAT", std::ios::binary);
+    std::string withWord(std::istreambuf_iterator<char>(installed), {});
+    withWord.replace(withWord.find("30", withWord.size() / 2), 2, "x");
     const struct {
         const char* Name;
         const char* Table;    // contents of the month table, "": the installation's
@@ -448,8 +452,9 @@ TEST(SyukuStartUp, DamagedFilesAreNamedAndTheStartUpGoesOn)
         const char* Problem;  // the words of the problem
         const char* Remedy;   // the words of what to do
     } cases[] = {
-        {"month table with a word", "30 29 x 30", nullptr, "VMSQ%B.DAT", "数値でない値", "入れ直して"},
-        {"month table cut short", "30 29 30", nullptr, "VMSQ%B.DAT", "途中で終わって", "入れ直して"},
+        {"month table with a word", withWord.c_str(), nullptr, "VMSQ%B.DAT", "数値でない値", "入れ直して"},
+        // a lost line and a cut alike leave lines out
+        {"month table cut short", "30 29 30", nullptr, "VMSQ%B.DAT", "行が足りません", "入れ直して"},
         // the program's own file: set again, the program writes it anew
         {"settings file with a word", "", "     8421504\r\nabc\r\n 28\r\n 0\r\n", "TEV64Syuku.ivm", "数値でない値",
          "設定し直す"},

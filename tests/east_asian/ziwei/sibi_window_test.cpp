@@ -392,8 +392,10 @@ TEST(SibiWindow, ADamagedHandOverFileIsNamedAndTheSubjectIsThePresentMoment)
 // after a person is chosen, within the picture.
 TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
 {
-    std::string withWord;  // a whole table with one word in it
-    for (int i = 0; i < MonthTableSize; ++i) withWord += i == 100 ? "x " : "30 ";
+    // The installed table, its lines all there, with a word in place of a month's length.
+    std::ifstream installed(vcltest::SuiteDir() + "/sysTEV64/VMSsmq%b.dat", std::ios::binary);
+    std::string withWord(std::istreambuf_iterator<char>(installed), {});
+    withWord.replace(withWord.find("30", withWord.size() / 2), 2, "x");
     const struct {
         const char* Name;
         const char* Terms;   // solar-term table contents, nullptr: the installation's
@@ -401,10 +403,11 @@ TEST(SibiWindow, MissingOrDamagedTablesAreNamedInWords)
         const char* File;
         const char* Problem;
     } cases[] = {
-        {"month table cut short", nullptr, "30 29 30", "VMSsmq%b.dat", "途中で終わって"},
+        // a lost line and a cut alike leave lines out
+        {"month table cut short", nullptr, "30 29 30", "VMSsmq%b.dat", "行が足りません"},
         {"month table with a word", nullptr, withWord.c_str(), "VMSsmq%b.dat", "数値でない値"},
         {"no month table", nullptr, "", "VMSsmq%b.dat", "ファイルがありません"},
-        {"solar-term table cut short", "2305448.1 2305478.5", nullptr, "sichuJD.dat", "途中で終わって"},
+        {"solar-term table cut short", "2305448.1 2305478.5", nullptr, "sichuJD.dat", "行が足りません"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

@@ -243,9 +243,10 @@ TEST_F(ChartWindow, StartsWithoutSettingsSayingWhatIsMissing)
              std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << s;
          },
          {"システムデータのフォルダ sysTEV/ が見つかりません", "言語ファイル sysTEV/langu/TEV64horoKZ.jpn"}},
+        // the keys it lacks are named, the installation's values standing in for them
         {"base settings of the system-data folder alone",
          [](const std::string& dir) { std::ofstream(dir + "VmqxTEV64.dat", std::ios::binary) << "SYS=sysTEV\r\n"; },
-         {"言語ファイル sysTEV/langu/TEV64horoKZ. ", "天文暦ファイルが設定されていません"}},
+         {"VmqxTEV64.dat に", "天文暦ファイル EPH=", "の行がありません", "言語ファイル sysTEV/langu/TEV64horoKZ.jpn"}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);

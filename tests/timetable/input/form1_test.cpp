@@ -2,6 +2,7 @@
 // hidden resolution switch, fields that are no numbers, the hand-over file, a real search from
 // the start button, stopping it while a timer ticks, the settings file and the version message.
 #include <gtest/gtest.h>
+#include "tests/base_settings_text.h"
 
 #include <unistd.h>
 
@@ -65,9 +66,11 @@ protected:
         for (const char* f : {"langu/TEV64common.jpn", "langu/TEV64timeasp.jpn", "vmver.txt"})
             std::filesystem::copy_file(std::string(SHIPPED_SYSTEM_DIR) + f, Dir + "sys/" + f);
         WriteBytes(Dir + "sys/" + AccessCodeFileName, std::string("PAS:= ") + TheCode + "\r\n");
-        WriteBytes(Dir + "VmqxTEV64.dat", "SYS=" + Dir + "sys/\r\nNAT=" + Dir + "\r\nEPH=" TIMETABLE_EPHEMERIS
-                                          "\r\nOUT=" + Dir + "out/\r\nEQX=2\r\nZNE=+09:00\r\nZNN=JST\r\nMEM=0\r\n"
-                                          "LAG=jpn\r\nCOP=932\r\n");
+        WriteBytes(Dir + "VmqxTEV64.dat",
+                   testsupport::BaseSettingsText(std::string(SHIPPED_SYSTEM_DIR) + "../VmqxTEV64.dat",
+                                                 {{"SYS", Dir + "sys/"}, {"NAT", Dir}, {"EPH", TIMETABLE_EPHEMERIS},
+                                                  {"OUT", Dir + "out/"}, {"EQX", "2"}, {"ZNE", "+09:00"},
+                                                  {"ZNN", "JST"}, {"MEM", "0"}, {"LAG", "jpn"}, {"COP", "932"}}));
         char cwd[4096];
         Previous = getcwd(cwd, sizeof cwd) ? cwd : ".";
         ASSERT_EQ(chdir(Dir.c_str()), 0);
