@@ -14,20 +14,6 @@ namespace TEV64sibi1 {
 
 namespace {
 
-// The white-space separated values of a whole text file, in file order.
-void SplitTokens(const std::string& line, std::vector<std::string>& tokens)
-{
-    size_t pos = 0;
-    for (;;) {
-        while (pos < line.size() && static_cast<unsigned char>(line[pos]) <= ' ') ++pos;
-        if (pos >= line.size()) break;
-        size_t end = pos;
-        while (end < line.size() && static_cast<unsigned char>(line[end]) > ' ') ++end;
-        tokens.push_back(line.substr(pos, end - pos));
-        pos = end;
-    }
-}
-
 // The white-space separated values of a whole text file, in file order, once its bytes passed
 // the suite's one rule for its text files (an empty file or one of no text is named as such) and
 // hold the lines of the table (lines): its values are taken by their place from the first, so a
@@ -38,7 +24,7 @@ std::vector<std::string> Tokens(const std::string& path, size_t lines)
     if (std::string cause = TEV64vmqxcommA1::LineCountCause(bytes, lines); !cause.empty())
         throw EastAsian::ETableFileDamage(cause + "。", path);
     std::vector<std::string> tokens;
-    SplitTokens(bytes, tokens);
+    for (const std::string_view value : TEV64vmqxcommA1::TextValues(bytes)) tokens.emplace_back(value);
     return tokens;
 }
 

@@ -373,14 +373,19 @@ int WriteAll(int fd, std::string_view bytes)
     return 0;
 }
 
-/// The kind of the failure with errno error while path was written, noted, given to why, and its code.
-int32_t WriteFailed(int error, const std::string& path, TUnwritable* why)
+/// A write that failed for kind: noted, given to why, and its code.
+int32_t WriteRefused(TUnwritable kind, TUnwritable* why)
 {
-    const TUnwritable kind = UnwritableOf(error == 0 ? EIO : error, path);
     NoteUnwritable(kind);
     if (why != nullptr)
         *why = kind;
     return IoCodeOf(kind);
+}
+
+/// WriteRefused for the kind of the failure with errno error while path was written.
+int32_t WriteFailed(int error, const std::string& path, TUnwritable* why)
+{
+    return WriteRefused(UnwritableOf(error == 0 ? EIO : error, path), why);
 }
 
 }  // namespace
@@ -392,12 +397,8 @@ int32_t WriteFileAtomic(std::string_view path, std::string_view bytes, TUnwritab
     NoteUnwritable(TUnwritable::None);  // (what an earlier write noted is no part of this one)
     const std::string named = ResolvePathForWrite(path);
     // A folder or a read-only file under the name is the user's: a rename would replace it.
-    if (const TUnwritable seen = UnwritableAt(named); seen == TUnwritable::Folder || seen == TUnwritable::ReadOnlyFile) {
-        NoteUnwritable(seen);
-        if (why != nullptr)
-            *why = seen;
-        return IoCodeOf(seen);
-    }
+    if (const TUnwritable seen = UnwritableAt(named); seen == TUnwritable::Folder || seen == TUnwritable::ReadOnlyFile)
+        return WriteRefused(seen, why);
     const std::string target = WriteTargetOf(named);
     if (IsDeviceAt(target)) {
         const int fd = ::open(target.c_str(), O_WRONLY | O_CLOEXEC);
