@@ -573,6 +573,10 @@ int main(int argc, char** argv)
                 if (!ClickIn(form, click)) Finish("modal step unknown");
             });
         }
+        // A form that refuses the cancel is closed as the title bar's close button does; one that
+        // refuses that too is ended all the same, and the report says so. Each step is timed from
+        // the one before it ran, so a process held back by a loaded machine (all timers due at
+        // once) still gives the modal loop its turn between them.
         QTimer::singleShot(SettleMs() + clickMs, form->Window(), [form, picture] {
             Report.Add("modal", form->Caption);
             if (!form->Modal()) return;  // the button ended it
@@ -580,16 +584,15 @@ int main(int argc, char** argv)
             const QPixmap pix = form->Widget()->grab();
             if (!pix.isNull() && pix.save(QString::fromStdString(picture), "PNG")) Report.Add("modal-picture", picture);
             form->ModalResult = vcl::mrCancel;
-        });
-        // A form that refuses the cancel is closed as the title bar's close button does; one that
-        // refuses that too is ended all the same, and the report says so.
-        QTimer::singleShot(SettleMs() + clickMs + 500, form->Window(), [form] {
-            if (form->Modal()) form->Close();
-        });
-        QTimer::singleShot(SettleMs() + clickMs + 1000, form->Window(), [form] {
-            if (!form->Modal()) return;
-            Report.Add("modal-refused-close", form->Caption);
-            form->Window()->done(vcl::mrCancel);
+            QTimer::singleShot(500, form->Window(), [form] {
+                if (!form->Modal()) return;
+                form->Close();
+                QTimer::singleShot(500, form->Window(), [form] {
+                    if (!form->Modal()) return;
+                    Report.Add("modal-refused-close", form->Caption);
+                    form->Window()->done(vcl::mrCancel);
+                });
+            });
         });
     };
     WatchForMainWindow();
