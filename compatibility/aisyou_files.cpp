@@ -571,7 +571,8 @@ TSetteiRead AisyouSetteiRead(int32_t set)
         A1::TKeyFaults faults;
         faults.Missing = result.MissingKeys;
         for (const std::string& k : result.RepeatedKeys) faults.Repeated.push_back({k, 1});
-        const std::string text = "設定ファイル " + path + " " + A1::KeyFaultsText(faults, "その設定は前の値のままです") +
+        const std::string text = "設定ファイル " + A1::InstalledPath(path) + " " +
+                                 A1::KeyFaultsText(faults, "その設定は前の値のままです") +
                                  "。「記憶」で保存し直してください。";
         result.Message = result.Message.empty() ? text : result.Message + text;
     }

@@ -488,10 +488,13 @@ std::string DamagedSettingsMessage(const std::string& path, const TSetteiReadRes
            "「設定」で設定し直してください。";
 }
 
-std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys)
+std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys,
+                                const std::string& aside)
 {
-    return "設定ファイル " + path + " " + TEV64vmqxcommA1::KeyFaultsText(keys, "その設定は既定の値にしました") +
-           "。「設定」で確かめてください。終了するときに今の設定で保存し直します。";
+    return "設定ファイル " + path + " " + TEV64vmqxcommA1::KeyFaultsText(keys, "その設定は既定の値にしました") + "。" +
+           (aside.empty() ? std::string("元のファイルはそのまま残し、終了時や設定の保存でも書き換えません。")
+                          : "元のファイルは " + aside + " に名前を変えて残し、終了するときに今の設定で保存し直します。") +
+           "「設定」で確かめてください。";
 }
 
 std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside)
@@ -534,8 +537,14 @@ bool StartupFilesRead(const std::string& programFolder, const std::string& syste
         Show(DamagedSettingsMessage(shown, r, aside.empty() ? aside : TEV64vmqxcommA1::InstalledPath(aside)));
     } else {
         HoronSettei = read;
-        if (r.Keys.Any())
-            Show(SettingsKeysMessage(TEV64vmqxcommA1::InstalledPath(path), r.Keys));
+        if (r.Keys.Any()) {
+            // Closing writes the file whole: the bytes the user finds named are kept aside first,
+            // or (when they cannot be) left alone, as those of a damaged file.
+            const std::string shown = TEV64vmqxcommA1::InstalledPath(path);
+            const std::string aside = rtl::MoveAside(path);
+            SettingsFileHeldBack = aside.empty();
+            Show(SettingsKeysMessage(shown, r.Keys, aside.empty() ? aside : TEV64vmqxcommA1::InstalledPath(aside)));
+        }
     }
     SetteiToChartState(HoronSettei);
     return r.Found && !damaged;

@@ -134,8 +134,10 @@ void SetteiFromChartState(THoronSettei& settei);
 [[nodiscard]] std::string DamagedSettingsMessage(const std::string& path, const TSetteiReadResult& read,
                                                  const std::string& aside);
 /// The message for a settings file at path that was read but lacks keys or gives one too often
-/// (keys): the keys, what stood in, and that the closing saves the file anew.
-[[nodiscard]] std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys);
+/// (keys): the keys, what stood in, where the file was moved (aside; empty: it could not be moved
+/// and is kept as it is), that the closing saves the settings anew, and what to do.
+[[nodiscard]] std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys,
+                                              const std::string& aside);
 /// DamagedSettingsMessage of a file that could not be read at all.
 [[nodiscard]] std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside);
 
@@ -149,7 +151,10 @@ extern bool SettingsFileHeldBack;
 /// readable at all, cut short, or a line of impossible values) gives nothing: the program runs on
 /// the defaults (WSF kept), the file is renamed aside (MoveAside) before anything writes it again,
 /// and one message names it (DamagedSettingsMessage). A place file that is there but cannot be
-/// taken (CheckHandOverFile) leaves ChartData's place as it was and is named in a message.
+/// taken (CheckHandOverFile) leaves ChartData's place as it was and is named in a message. A
+/// settings file read that lacks a key or gives one too often (Keys) is taken as read, named
+/// (SettingsKeysMessage) and renamed aside as a damaged one, so that the closing write keeps its
+/// bytes.
 /// Messages go to ShowChartMessage.
 /// @return true when the settings file was there and taken (so it holds the window size of an
 ///         earlier run)

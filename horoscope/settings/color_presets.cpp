@@ -164,7 +164,8 @@ std::string PresetDamagedMessage(const std::string& path, cs::TTextDamage damage
 
 std::string PresetKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys)
 {
-    return "配色ファイル " + path + " " + TEV64vmqxcommA1::KeyFaultsText(keys, "その色は前のままです") + "。" +
+    return "配色ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " " +
+           TEV64vmqxcommA1::KeyFaultsText(keys, "その色は前のままです") + "。" +
            cs::ReinstallAdvice;
 }
 

@@ -183,7 +183,8 @@ int32_t ReadShortcutFile(const std::string& FileName, cs::TTextDamage& damage, T
 
 std::string ShortcutKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys, bool factory)
 {
-    return (factory ? "ショートカットキーの初期値のファイル " : "ショートカットキーのファイル ") + path + " " +
+    return (factory ? "ショートカットキーの初期値のファイル " : "ショートカットキーのファイル ") +
+           TEV64vmqxcommA1::InstalledPath(path) + " " +
            TEV64vmqxcommA1::KeyFaultsText(keys, "そのコマンドはショートカットキーなしにしました") + "。" +
            (factory ? std::string(cs::ReinstallAdvice)
                     : std::string("キーを割り付け直すときは、ショートカットキーの設定で決定書込をしてください。"));

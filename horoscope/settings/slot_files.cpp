@@ -454,7 +454,8 @@ void TakeSlotKeys(const TSlotSettings& from, const std::vector<std::string>& key
 
 std::string SlotKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& faults)
 {
-    return "設定ファイル " + path + " " + TEV64vmqxcommA1::KeyFaultsText(faults, "初期値のある設定は初期値にしました") +
+    return "設定ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " " +
+           TEV64vmqxcommA1::KeyFaultsText(faults, "初期値のある設定は初期値にしました") +
            "。設定画面で確かめて、記憶し直してください。";
 }
 

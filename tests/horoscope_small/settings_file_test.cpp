@@ -672,8 +672,8 @@ TEST_F(HoronFiles, CutShortIsTheMissingLineEnd)
 // back to the defaults, the file moved aside), and a key given more often than the writer writes
 // it took its last line without a word. Both are read now, as the slots of the full horoscope
 // are: a missing key takes the defaults' values, a repeated one its last line, every other key
-// the file's; one message names the file and the keys, and the file stays for the closing to
-// write anew.
+// the file's; one message names the file and the keys, and the file's bytes are kept aside before
+// the closing writes the settings anew.
 TEST_F(HoronFiles, SettingsFileWithAKeyMissingOrGivenTooOftenIsReadAndNamed)
 {
     const double today = 20261214;
@@ -722,9 +722,17 @@ TEST_F(HoronFiles, SettingsFileWithAKeyMissingOrGivenTooOftenIsReadAndNamed)
         EXPECT_EQ(THO, want.THO) << "the chart state follows";
         ASSERT_EQ(Messages.size(), 1u);
         EXPECT_EQ(Messages[0].rfind("設定ファイル " + path + c.Told, 0), 0u) << Messages[0];
-        EXPECT_NE(Messages[0].find("保存し直します"), std::string::npos) << Messages[0];
-        EXPECT_EQ(ReadBytes(path), c.Bytes) << "the file stays where it is";
+        EXPECT_NE(Messages[0].find("元のファイルは " + path + ".unreadable に名前を変えて残し、終了するときに今の設定で保存し直します。"),
+                  std::string::npos)
+            << Messages[0];
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), c.Bytes) << "the user's bytes are kept";
         EXPECT_FALSE(SettingsFileHeldBack);
+        // Closing writes the settings of this run whole, which read back without a word.
+        EXPECT_TRUE(ClosingFilesWrite(Dir.string(), Dir.string()));
+        THoronSettei back = DefaultHoronSettei(0);
+        const TSetteiReadResult r = ReadStartupHoroscopeData(path, back, want.SYU);
+        EXPECT_FALSE(r.Keys.Any());
+        EXPECT_TRUE(back == want);
     }
 }
 
