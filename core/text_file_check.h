@@ -93,9 +93,9 @@ struct TKeyFaults {
 /// when its key (one of lineKeys) equals the key or its other spelling. In the order of keys.
 [[nodiscard]] TKeyFaults KeyFaults(const std::vector<std::string_view>& lineKeys, const std::vector<TLineKey>& keys);
 /// The words that name the faults, to follow the name of the file ("設定ファイル <path> "):
-/// "に KEY、KEY の行がありません（standIn）" and "KEY の行が 2 行以上あります（後の行の値を使います）",
-/// the second after "。また " where both are there; without a full stop. Empty when faults has
-/// nothing.
+/// "に KEY、KEY の行がありません（standIn）" and "KEY の行が 2 行以上あります（後の行の値を使います）"
+/// (n + 1 行以上 for a key the writer writes n times), the second after "。また " where both are
+/// there; without a full stop. Empty when faults has nothing.
 [[nodiscard]] std::string KeyFaultsText(const TKeyFaults& faults, std::string_view standIn);
 
 /// The lines of the suite's lunar month tables (VMSQ%B.DAT and its copies): one for each lunar
