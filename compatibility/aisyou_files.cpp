@@ -465,6 +465,17 @@ std::vector<std::string> AisyouSetteiLines(const TAisyouSettings& s)
     };
 }
 
+namespace {
+
+// The keys of a set as AisyouSetteiLines writes them; the half-sum keys also read under their
+// older names.
+const std::vector<TEV64vmqxcommA1::TLineKey> SetteiKeys = {
+    {"CAW:="}, {"CAT:="}, {"CBA:="}, {"CLI:="}, {"CPL:="}, {"CSI:="}, {"CVA:="},
+    {"CBN:="}, {"CMA:="}, {"OOA:="}, {"OOB:="}, {"DGT:=", "HHN:="}, {"SIS:=", "HOB:="},
+};
+
+}  // namespace
+
 TSetteiRead AisyouSetteiParse(const std::vector<std::string>& lines, TAisyouSettings& settings)
 {
     TSetteiRead result;
@@ -508,17 +519,11 @@ TSetteiRead AisyouSetteiParse(const std::vector<std::string>& lines, TAisyouSett
         }
     }
     // Each key of the writer's lines once: a key missing or given twice is told.
-    for (const auto& names : std::initializer_list<std::pair<std::string_view, std::string_view>>{
-             {"CAW:=", ""}, {"CAT:=", ""}, {"CBA:=", ""}, {"CLI:=", ""}, {"CPL:=", ""}, {"CSI:=", ""}, {"CVA:=", ""},
-             {"CBN:=", ""}, {"CMA:=", ""}, {"OOA:=", ""}, {"OOB:=", ""}, {"DGT:=", "HHN:="}, {"SIS:=", "HOB:="}}) {
-        const std::string_view key = names.first, other = names.second;
-        const auto count = std::count_if(lines.begin(), lines.end(), [&](const std::string& line) {
-            const std::string_view tag = std::string_view(line).substr(0, 5);
-            return tag == key || (!other.empty() && tag == other);
-        });
-        if (count == 0) result.MissingKeys.emplace_back(key);
-        if (count > 1) result.RepeatedKeys.emplace_back(key);
-    }
+    namespace A1 = TEV64vmqxcommA1;
+    const std::vector<std::string_view> lineViews(lines.begin(), lines.end());
+    const A1::TKeyFaults faults = A1::KeyFaults(A1::LineKeys(lineViews, 5), SetteiKeys);
+    result.MissingKeys = faults.Missing;
+    for (const A1::TRepeatedKey& r : faults.Repeated) result.RepeatedKeys.push_back(r.Key);
     settings = s;
     result.Found = true;
     return result;
@@ -561,19 +566,14 @@ TSetteiRead AisyouSetteiRead(int32_t set)
     else if (result.HarmonicRefused)
         result.Message = "設定ファイル " + path + " のハーモ数が 0 以下のため、ハーモ数は前の値のままです。";
     // A set the program did not write whole: what it lacks and what it gives twice is named.
-    const auto keys = [](const std::vector<std::string>& list) {
-        std::string text;
-        for (const std::string& k : list) text += (text.empty() ? "" : "、") + k;
-        return text;
-    };
     if (result.BadLine == 0 && (!result.MissingKeys.empty() || !result.RepeatedKeys.empty())) {
-        std::string text = "設定ファイル " + path + " に";
-        if (!result.MissingKeys.empty())
-            text += " " + keys(result.MissingKeys) + " の行がありません（その設定は前の値のままです）";
-        if (!result.RepeatedKeys.empty())
-            text += std::string(result.MissingKeys.empty() ? " " : "。また ") + keys(result.RepeatedKeys) +
-                    " の行が 2 行以上あります（後の行の値を使います）";
-        text += "。「記憶」で保存し直してください。";
+        namespace A1 = TEV64vmqxcommA1;
+        A1::TKeyFaults faults;
+        faults.Missing = result.MissingKeys;
+        for (const std::string& k : result.RepeatedKeys) faults.Repeated.push_back({k, 1});
+        const std::string text = "設定ファイル " + A1::InstalledPath(path) + " " +
+                                 A1::KeyFaultsText(faults, "その設定は前の値のままです") +
+                                 "。「記憶」で保存し直してください。";
         result.Message = result.Message.empty() ? text : result.Message + text;
     }
     Show(result.Message);

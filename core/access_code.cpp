@@ -75,10 +75,16 @@ std::string AccessCodeFileProblem(const std::string& path)
     for (size_t i = 0; cause.empty() && i < lines.size(); ++i)
         if (lines[i].starts_with("PAS:=") && IsBadShortLine(lines[i]))
             cause = std::to_string(i + 1) + " 行目がパスワードの行ではありません";
+    // The file holds its code on one line: without it no code can match, and with two the
+    // second stands (the keys only are named, never a code).
+    const TKeyFaults keys = cause.empty() ? KeyFaults(LineKeys(lines, CodeKey.size()), {{std::string(CodeKey)}})
+                                          : TKeyFaults{};
     std::fill(bytes.begin(), bytes.end(), '\0');  // the code is kept no longer than the judgement
+    constexpr const char* Advice = "インストールしたときのファイルに入れ直すか、スイートを入れ直してください。";
+    if (keys.Any())
+        return named + " " + KeyFaultsText(keys, "パスワードを確かめられません") + "。" + Advice;
     if (cause.empty()) return {};
-    return named + " を読めません（" + cause +
-           "）。パスワードを確かめられません。インストールしたときのファイルに入れ直すか、スイートを入れ直してください。";
+    return named + " を読めません（" + cause + "）。パスワードを確かめられません。" + Advice;
 }
 
 bool AccessCodeFileMatches(const std::string& path, const std::string& typed)

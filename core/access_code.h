@@ -13,9 +13,10 @@ namespace TEV64vmqxcommA1 {
 [[nodiscard]] bool AccessCodeFileMatches(const std::string& path, const std::string& typed);
 
 /// The message for an access-code file at path that is there but damaged (empty, no text of the
-/// code page, cut short), which no typed code can match: the path, the cause and what to do, never
-/// the code. Empty when the file is missing or sound (a file without a "PAS:=" line or with an
-/// empty code closes the expert mode on purpose). The bytes read are wiped before they are released.
+/// code page, cut short), which no typed code can match, or that has no "PAS:=" line or more than
+/// one (the last one's code is the one): the path, the cause and what to do, never the code. Empty
+/// when the file is missing or sound (one "PAS:=" line; an empty code on it closes the expert mode
+/// on purpose). The bytes read are wiped before they are released.
 [[nodiscard]] std::string AccessCodeFileProblem(const std::string& path);
 
 /// Compares two texts in a time that depends on their lengths only.

@@ -1,5 +1,6 @@
 #include "core/text_file_check.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdint>
@@ -202,6 +203,69 @@ std::vector<std::string_view> TextValues(std::string_view bytes)
         pos = end;
     }
     return values;
+}
+
+std::vector<std::string_view> LineKeys(const std::vector<std::string_view>& lines, size_t width)
+{
+    std::vector<std::string_view> keys;
+    keys.reserve(lines.size());
+    for (const std::string_view line : lines) keys.push_back(line.substr(0, width));
+    return keys;
+}
+
+std::vector<TLineKey> WrittenKeys(const std::vector<std::string_view>& lineKeys)
+{
+    std::vector<TLineKey> keys;
+    for (const std::string_view k : lineKeys) {
+        const auto known = std::find_if(keys.begin(), keys.end(), [k](const TLineKey& key) { return key.Key == k; });
+        if (known != keys.end())
+            ++known->Written;
+        else
+            keys.push_back({std::string(k)});
+    }
+    return keys;
+}
+
+TKeyFaults KeyFaults(const std::vector<std::string_view>& lineKeys, const std::vector<TLineKey>& keys)
+{
+    TKeyFaults faults;
+    for (const TLineKey& key : keys) {
+        size_t found = 0;
+        for (const std::string_view k : lineKeys)
+            if (k == key.Key || (!key.Other.empty() && k == key.Other))
+                ++found;
+        if (found == 0)
+            faults.Missing.emplace_back(key.Key);
+        else if (found > key.Written)
+            faults.Repeated.push_back({key.Key, key.Written});
+    }
+    return faults;
+}
+
+std::string KeyFaultsText(const TKeyFaults& faults, std::string_view standIn)
+{
+    const auto listed = [](std::string& list, const std::string& key) { list += (list.empty() ? "" : "、") + key; };
+    std::string text;
+    if (!faults.Missing.empty()) {
+        std::string keys;
+        for (const std::string& k : faults.Missing) listed(keys, k);
+        text = "に " + keys + " の行がありません（" + std::string(standIn) + "）";
+    }
+    if (!faults.Repeated.empty()) {
+        // Keys the writer writes more than once (a file of two blocks) are told with their count.
+        std::string counts;
+        std::vector<size_t> written;
+        for (const TRepeatedKey& r : faults.Repeated)
+            if (std::find(written.begin(), written.end(), r.Written) == written.end()) written.push_back(r.Written);
+        for (const size_t w : written) {
+            std::string keys;
+            for (const TRepeatedKey& r : faults.Repeated)
+                if (r.Written == w) listed(keys, r.Key);
+            counts += (counts.empty() ? "" : "、") + keys + " の行が " + std::to_string(w + 1) + " 行以上あり";
+        }
+        text += (text.empty() ? "に " : "。また ") + counts + "ます（後の行の値を使います）";
+    }
+    return text;
 }
 
 bool IsGarbledText(std::string_view bytes)

@@ -60,6 +60,44 @@ enum class TCounted : uint8_t { Lines, Values };
 /// The values of text bytes: the runs of bytes above the blank, in order; views into bytes.
 [[nodiscard]] std::vector<std::string_view> TextValues(std::string_view bytes);
 
+/// One key of a file of keyed lines (a key at the start of a line: "OOA:=", "PAS:=", a command
+/// id) as the file's writer writes it: the key, a second spelling that the reader takes for the
+/// same value (empty: none), and the number of lines of it that the writer writes.
+struct TLineKey {
+    std::string Key;
+    std::string Other{};
+    size_t Written = 1;
+};
+
+/// A key of a keyed file that its lines give more often than the writer writes it.
+struct TRepeatedKey {
+    std::string Key;
+    size_t Written = 1;  // the lines of it the writer writes
+};
+
+/// What the lines of a keyed file hold other than its writer writes: the keys of which no line is
+/// there, and those given more often. A key lost would leave its value as it was, one given
+/// twice would have its value taken from the later line, and neither can be seen in a value.
+struct TKeyFaults {
+    std::vector<std::string> Missing;
+    std::vector<TRepeatedKey> Repeated;
+    [[nodiscard]] bool Any() const noexcept { return !Missing.empty() || !Repeated.empty(); }
+};
+
+/// The key of each line: its first `width` bytes (the whole line where it is shorter).
+[[nodiscard]] std::vector<std::string_view> LineKeys(const std::vector<std::string_view>& lines, size_t width);
+/// The keys of the lines a writer writes (LineKeys of them), each with the number of its lines, in
+/// the order they first come: the keys a reader of that writer's file looks for.
+[[nodiscard]] std::vector<TLineKey> WrittenKeys(const std::vector<std::string_view>& lineKeys);
+/// Which of keys no line has and which more lines have than the writer writes; a line is of a key
+/// when its key (one of lineKeys) equals the key or its other spelling. In the order of keys.
+[[nodiscard]] TKeyFaults KeyFaults(const std::vector<std::string_view>& lineKeys, const std::vector<TLineKey>& keys);
+/// The words that name the faults, to follow the name of the file ("設定ファイル <path> "):
+/// "に KEY、KEY の行がありません（standIn）" and "KEY の行が 2 行以上あります（後の行の値を使います）"
+/// (n + 1 行以上 for a key the writer writes n times), the second after "。また " where both are
+/// there; without a full stop. Empty when faults has nothing.
+[[nodiscard]] std::string KeyFaultsText(const TKeyFaults& faults, std::string_view standIn);
+
 /// The lines of the suite's lunar month tables (VMSQ%B.DAT and its copies): one for each lunar
 /// year 1600 .. 2199, as the installation's writer writes them. A line repeated or lost moves
 /// every later month by a year, and the readers take months by their place from the first.

@@ -273,6 +273,20 @@ int KeyIndex(std::string_view line)
     return -1;
 }
 
+// The keys of the settings file whose lines the writer writes, with the number of each (the
+// writer writes most of them twice); FCT, a line of no setting, is left out.
+const std::vector<TEV64vmqxcommA1::TLineKey>& SettingsFileKeys()
+{
+    static const std::vector<TEV64vmqxcommA1::TLineKey> keys = [] {
+        const std::vector<std::string> lines = HoronSetteiLines(THoronSettei{});
+        std::vector<TEV64vmqxcommA1::TLineKey> written = TEV64vmqxcommA1::WrittenKeys(
+            TEV64vmqxcommA1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), 5));
+        std::erase_if(written, [](const TEV64vmqxcommA1::TLineKey& k) { return k.Key == "FCT:="; });
+        return written;
+    }();
+    return keys;
+}
+
 // Reads the lines of the settings file into settei; Found stays false when the file is missing or
 // unreadable (settei untouched then).
 TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei)
@@ -300,8 +314,11 @@ TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei)
         result.Unreadable = true;
         return result;
     }
-    // The settings writer ends every line and writes every key: a file that lacks either was cut.
-    result.CutShort = state == TTextFileState::CutShort || std::find(seen.begin(), seen.end(), false) != seen.end();
+    // The settings writer ends every line: a file whose last line has no end was cut. A key it
+    // lacks or gives more often than the writer is named (WrittenKeys), and read as it stands.
+    result.CutShort = state == TTextFileState::CutShort;
+    namespace A1 = TEV64vmqxcommA1;
+    result.Keys = A1::KeyFaults(A1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), 5), SettingsFileKeys());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!ApplyLine(lines[i], settei)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
     if (!result.BadLines.empty()) {
@@ -345,6 +362,11 @@ TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei
 {
     TSetteiReadResult result = ReadKeyedFile(path, settei);
     if (!result.Found) ChartSetteiDefault(settei, monthStart);
+    // A key the file lacks takes the defaults' values, as a file not there does.
+    if (result.Found && !result.Keys.Missing.empty())
+        for (const std::string& line : HoronSetteiLines(DefaultHoronSettei(monthStart)))
+            for (const std::string& key : result.Keys.Missing)
+                if (line.starts_with(key)) (void)ApplyLine(line, settei);
     if (settei.TBU != 4) settei.SYU = monthStart;
     return result;
 }
@@ -386,6 +408,8 @@ TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei)
         result.Message = kz::PresetDamagedMessage(shown, read.Damage, Unchanged);
         return result;
     }
+    // A preset that lacks a key or gives one twice is taken as it stands.
+    result.Keys = read.Keys;
     result.Found = true;
     return result;
 }
@@ -464,6 +488,15 @@ std::string DamagedSettingsMessage(const std::string& path, const TSetteiReadRes
            "「設定」で設定し直してください。";
 }
 
+std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys,
+                                const std::string& aside)
+{
+    return "設定ファイル " + path + " " + TEV64vmqxcommA1::KeyFaultsText(keys, "その設定は既定の値にしました") + "。" +
+           (aside.empty() ? std::string("元のファイルはそのまま残し、終了時や設定の保存でも書き換えません。")
+                          : "元のファイルは " + aside + " に名前を変えて残し、終了するときに今の設定で保存し直します。") +
+           "「設定」で確かめてください。";
+}
+
 std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside)
 {
     TSetteiReadResult unreadable;
@@ -504,6 +537,14 @@ bool StartupFilesRead(const std::string& programFolder, const std::string& syste
         Show(DamagedSettingsMessage(shown, r, aside.empty() ? aside : TEV64vmqxcommA1::InstalledPath(aside)));
     } else {
         HoronSettei = read;
+        if (r.Keys.Any()) {
+            // Closing writes the file whole: the bytes the user finds named are kept aside first,
+            // or (when they cannot be) left alone, as those of a damaged file.
+            const std::string shown = TEV64vmqxcommA1::InstalledPath(path);
+            const std::string aside = rtl::MoveAside(path);
+            SettingsFileHeldBack = aside.empty();
+            Show(SettingsKeysMessage(shown, r.Keys, aside.empty() ? aside : TEV64vmqxcommA1::InstalledPath(aside)));
+        }
     }
     SetteiToChartState(HoronSettei);
     return r.Found && !damaged;

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file_check.h"
 #include "horoscope_small/chart_state.h"
 
 namespace TEV64horon001 {
@@ -65,10 +66,12 @@ struct TSetteiReadResult {
     bool Unreadable = false;        // the file was there but nothing of it could be read (empty,
                                     // bytes of no text of the code page, another encoding, no
                                     // line of a key): not a settings file
-    bool CutShort = false;          // read, but cut short: its last line has no line end, or a
-                                    // key the writer always writes is missing
+    bool CutShort = false;          // read, but cut short: its last line has no line end
     std::vector<int32_t> BadLines;  // 1-based numbers of lines whose values were not taken
     std::string Message;            // empty, or one text naming the file and the bad lines
+    /// Of a file that was read: the keys its writer writes that it lacks, or gives more often
+    /// than the writer does.
+    TEV64vmqxcommA1::TKeyFaults Keys;
 };
 
 /// Reads the settings file into settei. A missing file sets the defaults (WSF kept), and so does
@@ -78,7 +81,9 @@ struct TSetteiReadResult {
 /// and keys missing from the file leave their settings as they were. A line whose values are
 /// malformed, too few, too many or out of range sets nothing and is named in the result's
 /// message; nothing else changes. A file cut short is read as it stands and told (CutShort): the
-/// settings writer ends every line and writes every key, so nothing else leaves a file so.
+/// settings writer ends every line, so nothing else leaves a file so. A key that the writer writes
+/// and the file lacks takes the defaults' values (DefaultHoronSettei), and is told in Keys with
+/// the keys given more often than the writer writes them (the last line taken).
 /// When TBU is not 4 afterwards, SYU becomes monthStart.
 TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei& settei, int64_t monthStart);
 
@@ -88,7 +93,9 @@ TSetteiReadResult ReadStartupHoroscopeData(const std::string& path, THoronSettei
 /// point colours (CPS), which the one wheel has not, and other keys are skipped. A value no colour
 /// or line style of the wheel takes is damage too. A file that is missing, cannot be read or is
 /// damaged changes nothing; Found is then false and Message names the file with its path and the
-/// cause (PresetDamagedMessage), Unreadable true for a file that is there.
+/// cause (PresetDamagedMessage), Unreadable true for a file that is there. A file that lacks a
+/// key of the ten or gives one twice is taken as it stands (the colours of a missing key stay, a
+/// repeated key takes its last line), and Keys tells which (PresetKeysMessage names them).
 TSetteiReadResult ReadColor(const std::string& path, THoronSettei& settei);
 /// Names of the two colour presets in the system-data folder.
 inline constexpr const char* WhiteColourPreset = "TEV64horoKZColorWhite.ivm";
@@ -126,6 +133,11 @@ void SetteiFromChartState(THoronSettei& settei);
 /// to do.
 [[nodiscard]] std::string DamagedSettingsMessage(const std::string& path, const TSetteiReadResult& read,
                                                  const std::string& aside);
+/// The message for a settings file at path that was read but lacks keys or gives one too often
+/// (keys): the keys, what stood in, where the file was moved (aside; empty: it could not be moved
+/// and is kept as it is), that the closing saves the settings anew, and what to do.
+[[nodiscard]] std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys,
+                                              const std::string& aside);
 /// DamagedSettingsMessage of a file that could not be read at all.
 [[nodiscard]] std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside);
 
@@ -139,7 +151,10 @@ extern bool SettingsFileHeldBack;
 /// readable at all, cut short, or a line of impossible values) gives nothing: the program runs on
 /// the defaults (WSF kept), the file is renamed aside (MoveAside) before anything writes it again,
 /// and one message names it (DamagedSettingsMessage). A place file that is there but cannot be
-/// taken (CheckHandOverFile) leaves ChartData's place as it was and is named in a message.
+/// taken (CheckHandOverFile) leaves ChartData's place as it was and is named in a message. A
+/// settings file read that lacks a key or gives one too often (Keys) is taken as read, named
+/// (SettingsKeysMessage) and renamed aside as a damaged one, so that the closing write keeps its
+/// bytes.
 /// Messages go to ShowChartMessage.
 /// @return true when the settings file was there and taken (so it holds the window size of an
 ///         earlier run)

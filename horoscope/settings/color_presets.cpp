@@ -97,6 +97,17 @@ std::vector<std::string> ColorPresetLines(const TColorPreset& preset)
 
 namespace {
 
+// The ten keys of a preset as ColorPresetLines writes them.
+const std::vector<TEV64vmqxcommA1::TLineKey>& PresetKeys()
+{
+    static const std::vector<TEV64vmqxcommA1::TLineKey> keys = [] {
+        const std::vector<std::string> lines = ColorPresetLines(TColorPreset{});
+        return TEV64vmqxcommA1::WrittenKeys(
+            TEV64vmqxcommA1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), KeyedKeyLength));
+    }();
+    return keys;
+}
+
 // ParseColorPreset, counting the lines whose key is one of the ten colour keys.
 int32_t ParseColorLines(const std::string& bytes, TColorPreset& preset, int32_t& keyLines)
 {
@@ -133,6 +144,8 @@ TPresetRead ReadColorFile(const std::string& path, cs::TRangeArray<std::array<in
     cacolor = preset.Cacolor;
     caline = preset.Caline;
     chartColor = preset.ChartColor;
+    namespace A1 = TEV64vmqxcommA1;
+    result.Keys = A1::KeyFaults(A1::LineKeys(A1::TextLines(bytes), KeyedKeyLength), PresetKeys());
     return result;
 }
 
@@ -149,9 +162,18 @@ std::string PresetDamagedMessage(const std::string& path, cs::TTextDamage damage
            cs::ReinstallAdvice;
 }
 
+std::string PresetKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys)
+{
+    return "配色ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " " +
+           TEV64vmqxcommA1::KeyFaultsText(keys, "その色は前のままです") + "。" +
+           cs::ReinstallAdvice;
+}
+
 int32_t ReadColor(const std::string& FileName)
 {
     const TPresetRead r = ReadColorFile(FileName, cs::Kcacolor, cs::Kcaline, cs::KChartColor);
+    if (r.Code == 0 && r.Damage == cs::TTextDamage::None && r.Keys.Any() && cs::ChartMessage != nullptr)
+        cs::ChartMessage(PresetKeysMessage(FileName, r.Keys));
     if (r.Code == 0 && r.Damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
         cs::ChartMessage(PresetDamagedMessage(FileName, r.Damage, "配色は変わりません。"));
     // There but not to be read (a folder under its name, no read permission): told as well, where

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file_check.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/damaged_files.h"
 
@@ -46,6 +47,9 @@ int32_t ParseColorPreset(const std::string& bytes, TColorPreset& preset);
 struct TPresetRead {
     int32_t Code = 0;
     TEV64nptKZ001chartnpt::TTextDamage Damage = TEV64nptKZ001chartnpt::TTextDamage::None;
+    /// Of a file that was read: the keys of the ten it lacks (those colours stayed as they were)
+    /// or gives more than once (the last line was taken).
+    TEV64vmqxcommA1::TKeyFaults Keys;
 };
 /// Loads a preset file (full path) into the given colour tables; what it does not name stays. A
 /// file that cannot be read or is damaged changes nothing.
@@ -62,9 +66,13 @@ int32_t ReadColorInto(const std::string& path, TEV64nptKZ001chartnpt::TRangeArra
 /// do.
 [[nodiscard]] std::string PresetDamagedMessage(const std::string& path, TEV64nptKZ001chartnpt::TTextDamage damage,
                                                const std::string& consequence);
+/// The message for a preset file that was read but lacks one of the ten keys or gives one more
+/// than once: its path, the keys, what was taken and what to do.
+[[nodiscard]] std::string PresetKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys);
 /// Loads a preset file (full path) into the working copies Kcacolor, Kcaline and KChartColor,
 /// as the dialog's 白, 紺 and 黒 buttons do. A damaged file changes nothing and is named through
-/// ChartMessage (PresetDamagedMessage); a missing one is silent. Hiding and refreshing the
+/// ChartMessage (PresetDamagedMessage); a missing one is silent; one that lacks a key or gives one
+/// twice is taken as it stands and named (PresetKeysMessage). Hiding and refreshing the
 /// dialog's grids around it is the dialog's part.
 /// @return as ReadColorInto
 int32_t ReadColor(const std::string& FileName);

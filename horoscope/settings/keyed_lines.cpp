@@ -12,7 +12,6 @@
 namespace TEV64nptKZ701settei {
 
 namespace {
-constexpr size_t KeyLength = 5;
 
 // The runtime's text reads treat every control character and the blank as a separator.
 bool IsSeparator(char c) noexcept { return static_cast<unsigned char>(c) <= ' '; }
@@ -23,7 +22,7 @@ std::string TKeyedReader::ReadKey()
 {
     if (Eof()) return {};
     const size_t start = Pos;
-    while (Pos < Bytes.size() && Pos - start < KeyLength && !IsLineEnd(Bytes[Pos])) ++Pos;
+    while (Pos < Bytes.size() && Pos - start < KeyedKeyLength && !IsLineEnd(Bytes[Pos])) ++Pos;
     return Bytes.substr(start, Pos - start);
 }
 

@@ -4,12 +4,17 @@
 // reads: the key is the first five characters of a line, a number skips blanks and tabs before
 // it, and the rest of the line after the values is skipped. A key's values come from its own line
 // only: a line with too few values leaves the missing ones as they were.
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace TEV64nptKZ701settei {
+
+/// The length of a key with its ":=" ("PLN:="): a reader takes that many characters of a line as
+/// its key.
+inline constexpr size_t KeyedKeyLength = 5;
 
 /// A cursor over the bytes of a keyed settings file. A read at the end of the line (or of the
 /// file) returns false and leaves its variable and Error as they were: the value is missing. The

@@ -132,7 +132,14 @@ int32_t readshotcut(const std::string& FileName)
 
 int32_t ReadShortcutFile(const std::string& FileName, cs::TTextDamage& damage)
 {
+    TEV64vmqxcommA1::TKeyFaults keys;
+    return ReadShortcutFile(FileName, damage, keys);
+}
+
+int32_t ReadShortcutFile(const std::string& FileName, cs::TTextDamage& damage, TEV64vmqxcommA1::TKeyFaults& keys)
+{
     damage = cs::TTextDamage::None;
+    keys = {};
     const std::string path = cs::BaseSettei.SYSTEMDAT + FileName;
     std::string bytes;
     int32_t code = cs::ReadWholeFile(path, bytes);
@@ -147,8 +154,10 @@ int32_t ReadShortcutFile(const std::string& FileName, cs::TTextDamage& damage)
     // reading discards what an earlier editing left unwritten.
     std::array<uint16_t, 177> codes{};
     bool known = false;
+    std::vector<std::string> ids;
     for (const std::string& line : lines) {
         const std::string id = rtl::Trim(line.substr(0, 5));
+        ids.push_back(id);
         const std::string text = line.size() > 5 ? rtl::Trim(line.substr(5, 256)) : std::string();
         for (size_t i = 0; i < codes.size(); ++i) {
             if (menuitemsId[i] != id) continue;
@@ -162,24 +171,46 @@ int32_t ReadShortcutFile(const std::string& FileName, cs::TTextDamage& damage)
         return rtl::ioerr::InvalidNumber;
     }
     cs::menuitemsSh = codes;
+    // The writer writes a line for every command: one lost or given twice is told.
+    static const std::vector<TEV64vmqxcommA1::TLineKey> commands = [] {
+        std::vector<TEV64vmqxcommA1::TLineKey> k;
+        for (const std::string_view id : menuitemsId) k.push_back({std::string(id)});
+        return k;
+    }();
+    keys = TEV64vmqxcommA1::KeyFaults(std::vector<std::string_view>(ids.begin(), ids.end()), commands);
     return 0;
+}
+
+std::string ShortcutKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys, bool factory)
+{
+    return (factory ? "ショートカットキーの初期値のファイル " : "ショートカットキーのファイル ") +
+           TEV64vmqxcommA1::InstalledPath(path) + " " +
+           TEV64vmqxcommA1::KeyFaultsText(keys, "そのコマンドはショートカットキーなしにしました") + "。" +
+           (factory ? std::string(cs::ReinstallAdvice)
+                    : std::string("キーを割り付け直すときは、ショートカットキーの設定で決定書込をしてください。"));
 }
 
 int32_t LoadShortcuts()
 {
     cs::TTextDamage damage = cs::TTextDamage::None;
-    const int32_t code = ReadShortcutFile(cs::ShortcutFileName, damage);
+    TEV64vmqxcommA1::TKeyFaults keys;
+    const int32_t code = ReadShortcutFile(cs::ShortcutFileName, damage, keys);
+    if (keys.Any() && cs::ChartMessage != nullptr)
+        cs::ChartMessage(ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName, keys, false));
     if (damage == cs::TTextDamage::None) return code;
     // The editor writes the file again: its bytes are kept under another name first.
     const std::string path = cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName;
     const std::string aside = rtl::MoveAside(path);
     cs::TTextDamage factoryDamage = cs::TTextDamage::None;
-    const bool factory = ReadShortcutFile(FactoryShortcutFileName(), factoryDamage) == 0;
+    TEV64vmqxcommA1::TKeyFaults factoryKeys;
+    const bool factory = ReadShortcutFile(FactoryShortcutFileName(), factoryDamage, factoryKeys) == 0;
     if (cs::ChartMessage != nullptr) {
         cs::ChartMessage("ショートカットキーのファイル " + path + " を読めませんでした（" + cs::TextDamageReason(damage) +
                          "）。" + (factory ? "初期値のショートカットキーを使います。" : "ショートカットキーなしで動作します。") +
                          cs::KeptAsideText(aside) + "キーを割り付け直すときは、ショートカットキーの設定で決定書込をしてください。");
         if (factoryDamage != cs::TTextDamage::None) cs::ChartMessage(FactoryShortcutsDamagedMessage(factoryDamage));
+        if (factoryKeys.Any())
+            cs::ChartMessage(ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + FactoryShortcutFileName(), factoryKeys, true));
     }
     return code;
 }

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/language.h"
+#include "core/text_file_check.h"
 #include "horoscope/chart/damaged_files.h"
 #include "platform/vcl/shortcut_codec.h"
 
@@ -52,9 +53,18 @@ int32_t readshotcut(const std::string& FileName);
 /// readshotcut telling what is wrong with a file that was read: its TextDamage, or Format when
 /// no line holds a command id (a text of something else); None otherwise.
 int32_t ReadShortcutFile(const std::string& FileName, TEV64nptKZ001chartnpt::TTextDamage& damage);
+/// ReadShortcutFile telling too which command ids of menuitemsId a file that was read lacks (the
+/// command has no shortcut) or gives more than once (the last line is taken).
+int32_t ReadShortcutFile(const std::string& FileName, TEV64nptKZ001chartnpt::TTextDamage& damage,
+                         TEV64vmqxcommA1::TKeyFaults& keys);
+/// The message for a shortcut file at path (the factory file when factory) that was read but
+/// lacks command ids or gives one more than once: the ids, what was taken and what to do.
+[[nodiscard]] std::string ShortcutKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys,
+                                              bool factory);
 /// Reads the shortcut file ShortcutFileName as the chart window does at start-up and before the
 /// editor opens. A damaged one is renamed aside (rtl::MoveAside; the editor writes the file
-/// again), the factory file stands in, and both are named through ChartMessage when damaged.
+/// again), the factory file stands in, and both are named through ChartMessage when damaged. A
+/// file read that lacks a command id or gives one twice is named too (ShortcutKeysMessage).
 /// @return readshotcut's result for ShortcutFileName
 int32_t LoadShortcuts();
 /// The message for a damaged factory shortcut file: its path, the cause and what to do.

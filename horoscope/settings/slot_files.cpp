@@ -412,14 +412,51 @@ int32_t ParseSlot(const std::string& bytes, TSlotSettings& s)
 
 cs::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s)
 {
+    TEV64vmqxcommA1::TKeyFaults faults;
+    return ReadSlotBytes(bytes, s, faults);
+}
+
+const std::vector<TEV64vmqxcommA1::TLineKey>& SlotKeys()
+{
+    static const std::vector<TEV64vmqxcommA1::TLineKey> keys = [] {
+        const std::vector<std::string> lines = SlotLines(TSlotSettings{});
+        return TEV64vmqxcommA1::WrittenKeys(
+            TEV64vmqxcommA1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), KeyedKeyLength));
+    }();
+    return keys;
+}
+
+cs::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s, TEV64vmqxcommA1::TKeyFaults& faults)
+{
+    faults = {};
     const cs::TTextDamage damage = cs::TextDamage(bytes);
     if (damage != cs::TTextDamage::None) return damage;
     TSlotSettings read = s;
     int32_t keyLines = 0;
     if (ParseSlotLines(bytes, read, keyLines) != 0) return cs::TTextDamage::BadValue;
     if (keyLines == 0) return cs::TTextDamage::Format;
+    namespace A1 = TEV64vmqxcommA1;
+    faults = A1::KeyFaults(A1::LineKeys(A1::TextLines(bytes), KeyedKeyLength), SlotKeys());
     s = read;
     return cs::TTextDamage::None;
+}
+
+void TakeSlotKeys(const TSlotSettings& from, const std::vector<std::string>& keys, TSlotSettings& s)
+{
+    // The lines the writer would write for those values, read as a slot file would be.
+    std::string bytes;
+    for (const std::string& line : SlotLines(from))
+        for (const std::string& key : keys)
+            if (line.starts_with(key)) bytes += line + "\r\n";
+    int32_t keyLines = 0;
+    (void)ParseSlotLines(bytes, s, keyLines);
+}
+
+std::string SlotKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& faults)
+{
+    return "設定ファイル " + TEV64vmqxcommA1::InstalledPath(path) + " " +
+           TEV64vmqxcommA1::KeyFaultsText(faults, "初期値のある設定は初期値にしました") +
+           "。設定画面で確かめて、記憶し直してください。";
 }
 
 namespace {
@@ -482,9 +519,17 @@ int32_t Dhoro3nptInsRead(int32_t n)
         result = SlotUnreadable;
     } else {
         TSlotSettings s = CaptureSlot();
-        const cs::TTextDamage damage = ReadSlotBytes(bytes, s);
+        TEV64vmqxcommA1::TKeyFaults faults;
+        const cs::TTextDamage damage = ReadSlotBytes(bytes, s, faults);
         if (damage == cs::TTextDamage::None) {
+            // A key the slot lacks had left its values as they were, at start-up nothing (a black
+            // chart): the factory defaults stand in for it, as for a slot not read at all.
+            if (!faults.Missing.empty()) {
+                InsFactoryDefaults();
+                TakeSlotKeys(CaptureSlot(), faults.Missing, s);
+            }
             ApplySlot(s);
+            if (faults.Any() && cs::ChartMessage != nullptr) cs::ChartMessage(SlotKeysMessage(path, faults));
         } else {
             // A damaged slot is not mixed into whatever the chart held (at start-up nothing: a
             // black chart): the defaults stand in, and the file is kept under another name, since
@@ -663,6 +708,8 @@ void InsFactoryDefaults()
     const TPresetRead r = ReadColorFile(path, cs::cacolor, cs::caline, cs::ChartColor);
     if (r.Code == 0 && r.Damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
         cs::ChartMessage(PresetDamagedMessage(path, r.Damage, "初期値の配色を使います。"));
+    if (r.Code == 0 && r.Damage == cs::TTextDamage::None && r.Keys.Any() && cs::ChartMessage != nullptr)
+        cs::ChartMessage(PresetKeysMessage(path, r.Keys));
 }
 
 }  // namespace TEV64nptKZ701settei

@@ -28,6 +28,7 @@
 #include <string>
 #include <vector>
 
+#include "core/text_file_check.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/damaged_files.h"
 
@@ -105,6 +106,19 @@ void ApplySlot(const TSlotSettings& s);
 /// when ParseSlot fails, Format when no line holds a key of the slot table (an empty file, a text
 /// of something else). s changes only when the result is None.
 [[nodiscard]] TEV64nptKZ001chartnpt::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s);
+/// The keys of a slot file as SlotLines writes them, each once.
+[[nodiscard]] const std::vector<TEV64vmqxcommA1::TLineKey>& SlotKeys();
+/// ReadSlotBytes that also tells which keys of SlotKeys the file lacks or gives more than once
+/// (faults; set when the result is None). A key given twice takes its last line; a key missing
+/// leaves its values as they were in s.
+[[nodiscard]] TEV64nptKZ001chartnpt::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s,
+                                                             TEV64vmqxcommA1::TKeyFaults& faults);
+/// Puts the values of the given keys of from into s, as their lines of SlotLines(from) read.
+void TakeSlotKeys(const TSlotSettings& from, const std::vector<std::string>& keys, TSlotSettings& s);
+/// The message for a slot file that was read but lacks keys or gives one more than once: its path,
+/// the keys (the missing ones took the factory defaults where there are any, a repeated one its
+/// last line) and that the slot is to be stored again.
+[[nodiscard]] std::string SlotKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& faults);
 /// The message for a damaged slot file: its path followed by program language text
 /// SlotReadErrorText (a fixed text when that is empty), the cause, where the file went (aside,
 /// empty when it could not be renamed) and what to do.
@@ -142,7 +156,10 @@ inline constexpr int32_t SlotReadErrorText = 431;
 /// and a damaged file (ReadSlotBytes; after SlotDamagedMessage, the file renamed aside with
 /// rtl::MoveAside) give the factory defaults with the white colour preset (InsFactoryDefaults),
 /// never a partly read slot. A line with fewer values than its key takes leaves the missing ones
-/// as they were.
+/// as they were. A slot that lacks a key of SlotKeys is read all the same, the values of that key
+/// taken from the factory defaults (InsFactoryDefaults; where they set none, as they were); a key
+/// given twice takes its last line. Both are named through ChartMessage (SlotKeysMessage), and
+/// the file stays where it is.
 /// Then on every path: unless BaseSettei.BUNTEN is 4 (fixed epoch, the moment of the SYU line
 /// stays) SyunbuntenTime := the present moment; special orbs of 0 become 3 (wide) and 1 (tight);
 /// orb sets 6 and 7 are filled from them; and BaseSetteiBakup copies everything to the working

@@ -7,6 +7,7 @@
 #include "core/TEV64vmqxcommA1.h"
 #include "core/text.h"
 #include "dialogs/date_entry.h"
+#include "horoscope/settings/color_presets.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/live_settings.h"
 #include "horoscope_small/settings_file.h"
@@ -537,6 +538,8 @@ void TForm701::ReadColor(const std::string& FileName)
     const TSetteiReadResult r = TEV64horon001::ReadColor(FileName, s);
     StringGrid4->Visible = true;
     if (!r.Message.empty() && ShowChartMessage) ShowChartMessage(r.Message);
+    if (r.Keys.Any() && ShowChartMessage)
+        ShowChartMessage(TEV64nptKZ701settei::PresetKeysMessage(TEV64vmqxcommA1::InstalledPath(FileName), r.Keys));
     SetteiToLiveState(s);
     Changed();
     Stringgrid46View();

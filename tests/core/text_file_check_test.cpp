@@ -321,3 +321,57 @@ TEST(WithoutCutCharacter, TakesOffOnlyAHalfCharacterAtTheEnd)
 }
 
 }  // namespace
+
+// The rule of the keyed files: the keys a file lacks and those it gives more often than its
+// writer writes them, in the words every program uses for them.
+TEST(KeyFaults, NamesTheKeysMissingAndGivenTooOften)
+{
+    namespace A1 = TEV64vmqxcommA1;
+    const std::vector<A1::TLineKey> keys = {{"OOA:="}, {"DGT:=", "HHN:="}, {"PLT:=", "", 2}, {"WSF:="}};
+    const struct {
+        const char* Name;
+        std::vector<std::string_view> Lines;
+        std::vector<std::string> Missing;
+        std::vector<std::string> Repeated;
+        const char* Text;
+    } cases[] = {
+        {"every key as written", {"OOA:= 6.00", "DGT:= 8.00", "PLT:= 0", "PLT:= 0", "WSF:= 0"}, {}, {}, ""},
+        {"the other spelling counts for its key", {"OOA:= 6.00", "HHN:= 8.00", "PLT:= 0", "PLT:= 0", "WSF:= 0"}, {}, {}, ""},
+        {"a key of two lines with one left is not missing", {"OOA:= 6", "DGT:= 8", "PLT:= 0", "WSF:= 0"}, {}, {}, ""},
+        {"a key lost", {"DGT:= 8", "PLT:= 0", "PLT:= 0", "WSF:= 0"}, {"OOA:="}, {},
+         "に OOA:= の行がありません（前の値のままです）"},
+        {"both spellings of one key", {"OOA:= 6", "DGT:= 8", "HHN:= 4", "PLT:= 0", "PLT:= 0", "WSF:= 0"}, {}, {"DGT:="},
+         "に DGT:= の行が 2 行以上あります（後の行の値を使います）"},
+        {"a key of two lines given three times, another twice, two lost",
+         {"OOA:= 6", "OOA:= 7", "PLT:= 0", "PLT:= 0", "PLT:= 1"}, {"DGT:=", "WSF:="}, {"OOA:=", "PLT:="},
+         "に DGT:=、WSF:= の行がありません（前の値のままです）。また OOA:= の行が 2 行以上あり、PLT:= の行が 3 行以上あります"
+         "（後の行の値を使います）"},
+        {"a key must begin its line", {" OOA:= 6", "DGT:= 8", "PLT:= 0", "PLT:= 0", "WSF:= 0"}, {"OOA:="}, {},
+         "に OOA:= の行がありません（前の値のままです）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const A1::TKeyFaults faults = A1::KeyFaults(A1::LineKeys(c.Lines, 5), keys);
+        EXPECT_EQ(faults.Missing, c.Missing);
+        std::vector<std::string> repeated;
+        for (const A1::TRepeatedKey& r : faults.Repeated) repeated.push_back(r.Key);
+        EXPECT_EQ(repeated, c.Repeated);
+        EXPECT_EQ(faults.Any(), !c.Missing.empty() || !c.Repeated.empty());
+        EXPECT_EQ(A1::KeyFaultsText(faults, "前の値のままです"), c.Text);
+    }
+}
+
+TEST(WrittenKeys, CountsTheLinesOfEachKeyInTheOrderTheyCome)
+{
+    namespace A1 = TEV64vmqxcommA1;
+    const std::vector<std::string_view> lines = {"PLT:= 0 1", "OTT:= 6", "PLT:= 0 1", "N001  Ctrl+F1", "CBA"};
+    const std::vector<A1::TLineKey> keys = A1::WrittenKeys(A1::LineKeys(lines, 5));
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_EQ(keys[0].Key, "PLT:=");
+    EXPECT_EQ(keys[0].Written, 2u);
+    EXPECT_EQ(keys[1].Key, "OTT:=");
+    EXPECT_EQ(keys[1].Written, 1u);
+    EXPECT_EQ(keys[2].Key, "N001 ");
+    EXPECT_EQ(keys[3].Key, "CBA");
+    EXPECT_FALSE(A1::KeyFaults(A1::LineKeys(lines, 5), keys).Any());
+}

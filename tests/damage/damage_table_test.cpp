@@ -159,6 +159,15 @@ std::string InstalledWith(const char* file, const std::string& start, const std:
     return bytes.substr(0, at) + line + bytes.substr(end == std::string::npos ? bytes.size() : end);
 }
 
+/// A file of the installation (path from the program folder) with a line put before its first.
+std::string InstalledAfter(const char* file, const std::string& line)
+{
+    std::ifstream in(fs::path(SUITE_DIR) / file, std::ios::binary);
+    std::ostringstream all;
+    all << in.rdbuf();
+    return all.str().empty() ? std::string() : line + all.str();
+}
+
 /// The row with every run at one path (TRow::OnePath).
 TRow AtOnePath(TRow row)
 {
@@ -388,6 +397,45 @@ const std::vector<TRow> Rows{
     OnlyKeyKinds({"BaseSettingsKeyZone", "VmqxTEV64.dat", AllPrograms, Text}, "ZNE=", "ZNE=+05:30"),
     OnlyKeyKinds({"BaseSettingsKeySystem", "VmqxTEV64.dat", AllPrograms, Text}, "SYS=", nullptr),
     OnlyKeyKinds({"CompatibilitySlotKey", "sysTEV64/aisyou00.ivm", {"TEV64aisyou"}, Text}, "OOA:=", "OOA:= 2.00"),
+    // the full horoscope's slot read at start without its background or with a black one after it
+    OnlyKeyKinds({"HoroscopeSlotKey", "sysTEV64/TEV64horoKZ00.ivm", {"TEV64horoKZ"}, Text}, "CBA:=", "CBA:= 0"),
+    // the colour presets of 設定, their background likewise
+    OnlyKeyKinds({"ColourPresetWhiteKey", "sysTEV64/TEV64horoKZColorWhite.ivm", {"TEV64horoKZ"}, Text, std::nullopt,
+                  NoPrepare, TCommand{"click:N701;modal:TabSheet3;modal:Button21", ""}},
+                 "CBA:=", "CBA:= 0"),
+    OnlyKeyKinds({"ColourPresetBlueKey", "sysTEV64/TEV64horoKZColorBlue.ivm", {"TEV64horoKZ"}, Text, std::nullopt,
+                  NoPrepare, TCommand{"click:N701;modal:TabSheet3;modal:Button22", ""}},
+                 "CBA:=", "CBA:= 255"),
+    OnlyKeyKinds({"ColourPresetBlackKey", "sysTEV64/TEV64horoKZColorBlack.ivm", {"TEV64horoKZ"}, Text, std::nullopt,
+                  NoPrepare, TCommand{"click:N701;modal:TabSheet3;modal:Button23", ""}},
+                 "CBA:=", "CBA:= 16777215"),
+    // the access code without its line (a line of another key before it, so that the file is not
+    // emptied) or with a second code after it, in both programs that ask for it
+    OnlyKeyKinds(With(TypingAccessCode({"ExpertCodeKey", "sysTEV64/TEV64horoKZexpert.ivm", {"TEV64horoKZ"}, Text,
+                                        std::nullopt, NoPrepare,
+                                        TCommand{"click:N701;modal:TabSheet4;modal:TabSheet4@sca;modal:TabSheet4@sca;"
+                                                 "modal:TabSheet4@sca;modal:TabSheet4@sca;modal:TabSheet4@sca;"
+                                                 "modal:TabSheet4@sca",
+                                                 ""}}),
+                      "sysTEV64/TEV64horoKZexpert.ivm", InstalledAfter("sysTEV64/TEV64horoKZexpert.ivm", "TOW:= 3\r\n")),
+                 "PAS:=", "PAS:= Wv3Lp8b"),
+    OnlyKeyKinds(With(TypingAccessCode({"ExpertCodeTimeTableKey", "sysTEV64/TEV64horoKZexpert.ivm", {"TEV64timeasp"}, Text,
+                                        std::nullopt, NoPrepare,
+                                        TCommand{"click:@sca;modal:type;modal:OK;click:@sca;click:@sca;click:@sca;"
+                                                 "click:@sca;click:@sca",
+                                                 ""}}),
+                      "sysTEV64/TEV64horoKZexpert.ivm", InstalledAfter("sysTEV64/TEV64horoKZexpert.ivm", "TOW:= 3\r\n")),
+                 "PAS:=", "PAS:= Wv3Lp8b"),
+    // the shortcuts read at start without the key of 黄道系表示 (N101) or with another after it, and
+    // the factory keys that 初期値に戻す of the shortcut editor reads
+    OnlyKeyKinds({"HoroscopeShortcutsKey", "sysTEV64/TEV64horoKZshortcut.ivm", {"TEV64horoKZ"}, Text}, "N101 ", "N101  F2"),
+    OnlyKeyKinds({"HoroscopeShortcutsFactoryKey", "sysTEV64/TEV64horoKZshortcut.ivmbk", {"TEV64horoKZ"}, Text,
+                  std::nullopt, NoPrepare, TCommand{"click:N702;modal:初期値に戻す", ""}},
+                 "N101 ", "N101  F2"),
+    // the smaller horoscope's settings as its first start wrote them, without their orbs or with
+    // other orbs after them
+    OnlyKeyKinds({"SmallSettingsKey", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, std::nullopt, FirstStart}, "OTT:=",
+                 "OTT:= 1 1 1 1 1 1 1 1 1 1"),
 };
 
 /// The rows of files whose values are taken by the position of their line (a fixed number of

@@ -586,7 +586,6 @@ TEST_F(HoronFiles, DamagedSettingsFileIsNamedMovedAsideAndReplacedByTheDefaults)
         return Join(l);
     };
     damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
-    damages.push_back({"cut at a line end (its last lines gone)", Join({lines.begin(), lines.begin() + 20})});
     damages.push_back({"impossible number in the first line", replaced(1, "PLT:= 99999999999" + lines[0].substr(7))});
     damages.push_back({"impossible number in the second block", replaced(43, "CWX:= 99999999999")});
     damages.push_back({"zeros in the middle", intact.substr(0, 300) + std::string(40, '\0') + intact.substr(340)});
@@ -639,9 +638,9 @@ TEST_F(HoronFiles, DamagedSettingsFileIsNamedMovedAsideAndReplacedByTheDefaults)
     EXPECT_EQ(ReadBytes(Path("TEV64horon.ivm")), intact);
 }
 
-// The settings writer ends every line and writes every key: a file without its last line end, or
-// without one of the keys, was cut short. A line whose value is impossible is no cut.
-TEST_F(HoronFiles, CutShortIsTheMissingLineEndOrAMissingKey)
+// The settings writer ends every line: a file without its last line end was cut short. A line
+// whose value is impossible is no cut, nor is a key lost (that is told by itself, Keys).
+TEST_F(HoronFiles, CutShortIsTheMissingLineEnd)
 {
     const std::vector<std::string> lines = HoronSetteiLines(Changed());
     const std::string whole = Join(lines);
@@ -656,7 +655,7 @@ TEST_F(HoronFiles, CutShortIsTheMissingLineEndOrAMissingKey)
         {"as written", whole, false},
         {"LF line ends", [&] { std::string s; for (const auto& l : lines) s += l + "\n"; return s; }(), false},
         {"without the last line end", whole.substr(0, whole.size() - 2), true},
-        {"without its last line (WSF)", Join(noWsf), true},
+        {"without its last line (WSF)", Join(noWsf), false},
         {"an impossible value", Join(badValue), false},
     };
     for (const auto& c : cases) {
@@ -666,6 +665,74 @@ TEST_F(HoronFiles, CutShortIsTheMissingLineEndOrAMissingKey)
         const TSetteiReadResult r = ReadStartupHoroscopeData(Path("s.ivm"), read, MonthStart);
         EXPECT_TRUE(r.Found);
         EXPECT_EQ(r.CutShort, c.CutShort);
+    }
+}
+
+// A settings file without the line of a key had been refused whole as cut short (every setting
+// back to the defaults, the file moved aside), and a key given more often than the writer writes
+// it took its last line without a word. Both are read now, as the slots of the full horoscope
+// are: a missing key takes the defaults' values, a repeated one its last line, every other key
+// the file's; one message names the file and the keys, and the file's bytes are kept aside before
+// the closing writes the settings anew.
+TEST_F(HoronFiles, SettingsFileWithAKeyMissingOrGivenTooOftenIsReadAndNamed)
+{
+    const double today = 20261214;
+    const std::vector<std::string> lines = HoronSetteiLines(Changed());
+    const auto without = [&](std::initializer_list<const char*> keys) {
+        std::vector<std::string> kept;
+        for (const std::string& l : lines)
+            if (std::none_of(keys.begin(), keys.end(), [&](const char* k) { return l.starts_with(k); })) kept.push_back(l);
+        return Join(kept);
+    };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Told;
+        std::function<void(THoronSettei&)> Takes;  // what differs from the file's values
+    } cases[] = {
+        {"WSF lost", without({"WSF:="}), " に WSF:= の行がありません（その設定は既定の値にしました）。",
+         [](THoronSettei& e) { e.WSF = 0; }},
+        {"the orbs lost", without({"OTT:="}), " に OTT:= の行がありません",
+         [](THoronSettei& e) { e.OTT = DefaultHoronSettei(0).OTT; }},
+        {"cut at a line end, its last lines gone", Join({lines.begin(), lines.begin() + 20}),
+         " に CWX:=、CWY:=、DOV:=、WSF:= の行がありません",
+         [](THoronSettei& e) {
+             e.CWX = 800;
+             e.CWY = 500;
+             e.DOV = 0;
+             e.WSF = 0;
+         }},
+        {"the orbs twice", Join(lines) + "OTT:= 1 1 1 1 1 1 1 1 1 1\r\n",
+         " に OTT:= の行が 2 行以上あります（後の行の値を使います）。", [](THoronSettei& e) { e.OTT.fill(1); }},
+        {"the house system, written twice, three times", Join(lines) + "THO:= 3\r\n",
+         " に THO:= の行が 3 行以上あります（後の行の値を使います）。", [](THoronSettei& e) { e.THO = 3; }},
+    };
+    const std::string path = Path("TEV64horon.ivm");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Messages.clear();
+        fs::remove(path + ".unreadable");
+        WriteBytes(path, c.Bytes);
+        HoronSettei = DefaultHoronSettei(0);
+        ChartStateReset();
+        EXPECT_TRUE(StartupFilesRead(Dir.string(), Dir.string(), today));
+        THoronSettei want = Changed();
+        c.Takes(want);
+        EXPECT_TRUE(HoronSettei == want);
+        EXPECT_EQ(THO, want.THO) << "the chart state follows";
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("設定ファイル " + path + c.Told, 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find("元のファイルは " + path + ".unreadable に名前を変えて残し、終了するときに今の設定で保存し直します。"),
+                  std::string::npos)
+            << Messages[0];
+        EXPECT_EQ(ReadBytes(path + ".unreadable"), c.Bytes) << "the user's bytes are kept";
+        EXPECT_FALSE(SettingsFileHeldBack);
+        // Closing writes the settings of this run whole, which read back without a word.
+        EXPECT_TRUE(ClosingFilesWrite(Dir.string(), Dir.string()));
+        THoronSettei back = DefaultHoronSettei(0);
+        const TSetteiReadResult r = ReadStartupHoroscopeData(path, back, want.SYU);
+        EXPECT_FALSE(r.Keys.Any());
+        EXPECT_TRUE(back == want);
     }
 }
 

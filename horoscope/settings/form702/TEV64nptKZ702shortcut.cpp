@@ -187,9 +187,12 @@ void TForm702::Button2Click(vcl::TObject*) { Close(); }
 void TForm702::Button3Click(vcl::TObject*)
 {
     cs::TTextDamage damage = cs::TTextDamage::None;
-    (void)st::ReadShortcutFile(st::FactoryShortcutFileName(), damage);
+    TEV64vmqxcommA1::TKeyFaults keys;
+    (void)st::ReadShortcutFile(st::FactoryShortcutFileName(), damage, keys);
     if (damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
         cs::ChartMessage(st::FactoryShortcutsDamagedMessage(damage));
+    if (keys.Any() && cs::ChartMessage != nullptr)
+        cs::ChartMessage(st::ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + st::FactoryShortcutFileName(), keys, true));
     setshotcut();
     setform();
 }

@@ -46,8 +46,8 @@ TEST_F(SettingsFolder, ExpertModeStaysClosedWithoutACode)
 }
 
 // A damaged code file can match no typed code: the settings dialog names it after a refused code
-// (ExpertCodeFileProblem), where it had stayed closed as if the code were wrong. No file, no code
-// line and an empty code close the expert mode on purpose and are no damage.
+// (ExpertCodeFileProblem), where it had stayed closed as if the code were wrong. No file and an
+// empty code close the expert mode on purpose and are no damage.
 TEST_F(SettingsFolder, DamagedExpertCodeFileIsNamed)
 {
     const std::string path = Path("TEV64horoKZexpert.ivm");
@@ -60,7 +60,7 @@ TEST_F(SettingsFolder, DamagedExpertCodeFileIsNamed)
         EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + " を読めません（" + d.Cause, 0), 0u) << problem;
         EXPECT_EQ(problem.find("Zq7Kx9a"), std::string::npos) << "the code is never shown";
     }
-    for (const char* file : {"PAS:= Zq7Kx9a\r\n", "CBA:= 1\r\n", "PAS:=\r\n"}) {
+    for (const char* file : {"PAS:= Zq7Kx9a\r\n", "PAS:=\r\n"}) {
         settings_test::WriteBytes(path, file);
         EXPECT_EQ(st::ExpertCodeFileProblem(), "") << file;
     }
@@ -77,6 +77,34 @@ TEST_F(SettingsFolder, DamagedExpertCodeFileIsNamed)
     problem = st::ExpertCodeFileProblem();
     EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + " を開けません（ファイルではなくフォルダです）", 0), 0u) << problem;
     std::filesystem::remove(path);
+}
+
+// A code file without its code line refused every code as if it were wrong, and one with two
+// took the second without a word. After a refused code both are named by the key, never by a code.
+TEST_F(SettingsFolder, ExpertCodeFileWithoutItsCodeLineOrWithTwoIsNamed)
+{
+    const std::string path = Path("TEV64horoKZexpert.ivm");
+    const struct {
+        const char* Name;
+        const char* File;
+        const char* Told;
+        const char* Opens;  // the code that opens the expert mode; none
+    } cases[] = {
+        {"no code line", "CBA:= 1\r\n", " に PAS:= の行がありません（パスワードを確かめられません）。", nullptr},
+        {"two code lines", "PAS:= Zq7Kx9a\r\nPAS:= Wv3Lp8b\r\n",
+         " に PAS:= の行が 2 行以上あります（後の行の値を使います）。", "Wv3Lp8b"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        settings_test::WriteBytes(path, c.File);
+        EXPECT_FALSE(st::ExpertCodeMatches("Zq7Kx9a"));
+        if (c.Opens != nullptr) EXPECT_TRUE(st::ExpertCodeMatches(c.Opens));
+        const std::string problem = st::ExpertCodeFileProblem();
+        EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + c.Told, 0), 0u) << problem;
+        EXPECT_NE(problem.find("入れ直してください"), std::string::npos) << problem;
+        for (const char* code : {"Zq7Kx9a", "Wv3Lp8b"})
+            EXPECT_EQ(problem.find(code), std::string::npos) << "the code is never shown";
+    }
 }
 
 TEST(ConstantTimeEquals, ComparesWholeTexts)

@@ -214,6 +214,49 @@ TEST_F(SettingsFolder, DamagedPresetsColourNothingAndAreNamed)
     }
 }
 
+// A preset without the line of a key, or with a key twice, was taken without a word: the colours
+// of that key stayed as they were, or the later line won. It is taken so still, and named with its
+// path and the key, by the dialog's preset buttons and by the factory defaults alike.
+TEST_F(SettingsFolder, PresetWithAKeyMissingOrGivenTwiceIsTakenAndNamed)
+{
+    const std::string black = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + "TEV64horoKZColorBlack.ivm");
+    const size_t cba = black.find("CBA:=");
+    const size_t next = black.find('\n', cba) + 1;
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Told;
+        int32_t Back;  // the background then, from 0x123456 before
+    } cases[] = {
+        {"background missing", black.substr(0, cba) + black.substr(next),
+         " に CBA:= の行がありません（その色は前のままです）。", 0x123456},
+        {"background twice", black + "CBA:= 255\r\n", " に CBA:= の行が 2 行以上あります（後の行の値を使います）。", 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const bool factory : {false, true}) {
+            SCOPED_TRACE(factory ? "factory defaults" : "preset button");
+            const std::string path = Path(factory ? "TEV64horoKZColorWhite.ivm" : "TEV64horoKZColorBlack.ivm");
+            settings_test::WriteBytes(path, c.Bytes);
+            Messages.clear();
+            if (factory) {
+                cs::ChartColor.Back = 0x123456;
+                st::InsFactoryDefaults();
+            } else {
+                cs::KChartColor.Back = 0x123456;
+                EXPECT_EQ(st::ReadColor(path), 0);
+            }
+            const cs::UChartColor& colours = factory ? cs::ChartColor : cs::KChartColor;
+            // the factory defaults set a white background before the preset
+            EXPECT_EQ(colours.Back, factory && c.Back == 0x123456 ? 0xFFFFFF : c.Back);
+            EXPECT_EQ(colours.Line, 0xA0A0A0) << "the other keys as the file gives them";
+            ASSERT_EQ(Messages.size(), 1u);
+            EXPECT_EQ(Messages[0].rfind("配色ファイル " + path + c.Told, 0), 0u) << Messages[0];
+            EXPECT_NE(Messages[0].find("インストールしたときのファイルに入れ直す"), std::string::npos) << Messages[0];
+        }
+    }
+}
+
 TEST(HardAspectFlag, GoodAndHardKinds)
 {
     const std::array<uint8_t, 26> want = {0, 0, 0, 1, 0, 0, 0, 1, 0, 1, 0, 1, 1, 1, 0, 1, 0, 1, 0, 0, 0, 1, 0, 0, 0, 0};

@@ -155,6 +155,50 @@ TEST_F(SettingsFolder, DamagedShortcutFileIsNamedKeptAsideAndTheFactoryKeysStand
     EXPECT_TRUE(fs::exists(path));
 }
 
+// A shortcut file without the line of a command, or with a command twice, was taken without a
+// word: the command lost its key, or the later line won. It is taken so still, stays where it is,
+// and is named with the command ids; the factory file too, where it stands in for a damaged one.
+TEST_F(SettingsFolder, ShortcutFileWithoutACommandOrWithOneTwiceIsNamed)
+{
+    const std::string whole = settings_test::ReadBytes(settings_test::ShippedSystemFolder() + "TEV64horoKZshortcut.ivm");
+    const size_t at = whole.find("\nN101 ") + 1;
+    const std::string lost = whole.substr(0, at) + whole.substr(whole.find('\n', at) + 1);
+    const std::string twice = whole + "N101  F2\r\n";
+    const std::string path = Path("TEV64horoKZshortcut.ivm");
+    const std::string factoryPath = Path("TEV64horoKZshortcut.ivmbk");
+    const struct {
+        const char* Name;
+        std::string File;
+        std::string Factory;  // the factory file (the file above is damaged where it is given)
+        std::string Told;
+        uint16_t N101;
+    } cases[] = {
+        {"a command lost", lost, whole,
+         "ショートカットキーのファイル " + path + " に N101 の行がありません（そのコマンドはショートカットキーなしにしました）。", 0},
+        {"a command twice", twice, whole,
+         "ショートカットキーのファイル " + path + " に N101 の行が 2 行以上あります（後の行の値を使います）。", 0x71},
+        {"a command lost in the factory file", "", lost,
+         "ショートカットキーの初期値のファイル " + factoryPath + " に N101 の行がありません", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove(path + ".unreadable");
+        settings_test::WriteBytes(path, c.File);
+        settings_test::WriteBytes(factoryPath, c.Factory);
+        cs::menuitemsSh = {};
+        settings_test::Messages.clear();
+        (void)st::LoadShortcuts();
+        EXPECT_EQ(cs::menuitemsSh[IndexOf("N101")], c.N101);
+        EXPECT_EQ(cs::menuitemsSh[IndexOf("N201")], 0x404E) << "the other commands as the file gives them";
+        ASSERT_FALSE(settings_test::Messages.empty());
+        EXPECT_EQ(settings_test::Messages.back().rfind(c.Told, 0), 0u) << settings_test::Messages.back();
+        if (!c.File.empty()) {
+            EXPECT_EQ(settings_test::Messages.size(), 1u);
+            EXPECT_EQ(settings_test::ReadBytes(path), c.File) << "the file stays where it is";
+        }
+    }
+}
+
 TEST_F(SettingsFolder, ShortcutFileRoundTrip)
 {
     for (size_t i = 0; i < 177; ++i) cs::menuitemsSh[i] = i % 3 == 0 ? 0 : static_cast<uint16_t>(0x4041 + i % 26);

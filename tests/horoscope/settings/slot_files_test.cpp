@@ -149,6 +149,17 @@ TEST_F(SettingsFolder, SlotRoundTripRestoresEveryValue)
     EXPECT_EQ(cs::KChartV[3].TIHOUSE, 10);
 }
 
+// The slot of the live state as the program writes it, with the lines of the keys that `lines`
+// give in place of the writer's own: every other key is there, as in each slot the program
+// wrote, so that what a case shows is the rule of its own lines.
+std::string SlotWith(const std::string& lines)
+{
+    std::string bytes;
+    for (const std::string& l : st::SlotLines(st::CaptureSlot()))
+        if (lines.find(l.substr(0, 5)) == std::string::npos) bytes += l + "\r\n";
+    return bytes + lines;
+}
+
 TEST_F(SettingsFolder, ReaderRules)
 {
     struct TCase {
@@ -173,9 +184,6 @@ TEST_F(SettingsFolder, ReaderRules)
         {"key comparison is exact and case-sensitive",
          "cba:= 255\r\nCBA := 254\r\nCBA:=253\r\n",
          [] { EXPECT_EQ(cs::ChartColor.Back, 253); }},
-        {"a repeated key takes its last line",
-         "CBA:= 1\r\nCBA:= 2\r\n",
-         [] { EXPECT_EQ(cs::ChartColor.Back, 2); }},
         {"a Byte keeps the low 8 bits",
          "PLN:= 300 -1\r\nNOD:= 258\r\n",
          [] {
@@ -231,7 +239,7 @@ TEST_F(SettingsFolder, ReaderRules)
         cs::nodemode = 2;
         for (auto& point : cs::ChartColor.Plans) point = {0x333333, 0x333333, 0x333333};
         Messages.clear();
-        settings_test::WriteBytes(Path("TEV64horoKZ02.ivm"), c.File);
+        settings_test::WriteBytes(Path("TEV64horoKZ02.ivm"), SlotWith(c.File));
         EXPECT_EQ(st::Dhoro3nptInsRead(2), st::SlotRead);
         EXPECT_TRUE(Messages.empty());
         c.Check();
@@ -290,7 +298,7 @@ TEST_F(SettingsFolder, ValuesOutsideTheirRangesTakeTheFactoryValues)
         cs::BaseSettei.SYSTEMDAT = Dir + "/";
         cs::ChartTabNumber = 0;
         Messages.clear();
-        settings_test::WriteBytes(Path("TEV64horoKZ03.ivm"), std::string(c.Line) + "\r\n");
+        settings_test::WriteBytes(Path("TEV64horoKZ03.ivm"), SlotWith(std::string(c.Line) + "\r\n"));
         EXPECT_EQ(st::Dhoro3nptInsRead(3), st::SlotRead);
         EXPECT_TRUE(Messages.empty());
         EXPECT_EQ(c.Got(), c.Want);
@@ -476,6 +484,73 @@ TEST_F(SettingsFolder, UnopenableSlotIsNamedWithItsCauseAndWhatToDo)
         EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF) << "the factory defaults";
         EXPECT_EQ(cs::nodemode, 1);
         EXPECT_TRUE(fs::is_directory(path + "/inside")) << "the folder stays";
+    }
+}
+
+// A slot without the line of a key had left that key's values as they were (at start-up nothing:
+// without CBA a black chart), and one with a key twice took the later line, both without a word.
+// The slot is read all the same and stays where it is; a missing key takes the factory values
+// where the defaults set any (else it keeps its own), a repeated key its last line; the message
+// names the file and the keys, and asks for the slot to be stored again.
+TEST_F(SettingsFolder, SlotWithAKeyMissingOrGivenTwiceIsNamedAndTheDefaultsStandIn)
+{
+    CopyShipped("TEV64horoKZColorWhite.ivm");
+    FillVariedState();
+    ASSERT_EQ(st::Dhoro3nptInsWrite(6), 0);
+    const std::string path = Path("TEV64horoKZ06.ivm");
+    const std::string whole = settings_test::ReadBytes(path);
+    const auto without = [&](std::initializer_list<std::string> keys) {
+        std::string bytes = whole;
+        for (const std::string& key : keys) {
+            const size_t at = bytes.find("\n" + key) + 1;
+            bytes = bytes.substr(0, at) + bytes.substr(bytes.find('\n', at) + 1);
+        }
+        return bytes;
+    };
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Told;
+        void (*Check)();
+    } cases[] = {
+        {"background missing", without({"CBA:="}),
+         " に CBA:= の行がありません（初期値のある設定は初期値にしました）。",
+         [] { EXPECT_EQ(cs::ChartColor.Back, 0xFFFFFF); }},
+        {"natal orbs missing", without({"ONN:="}), " に ONN:= の行がありません",
+         [] {
+             EXPECT_EQ(cs::orb[0][0], 6);
+             EXPECT_EQ(cs::orb[0][4], 3);
+             EXPECT_EQ(cs::orb[1][0], 2) << "another set as written";
+         }},
+        {"the discovery flag, which the defaults leave, missing", without({"DDC:="}), " に DDC:= の行がありません",
+         [] { EXPECT_EQ(cs::DATAdiscover, 1) << "as it was"; }},
+        {"two keys missing", without({"NOD:=", "TOW:="}), " に NOD:=、TOW:= の行がありません",
+         [] {
+             EXPECT_EQ(cs::nodemode, 1);
+             EXPECT_EQ(cs::TokOrbW, 3);
+             EXPECT_EQ(cs::orb[6][0], 3) << "the set of the special orbs follows";
+         }},
+        {"background given twice", whole + "CBA:= 255\r\n",
+         " に CBA:= の行が 2 行以上あります（後の行の値を使います）。", [] { EXPECT_EQ(cs::ChartColor.Back, 255); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        cs::ChartStateReset();  // as the program starts: every colour black
+        cs::BaseSettei.SYSTEMDAT = Dir + "/";
+        cs::DATAdiscover = 1;
+        Messages.clear();
+        settings_test::WriteBytes(path, c.Bytes);
+        EXPECT_EQ(st::Dhoro3nptInsRead(6), st::SlotRead);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("設定ファイル " + path + c.Told, 0), 0u) << Messages[0];
+        EXPECT_NE(Messages[0].find("記憶"), std::string::npos) << Messages[0];
+        EXPECT_EQ(settings_test::ReadBytes(path), c.Bytes) << "the slot stays where it is";
+        EXPECT_FALSE(fs::exists(path + ".unreadable"));
+        // the other keys as the file gives them
+        EXPECT_EQ(cs::ChartWindoeX, 1600);
+        EXPECT_EQ(cs::ChartColor.Line, 0x123456);
+        EXPECT_EQ(cs::KChartColor.Back, cs::ChartColor.Back) << "the working copies follow";
+        c.Check();
     }
 }
 

@@ -426,6 +426,42 @@ TEST_F(SmallSettingsWindow, DamagedPresetIsNamedAndChangesNoColour)
     }
 }
 
+// The 黒 button on a preset without the line of a key, or with a key twice: taken without a word,
+// the colour of the key as it was, or the later line's. Taken so still, and named.
+TEST_F(SmallSettingsWindow, PresetWithAKeyMissingOrGivenTwiceIsTakenAndNamed)
+{
+    Open();
+    Page(Form->TabSheet3);
+    const std::string path = Path(hs::BlackColourPreset);
+    std::string intact;
+    {
+        std::ifstream in(path, std::ios::binary);
+        intact.assign(std::istreambuf_iterator<char>(in), {});
+    }
+    const size_t cba = intact.find("CBA:=");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Told;
+        int32_t Back;  // from 0x123456 before
+    } cases[] = {
+        {"background missing", intact.substr(0, cba) + intact.substr(intact.find('\n', cba) + 1),
+         " に CBA:= の行がありません（その色は前のままです）。", 0x123456},
+        {"background twice", intact + "CBA:= 255\r\n", " に CBA:= の行が 2 行以上あります（後の行の値を使います）。", 255},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << c.Bytes;
+        hs::ChartColor.Back = 0x123456;
+        Messages.clear();
+        vcltest::Click(Form->Button22);
+        EXPECT_EQ(hs::ChartColor.Back, c.Back);
+        EXPECT_EQ(hs::ChartColor.Val, PresetValues(path, "CVA:=").at(0)) << "the other keys as the file gives them";
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_EQ(Messages[0].rfind("配色ファイル " + path + c.Told, 0), 0u) << Messages[0];
+    }
+}
+
 TEST_F(SmallSettingsWindow, FixedEpochIsChosenSavedAndKept)
 {
     hs::BaseSettei.BUNTEN = 4;
