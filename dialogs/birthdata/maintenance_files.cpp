@@ -243,10 +243,13 @@ int32_t NatalDataRenameFile(const std::string& folder, const std::string& oldNam
 int32_t NatalDataDeleteFile(const std::string& folder, const std::string& name)
 {
     const std::string path = rtl::IncludeTrailingSlash(folder) + name;
-    if (!rtl::FileExists(path))
-        return NatalFileFailed;
-    NatalDataTempCeck(path);
     NatalDataWriteMessage.clear();
+    if (!rtl::FileExists(path)) {
+        NatalDataWriteMessage = "出生データファイル " + TEV64vmqxcommA1::InstalledPath(path) +
+                                " が見つかりません（ほかのプログラムが名前を変えたか削除しました）。";
+        return NatalFileFailed;
+    }
+    NatalDataTempCeck(path);
     if (rtl::DeleteFile(path))
         return NatalFileDone;
     const rtl::TUnwritable why = rtl::UnwritableOf(errno, path);
