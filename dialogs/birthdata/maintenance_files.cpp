@@ -233,6 +233,11 @@ int32_t NatalDataRenameFile(const std::string& folder, const std::string& oldNam
     const std::string dir = rtl::IncludeTrailingSlash(folder);
     if (rtl::FileExists(dir + newName) || rtl::DirectoryExists(dir + newName))
         return NatalFileExists;
+    if (!rtl::FileExists(dir + oldName)) {
+        message = "出生データファイル " + TEV64vmqxcommA1::InstalledPath(dir + oldName) +
+                  " が見つかりません（ほかのプログラムが名前を変えたか削除しました）。";
+        return NatalFileFailed;
+    }
     if (rtl::MoveFile(dir + oldName, dir + newName))
         return NatalFileDone;
     // (the file keeps its name; what stood in the way is of its folder)
