@@ -657,7 +657,8 @@ void AisyouNameRead()
 int32_t AisyouNameWrite()
 {
     const std::string path = AisyouNamesPath();
-    if (!rtl::FileExists(path)) return 0;
+    // (a folder or a device under the name is no missing file: the write fails, and is told)
+    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) return 0;
     try {
         rtl::WriteAllLinesAtomic(path, std::vector<std::string>(AisyouNames.begin(), AisyouNames.end()));
     } catch (const rtl::EInOutError& e) {

@@ -460,8 +460,7 @@ TEphemerisFileState EphemerisFileState(const std::string& path)
         return TEphemerisFileState::Whole;
     } catch (const rtl::EInOutError& e) {
         // Shorter than one block (an empty or cut copy) or blocks out of their places.
-        if (e.ErrorCode == rtl::ioerr::ReadFault || e.ErrorCode == rtl::ioerr::ReadBeyondEnd)
-            return TEphemerisFileState::Damaged;
+        if (IsEphemerisDamage(e)) return TEphemerisFileState::Damaged;
         return TEphemerisFileState::Unreadable;
     }
 }

@@ -1,5 +1,6 @@
 #include "dialogs/birthdata/backups.h"
 
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <fstream>
@@ -10,6 +11,7 @@
 #include <unistd.h>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/text_file_check.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
@@ -89,8 +91,19 @@ void NatalDataTempCeck(const std::string& FileName)
     if (!rtl::FileExists(FileName))
         rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::FileNotFound, FileName);
     const std::string name = BackupName(Taken.size());
-    if (!rtl::CopyFile(FileName, TempNatalDataDir + name, false))
-        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, FileName);
+    const std::string backup = TempNatalDataDir + name;
+    if (!rtl::CopyFile(FileName, backup, false)) {
+        const int error = errno;
+        // A file that cannot be read is its own fault; otherwise the copy could not be made, and
+        // the file is not changed without the copy that cancel puts back.
+        if (rtl::UnreadableAt(FileName) != rtl::TUnreadable::None)
+            rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, FileName);
+        const rtl::TUnwritable why = rtl::UnwritableOf(error, backup);
+        throw rtl::EInOutError(rtl::IoCodeOf(why), "出生データファイル " + TEV64vmqxcommA1::InstalledPath(FileName) +
+                                                       " は書き換えませんでした（前のままです）。中止で元に戻すための"
+                                                       "控えを作れません。\n" +
+                                                       rtl::UnwritableDetail(backup, why));
+    }
     rtl::TTextFile index(TempDataDirFile, rtl::TIoMode::Checked);
     index.Append();
     index.WriteLn(name + FileName);

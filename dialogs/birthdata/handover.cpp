@@ -31,11 +31,11 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
     return rtl::WriteFileAtomic(path, bytes) == 0;
 }
 
-/// What to do about a file of the program folder that could not be written.
+/// What follows the first line of a file of the program folder that could not be written: the
+/// file, the cause, that the file as it was is kept, and what to do.
 std::string WriteAdvice(const std::string& path)
 {
-    const rtl::TUnwritable kind = rtl::FailedWriteOf(path);
-    return std::string("（") + rtl::UnwritableCause(kind) + "）" + rtl::UnwritableAdvice(kind);
+    return "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path));
 }
 
 /// Adds what was not written to the note for the user, one paragraph each.
@@ -175,12 +175,12 @@ bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std
 {
     TNatalHistory h{};
     // A history that could not be read gives nothing to the new one, and keeps its bytes beside it.
-    if (TEV64vmqxcommA1::IsHandOverDamage(NatalHistoryCheck(path, kind).Fault)) {
-        if (rtl::MoveAside(rtl::ResolvePath(path)).empty())
-            return false;
-    } else {
+    // A folder or a device under its name is no damaged history: it stays, and the write that
+    // follows fails and is told.
+    if (!TEV64vmqxcommA1::IsHandOverDamage(NatalHistoryCheck(path, kind).Fault))
         h = NatalHistoryRead(path);
-    }
+    else if (!TEV64vmqxcommA1::IsTakenByOther(path) && rtl::MoveAside(rtl::ResolvePath(path)).empty())
+        return false;
     NatalHistoryUpdate(h, entry);
     return NatalHistoryWrite(path, h);
 }
@@ -240,8 +240,14 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::str
         folder.pop_back();
     // A last choice the dialog could not read keeps its bytes beside the new one.
     const std::string lastPath = InProgramFolder(LastChoiceFileName);
-    if (!TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) || !rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
-        WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)});
+    const std::string lastFile = "前回選んだ出生データを記録したファイル " + TEV64vmqxcommA1::InstalledPath(lastPath);
+    // (a folder or a device under its name is no damaged file: the write fails, and is told)
+    if (TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) && !TEV64vmqxcommA1::IsTakenByOther(lastPath) &&
+        rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
+        Tell(notWritten, lastFile + " は読めないファイルのまま名前を変えられなかったため、書き込みませんでした。"
+                                    "この選択は次に開くときに使われません。フォルダーの書き込みの権限を確かめてください。");
+    else if (!WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)}))
+        Tell(notWritten, lastFile + " に書き込めませんでした。この選択は次に開くときに使われません。" + WriteAdvice(lastPath));
     if (!NatalHistoryPush(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files, path))
         Tell(notWritten, NatalHistoryNotWrittenText(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files));
     return 0;
@@ -263,8 +269,11 @@ TEV64vmqxcommA1::THandOverFault LastChoiceBytesFault(std::string_view bytes, int
         lines.push_back(l);
         start = end + 1;
     }
-    if (lines.size() < 3)
-        return THandOverFault::Damaged;
+    // Its lines are taken by their place: one repeated or lost is named with the count.
+    if (lines.size() != LastChoiceLines) {
+        line = static_cast<int32_t>(lines.size());
+        return THandOverFault::WrongCount;
+    }
     line = 3;
     const std::string_view index = rtl::TrimView(lines[2]);
     const std::string_view digits = index.starts_with('-') ? index.substr(1) : index;
@@ -296,9 +305,12 @@ std::string LastChoiceFaultText(const TEV64vmqxcommA1::THandOverCheck& check)
     case THandOverFault::Unreadable:
         return file + TEV64vmqxcommA1::CannotOpenText(check.Path) + TEV64vmqxcommA1::CannotOpenAdvice(check.Path) + goOn;
     case THandOverFault::Damaged:
-    case THandOverFault::WrongCount:
         return file + " を読めません（空のファイルか、途中で切れているか、壊れているか、文字コードの違うファイルです）。" +
                goOn + again;
+    case THandOverFault::WrongCount:
+        return file + " を読めません（" +
+               TEV64vmqxcommA1::CountCause(static_cast<size_t>(check.Line), LastChoiceLines, TEV64vmqxcommA1::TCounted::Lines) +
+               "）。" + goOn + again;
     case THandOverFault::Impossible:
         return file + " の " + std::to_string(check.Line) + " 行目（人物の位置）にありえない値があります。" + goOn + again;
     }

@@ -78,8 +78,8 @@ bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = n
 /// Writes the last choice (folder and name of path, index) and puts path at the top of the file
 /// history. A last-choice file there that is damaged (LastChoiceCheck) is first renamed to
 /// name + ".unreadable" (rtl::MoveAside); when it cannot be, it stays and the last choice is not
-/// written. Always 0; notWritten (when given) receives the message for a file history that was
-/// not written.
+/// written. Always 0; notWritten (when given) receives the message for each of the two files
+/// that was not written.
 int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten = nullptr);
 /// The last choice made safe to use: an existing file (or a folder under its name, which the reader
 /// then names) with its remembered line, found in its folder or else in NATALDATA; or no file and
@@ -88,11 +88,14 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::str
 /// NatalDataFileChoisRead, with the judgement of the last-choice file in check.
 [[nodiscard]] NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check);
 
+/// The lines of a last-choice file: folder, file name, record line.
+inline constexpr size_t LastChoiceLines = 3;
 /// Judges the bytes of a last-choice file: three lines (folder, file name, record line), each
-/// with its line end, in text of the code page. Damaged: empty, cut short, no text, fewer lines,
-/// a record line that is no whole number; Impossible: a record line below -1 or beyond the
-/// 32-bit range. line receives the line at fault (0 for the whole file).
-/// @return None, Damaged or Impossible
+/// with its line end, in text of the code page. Damaged: empty, cut short, no text, a record line
+/// that is no whole number; WrongCount: more or fewer lines (line receives their count);
+/// Impossible: a record line below -1 or beyond the 32-bit range. line receives the line at fault
+/// (0 for the whole file).
+/// @return None, Damaged, WrongCount or Impossible
 [[nodiscard]] TEV64vmqxcommA1::THandOverFault LastChoiceBytesFault(std::string_view bytes, int32_t& line);
 /// Reads and judges the last-choice file in the program folder CurrentDirP.
 [[nodiscard]] TEV64vmqxcommA1::THandOverCheck LastChoiceCheck();

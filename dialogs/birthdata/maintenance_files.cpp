@@ -1,6 +1,7 @@
 #include "dialogs/birthdata/maintenance_files.h"
 
 #include <algorithm>
+#include <cerrno>
 
 #include "dialogs/birthdata/selection_state.h"
 #include "platform/rtl/io_messages.h"
@@ -217,9 +218,9 @@ int32_t NatalDataNewFile(const std::string& folder, const std::string& name, std
     const std::string path = rtl::IncludeTrailingSlash(folder) + name;
     if (rtl::FileExists(path) || rtl::DirectoryExists(path))
         return NatalFileExists;
-    const int32_t code = rtl::WriteFileAtomic(path, "0\r\n");
-    if (code != 0)
-        rtl::RaiseIoError(rtl::TIoMode::Checked, code, path);
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (const int32_t code = rtl::WriteFileAtomic(path, "0\r\n", &why); code != 0)
+        throw rtl::EInOutError(code, "新しい出生データファイルを作れませんでした。\n" + rtl::UnwritableDetail(path, why));
     return NatalFileDone;
 }
 
@@ -232,16 +233,34 @@ int32_t NatalDataRenameFile(const std::string& folder, const std::string& oldNam
     const std::string dir = rtl::IncludeTrailingSlash(folder);
     if (rtl::FileExists(dir + newName) || rtl::DirectoryExists(dir + newName))
         return NatalFileExists;
-    return rtl::MoveFile(dir + oldName, dir + newName) ? NatalFileDone : NatalFileFailed;
+    if (!rtl::FileExists(dir + oldName)) {
+        message = "出生データファイル " + TEV64vmqxcommA1::InstalledPath(dir + oldName) +
+                  " が見つかりません（ほかのプログラムが名前を変えたか削除しました）。";
+        return NatalFileFailed;
+    }
+    if (rtl::MoveFile(dir + oldName, dir + newName))
+        return NatalFileDone;
+    // (the file keeps its name; what stood in the way is of its folder)
+    message = rtl::UnwritableDetail(dir + oldName, rtl::UnwritableOf(errno, dir + newName));
+    return NatalFileFailed;
 }
 
 int32_t NatalDataDeleteFile(const std::string& folder, const std::string& name)
 {
     const std::string path = rtl::IncludeTrailingSlash(folder) + name;
-    if (!rtl::FileExists(path))
+    NatalDataWriteMessage.clear();
+    if (!rtl::FileExists(path)) {
+        NatalDataWriteMessage = "出生データファイル " + TEV64vmqxcommA1::InstalledPath(path) +
+                                " が見つかりません（ほかのプログラムが名前を変えたか削除しました）。";
         return NatalFileFailed;
+    }
     NatalDataTempCeck(path);
-    return rtl::DeleteFile(path) ? NatalFileDone : NatalFileFailed;
+    if (rtl::DeleteFile(path))
+        return NatalFileDone;
+    const rtl::TUnwritable why = rtl::UnwritableOf(errno, path);
+    NatalDataWriteMessage = "出生データファイルを削除できませんでした。\n" +
+                            rtl::UnwritableDetail(path, why == rtl::TUnwritable::ReadOnlyFile ? rtl::TUnwritable::Other : why);
+    return NatalFileFailed;
 }
 
 }  // namespace TEV64vmqxcommC2

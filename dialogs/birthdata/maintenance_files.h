@@ -64,14 +64,16 @@ enum : int32_t {
     NatalFileFailed = 3,   // the file system refused (rename: show the path and common text 35)
 };
 /// Creates folder + name as the empty birth-data file (the single line "0"); a failed write
-/// raises rtl::EInOutError.
+/// raises rtl::EInOutError with the file, the cause and what to do.
 [[nodiscard]] int32_t NatalDataNewFile(const std::string& folder, const std::string& name,
                                        std::string& message);
-/// Renames folder + oldName to folder + newName; an existing target is never replaced.
+/// Renames folder + oldName to folder + newName; an existing target is never replaced. A rename
+/// the file system refuses leaves message: the file, the cause and what to do.
 [[nodiscard]] int32_t NatalDataRenameFile(const std::string& folder, const std::string& oldName,
                                           const std::string& newName, std::string& message);
 /// Deletes folder + name after backing it up, so that cancel brings it back (a failed backup
 /// raises rtl::EInOutError and the file stays).
+/// (A delete that fails leaves NatalDataWriteMessage: the file, the cause and what to do.)
 [[nodiscard]] int32_t NatalDataDeleteFile(const std::string& folder, const std::string& name);
 
 }  // namespace TEV64vmqxcommC2

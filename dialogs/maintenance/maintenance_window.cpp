@@ -442,7 +442,11 @@ void TForm95::Button10Click(vcl::TObject*)
     if (vcl::MessageDlg("「" + name + "」" + Text(DeleteFileAskText), vcl::mtConfirmation, vcl::mbYes | vcl::mbNo, 0) !=
         vcl::mrYes)
         return;
-    (void)NatalDataDeleteFile(Folder(), name);
+    if (NatalDataDeleteFile(Folder(), name) != NatalFileDone) {
+        ErrorBox(NatalDataWriteMessage.empty() ? Folder() + name : NatalDataWriteMessage);
+        NatalFileView2();
+        return;
+    }
     if (n.DFileName == name) {
         n.DFileName.clear();
         n.DlistIndex = -1;
@@ -471,7 +475,7 @@ void TForm95::Button11Click(vcl::TObject*)
     else if (code == NatalFileBadName)
         ErrorBox(message);
     else if (code == NatalFileFailed)
-        ErrorBox(Folder() + oldName + Text(RenameFailedText));
+        ErrorBox(Folder() + oldName + Text(RenameFailedText) + (message.empty() ? "" : "\n" + message));
     else if (n.DFileName == oldName)
         n.DFileName = newName;
     NatalFileView2();

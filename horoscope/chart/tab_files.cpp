@@ -32,6 +32,7 @@ namespace TEV64nptKZ001chartnpt {
 bool SyunbuntenTimeStored = false;
 TTextDamage TabFileDamage = TTextDamage::None;
 int32_t TabFileBadLine = 0;
+int32_t TabFileLinesFound = 0;
 bool TabFileTaken = false;
 std::string StartupFileAside;
 
@@ -198,6 +199,16 @@ public:
     }
     /// Whether the file holds another line.
     [[nodiscard]] bool More() const noexcept { return Pos < Lines.size(); }
+    /// Whether a line that is not blank follows the lines taken.
+    [[nodiscard]] bool MoreValues() const noexcept
+    {
+        for (size_t k = Pos; k < Lines.size(); ++k)
+            if (Lines[k].find_first_not_of(" \t\r") != std::string::npos) return true;
+        return false;
+    }
+    /// The lines taken so far, and the lines of the file.
+    [[nodiscard]] size_t Taken() const noexcept { return Pos; }
+    [[nodiscard]] size_t Count() const noexcept { return Lines.size(); }
     /// Whether a line was asked for past the end of the file.
     [[nodiscard]] bool Overran() const noexcept { return Overrun; }
     /// The 1-based number of the first line that could not be taken; 0 when none.
@@ -394,6 +405,7 @@ int32_t ReadTabs(const std::string& path, bool startup)
 {
     TabFileDamage = TTextDamage::None;
     TabFileBadLine = 0;
+    TabFileLinesFound = 0;
     TabFileTaken = false;
     // Bytes that are no text of the writer (an empty file, one saved as UTF-16, zeros, a file cut
     // inside a line) are refused before a line is taken: read line by line they gave tabs of
@@ -465,6 +477,13 @@ int32_t ReadTabs(const std::string& path, bool startup)
     const auto upTo = [](int64_t max) { return [max](int64_t v) { return InOptionRange(v, max); }; };
     for (auto& tab : tabs) tab->Hogo = in.Int() != 0;  // a line the file does not hold: open
     if (in.BadLine() != 0) return Damaged(TTextDamage::BadValue, in.BadLine());
+    // Every line is taken by its place: values after the last protection flag mean a line was
+    // repeated somewhere, and every value after it was taken in the place of another. (Fewer
+    // option and flag lines are the files of older writers, and leave their settings as they are.)
+    if (in.MoreValues()) {
+        TabFileLinesFound = static_cast<int32_t>(in.Count());
+        return Damaged(TTextDamage::WrongCount, in.Taken());
+    }
 
     TabFileTaken = true;
     for (int32_t i = 0; i < count; ++i) {
@@ -589,6 +608,9 @@ std::string TabFileProblemText(const std::string& path, int32_t result, TTabFile
     else if (result == TabFileDamaged && TabFileDamage == TTextDamage::BadValue && TabFileBadLine > 0)
         cause = std::to_string(TabFileBadLine) +
                 " 行目が読めません。数値のあとに別の文字や改行の文字があるか、日付や時刻の桁が多すぎるか、行が長すぎます";
+    else if (result == TabFileDamaged && TabFileDamage == TTextDamage::WrongCount && TabFileBadLine > 0)
+        cause = TEV64vmqxcommA1::CountCause(static_cast<size_t>(TabFileLinesFound), static_cast<size_t>(TabFileBadLine),
+                                            TEV64vmqxcommA1::TCounted::Lines);
     else if (result == TabFileDamaged) cause = TextDamageReason(TabFileDamage);
     else if (result == TabFileIoError && read == TTabFileRead::TabSet && !rtl::FileExists(path) &&
              !TEV64vmqxcommA1::IsTakenByOther(path))

@@ -37,15 +37,20 @@ enum TTabFileResult : int32_t {
                             // text of the writer (TextDamage), a file that ends before its count
                             // line or inside its tab blocks (CutShort), a composite member count
                             // outside 0..1000, a number not read whole or a line of no value
-                            // (BadValue, TabFileBadLine): nothing loaded, nothing changed
+                            // (BadValue, TabFileBadLine), lines after the last one the file's
+                            // count calls for (WrongCount): nothing loaded, nothing changed
 };
 
 /// Set by both readers: what is wrong with the file when they return TabFileDamaged; None
 /// otherwise.
 extern TTextDamage TabFileDamage;
 /// Set by both readers with TabFileDamage: for BadValue, the 1-based line that could not be taken
-/// (a number not read whole, a text line no writer writes); 0 otherwise.
+/// (a number not read whole, a text line no writer writes); for WrongCount, the lines the file's
+/// own count and composites call for; 0 otherwise.
 extern int32_t TabFileBadLine;
+/// Set by both readers with TabFileDamage WrongCount: the lines the file holds (more than
+/// TabFileBadLine: a line repeated, after which every value stood in the place of another).
+extern int32_t TabFileLinesFound;
 /// Set by both readers: whether they took the file's tabs (false for every file refused whole,
 /// and for one that could not be opened: the open tabs, and which of them is shown, are as they
 /// were).

@@ -13,7 +13,10 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/data_changes.h"
 #include "horoscope/chart/window_routines.h"
+#include "core/text_file_check.h"
 #include "horoscope/window/form001.h"
+#include "platform/rtl/io_messages.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/dialogs.h"
 
 namespace TEV64nptKZ001chartnpt {
@@ -71,13 +74,18 @@ void TForm001::N302Click(vcl::TObject* Sender)
 {
     const NatalDataRecord chosen = TEV64vmqxcommC1::CoisNatalData(false);
     // Another program of the suite may have kept its hand-over file as "NatDTemp.tm": put it back.
-    namespace fs = std::filesystem;
-    std::error_code ec;
-    const fs::path kept = fs::u8path(CurrentDirStr + "NatDTemp.tm");
-    if (fs::exists(kept, ec)) {
-        const fs::path handOver = fs::u8path(CurrentDirStr + "NatDTemp.tmp");
-        fs::remove(handOver, ec);
-        fs::rename(kept, handOver, ec);
+    // It goes back as every save does (whole or not at all, never over a read-only file or a
+    // folder under the name); the copy is removed only then, and a failure is told.
+    const std::string kept = CurrentDirStr + "NatDTemp.tm";
+    std::string bytes;
+    if (rtl::FileExists(kept) && TEV64vmqxcommA1::ReadWholeFile(kept, bytes)) {
+        const std::string handOver = CurrentDirStr + "NatDTemp.tmp";
+        rtl::TUnwritable why = rtl::TUnwritable::None;
+        if (rtl::WriteFileAtomic(handOver, bytes, &why) == 0)
+            (void)rtl::DeleteFile(kept);
+        else
+            vcl::ShowMessage("ほかのプログラムが残した人物の引き継ぎファイル " + kept + " を元に戻せませんでした。\n" +
+                             rtl::UnwritableDetail(handOver, why));
     }
     if (!chosen.Dcan) return;
     TakeTransitRecord(chosen);

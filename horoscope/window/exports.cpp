@@ -45,7 +45,12 @@ void TForm001::Button2Click(vcl::TObject*)
     const std::string path = AspectDataFileName();
     const int32_t result = WriteAspectTable(path);
     ResizeRedraw = 1;
-    if (result != 0) {
+    if (result == 2) {
+        // No write was tried: a tab's chart cannot be computed (its moment lies outside the
+        // ephemeris file), and a table without it would be no table of every tab.
+        vcl::ShowMessage("座相データのファイル " + path + " は書き出しませんでした（計算できないタブがあります）。"
+                         "ファイルは前のままです。各タブの日時を確かめてください。");
+    } else if (result != 0) {
         const std::string& text = LanguageDataStr[153];
         vcl::ShowMessage((text.empty() ? std::string("書き込みに失敗しました") : text) + "\n" +
                          rtl::UnwritableDetail(path, rtl::FailedWriteOf(path)));

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "compatibility/aisyou_keisan.h"
 #include "core/angles.h"
@@ -208,7 +209,7 @@ TEST_F(AisyouKeisanTest, TheNamedDaysComputeAndTheDaysAroundThemDoNot)
         }
     }
     PersonA.Dymd = 19700315;
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "aisyou_damaged";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("aisyou_damaged_" + std::to_string(::getpid()));
     std::vector<testsupport::TDamagedEphemeris> damaged = testsupport::WriteDamagedEphemerisFiles(folder);
     // Zeros over the blocks of the transit day (and of A's birth) in a copy of the installation's
     // file that holds B's birth too: had been told as a moment outside the file.

@@ -17,6 +17,7 @@
 #include "core/missing_file_texts.h"
 #include "platform/rtl/errors.h"
 #include "tests/damaged_ephemeris.h"
+#include "tests/rtl/temp_dir.h"
 
 namespace {
 using namespace TEV64vmqxcommA1;
@@ -24,9 +25,11 @@ using namespace TEV64vmqxcommA1;
 const std::string Installed = SUITE_EPHEMERIS_FILE;
 constexpr int64_t BlockBytes = 1024;
 
+/// A file of this run's own folder (two checkouts testing at once never share one).
 std::string TempPath(const std::string& name)
 {
-    return (std::filesystem::path(::testing::TempDir()) / ("eph_damage_" + name)).string();
+    static const TTempDir Folder;
+    return Folder.Path + "eph_damage_" + name;
 }
 
 std::vector<char> FileBytes(const std::string& path)

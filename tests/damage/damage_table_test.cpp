@@ -445,6 +445,7 @@ const std::set<std::string> ReadByPosition{
     "ZiweiColours", "SukuyoSettings", "FourPillarsColours", "FourPillarsColourNames", "HoroscopeSlotNames",
     "CompatibilitySlotNames", "SmallHandOver", "TimeTablePlace", "SabianTexts", "FixedStars", "HintPlanets",
     "HintPointInHouse", "HintHouses", "HintAspects", "SettingsZoneRegions",
+    "HoroscopeStartupTabs", "HoroscopeTabSetLoad", "BirthDataLastChoice",
 };
 
 bool IsReadByPosition(const TRow& row) { return ReadByPosition.count(row.Name) > 0; }

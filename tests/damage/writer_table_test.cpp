@@ -13,15 +13,22 @@
 #include <cstdlib>
 #include <sys/stat.h>
 
+#include "compatibility/aisyou_files.h"
+#include "compatibility/aisyou_halfsum.h"
+#include "compatibility/aisyou_keisan.h"
 #include "core/natal_record.h"
 #include "core/settings.h"
 #include "dialogs/birthdata/geometry.h"
 #include "dialogs/birthdata/handover.h"
+#include "dialogs/birthdata/maintenance_files.h"
+#include "dialogs/birthdata/selection_state.h"
 #include "dialogs/settings/settings_writer.h"
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/nine_star/reading_state.h"
 #include "east_asian/sukuyo/files.h"
 #include "east_asian/ziwei/sibi_files.h"
+#include "horoscope/chart/chart_state.h"
+#include "horoscope/chart/tab_files.h"
 #include "horoscope/settings/color_presets.h"
 #include "horoscope_small/settings_file.h"
 #include "menu/menu_file.h"
@@ -116,7 +123,33 @@ struct TUnitWriter {
     const char* Name;
     const char* File;
     TSave Save;
+    /// Files the writer keeps beside its file (a history it also writes, the file it copies from).
+    std::vector<std::string> Beside = {};
 };
+
+/// The compatibility program's messages of the save (ShowAisyouMessage), gathered.
+std::string AisyouSaved(const std::function<void()>& save)
+{
+    static std::string told;
+    told.clear();
+    TEV64aisyou1::ShowAisyouMessage = [](const std::string& text) { told += (told.empty() ? "" : "\n") + text; };
+    save();
+    return told;
+}
+
+/// The selection dialog's note of the files it could not write, for a choice made in the folder
+/// of path (the program folder of the hand-over and history files).
+std::string ChoiceNote(const std::string& path, const std::function<void(std::string*)>& choose)
+{
+    TEV64vmqxcommC1::CurrentDirP = FolderOf(path);
+    TEV64vmqxcommA1::vmqxBaseSettei.ddu = 0.375;
+    std::string notWritten;
+    choose(&notWritten);
+    return notWritten;
+}
+
+/// A person line of the hand-over file, as the selection dialog writes it.
+const char* const HandOverLine = "19800101 033000  139.767  035.681 \"\x93\x8c\x8b\x9e\",\"\x8e\x52\x93\x63\",\"\",0";
 
 const std::vector<TUnitWriter> UnitWriters{
     {"ZiweiColours", "sibiiro.ivm",
@@ -187,6 +220,63 @@ const std::vector<TUnitWriter> UnitWriters{
                     ? std::string()
                     : TEV64vmqxcommC1::NatalHistoryNotWrittenText(path, TEV64vmqxcommC1::TNatalHistoryKind::Files);
      }},
+    {"CompatibilitySettingsSet", "aisyou01.ivm",
+     [](const std::string& path, int v) {
+         TEV64aisyou1::BaseSettei.SYSTEMDAT = FolderOf(path);
+         TEV64aisyou1::AisyouSettings.WideOrb = 6 + v;
+         return AisyouSaved([] { (void)TEV64aisyou1::AisyouSetteiWrite(1); });
+     }},
+    {"CompatibilitySetNames", "aisyouc.ivm",
+     [](const std::string& path, int v) {
+         TEV64aisyou1::BaseSettei.SYSTEMDAT = FolderOf(path);
+         // (the names are written only into a file that is there: the installation's)
+         if (v == 0) WriteBytes(path, "");
+         TEV64aisyou1::AisyouNames[0] = v == 0 ? "設定0" : "家族";
+         return AisyouSaved([] { (void)TEV64aisyou1::AisyouNameWrite(); });
+     }},
+    // the person the compatibility program takes from the hand-over file beside it
+    {"CompatibilityPersonFile", "NatDTemp1.tmp",
+     [](const std::string& path, int v) {
+         if (v == 0) WriteBytes(FolderOf(path) + "NatDTemp.tmp", std::string(HandOverLine) + "\r\n");
+         return TEV64aisyou1::FileStepMessage(TEV64aisyou1::PersonFileWrite(FolderOf(path), "NatDTemp1.tmp"));
+     },
+     {"NatDTemp.tmp"}},
+    // タブ情報保存 of the full horoscope
+    {"HoroscopeTabSet", "tabs.hD",
+     [](const std::string& path, int v) {
+         namespace chart = TEV64nptKZ001chartnpt;
+         chart::ChartTabCount = 1;
+         chart::ChartTabNumber = 0;
+         chart::ChartV[0].TabName = v == 0 ? "出生" : "経過";
+         const int32_t result = chart::WriteTabSetFile(path);
+         return result == chart::TabFileOk ? std::string() : chart::TabFileWriteFailedText("", path);
+     }},
+    // the history as the selection dialog puts a choice on top of it
+    {"BirthDataHistoryPush", "NatCmen.tmp",
+     [](const std::string& path, int v) {
+         const auto kind = TEV64vmqxcommC1::TNatalHistoryKind::Files;
+         return TEV64vmqxcommC1::NatalHistoryPush(path, kind, v == 0 ? "nat/sample.dat" : "nat/other.dat")
+                    ? std::string()
+                    : TEV64vmqxcommC1::NatalHistoryNotWrittenText(path, kind);
+     }},
+    // the selection dialog's choice: the persons handed over (and the person history beside)
+    {"BirthDataHandOver", "NatDTemp.tmp",
+     [](const std::string& path, int v) {
+         return ChoiceNote(path, [v](std::string* note) {
+             TEV64vmqxcommC1::maxnatnumber = 1;
+             TEV64vmqxcommC1::BornData[0] = {19800101.0 + v, 123000, 139.767, 35.681, "東京", "山田", "", 0, false};
+             (void)TEV64vmqxcommC1::NatalDataHandOver({0}, note);
+         });
+     },
+     {"NatDmen.tmp"}},
+    // ... and the file it was chosen from, with its line (and the file history beside)
+    {"BirthDataLastChoice", "NatCTemp.tmp",
+     [](const std::string& path, int v) {
+         return ChoiceNote(path, [v, &path](std::string* note) {
+             (void)TEV64vmqxcommC1::NatalDataFileChoisWrite(FolderOf(path) + "sample.dat", v, note);
+         });
+     },
+     {"NatCmen.tmp"}},
     {"Menu", "TEV64vmqx.mnu",
      [](const std::string& path, int v) {
          TEV64vmqxvmq::TMenuSlots slots{};
@@ -243,6 +333,9 @@ std::vector<TUnitCase> UnitCases()
     return cases;
 }
 
+/// The rule's sentence for a file that a failed save left as it was.
+constexpr const char* KeptText = "ファイルは前のまま残っています";
+
 /// What is wrong with a message told for the save of the file at path in the way; empty when it
 /// is right.
 std::vector<std::string> MessageFaults(const std::string& told, const std::string& path, TWay way)
@@ -252,6 +345,16 @@ std::vector<std::string> MessageFaults(const std::string& told, const std::strin
     if (told.find(CauseOf(way)) == std::string::npos) faults.push_back("the message does not say " + CauseOf(way));
     // (a message of the read at start names a folder in the way too: this one is of the save)
     if (told.find("書き込め") == std::string::npos) faults.push_back("the message is not of a save");
+    // the rule's words: what to do, and that the file as it was is still there (a folder in its
+    // place is no file of the writer's)
+    const rtl::TUnwritable kind = way == TWay::FolderNotWritable ? rtl::TUnwritable::FolderNotWritable
+                                  : way == TWay::FileReadOnly    ? rtl::TUnwritable::ReadOnlyFile
+                                  : way == TWay::FolderInPlace   ? rtl::TUnwritable::Folder
+                                                                 : rtl::TUnwritable::DiskFull;
+    if (told.find(rtl::UnwritableAdvice(kind)) == std::string::npos)
+        faults.push_back(std::string("the message does not say what to do: ") + rtl::UnwritableAdvice(kind));
+    if (way != TWay::FolderInPlace && told.find(KeptText) == std::string::npos)
+        faults.push_back(std::string("the message does not say ") + KeptText);
     return faults;
 }
 
@@ -275,14 +378,76 @@ TEST_P(UnitWriter, TellsTheFileItsCauseAndKeepsTheFile)
     for (const std::string& fault : MessageFaults(told, file.string(), c.Way)) ADD_FAILURE() << fault << "\n" << told;
     EXPECT_EQ(after, before) << "the file as it was is not kept";
     // nothing of the failed save is left beside it (a temporary file)
+    const std::vector<std::string>& beside = c.Writer->Beside;
     for (const auto& e : fs::directory_iterator(folder))
-        EXPECT_EQ(e.path().filename(), file.filename()) << "left beside the file: " << e.path();
+        if (std::find(beside.begin(), beside.end(), e.path().filename().string()) == beside.end())
+            EXPECT_EQ(e.path().filename(), file.filename()) << "left beside the file: " << e.path();
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, UnitWriter, testing::ValuesIn(UnitCases()),
                          [](const testing::TestParamInfo<TUnitCase>& info) {
                              return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
                          });
+
+// The maintenance window's file commands in a birth-data folder the user may not write: a new
+// file, a rename and a delete each tell the path and the cause, and the files stay as they were.
+// (The new file had been told with an error number, the rename and the delete without a cause or
+// not at all.)
+TEST(MaintenanceFileCommands, TellTheFileAndTheCause)
+{
+    const fs::path base = Cases / "maintenance";
+    const fs::path nat = base / "nat";
+    if (fs::exists(nat)) fs::permissions(nat, fs::perms(0755));
+    fs::remove_all(base);
+    fs::create_directories(nat);
+    fs::create_directories(base / "sys");
+    WriteBytes(nat / "a.dat", "0\r\n");
+    fs::permissions(nat, fs::perms(0555));
+    const std::string dir = nat.string() + "/";
+    const std::string sys = (base / "sys").string() + "/";
+    struct TCase {
+        const char* Name;
+        std::string Path;  // the file the message must name
+        TSave Run;
+    };
+    const TCase cases[] = {
+        {"new file", dir + "new.dat",
+         [&](const std::string&, int) {
+             std::string message;
+             try {
+                 (void)TEV64vmqxcommC2::NatalDataNewFile(dir, "new.dat", message);
+             } catch (const rtl::EInOutError& e) {
+                 return std::string(e.what());
+             }
+             return message;
+         }},
+        {"rename", dir + "a.dat",
+         [&](const std::string&, int) {
+             std::string message;
+             (void)TEV64vmqxcommC2::NatalDataRenameFile(dir, "a.dat", "b.dat", message);
+             return message;
+         }},
+        {"delete", dir + "a.dat",
+         [&](const std::string&, int) {
+             TEV64vmqxcommA1::vmqxBaseSettei.SYSTEMDAT = sys;  // (its backup goes there)
+             TEV64vmqxcommC2::NatalDataWriteMessage.clear();
+             (void)TEV64vmqxcommC2::NatalDataDeleteFile(dir, "a.dat");
+             return TEV64vmqxcommC2::NatalDataWriteMessage;
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string told = SavedByUser(c.Run, c.Path, 1);
+        EXPECT_NE(told.find(c.Path), std::string::npos) << told;
+        EXPECT_NE(told.find(rtl::UnwritableCause(rtl::TUnwritable::FolderNotWritable)), std::string::npos) << told;
+        EXPECT_NE(told.find(rtl::UnwritableAdvice(rtl::TUnwritable::FolderNotWritable)), std::string::npos) << told;
+        EXPECT_EQ(told.find("エラー"), std::string::npos) << "no error number: " << told;
+        std::vector<std::string> names;
+        for (const auto& e : fs::directory_iterator(nat)) names.push_back(e.path().filename().string());
+        EXPECT_EQ(names, std::vector<std::string>{"a.dat"});
+    }
+    fs::permissions(nat, fs::perms(0755));
+}
 
 // ---- the windows that tell it -------------------------------------------------------------------
 

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "platform/rtl/io_messages.h"
+
 namespace {
 
 using TEV64vmqxcommC1::BornDataS;
@@ -91,6 +93,33 @@ TEST_F(BackupTest, CloseDeletesBackupsAndAFailedBackupBlocksTheWrite)
     NatalDataTempDelete();
     EXPECT_FALSE(std::filesystem::exists(Dir.Path + Own() + "0000"));
     EXPECT_THROW(NatalDataTempCeck(Dir.Path + "nat/none.dat"), rtl::EInOutError);
+}
+
+// A backup that cannot be made (here a folder under the backup's name; a system folder the user
+// may not write is the common case) stops the write, and the message names the backup with its
+// cause and says the birth-data file was not changed. It had been told as access denied to the
+// birth-data file itself, with an error number: that file was never at fault.
+TEST_F(BackupTest, ABackupThatCannotBeMadeIsToldWithItsOwnPathAndCause)
+{
+    WriteNat("a.dat", {"1", RecordLine(1)});
+    const std::string before = NatBytes("a.dat");
+    const std::string backup = Dir.Path + Own() + "0000";
+    std::filesystem::create_directories(backup + "/inside");
+    NatalDataRead(Dir.Path + "nat/", "a.dat");
+    ASSERT_EQ(maxnatnumber, 1);
+    maxnatnumber = 0;
+    try {
+        (void)NatalDataWrite("a.dat");
+        ADD_FAILURE() << "the file was written without its backup";
+    } catch (const rtl::EInOutError& e) {
+        const std::string m = e.what();
+        EXPECT_NE(m.find(backup), std::string::npos) << m;
+        EXPECT_NE(m.find(rtl::UnwritableCause(rtl::TUnwritable::Folder)), std::string::npos) << m;
+        EXPECT_NE(m.find(rtl::UnwritableAdvice(rtl::TUnwritable::Folder)), std::string::npos) << m;
+        EXPECT_NE(m.find(Dir.Path + "nat/a.dat"), std::string::npos) << "names the file left as it was: " << m;
+        EXPECT_EQ(m.find("エラー"), std::string::npos) << "no error number: " << m;
+    }
+    EXPECT_EQ(NatBytes("a.dat"), before);
 }
 
 TEST_F(BackupTest, WriteWithoutAnOpenWindowStillBacksUpInTheSystemFolder)

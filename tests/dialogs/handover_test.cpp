@@ -204,6 +204,10 @@ TEST_F(HandOverTest, ADamagedLastChoiceIsToldAndKeptAside)
     damages.push_back({"a line below -1", belowNone});
     damages.push_back({"two lines", intact.substr(0, intact.rfind('4'))});
     damages.push_back({"a line that is no number", intact.substr(0, intact.rfind('4')) + "four\r\n"});
+    // Its lines are taken by their place: one more or one less is named with both counts (a
+    // repeated last line had been taken without a word, two lines told as a damaged file).
+    damages.push_back({"the last line repeated", intact + "4\r\n"});
+    const auto counted = [](const std::string& name) { return name == "two lines" || name == "the last line repeated"; };
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
         Dir.WriteBytes(std::string("prog/") + LastChoiceFileName, d.Bytes);
@@ -211,7 +215,13 @@ TEST_F(HandOverTest, ADamagedLastChoiceIsToldAndKeptAside)
         TEV64vmqxcommA1::THandOverCheck check;
         const NatCois c = NatalDataFileChoisRead(check);
         EXPECT_EQ(check.Fault, impossibleValue ? TEV64vmqxcommA1::THandOverFault::Impossible
-                                               : TEV64vmqxcommA1::THandOverFault::Damaged);
+                               : counted(d.Name) ? TEV64vmqxcommA1::THandOverFault::WrongCount
+                                                 : TEV64vmqxcommA1::THandOverFault::Damaged);
+        if (counted(d.Name)) {
+            const std::string lines = d.Name == std::string("two lines") ? "2" : "4";
+            EXPECT_NE(LastChoiceFaultText(check).find("3 行のはずが " + lines + " 行"), std::string::npos)
+                << LastChoiceFaultText(check);
+        }
         EXPECT_EQ(c.DDirectory, Dir.Path + "nat/");
         EXPECT_EQ(c.DFileName, "");
         EXPECT_EQ(c.DlistIndex, -1);

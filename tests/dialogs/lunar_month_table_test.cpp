@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/TEV64vmqxcommA1.h"
 #include "dialogs/lunar_month_table.h"
@@ -176,7 +177,7 @@ TEST(LunarMonthTable, IsTheHistoricalCalendarTo1872)
 // after the eleventh (four months read differently).
 TEST(LunarMonthTable, ReckoningAgreesWithTheTrueSunCalendar)
 {
-    const std::string path = (std::filesystem::temp_directory_path() / "lunar_month_table_test_reckoned.dat").string();
+    const std::string path = (std::filesystem::temp_directory_path() / ("lunar_month_table_test_reckoned_" + std::to_string(::getpid()) + ".dat")).string();
     const std::string command = std::string("\"") + LUNAR_MONTH_WRITER + "\" \"" + path + "\" 1844 1880 0";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     const std::vector<TLunarMonth> reckoned = Months(AllValues(path), Mjd(1844, 2, 18), 1844);  // 天保15年1月1日
@@ -242,7 +243,7 @@ std::string TableOfLines(const std::vector<std::string>& values, const std::vect
 
 class LunarMonthTableRead : public ::testing::Test {
 protected:
-    std::string Path = (std::filesystem::temp_directory_path() / (std::string("lunar_month_table_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat")).string();
+    std::string Path = (std::filesystem::temp_directory_path() / (std::string("lunar_month_table_test_") + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".dat")).string();
     void Write(const std::string& text)
     {
         std::ofstream(Path, std::ios::binary) << text;

@@ -153,6 +153,15 @@ TEST_F(MaintenanceTest, FileNamesAreNamesNotPaths)
     EXPECT_EQ(NatalDataRenameFile(NatDir(), "新規.csv", "改名.csv", message), NatalFileDone);
     EXPECT_TRUE(rtl::FileExists(NatDir() + "改名.csv"));
     EXPECT_EQ(NatBytes("other.dat"), "0\r\n");
+
+    // A file that went away behind the window's back is named as not found (the rename said
+    // nothing, and the delete nothing at all).
+    message.clear();
+    EXPECT_EQ(NatalDataRenameFile(NatDir(), "gone.csv", "x.csv", message), NatalFileFailed);
+    EXPECT_NE(message.find(NatDir() + "gone.csv"), std::string::npos) << message;
+    EXPECT_NE(message.find("見つかりません"), std::string::npos) << message;
+    EXPECT_EQ(NatalDataDeleteFile(NatDir(), "gone.csv"), NatalFileFailed);
+    EXPECT_NE(NatalDataWriteMessage.find("見つかりません"), std::string::npos) << NatalDataWriteMessage;
 }
 
 }  // namespace

@@ -262,6 +262,25 @@ TEST_F(MaintenanceWindow, FileCommandsCheckNamesAskBeforeDeletingAndCancelBrings
     EXPECT_EQ(Dir.ReadBytes("nat/sample.csv"), csvBefore);
 }
 
+// A delete that fails is told with the file and why, and the list stays as the folder holds it
+// (here the file went away behind the window's back). Nothing had been said.
+TEST_F(MaintenanceWindow, ADeleteThatFailsIsTold)
+{
+    TDialogScript dialogs;
+    Run([&](TForm95& f) {
+        OpenFile(f, "sample.csv");
+        std::filesystem::remove(NatDir() + "sample.csv");
+        dialogs->Then(vcl::mrYes);  // delete?
+        dialogs->Then(vcl::mrYes);  // what failed
+        f.Button10->Click();
+        ASSERT_EQ(dialogs->Requests.size(), 2u);
+        EXPECT_TRUE(Has(dialogs->Requests[1].Text, NatDir() + "sample.csv")) << dialogs->Requests[1].Text;
+        EXPECT_TRUE(Has(dialogs->Requests[1].Text, "見つかりません")) << dialogs->Requests[1].Text;
+        EXPECT_EQ(FileLine(f, "sample.csv"), -1);
+    });
+    EXPECT_EQ(dialogs->Unexpected, 0);
+}
+
 TEST_F(MaintenanceWindow, AFileThatDoesNotReadWholeOpensReadOnly)
 {
     // The count says 2, three records follow, and one line does not read: a rewrite from what

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "dialogs/map_page.h"
 
@@ -68,7 +69,7 @@ TEST(MapRows, UpAndDownWrapOverSevenRows)
 
 class GeoreferenceRead : public ::testing::Test {
 protected:
-    std::string Path = (std::filesystem::temp_directory_path() / (std::string("georeference_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".g2")).string();
+    std::string Path = (std::filesystem::temp_directory_path() / (std::string("georeference_test_") + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name() + ".g2")).string();
     void Write(const std::string& text) { std::ofstream(Path, std::ios::binary) << text; }
     void TearDown() override { std::filesystem::remove(Path); }
 };

@@ -6,6 +6,7 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <unistd.h>
 
 #include "dialogs/place_list.h"
 #include "platform/rtl/codepage.h"
@@ -133,7 +134,7 @@ TEST(PlaceLevels, NestingIsBoundedAndRowsAreRemembered)
 
 class PlaceListFiles : public ::testing::Test {
 protected:
-    fs::path Folder = fs::temp_directory_path() / (std::string("place_list_test_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    fs::path Folder = fs::temp_directory_path() / (std::string("place_list_test_") + std::to_string(::getpid()) + "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
     void SetUp() override { fs::create_directories(Folder / "p"); }
     void TearDown() override { fs::remove_all(Folder); }
     void Write(const std::string& name, const std::string& utf8)

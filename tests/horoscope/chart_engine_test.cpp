@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <string>
+#include <unistd.h>
 
 #include "core/angles.h"
 #include "core/ephemeris.h"
@@ -499,7 +500,7 @@ TEST_F(EngineTest, AMomentOutsideTheFileNamesItsDates)
 TEST_F(EngineTest, ADamagedFileIsNamedAsDamaged)
 {
     namespace support = testsupport;
-    const std::string dir = ::testing::TempDir() + "engine_damaged/";
+    const std::string dir = ::testing::TempDir() + "engine_damaged_" + std::to_string(::getpid()) + "/";
     const std::vector<support::TDamagedEphemeris> wholly = support::WriteDamagedEphemerisFiles(dir);
     const std::string middle = dir + "middle.dat";
     support::WriteEphemerisZeroedAround(CHART_EPHEMERIS, middle, support::EphemerisDayNumber(2024, 3, 1));

@@ -667,6 +667,50 @@ TEST_F(TabFilesTest, DamagedTabFilesAreRefusedWithTheirCause)
     }
 }
 
+// Every line of a tab file is taken by its place: with a line repeated after the text lines (the
+// last tab's harmonic line, an option), every value after it had been taken in the place of
+// another without a word -- the options shifted by one, the last protection flag left over. Such
+// a file is refused whole and named with the lines it holds and the lines its count calls for;
+// the open tabs stay, and a start-up file is kept aside.
+TEST_F(TabFilesTest, ALineRepeatedIsRefusedWithBothCounts)
+{
+    MakeState();
+    ASSERT_EQ(WriteTabSetFile(Path("whole.hD")), TabFileOk);
+    const TLines whole = Read("whole.hD");
+    const size_t options = whole.size() - 2 - 12;  // the first option line; two tabs' flags at the end
+    for (const size_t repeated : {options - 1, options + 3, whole.size() - 1}) {
+        for (const bool startup : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "line " << repeated + 1 << (startup ? ", start-up file" : ", tab set"));
+            TLines lines = whole;
+            lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(repeated), whole[repeated]);
+            const std::string path = startup ? StartupFilePath() : Path("repeated.hD");
+            fs::remove(path + ".unreadable");
+            Write(startup ? "TEV64startupKZ.hD" : "repeated.hD", lines);
+            ResetToZone0();
+            ChartTabCount = 3;
+            ChartTabNumber = 2;
+            ChartV[0].TabName = "open 0";
+            ZahyoMode = 0;
+            const int32_t result = startup ? ReadStartupHoroscopeData() : ReadTabSetFile(path);
+            ASSERT_EQ(result, TabFileDamaged);
+            EXPECT_EQ(TabFileDamage, TTextDamage::WrongCount);
+            EXPECT_EQ(ChartTabCount, 3);
+            EXPECT_EQ(ChartTabNumber, 2);
+            EXPECT_EQ(ChartV[0].TabName, "open 0");
+            EXPECT_EQ(ZahyoMode, 0);
+            const std::string text =
+                TabFileProblemText(path, result, startup ? TTabFileRead::AtStart : TTabFileRead::TabSet);
+            EXPECT_NE(text.find(path), std::string::npos) << text;
+            EXPECT_NE(text.find(std::to_string(whole.size()) + " 行のはず"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::to_string(lines.size()) + " 行あります"), std::string::npos) << text;
+            if (startup) EXPECT_EQ(StartupFileAside, path + ".unreadable");
+        }
+    }
+    // A blank line after the last flag (an editor's) is no value: the file reads.
+    Write("blank.hD", whole + TLines{""});
+    EXPECT_EQ(ReadTabSetFile(Path("blank.hD")), TabFileOk);
+}
+
 // The start-up file's bad count is damage of that file: refused, named and kept aside like it.
 TEST_F(TabFilesTest, StartupFileWithABadCountIsKeptAside)
 {

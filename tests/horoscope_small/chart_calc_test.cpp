@@ -5,6 +5,7 @@
 #include <cmath>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/angles.h"
 #include "core/timescale.h"
@@ -325,7 +326,7 @@ TEST_F(SmallChart, ReadFailuresAreReportedOnceAndChangeNothing)
 
     // Damaged files: zeros throughout, and zeros over the blocks of the chart's day in a copy of
     // the installation's file (which had said only 天文暦が無いか範囲外です).
-    const std::string damagedDir = ::testing::TempDir() + "small_damaged/";
+    const std::string damagedDir = ::testing::TempDir() + "small_damaged_" + std::to_string(::getpid()) + "/";
     const std::string zeros = testsupport::WriteDamagedEphemerisFiles(damagedDir)[0].Path;
     const std::string middle = damagedDir + "middle.dat";
     testsupport::WriteEphemerisZeroedAround(SMALL_EPHEMERIS, middle, testsupport::EphemerisDayNumber(2024, 3, 15));

@@ -10,6 +10,7 @@
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/drawing/pane_render.h"
 #include "horoscope/tools/windows/chart_link.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 
 namespace TEV64nptKZ510viewsunmoontime {
@@ -244,22 +245,12 @@ void TForm510::Button1Click(vcl::TObject*)
         }
         vcl::TJPEGImage jpeg;
         jpeg.Assign(picture->Picture->Bitmap);
-        // Written under a temporary name first, so that a failed write never leaves a broken
-        // picture under the final name nor destroys the one that was there.
-        const std::string temporary = path + ".part";
-        std::error_code ec;
+        // The picture replaces the one there only once it is whole, and never a read-only
+        // picture or a folder under its name; a link is followed. A failure says why.
         try {
-            jpeg.SaveToFile(temporary);
+            jpeg.SaveToFile(path);
         } catch (const std::exception& e) {
-            std::filesystem::remove(temporary, ec);
-            vcl::ShowMessage(ExportFailure(path, y, e.what()));
-            return;
-        }
-        std::filesystem::rename(temporary, path, ec);
-        if (ec) {
-            std::error_code ignored;
-            std::filesystem::remove(temporary, ignored);
-            vcl::ShowMessage(ExportFailure(path, y, ec.message()));
+            vcl::ShowMessage(ExportFailure(path, y, rtl::ExceptionText(e)));
             return;
         }
         exported_.push_back({y, path, ChartV[tab].TData.Dymd, ChartV[tab].TData.Dhms, Ettrans});

@@ -8,6 +8,7 @@
 #include <iterator>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "platform/rtl/codepage.h"
 #include "tests/damaged_text.h"
@@ -18,7 +19,7 @@ using namespace TEV64sichu1;
 
 std::string Folder(const std::string& name)
 {
-    const std::string dir = ::testing::TempDir() + name + "/";
+    const std::string dir = ::testing::TempDir() + std::to_string(::getpid()) + "_" + name + "/";
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir;

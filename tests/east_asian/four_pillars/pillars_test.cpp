@@ -5,6 +5,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "east_asian/sexagenary.h"
 #include "fixture.h"
@@ -254,7 +255,7 @@ TEST(ZoukanIndex, TakesTheFirstBoundBelowAndElseTheMainStem)
 // A damaged file is named with its path and what to do, not as a span read from its noise.
 TEST(SichuRangeLines, DamagedEphemerisFileIsReportedAsDamaged)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sichu_damaged";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("sichu_damaged_" + std::to_string(::getpid()));
     for (const auto& f : testsupport::WriteDamagedEphemerisFiles(folder)) {
         SCOPED_TRACE(f.Name);
         sichu_test::UseJapan();
@@ -279,7 +280,7 @@ TEST(SichuRangeLines, DamagedEphemerisFileIsReportedAsDamaged)
 // told only as a moment outside the file's days, with no path.
 TEST(SichuRangeLines, FolderInPlaceOfTheEphemerisFileIsNamedWithTheCause)
 {
-    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / "sichu_folder.dat";
+    const std::filesystem::path folder = std::filesystem::path(::testing::TempDir()) / ("sichu_folder_" + std::to_string(::getpid()) + ".dat");
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory(folder);
     sichu_test::UseJapan();

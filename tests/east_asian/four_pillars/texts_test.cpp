@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "east_asian/four_pillars/handover.h"
 #include "platform/rtl/errors.h"
@@ -17,7 +18,7 @@ using namespace TEV64sichu1;
 
 const std::string DataFile = std::string(SUITE_SOURCE_DIR) + "/data/sysTEV64/四柱.dat";
 
-std::string TempFile(const std::string& name) { return ::testing::TempDir() + name; }
+std::string TempFile(const std::string& name) { return ::testing::TempDir() + std::to_string(::getpid()) + "_" + name; }
 
 // The installation's table: every block in place, texts of the field in the code page.
 TEST(SichuTextRead, ReadsTheInstalledTable)
@@ -180,7 +181,7 @@ TEST(ParseHandOverLine, BadSexCharacterGivesTheDefault)
 // Only the first line counts, and universal time becomes local time at the zone.
 TEST(NatDTempRead, FirstLineInLocalTime)
 {
-    const std::string folder = ::testing::TempDir() + "sichu_handover/";
+    const std::string folder = ::testing::TempDir() + std::to_string(::getpid()) + "_sichu_handover/";
     std::filesystem::create_directories(folder);
     rtl::WriteAllLinesAtomic(folder + "NatDTemp.tmp", {"19991231 200000 135 35 \"a\",\"first\",\"\",0",
                                                   "20100101 000000 0 0 \"b\",\"second\",\"\",1"});

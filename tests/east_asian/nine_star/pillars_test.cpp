@@ -3,6 +3,7 @@
 #include <array>
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "east_asian/nine_star/pillars.h"
 #include "east_asian/nine_star/reading_state.h"
@@ -160,7 +161,7 @@ TEST_F(Pillars, SpanNamesTheDaysThatGiveBoards)
 // A damaged file is named with its path and what to do, not as a span read from its noise.
 TEST_F(Pillars, DamagedEphemerisFileIsReportedAsDamaged)
 {
-    const auto files = testsupport::WriteDamagedEphemerisFiles(std::filesystem::path(::testing::TempDir()) / "sangen_damaged");
+    const auto files = testsupport::WriteDamagedEphemerisFiles(std::filesystem::path(::testing::TempDir()) / ("sangen_damaged_" + std::to_string(::getpid())));
     for (const auto& f : files) {
         SCOPED_TRACE(f.Name);
         vmqxBaseSettei.EPHEMERIS = f.Path;
@@ -172,13 +173,13 @@ TEST_F(Pillars, DamagedEphemerisFileIsReportedAsDamaged)
     }
     // Zeros over the blocks of the days asked for in a copy of the installation's file, whose
     // ends stand in place: had been told as a moment outside the file's days.
-    const std::string middle = (std::filesystem::path(::testing::TempDir()) / "sangen_damaged" / "middle.dat").string();
+    const std::string middle = (std::filesystem::path(::testing::TempDir()) / ("sangen_damaged_" + std::to_string(::getpid())) / "middle.dat").string();
     testsupport::WriteEphemerisZeroedAround(NINE_STAR_EPHEMERIS, middle, testsupport::EphemerisDayNumber(1984, 2, 10));
     vmqxBaseSettei.EPHEMERIS = middle;
     EXPECT_FALSE(At(19840210, 120000).InEphemeris);
     const std::array<std::string, 2> lines = SangenRangeLines(0);
     EXPECT_EQ(lines[0] + "。" + lines[1] + "。", testsupport::DamagedEphemerisMessage(middle));
-    std::filesystem::remove_all(std::filesystem::path(::testing::TempDir()) / "sangen_damaged");
+    std::filesystem::remove_all(std::filesystem::path(::testing::TempDir()) / ("sangen_damaged_" + std::to_string(::getpid())));
 }
 
 // At 135° east local mean time is the zone time: the day and the hour 子 begin at 23:00.

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <string>
+#include <unistd.h>
 
 #include "east_asian/sukuyo/files.h"
 #include "east_asian/sukuyo/mansions.h"
@@ -260,7 +261,7 @@ TEST_F(SyukuKeisanTest, LongitudeMethodsGiveNoMansionWithoutTheMoon)
 // moment outside the file's days.
 TEST_F(SyukuKeisanTest, ZerosOverTheBlocksOfTheDayNameTheFileAsDamaged)
 {
-    const std::string path = ::testing::TempDir() + "syuku_middle.dat";
+    const std::string path = ::testing::TempDir() + std::to_string(::getpid()) + "_syuku_middle.dat";
     const int32_t day = testsupport::EphemerisDayNumber(1984, 3, 6);
     testsupport::WriteEphemerisZeroedAround(SUITE_EPHEMERIS_FILE, path, day);
     const std::string kept = SyukuSettei.EPHEMERIS;

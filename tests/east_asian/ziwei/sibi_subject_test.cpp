@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <unistd.h>
 
 #include "core/TEV64vmqxcommA1.h"
 #include "east_asian/ziwei/sibi_keisan.h"
@@ -91,7 +92,7 @@ TEST(SubjectRead, PresentSubjectTakesTheHourOfTheHomePlace)
 
 TEST(SubjectRead, ABadSexIsReportedAndTheRestOfTheFirstLineKept)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "sibi_subject_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("sibi_subject_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / "NatDTemp.tmp").string();
     struct TCase { const char* Name; const char* Sex; int32_t Want; int32_t Dsex; };

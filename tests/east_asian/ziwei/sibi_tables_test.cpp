@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/TEV64vmqxcommA1.h"
 #include "east_asian/month_table_range.h"
@@ -154,7 +155,7 @@ TEST(SolarTermTableRead, InstallationTableHoldsPublishedTerms)
 
 TEST(TableFiles, MissingOrShortFilesThrowAndLeaveTheTable)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "sibi_tables_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("sibi_tables_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto table = std::make_unique<TMonthTable>();
     table->fill(7);
@@ -203,7 +204,7 @@ TEST(TableFiles, MissingOrShortFilesThrowAndLeaveTheTable)
 // UTF-16 as a value that is no number.
 TEST(TableFiles, DamagedTablesAreRefusedWithTheirCause)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "sibi_damaged_tables_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("sibi_damaged_tables_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     auto months = std::make_unique<TMonthTable>();
     auto terms = std::make_unique<TSolarTermTable>();
@@ -241,7 +242,7 @@ TEST(TableFiles, DamagedTablesAreRefusedWithTheirCause)
 
 TEST(ColourFile, DefaultsWhenMissingAndRoundTrip)
 {
-    const auto dir = std::filesystem::temp_directory_path() / "sibi_colour_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("sibi_colour_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / ColourFileName).string();
     const TSibiColours none = ColourFileRead(path);
@@ -265,7 +266,7 @@ TEST(ColourFile, DefaultsWhenMissingAndRoundTrip)
 TEST(ColourFile, TakesWhatItsWriterWritesAndRefusesDamageWhole)
 {
     using EastAsian::TOwnFileFault;
-    const auto dir = std::filesystem::temp_directory_path() / "sibi_colour_take_test";
+    const auto dir = std::filesystem::temp_directory_path() / ("sibi_colour_take_test_" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir);
     const std::string path = (dir / ColourFileName).string();
     for (const TSibiColours& w : {TSibiColours{}, TSibiColours{0, 0}, TSibiColours{0xFFFFFF, 0x123456}}) {

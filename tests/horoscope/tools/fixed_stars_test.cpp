@@ -10,6 +10,7 @@
 #include <sstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "horoscope/chart/aspects.h"
 #include "horoscope/tools/fixed_stars.h"
@@ -23,7 +24,7 @@ using namespace TEV64nptKZ507fixstar;
 
 std::string TempFile(const std::string& name)
 {
-    const fs::path dir = fs::temp_directory_path() / "fixed_stars_test";
+    const fs::path dir = fs::temp_directory_path() / ("fixed_stars_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     return (dir / name).string();
 }

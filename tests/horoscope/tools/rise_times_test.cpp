@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <unistd.h>
 
 #include "core/timescale.h"
 #include "horoscope/chart/drawing_geometry.h"
@@ -154,7 +155,7 @@ TEST(FindRising, NoRisingWithinADayGivesNoMoment)
 TEST(FindRising, ReadFailuresGiveNoMoment)
 {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "rise_times_test";
+    const fs::path dir = fs::temp_directory_path() / ("rise_times_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string damaged = (dir / "short.dat").string();
     {

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <string>
 #include <vector>
+#include <unistd.h>
 
 #include "core/text_file_check.h"
 #include "horoscope/tools/timetable_lines.h"
@@ -150,7 +151,7 @@ namespace fs = std::filesystem;
 /// Writes bytes to a file of this test's own; returns its path.
 std::string WriteFile(const std::string& name, const std::string& bytes)
 {
-    const fs::path dir = fs::temp_directory_path() / "timetable_lines_test";
+    const fs::path dir = fs::temp_directory_path() / ("timetable_lines_test_" + std::to_string(::getpid()));
     fs::create_directories(dir);
     const std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;

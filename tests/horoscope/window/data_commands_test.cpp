@@ -17,6 +17,7 @@
 #include "horoscope/chart/data_changes.h"
 #include "horoscope/chart/window_routines.h"
 #include "horoscope/window/form001.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/paths.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
@@ -232,6 +233,58 @@ TEST_F(DataCommands, TransitPersonAndKeptHandOverFile)
     std::string line;
     std::getline(in, line);
     EXPECT_EQ(line, "kept by another program");
+}
+
+// The hand-over file kept by another program goes back as every save does: a folder under its
+// name stays, a link to a full disk stays a link, the kept copy stays too, and that it could not
+// be put back is told with the path and the cause. The link had been deleted and replaced, the
+// folder left without a word.
+TEST_F(DataCommands, AKeptHandOverFileThatCannotGoBackIsTold)
+{
+    const std::string path = Dir + "NatDTemp.tmp";
+    const std::string kept = Dir + "NatDTemp.tm";
+    struct Row {
+        const char* Name;
+        rtl::TUnwritable Cause;
+        std::function<void()> Put;
+    };
+    const Row rows[] = {
+        {"folder in its place", rtl::TUnwritable::Folder,
+         [&] {
+             fs::remove(path);
+             fs::create_directories(path + "/inside");
+         }},
+        {"link to a full disk", rtl::TUnwritable::DiskFull,
+         [&] {
+             fs::remove(path);
+             fs::create_symlink("/dev/full", path);
+         }},
+    };
+    // what stands at the hand-over file's name
+    const auto Seen = [&] {
+        if (fs::is_symlink(path)) return "<link to " + fs::read_symlink(path).string() + ">";
+        return fs::is_directory(path) ? std::string("<folder>") : ReadBytesOf(path);
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        std::ofstream(kept, std::ios::binary | std::ios::trunc) << "kept by another program\r\n";
+        Dialogs->Requests.clear();
+        std::string before;
+        ChooseFromSample("N302", {2}, [&] {
+            r.Put();
+            before = Seen();
+        });
+        EXPECT_EQ(ChartV[0].TData.Dnam, "鈴木みどり") << "the transit person is taken all the same";
+        EXPECT_EQ(Seen(), before);
+        EXPECT_EQ(ReadBytesOf(kept), "kept by another program\r\n");
+        std::vector<std::string> told;
+        for (const auto& q : Dialogs->Requests)
+            if (q.Kind == vcl::dkMessage && q.Text.find(path) != std::string::npos) told.push_back(q.Text);
+        ASSERT_EQ(told.size(), 1u);
+        EXPECT_NE(told[0].find(rtl::UnwritableCause(r.Cause)), std::string::npos) << told[0];
+        EXPECT_NE(told[0].find(rtl::UnwritableAdvice(r.Cause)), std::string::npos) << told[0];
+        fs::remove_all(path);
+    }
 }
 
 TEST_F(DataCommands, TypedDatesAndTheAllTransitsBoxSkipsProtectedTabs)

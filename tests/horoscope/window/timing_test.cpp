@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "horoscope/tools/sun_moon_timing.h"
 #include "horoscope/tools/windows/form510.h"
 #include "horoscope/window/form001.h"
+#include "platform/rtl/io_messages.h"
 #include "tests/horoscope/window/chart_window_fixture.h"
 #include "tests/vcl/harness.h"
 
@@ -442,6 +444,57 @@ TEST_F(Timing, ExportReplacesAnEarlierPicture)
     const QImage img(QString::fromStdString(path), "JPG");
     EXPECT_FALSE(img.isNull());
     EXPECT_EQ(img.width(), ChartPaneImage[1]->Picture->Bitmap->Width());
+}
+
+// A picture that cannot be written is told with its path, the cause in the words of every failed
+// save of the suite, and the file as it was stays: a folder under its name, a link to a full disk
+// (the picture goes through the writer every save uses, whose read-only case
+// writer_table_tests runs without root's rights). The picture had
+// gone under a name of its own and was renamed over the old one, which took a link's place
+// without a word, and told a folder in English.
+TEST_F(Timing, AFailedPictureIsToldWithItsCauseAndTheOldOneKept)
+{
+    HiddenClickCount = 6;
+    const std::string name = "東京2000回帰.jpg";
+    const std::string path = Out + name;
+    struct Row {
+        const char* Name;
+        rtl::TUnwritable Cause;
+        std::function<void()> Put;
+        std::function<std::string()> Seen;  // what stands at the path
+    };
+    const auto bytes = [&] {
+        std::ifstream in(path, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const Row rows[] = {
+        {"folder in its place", rtl::TUnwritable::Folder, [&] { fs::create_directories(path + "/inside"); },
+         [&] { return fs::is_directory(path) ? std::string("<folder>") : bytes(); }},
+        {"link to a full disk", rtl::TUnwritable::DiskFull, [&] { fs::create_symlink("/dev/full", path); },
+         [&] { return fs::is_symlink(path) ? "<link to " + fs::read_symlink(path).string() + ">" : bytes(); }},
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        Dialogs->Requests.clear();
+        fs::remove_all(Out);
+        fs::create_directories(Out);
+        r.Put();
+        const std::string before = r.Seen();
+        Open([&](TForm510* f) {
+            f->Edit1->Text = "2000";
+            f->Edit2->Text = "2000";
+            vcltest::Click(f->Button1);
+            EXPECT_TRUE(f->Exported().empty());
+            vcltest::PressKey(f, vcl::VK_ESCAPE);
+        });
+        const std::vector<std::string> m = Messages();
+        ASSERT_EQ(m.size(), 1u);
+        EXPECT_NE(m[0].find(path), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find(rtl::UnwritableCause(r.Cause)), std::string::npos) << m[0];
+        EXPECT_NE(m[0].find("2000"), std::string::npos) << "names the year: " << m[0];
+        EXPECT_EQ(r.Seen(), before) << "the file as it was is not kept";
+        EXPECT_EQ(FilesIn(Out), std::vector<std::string>{name}) << "nothing of the failed picture is left beside it";
+    }
 }
 
 TEST_F(Timing, AHostilePersonNameStaysInTheOutputFolder)

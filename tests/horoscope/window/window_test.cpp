@@ -974,6 +974,24 @@ TEST_F(ChartWindow, AspectTableButtonWritesTheFileOrSaysWhy)
     EXPECT_NE(Messages()[0].find("missing/folder"), std::string::npos);
 }
 
+// A tab whose chart the ephemeris does not give refuses the aspect table: that is told as its
+// own cause, and the file is not written. It had been told as a failed write of the file, with
+// a cause of the disk.
+TEST_F(ChartWindow, AspectTableOfATabWithoutAChartSaysSoAndWritesNothing)
+{
+    StoreStartupTabs({"山田花子", "鈴木一郎"});
+    Start();
+    const std::string path = AspectDataFileName();
+    ChartV[0].NData1[0].Dymd = -5000101;
+    Form->Button2->Click();
+    EXPECT_FALSE(fs::exists(path)) << path;
+    ASSERT_FALSE(Messages().empty());
+    for (const std::string& m : Messages())
+        EXPECT_EQ(m.find("ファイルを書き込めません"), std::string::npos) << "no write failed: " << m;
+    EXPECT_NE(Messages().back().find(path), std::string::npos) << Messages().back();
+    EXPECT_NE(Messages().back().find("計算できないタブ"), std::string::npos) << Messages().back();
+}
+
 // ---- The program file ----
 
 // With one parameter the program starts up in its folder and ends by itself.

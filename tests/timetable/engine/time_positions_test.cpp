@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdio>
 #include <vector>
+#include <unistd.h>
 
 #include "core/angles.h"
 #include "core/ephemeris.h"
@@ -341,7 +342,7 @@ TEST(TimeAspCharts, AFailedReadOutsideTheFileNamesItsDates)
     EXPECT_EQ(c.OutsideText, "");
     // Zeros over the blocks of the moment in a copy of the file: the file is named as damaged,
     // for the whole chart and for the single point (had said nothing).
-    const std::string damaged = ::testing::TempDir() + "timetable_middle.dat";
+    const std::string damaged = ::testing::TempDir() + std::to_string(::getpid()) + "_timetable_middle.dat";
     testsupport::WriteEphemerisZeroedAround(file, damaged, testsupport::EphemerisDayNumber(2000, 1, 1));
     c.Settings.Ephemeris = damaged;
     const int64_t t = TEV64vmqxcommA1::YYMMDDHHMSSCtoEphmerisTime(2000, 1, 1, 12, 0, 0, 0, 0);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <unistd.h>
 
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/numbers.h"
@@ -16,7 +17,7 @@ namespace {
 
 std::string TempFolder(const std::string& name)
 {
-    const auto dir = std::filesystem::temp_directory_path() / ("timeasp_input_" + name);
+    const auto dir = std::filesystem::temp_directory_path() / ("timeasp_input_" + std::to_string(::getpid()) + "_" + name);
     std::filesystem::remove_all(dir);
     std::filesystem::create_directories(dir);
     return dir.string() + "/";
