@@ -161,8 +161,7 @@ void TForm1::FormCreate(vcl::TObject*)
     // A damaged menu file is told once a run (this start-up runs again after the settings
     // dialog); it stays as it is until the menu is written again, which moves it aside first.
     const TMenuFileRead menu = MenuRead(MenuFilePath(), MenuSlots);
-    const bool damaged = menu.Fault == TMenuFileFault::NoText || menu.Fault == TMenuFileFault::CutShort ||
-                         menu.Fault == TMenuFileFault::BadLine || menu.Fault == TMenuFileFault::Unreadable;
+    const bool damaged = IsRefused(menu);
     if (damaged && !MenuFileDamaged)
         vcl::ShowMessage(MenuFileFaultText(menu, StaticText3->Caption()));
     MenuFileDamaged = damaged;

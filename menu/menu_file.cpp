@@ -33,12 +33,12 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
         read.Cause = TEV64vmqxcommA1::TextDamageCause(bytes);
         return read;
     }
-    // A line that no program name or caption can be makes the whole file no menu: a name with a
-    // CR left in it (a file saved with CR CR LF) is no program, and every slot would show the
-    // icon of a missing one.
     if (judged) {
+        // A line that no program name or caption can be makes the whole file no menu: a name with
+        // a CR left in it (a file saved with CR CR LF) is no program, and every slot would show
+        // the icon of a missing one.
         const std::vector<std::string_view> fileLines = TEV64vmqxcommA1::TextLines(bytes);
-        for (size_t number = 1; number <= 2 * Slots.size() && number <= fileLines.size(); ++number) {
+        for (size_t number = 1; number <= MenuFileLines && number <= fileLines.size(); ++number) {
             const std::string_view line = fileLines[number - 1];
             if (TEV64vmqxcommA1::IsBadShortLine(line)) {
                 read.Fault = TMenuFileFault::BadLine;
@@ -49,26 +49,29 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
                 return read;
             }
         }
+        // The values are taken by their place: a line repeated or lost would put every later
+        // caption on another program, which no single line shows, so a file of another number of
+        // lines is refused whole. A hand-made file may end without a line end; a file of fewer
+        // lines that does was cut off.
+        if (fileLines.size() < MenuFileLines && bytes.back() != '\n') {
+            read.Fault = TMenuFileFault::CutShort;
+            return read;
+        }
+        if (fileLines.size() != MenuFileLines) {
+            read.Fault = TMenuFileFault::WrongCount;
+            read.Cause = TEV64vmqxcommA1::CountCause(fileLines.size(), MenuFileLines, TEV64vmqxcommA1::TCounted::Lines);
+            return read;
+        }
     }
     std::vector<std::string> lines;
     rtl::TTextFile f(FileName, rtl::TIoMode::Checked);
     f.Reset();
-    while (lines.size() < 2 * Slots.size() && !f.Eof())
+    while (lines.size() < MenuFileLines && !f.Eof())
         lines.push_back(f.ReadLn());
-    const bool beyond = !f.Eof();  // lines after the 64th, which nothing reads
     f.CloseFile();
-
-    // A hand-made file may end without a line end, and with a program line whose caption was
-    // left out; both at once end it in a name cut off.
-    size_t taken = lines.size();
-    if (judged && !beyond && bytes.back() != '\n' && lines.size() % 2 == 1) {
-        read.Fault = TMenuFileFault::CutShort;
-        --taken;
-    }
-    for (size_t i = 0; 2 * i < taken; ++i) {
-        Slots[i].fname = lines[2 * i];
-        Slots[i].titol = 2 * i + 1 < taken ? lines[2 * i + 1] : std::string();  // at the end: the empty caption
-    }
+    lines.resize(MenuFileLines);
+    for (size_t i = 0; i < Slots.size(); ++i)
+        Slots[i] = {lines[2 * i + 1], lines[2 * i]};
     return read;
 }
 
@@ -106,6 +109,7 @@ std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& edit
         return {};
     case TMenuFileFault::NoText:
     case TMenuFileFault::BadLine:
+    case TMenuFileFault::WrongCount:
         return file + " を読めません（" +
                (read.Cause.empty() ? std::string("空のファイルか、壊れているか、文字コードの違うファイルです") : read.Cause) +
                "）。プログラムのボタンは空のままです。" + again;
@@ -113,7 +117,7 @@ std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& edit
         return file + TEV64vmqxcommA1::CannotOpenText(read.Path) + "プログラムのボタンは空のままです。" +
                TEV64vmqxcommA1::CannotOpenAdvice(read.Path);
     case TMenuFileFault::CutShort:
-        return file + " は途中で切れています。切れる前までのボタンを表示します。" + again;
+        return file + " は途中で切れています。プログラムのボタンは空のままです。" + again;
     }
     return {};
 }

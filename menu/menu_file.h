@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -19,36 +20,45 @@ using TMenuSlots = std::array<PTNS, SlotCount>;
 /// The menu file's name; the program keeps it in its own folder.
 inline constexpr const char* MenuFileName = "VmqxTEV64MENU.dat";
 
+/// The lines of the menu file: a program line and a caption line for each slot, as MenuWrite
+/// writes them.
+inline constexpr size_t MenuFileLines = 2 * SlotCount;
+
 /// What stood in the way of the menu file at a read. The file may be made by hand (the
-/// installation's is), so a last line without its line end is no damage by itself: a cut is told
-/// by the value it leaves unfinished.
+/// installation's is), so a last line without its line end is no damage by itself. Its values
+/// are taken by their place, so a file of other than MenuFileLines lines is refused whole: a line
+/// repeated or lost would put every later caption on another program. Of a file refused for any
+/// cause nothing is taken.
 enum class TMenuFileFault : uint8_t {
     None,      // read (a hand-made file as it stands)
     Missing,   // no file there: nothing was read
     NoText,    // empty, or bytes of no text of the code page (IsGarbledText: zeros, random bytes,
-               // another encoding): nothing was read
-    CutShort,  // its last line (at most the 64th) is a program line without its line end and
-               // without the caption line after it: a name cut off; the pairs before it were read
+               // another encoding)
+    CutShort,  // fewer than MenuFileLines lines, the last without its line end: cut off
     BadLine,   // one of its first 64 lines is no program name or caption (IsBadShortLine: a CR
-               // left of a file saved with CR CR LF, a control character, longer than any name):
-               // nothing was read
-    Unreadable,  // there but not to be read (a folder under its name, no read permission): nothing
-                 // was read
+               // left of a file saved with CR CR LF, a control character, longer than any name)
+    WrongCount,  // whole lines, but more or fewer than MenuFileLines (Cause: both counts)
+    Unreadable,  // there but not to be read (a folder under its name, no read permission)
 };
 
 /// A read of the menu file: what was wrong, and where.
 struct TMenuFileRead {
     TMenuFileFault Fault = TMenuFileFault::None;
     std::string Path;  // the file as installed (letter case resolved, the current folder before it)
-    std::string Cause; // NoText: what is wrong with its bytes (TextDamageCause); BadLine: which line
+    std::string Cause; // NoText: what is wrong with its bytes (TextDamageCause); BadLine: which line;
+                       // WrongCount: the counts (core's CountCause)
 };
 
+/// Whether the read refused a file that is there (every fault but None and Missing).
+[[nodiscard]] inline bool IsRefused(const TMenuFileRead& read)
+{
+    return read.Fault != TMenuFileFault::None && read.Fault != TMenuFileFault::Missing;
+}
+
 /// Fills slots from a menu file (text, one value a line: slot i's fname on line 2i+1 and its
-/// titol on line 2i+2), pair by pair up to the end of the file, at most 32 pairs. A last line
-/// without its partner gives that slot an empty caption; slots after the last pair read keep what
-/// they held; lines after the 64th are ignored. Nothing happens when the file does not exist, and
-/// nothing is taken from a file of no text; of a file cut short (CutShort) the slot of the cut
-/// name is left as it was. Raises rtl::EInOutError when a read fails.
+/// titol on line 2i+2, MenuFileLines lines). Nothing happens when the file does not exist, and
+/// nothing is taken from a file the read refuses (IsRefused): the slots keep what they held.
+/// Raises rtl::EInOutError when a read fails.
 TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots);
 
 /// Writes all 32 slots to the menu file anew: always 64 lines, an empty slot as two empty lines.
@@ -61,7 +71,7 @@ void MenuWrite(const std::string& FileName, const TMenuSlots& Slots);
 /// @return false when nothing was written for that reason
 bool MenuWriteKeepingDamaged(const std::string& FileName, const TMenuSlots& Slots, bool& damaged);
 
-/// The message for a damaged menu file (NoText, CutShort, BadLine): its path, what is wrong, what the menu
+/// The message for a refused menu file (IsRefused): its path, what is wrong, what the menu
 /// shows and what to do, with editModeLabel the caption of the edit-mode check box. Empty for
 /// None and Missing (a first start shows empty slots without a word).
 [[nodiscard]] std::string MenuFileFaultText(const TMenuFileRead& read, const std::string& editModeLabel);

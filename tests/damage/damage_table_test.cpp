@@ -446,6 +446,7 @@ const std::set<std::string> ReadByPosition{
     "CompatibilitySlotNames", "SmallHandOver", "TimeTablePlace", "SabianTexts", "FixedStars", "HintPlanets",
     "HintPointInHouse", "HintHouses", "HintAspects", "SettingsZoneRegions",
     "HoroscopeStartupTabs", "HoroscopeTabSetLoad", "BirthDataLastChoice",
+    "MenuList",
 };
 
 bool IsReadByPosition(const TRow& row) { return ReadByPosition.count(row.Name) > 0; }

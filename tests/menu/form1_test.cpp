@@ -223,7 +223,7 @@ TEST_F(MenuWindow, DamagedBaseSettingsAreNamed)
 }
 
 // The installed menu file damaged in every way: one message names it and says what to do, the
-// menu shows no button of what could not be read (the buttons before a cut stay), the file keeps
+// menu shows no button of it, the file keeps
 // its bytes until the menu is written again, and then they are moved aside first.
 TEST_F(MenuWindow, DamagedMenuFileIsNamedAndKeptUntilTheMenuIsWrittenAgain)
 {
@@ -239,6 +239,10 @@ TEST_F(MenuWindow, DamagedMenuFileIsNamedAndKeptUntilTheMenuIsWrittenAgain)
     }
     std::vector<testsupport::TTextDamage> damages = testsupport::TextDamages(intact);
     damages.push_back({"cut to 10 bytes", intact.substr(0, 10)});
+    // a line repeated or lost would put every later caption on another program
+    damages.push_back({"the first line repeated", intact.substr(0, intact.find('\n') + 1) + intact});
+    damages.push_back({"the second line lost", intact.substr(0, intact.find('\n') + 1) +
+                                                   intact.substr(intact.find('\n', intact.find('\n') + 1) + 1)});
     const std::string file = Install + MenuFileName;
     for (const auto& d : damages) {
         SCOPED_TRACE(d.Name);
@@ -263,7 +267,7 @@ TEST_F(MenuWindow, DamagedMenuFileIsNamedAndKeptUntilTheMenuIsWrittenAgain)
             EXPECT_EQ(f->Button[i]->Caption(), whole[i].titol);
             ++shown;
         }
-        EXPECT_EQ(shown, std::string(d.Name) == "cut short" ? 5u : 0u) << "the buttons before the cut";
+        EXPECT_EQ(shown, 0u) << "the buttons stay empty";
         EXPECT_EQ(FileBytes(file), d.Bytes);
 
         // the start-up runs again after the settings dialog: told once a run

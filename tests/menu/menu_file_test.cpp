@@ -17,6 +17,7 @@ using TEV64vmqxvmq::MenuWriteKeepingDamaged;
 using TEV64vmqxvmq::TMenuFileFault;
 using TEV64vmqxvmq::MenuWrite;
 using TEV64vmqxvmq::PTNS;
+using TEV64vmqxvmq::TMenuFileRead;
 using TEV64vmqxvmq::TMenuSlots;
 
 std::string CrLfLines(const std::vector<std::string>& lines)
@@ -33,38 +34,54 @@ TMenuSlots Prefilled()
     return s;
 }
 
-TEST(MenuRead, TakesPairsUpToTheEndOfTheFile)
+// The values are taken by their place, 64 lines as the menu writes them. A file of more or fewer
+// lines had been read pair by pair: a line repeated or lost put every later caption on another
+// program. It is refused whole and named with both counts; no slot takes anything of it.
+TEST(MenuRead, AFileOfOtherThanSixtyFourLinesIsRefusedWhole)
 {
-    struct TCase {
+    std::vector<std::string> intact;
+    for (int i = 0; i < 64; ++i) intact.push_back(i % 2 == 0 ? "prog" + std::to_string(i / 2) : "名前" + std::to_string(i / 2));
+    std::vector<std::string> repeated = intact;
+    repeated.insert(repeated.begin(), intact[0]);
+    std::vector<std::string> lost = intact;
+    lost.erase(lost.begin() + 1);
+    std::vector<std::string> seventy = intact;
+    seventy.resize(70, "x");
+    const struct {
         const char* Name;
         std::vector<std::string> Lines;
-        std::vector<PTNS> Want;  // the first slots; the rest keep what they held
-    };
-    std::vector<std::string> seventy;
-    for (int i = 0; i < 70; ++i) seventy.push_back("L" + std::to_string(i + 1));
-    const TCase cases[] = {
-        {"short file", {"tev64horo", "horo", "/usr/bin/a b", "A B"}, {{"horo", "tev64horo"}, {"A B", "/usr/bin/a b"}}},
-        {"orphan caption line: its slot gets an empty caption", {"x", "X", "/opt/y"}, {{"X", "x"}, {"", "/opt/y"}}},
-        {"empty slots are two empty lines", {"", "", "z", "Z"}, {{"", ""}, {"Z", "z"}}},
+        size_t Found;
+    } cases[] = {
+        {"the first line repeated", repeated, 65},
+        {"the second line lost", lost, 63},
+        {"a short file", {"tev64horo", "horo", "/usr/bin/a b", "A B"}, 4},
+        {"a program line without its caption line", {"x", "X", "/opt/y"}, 3},
+        {"six lines after the 64th", seventy, 70},
+        {"no line at all but empty ones past the 64th", std::vector<std::string>(65), 65},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TTempDir dir;
-        dir.WriteBytes("menu.dat", CrLfLines(c.Lines));
+        const std::string path = dir.WriteBytes("menu.dat", rtl::ToAnsi(CrLfLines(c.Lines)));
         TMenuSlots slots = Prefilled();
-        MenuRead(dir.Path + "menu.dat", slots);
-        for (size_t i = 0; i < slots.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(slots[i], i < c.Want.size() ? c.Want[i] : Prefilled()[i]);
-        }
+        const TMenuFileRead read = MenuRead(path, slots);
+        EXPECT_EQ(read.Fault, TMenuFileFault::WrongCount);
+        EXPECT_EQ(slots, Prefilled()) << "nothing of the file is taken";
+        const std::string text = MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定");
+        EXPECT_TRUE(text.starts_with("メニューファイル " + path + " を読めません（")) << text;
+        EXPECT_NE(text.find("64 行のはずが " + std::to_string(c.Found) + " 行"), std::string::npos) << text;
+        EXPECT_NE(text.find("プログラムのボタンは空のままです。"), std::string::npos) << text;
+        EXPECT_NE(text.find(path + ".unreadable"), std::string::npos) << text;
+        EXPECT_EQ(dir.ReadBytes("menu.dat"), rtl::ToAnsi(CrLfLines(c.Lines))) << "a read changes nothing";
     }
-    // 70 lines: 32 pairs are taken and the six lines after the 64th are ignored
+    // 64 lines: every slot takes its pair, an empty pair an empty slot
+    intact[10] = intact[11] = "";
     TTempDir dir;
-    dir.WriteBytes("menu.dat", CrLfLines(seventy));
     TMenuSlots slots = Prefilled();
-    MenuRead(dir.Path + "menu.dat", slots);
-    EXPECT_EQ(slots[0], (PTNS{"L2", "L1"}));
-    EXPECT_EQ(slots[31], (PTNS{"L64", "L63"}));
+    EXPECT_EQ(MenuRead(dir.WriteBytes("menu.dat", rtl::ToAnsi(CrLfLines(intact))), slots).Fault, TMenuFileFault::None);
+    EXPECT_EQ(slots[0], (PTNS{"名前0", "prog0"}));
+    EXPECT_EQ(slots[5], PTNS{});
+    EXPECT_EQ(slots[31], (PTNS{"名前31", "prog31"}));
 }
 
 TEST(MenuRead, LeavesSlotsAloneWithoutAFile)
@@ -102,10 +119,9 @@ std::string HandMadeMenu()
     return rtl::ToAnsi(CrLfLines(lines));
 }
 
-// The ways a menu file can be damaged, and what a read takes of each. The file may be made by
-// hand, so a missing last line end alone is no damage; a program name left without its line end
-// and its caption is a name cut off.
-TEST(MenuRead, DamagedFilesGiveNothingOrThePairsBeforeTheCut)
+// The ways a menu file can be damaged: nothing of any is taken. The file may be made by hand, so
+// a missing last line end alone is no damage; a file of fewer lines without it was cut off.
+TEST(MenuRead, DamagedFilesGiveNothing)
 {
     const std::string intact = HandMadeMenu();
     const size_t calc = intact.find("/opt/tools/calc");
@@ -114,29 +130,19 @@ TEST(MenuRead, DamagedFilesGiveNothingOrThePairsBeforeTheCut)
         const char* Name;
         std::string Bytes;
         TMenuFileFault Fault;
-        size_t Pairs;  // pairs of the intact file taken; the other slots keep what they held
     };
     std::vector<TCase> cases;
     for (auto& d : testsupport::TextDamages(intact))
-        if (std::string(d.Name) != "cut short") cases.push_back({d.Name, d.Bytes, TMenuFileFault::NoText, 0});
-    std::vector<std::string> seventy(70, "");
-    const std::string past64 = CrLfLines(seventy);
+        cases.push_back({d.Name, d.Bytes, std::string(d.Name) == "cut short" ? TMenuFileFault::CutShort : TMenuFileFault::NoText});
     cases.insert(cases.end(), {
-        {"cut to 10 bytes", intact.substr(0, 10), TMenuFileFault::CutShort, 0},
-        {"cut inside the fourth name", intact.substr(0, calc + 6), TMenuFileFault::CutShort, 3},
-        {"cut between the CR and the LF of the fourth name", intact.substr(0, calc + 16), TMenuFileFault::CutShort, 3},
-        {"cut inside a double-byte character", intact.substr(0, jikihyo + 3), TMenuFileFault::NoText, 0},
-        // a hand-made file may end so: the caption is taken as it stands
-        {"no line end after the last caption", intact.substr(0, intact.find("\r\n", calc + 17)),
-         TMenuFileFault::None, 4},
-        {"cut after a whole line", intact.substr(0, calc), TMenuFileFault::None, 3},
-        {"intact", intact, TMenuFileFault::None, 32},
+        {"cut to 10 bytes", intact.substr(0, 10), TMenuFileFault::CutShort},
+        {"cut inside the fourth name", intact.substr(0, calc + 6), TMenuFileFault::CutShort},
+        {"cut between the CR and the LF of the fourth name", intact.substr(0, calc + 16), TMenuFileFault::CutShort},
+        {"cut after the fourth caption", intact.substr(0, intact.find("\r\n", calc + 17)), TMenuFileFault::CutShort},
+        {"cut inside a double-byte character", intact.substr(0, jikihyo + 3), TMenuFileFault::NoText},
+        {"cut after a whole line", intact.substr(0, calc), TMenuFileFault::WrongCount},
+        {"a line and a cut after the 64th", intact + "x\r\nzz", TMenuFileFault::WrongCount},
     });
-    TMenuSlots whole = Prefilled();
-    {
-        TTempDir dir;
-        ASSERT_EQ(MenuRead(dir.WriteBytes("menu.dat", intact), whole).Fault, TMenuFileFault::None);
-    }
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
         TTempDir dir;
@@ -145,17 +151,26 @@ TEST(MenuRead, DamagedFilesGiveNothingOrThePairsBeforeTheCut)
         const auto read = MenuRead(path, slots);
         EXPECT_EQ(read.Fault, c.Fault);
         EXPECT_EQ(read.Path, path);
-        for (size_t i = 0; i < slots.size(); ++i) {
-            SCOPED_TRACE(i);
-            EXPECT_EQ(slots[i], i < c.Pairs ? whole[i] : Prefilled()[i]);
-        }
+        EXPECT_EQ(slots, Prefilled()) << "nothing of the file is taken";
         EXPECT_EQ(dir.ReadBytes("menu.dat"), c.Bytes) << "a read changes nothing";
+        if (c.Fault == TMenuFileFault::CutShort) {
+            const std::string text = MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定");
+            EXPECT_TRUE(text.starts_with("メニューファイル " + path + " は途中で切れています。プログラムのボタンは空のままです。"))
+                << text;
+        }
     }
-    // Lines after the 64th are not read: a cut there touches nothing.
     TTempDir dir;
+    TMenuSlots whole = Prefilled();
+    ASSERT_EQ(MenuRead(dir.WriteBytes("menu.dat", intact), whole).Fault, TMenuFileFault::None);
+    EXPECT_EQ(whole[3], (PTNS{"電卓", "/opt/tools/calc"}));
+    // A hand-made file may end without its last line end: the 64th line is taken as it stands.
+    std::vector<std::string> lines(64, "");
+    lines[63] = "最後";
+    std::string open = rtl::ToAnsi(CrLfLines(lines));
+    open.resize(open.size() - 2);
     TMenuSlots slots = Prefilled();
-    EXPECT_EQ(MenuRead(dir.WriteBytes("menu.dat", intact + "x\r\ny\r\nzz"), slots).Fault, TMenuFileFault::None);
-    EXPECT_EQ(slots, whole);
+    EXPECT_EQ(MenuRead(dir.WriteBytes("open.dat", open), slots).Fault, TMenuFileFault::None);
+    EXPECT_EQ(slots[31], (PTNS{"最後", ""}));
 }
 
 // A menu file whose lines cannot be program names or captions is refused whole and named with its
@@ -203,7 +218,7 @@ TEST(MenuFileFaultText, NamesTheFileAndWhatToDo)
     EXPECT_EQ(MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定"), "");
     read.Fault = TMenuFileFault::Missing;
     EXPECT_EQ(MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定"), "") << "a first start has no menu file";
-    for (const TMenuFileFault f : {TMenuFileFault::NoText, TMenuFileFault::CutShort}) {
+    for (const TMenuFileFault f : {TMenuFileFault::NoText, TMenuFileFault::CutShort, TMenuFileFault::WrongCount}) {
         read.Fault = f;
         const std::string text = MenuFileFaultText(read, "ﾌﾟﾛｸﾞﾗﾑ設定");
         EXPECT_TRUE(text.starts_with("メニューファイル /inst/VmqxTEV64MENU.dat ")) << text;
