@@ -1,5 +1,6 @@
 #include "dialogs/birthdata/geometry.h"
 
+#include <set>
 #include <vector>
 
 #include "platform/rtl/errors.h"
@@ -28,15 +29,15 @@ bool GeometryFileRead(const std::string& path, TWindowGeometry& g)
     return true;
 }
 
-bool GeometryFileWrite(const std::string& path, const TWindowGeometry& g)
+bool GeometryFileWrite(const std::string& path, const TWindowGeometry& g, rtl::TUnwritable* why)
 {
     std::string bytes;
     for (const int32_t v : g)
         bytes += rtl::IntToStr(v) + "\r\n";
-    return rtl::WriteFileAtomic(path, bytes) == 0;
+    return rtl::WriteFileAtomic(path, bytes, why) == 0;
 }
 
-bool GeometryFileClose(const std::string& path, const TWindowGeometry& current)
+bool GeometryFileClose(const std::string& path, const TWindowGeometry& current, rtl::TUnwritable* why)
 {
     TWindowGeometry out = current;
     if (current[6] != 0) {
@@ -45,7 +46,22 @@ bool GeometryFileClose(const std::string& path, const TWindowGeometry& current)
             out = kept;
         out[6] = current[6];
     }
-    return GeometryFileWrite(path, out);
+    return GeometryFileWrite(path, out, why);
+}
+
+std::string GeometryFileCloseText(const std::string& path, const TWindowGeometry& current)
+{
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (GeometryFileClose(path, current, &why))
+        return {};
+    // The files whose failed write was told in this run, as the user finds them.
+    static std::set<std::string> told;
+    if (!told.insert(rtl::ShownPath(path)).second)
+        return {};
+    if (why == rtl::TUnwritable::None)
+        why = rtl::FailedWriteOf(path);
+    return "ウィンドウの位置と大きさを保存できませんでした。\n" + rtl::UnwritableDetail(path, why) +
+           "\nこのファイルに書き込めないことは、プログラムを終えるまで再び知らせません。";
 }
 
 }  // namespace TEV64vmqxcommC1

@@ -772,8 +772,10 @@ void TForm95::FormClose(vcl::TObject*, vcl::TCloseAction&)
 {
     const int state = WindowState == vcl::wsMaximized ? 2 : WindowState == vcl::wsMinimized ? 1 : 0;
     const TEV64vmqxcommC1::TWindowGeometry g{Top(), Left(), Width(), Height(), Panel2->Width(), Panel2->Height(), state};
-    (void)TEV64vmqxcommC1::GeometryFileClose(
-        NatalFolderPath(vmqxBaseSettei.SYSTEMDAT, ProgramFolder()) + TEV64vmqxcommC1::MaintenanceGeometryFileName, g);
+    if (const std::string told = TEV64vmqxcommC1::GeometryFileCloseText(
+            NatalFolderPath(vmqxBaseSettei.SYSTEMDAT, ProgramFolder()) + TEV64vmqxcommC1::MaintenanceGeometryFileName, g);
+        !told.empty())
+        vcl::MessageDlg(told, vcl::mtWarning, vcl::mbOK);
     NatalDataTempDelete();
 }
 

@@ -484,7 +484,9 @@ void TForm94::FormClose(vcl::TObject*, vcl::TCloseAction&)
 {
     const int state = WindowState == vcl::wsMaximized ? 2 : WindowState == vcl::wsMinimized ? 1 : 0;
     const TWindowGeometry g{Width(), Height(), Top(), Left(), Panel2->Width(), Panel2->Height(), state};
-    (void)GeometryFileClose(FullFolder(vmqxBaseSettei.SYSTEMDAT) + SelectionGeometryFileName, g);
+    if (const std::string told = GeometryFileCloseText(FullFolder(vmqxBaseSettei.SYSTEMDAT) + SelectionGeometryFileName, g);
+        !told.empty())
+        vcl::MessageDlg(told, vcl::mtWarning, vcl::mbOK);
     rtl::ChDir(CurrentDirP);
 }
 

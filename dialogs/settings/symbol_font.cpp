@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
 #include "platform/vcl/font_check.h"
@@ -48,31 +50,24 @@ std::string XmlText(const std::string& text)
     return out;
 }
 
-std::string FileBytes(const std::string& path)
-{
-    std::string bytes;
-    if (std::FILE* f = std::fopen(path.c_str(), "rb")) {
-        char buffer[4096];
-        size_t n = 0;
-        while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0)
-            bytes.append(buffer, n);
-        std::fclose(f);
-    }
-    return bytes;
-}
-
-/// Writes the fontconfig file unless it holds the same text already; false when that fails.
-bool WriteFontConfig(const std::vector<std::string>& faces)
-{
-    const std::string folder = UserFontConfigFolder();
-    const std::string path = folder + SymbolFontConfigFile;
-    const std::string text = SymbolFontConfig(faces);
-    if (FileBytes(path) == text)
-        return true;
-    return rtl::ForceDirectories(folder) && rtl::WriteFileAtomic(path, text) == 0;
-}
-
 }  // namespace
+
+std::string SymbolFontConfigWrite(const std::string& path, const std::vector<std::string>& faces)
+{
+    const std::string text = SymbolFontConfig(faces);
+    // (only a file is compared: a link to a device would be read without end)
+    if (std::string bytes; TEV64vmqxcommA1::ReadWholeFile(path, bytes) && bytes == text)
+        return {};
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (!rtl::ForceDirectories(rtl::ExtractFilePath(path)))
+        why = rtl::UnwritableAt(path);
+    else if (rtl::WriteFileAtomic(path, text, &why) == 0)
+        return {};
+    if (why == rtl::TUnwritable::None)
+        why = rtl::FailedWriteOf(path);
+    const std::string head = LanguageDataStr[37].empty() ? std::string(NotRegisteredText) : LanguageDataStr[37];
+    return head + "\n" + rtl::UnwritableDetail(path, why);
+}
 
 std::string UserFontFolder()
 {
@@ -151,10 +146,12 @@ TGaijiReport GaijiInstall(TValueStore& store, const std::vector<std::string>& co
     if (opened)
         store.CloseKey();
 
-    if (!WriteFontConfig(configFaces)) {
+    // The file is written at every opening where it differs: a failure is told each time, as it
+    // stands in the way of the symbols in the desktop's other programs.
+    if (const std::string told = SymbolFontConfigWrite(UserFontConfigFolder() + SymbolFontConfigFile, configFaces);
+        !told.empty()) {
         report.ConfigFailed = true;
-        if (!notRegisteredText.empty())
-            ShowMessage(notRegisteredText);
+        ShowMessage(told);
     }
     ProgramFolderCurrent();
     return report;

@@ -28,6 +28,12 @@ inline constexpr std::array<const char*, 5> SymbolFontFaces{"ＭＳ Ｐゴシッ
 /// private-use character missing from the face is drawn from the symbol font.
 [[nodiscard]] std::string SymbolFontConfig(const std::vector<std::string>& faces);
 
+/// Writes the fontconfig file at path (SymbolFontConfig of faces) unless it holds that text
+/// already, its folders made where missing. The message of a failed write: text 37 of
+/// LanguageDataStr (its fixed text when empty) and the file's path, the cause and what to do;
+/// empty when written or unchanged.
+[[nodiscard]] std::string SymbolFontConfigWrite(const std::string& path, const std::vector<std::string>& faces);
+
 /// Where the installation keeps what it registered, in place of the registry: keys are paths of
 /// sections ("eudc/932"), values strings.
 class TValueStore {
@@ -59,8 +65,8 @@ struct TGaijiReport {
 /// fontconfig file for configFaces. A font in the program folder that fails its checks
 /// (vcl::FontFileFault) is not copied. Messages: text 35 of LanguageDataStr when the font is
 /// missing in both folders; SymbolFontNotInstalledText naming the damaged font; a face name (the first two followed by a blank) and text 37 for a
-/// value that cannot be stored; text 37 when the fontconfig file cannot be written, if the
-/// text is not empty. Empty texts 35 and 37 get their fixed Japanese texts first (37 only when
+/// value that cannot be stored; the message of SymbolFontConfigWrite whenever the fontconfig file
+/// cannot be written. Empty texts 35 and 37 get their fixed Japanese texts first (37 only when
 /// the font had to be installed). Leaves the program folder current.
 TGaijiReport GaijiInstall(TValueStore& store, const std::vector<std::string>& configFaces);
 

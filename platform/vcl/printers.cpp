@@ -1,16 +1,19 @@
 #include "platform/vcl/printers.h"
 
 #include <cerrno>
+#include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
 
 #include "platform/rtl/errors.h"
 #include "platform/rtl/io_messages.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/dialogs.h"
 #include "platform/vcl/pdf_batch.h"
 #include "platform/vcl/qtglue.h"
@@ -31,6 +34,13 @@ std::string SafeFileName(const std::string& title)
 }
 
 TPdfFileBatch* activeBatch = nullptr;
+
+/// The error of a PDF file that could not be written, in the words of the platform's rule.
+rtl::EInOutError PdfNotWritten(const std::string& file, rtl::TUnwritable why)
+{
+    return rtl::EInOutError(rtl::IoCodeOf(why),
+                            "PDF ファイルを書き込めませんでした。\n" + rtl::UnwritableDetail(file, why));
+}
 }  // namespace
 
 std::string PdfFilesMessage(const std::vector<std::string>& files)
@@ -150,23 +160,33 @@ void TPrinter::BeginDoc()
             file = folder + base + ".pdf";
             for (int n = 2; QFileInfo::exists(Q(file)); ++n) file = folder + base + "(" + std::to_string(n) + ").pdf";
         }
+        // What stands in the way of the file is told before the pages are drawn.
+        if (const rtl::TUnwritable seen = rtl::UnwritableAt(file); seen != rtl::TUnwritable::None)
+            throw PdfNotWritten(file, seen);
+        // The pages take the printer's layout; the PDF is made in memory and written at EndDoc.
         printer_->setOutputFormat(QPrinter::PdfFormat);
         printer_->setResolution(PdfResolution);
-        printer_->setOutputFileName(Q(file));
+        pdfBytes_ = std::make_unique<QBuffer>();
+        pdfBytes_->open(QIODevice::WriteOnly);
+        pdf_ = std::make_unique<QPdfWriter>(pdfBytes_.get());
+        pdf_->setResolution(printer_->resolution());
+        pdf_->setPageLayout(printer_->pageLayout());
+        pdf_->setTitle(Q(Title));
         lastFile_ = file;
     } else {
         printer_->setOutputFormat(QPrinter::NativeFormat);
         printer_->setOutputFileName(QString());
     }
     painter_ = std::make_unique<QPainter>();
-    if (!painter_->begin(printer_.get())) {
+    if (!painter_->begin(pdf_ ? static_cast<QPaintDevice*>(pdf_.get()) : printer_.get())) {
         painter_.reset();
+        pdf_.reset();
+        pdfBytes_.reset();
         const std::string where = lastFile_;
         lastFile_.clear();
+        if (!where.empty()) throw PdfNotWritten(where, rtl::TUnwritable::Other);
         throw rtl::EInOutError(rtl::ioerr::DiskWriteError,
-                               where.empty() ? "印刷を始められませんでした。\nプリンタの電源と設定を確かめてください。"
-                                             : "PDF ファイルを書き込めませんでした。\n" +
-                                                   rtl::UnwritableDetail(where, rtl::UnwritableOf(EIO, where)));
+                               "印刷を始められませんでした。\nプリンタの電源と設定を確かめてください。");
     }
     Canvas->AttachPainter(painter_.get(), {0, 0, PageWidth, PageHeight});
     printing_ = true;
@@ -177,7 +197,10 @@ void TPrinter::BeginDoc()
 void TPrinter::NewPage()
 {
     if (!printing_) throw std::runtime_error("印刷が始まっていません。印刷をはじめからやり直してください。");
-    printer_->newPage();
+    if (pdf_)
+        pdf_->newPage();
+    else
+        printer_->newPage();
     ++page_;
 }
 
@@ -188,7 +211,16 @@ void TPrinter::EndDoc()
     painter_->end();
     painter_.reset();
     printing_ = false;
-    if (lastFile_.empty()) return;
+    if (!pdf_) return;
+    pdf_.reset();
+    const QByteArray bytes = pdfBytes_->data();
+    pdfBytes_.reset();
+    rtl::TUnwritable why = rtl::TUnwritable::None;
+    if (rtl::WriteFileAtomic(lastFile_, std::string_view(bytes.constData(), static_cast<size_t>(bytes.size())), &why) != 0) {
+        const std::string file = lastFile_;
+        lastFile_.clear();
+        throw PdfNotWritten(file, why == rtl::TUnwritable::None ? rtl::FailedWriteOf(file) : why);
+    }
     if (TPdfFileBatch* batch = TPdfFileBatch::Active()) {
         batch->Add(lastFile_);
     } else {
@@ -200,12 +232,15 @@ void TPrinter::Abort()
 {
     if (!printing_) return;
     Canvas->DetachPainter();
-    printer_->abort();
+    // A PDF is only written at EndDoc: nothing of it reaches the file, and a file of its name
+    // stays as it was.
+    if (!pdf_) printer_->abort();
     painter_->end();
     painter_.reset();
+    pdf_.reset();
+    pdfBytes_.reset();
     printing_ = false;
     aborted_ = true;
-    if (!lastFile_.empty()) QFile::remove(Q(lastFile_));
     lastFile_.clear();
 }
 

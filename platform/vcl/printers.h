@@ -5,6 +5,8 @@
 
 #include "platform/vcl/controls.h"
 
+class QBuffer;
+class QPdfWriter;
 class QPrinter;
 
 namespace vcl {
@@ -13,7 +15,12 @@ enum TPrinterOrientation { poPortrait, poLandscape };
 
 /// The printer: BeginDoc, draw on Canvas (device pixels), NewPage, EndDoc. When no printer is set
 /// up (or OutputFileName is given) the document goes into a PDF file: OutputFileName, else a
-/// file named after Title in PdfFolder; EndDoc then says where in a message box.
+/// file named after Title in PdfFolder; EndDoc then says where in a message box. The PDF is
+/// made whole before its file is written, through a temporary file and a rename: a failed write
+/// (a full disk, a read-only file, a folder in its place, a folder that cannot be written)
+/// leaves no part of a PDF behind, keeps a file of that name as it was, and raises
+/// rtl::EInOutError with the file, the cause and what to do. What can be seen before the pages
+/// are drawn raises at BeginDoc already.
 class TPrinter {
 public:
     TPrinter();
@@ -53,6 +60,8 @@ public:
 private:
     [[nodiscard]] bool UsePdf() const;
     std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QBuffer> pdfBytes_;  // the PDF being made, while printing into a file
+    std::unique_ptr<QPdfWriter> pdf_;
     std::unique_ptr<class QPainter> painter_;
     std::string lastFile_;
     int index_ = -1;

@@ -10,6 +10,8 @@
 // point run as the probe (probe.cpp) in an installation of their own.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+
 #include <cstdlib>
 #include <sys/stat.h>
 
@@ -23,6 +25,7 @@
 #include "dialogs/birthdata/maintenance_files.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "dialogs/settings/settings_writer.h"
+#include "dialogs/settings/symbol_font.h"
 #include "east_asian/four_pillars/colors.h"
 #include "east_asian/nine_star/reading_state.h"
 #include "east_asian/sukuyo/files.h"
@@ -34,6 +37,8 @@
 #include "menu/menu_file.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/textfile.h"
+#include "platform/vcl/pdf_batch.h"
+#include "platform/vcl/printers.h"
 #include "tests/damage/probe_runs.h"
 #include "timetable/settings/settings_file.h"
 
@@ -118,6 +123,29 @@ std::string ToldFor(const std::string& path, int32_t code)
 
 /// The folder of path, with its trailing slash (the writers that take their folder).
 std::string FolderOf(const std::string& path) { return fs::path(path).parent_path().string() + "/"; }
+
+/// A page printed into the PDF file at path, as a print without a printer does (in the child, with
+/// an application of its own for the page's fonts); the message of a failed print.
+std::string PrintedPdf(const std::string& path, int variant)
+{
+    static int argc = 1;
+    static char name[] = "writer_table";
+    static char* argv[] = {name, nullptr};
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    if (QCoreApplication::instance() == nullptr) new QApplication(argc, argv);
+    const vcl::TPdfFileBatch quiet;  // (takes the message that names the file written; never told)
+    vcl::TPrinter* p = vcl::Printer();
+    p->OutputFileName = path;
+    p->Title = "chart";
+    try {
+        p->BeginDoc();
+        p->Canvas->TextOut(100, 100, variant == 0 ? "天宮図" : "相性");
+        p->EndDoc();
+    } catch (const rtl::EInOutError& e) {
+        return e.what();
+    }
+    return {};
+}
 
 struct TUnitWriter {
     const char* Name;
@@ -210,7 +238,7 @@ const std::vector<TUnitWriter> UnitWriters{
     {"SelectionGeometry", "NatSel.pos",
      [](const std::string& path, int v) {
          TEV64vmqxcommC1::TWindowGeometry g{10 + v, 10, 600, 400, 0, 0, 0};
-         return TEV64vmqxcommC1::GeometryFileWrite(path, g) ? std::string() : ToldFor(path, 1);
+         return TEV64vmqxcommC1::GeometryFileCloseText(path, g);
      }},
     {"BirthDataHistory", "NatHist.tmp",
      [](const std::string& path, int v) {
@@ -277,6 +305,11 @@ const std::vector<TUnitWriter> UnitWriters{
          });
      },
      {"NatCmen.tmp"}},
+    {"PrintedPdf", "chart.pdf", PrintedPdf},
+    {"SymbolFontConfig", "50-vmqxeudc.conf",
+     [](const std::string& path, int v) {
+         return TEV64vmqxcommB1::SymbolFontConfigWrite(path, {v == 0 ? "ＭＳ ゴシック" : "Noto Sans CJK JP"});
+     }},
     {"Menu", "TEV64vmqx.mnu",
      [](const std::string& path, int v) {
          TEV64vmqxvmq::TMenuSlots slots{};

@@ -1,5 +1,7 @@
 #include "dialogs/birthdata_fixture.h"
 
+#include <filesystem>
+
 namespace {
 
 using namespace TEV64vmqxcommC1;
@@ -28,6 +30,38 @@ TEST_F(GeometryTest, ShortOrBrokenFileKeepsWhatWasReadBefore)
     TWindowGeometry missing{1, 2, 3, 4, 5, 6, 7};
     EXPECT_FALSE(GeometryFileRead(Dir.Path + "sys/none.ivm", missing));
     EXPECT_EQ(missing, (TWindowGeometry{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The windows write their geometry file at every close; a failed write had been dropped without
+// a word. It is told with the file, the cause and what to do the first time in a run for each
+// file, and no more for that file while the program runs; the file as it was stays.
+TEST_F(GeometryTest, AFailedWriteIsToldOnceARunForEachFile)
+{
+    const std::string selection = Path();
+    const std::string maintenance = Dir.Path + "sys/" + MaintenanceGeometryFileName;
+    std::filesystem::create_directory(selection);
+    std::filesystem::create_directory(maintenance);
+    const TWindowGeometry g{800, 500, 10, 20, 200, 300, 0};
+    for (const std::string& path : {selection, maintenance}) {
+        SCOPED_TRACE(path);
+        const std::string told = GeometryFileCloseText(path, g);
+        EXPECT_NE(told.find(path), std::string::npos) << told;
+        EXPECT_NE(told.find(std::string("ファイルを書き込めません（") + rtl::UnwritableCause(rtl::TUnwritable::Folder) + "）"),
+                  std::string::npos) << told;
+        EXPECT_NE(told.find(rtl::UnwritableAdvice(rtl::TUnwritable::Folder)), std::string::npos) << told;
+        EXPECT_EQ(GeometryFileCloseText(path, g), "") << "a second failure of the file is not told";
+        EXPECT_EQ(GeometryFileCloseText(path, {1, 2, 3, 4, 5, 6, 2}), "");
+        EXPECT_TRUE(std::filesystem::is_directory(path)) << "the folder stays";
+    }
+    // once the way is clear the file is written, without a word
+    std::filesystem::remove(selection);
+    EXPECT_EQ(GeometryFileCloseText(selection, g), "");
+    TWindowGeometry back{};
+    ASSERT_TRUE(GeometryFileRead(selection, back));
+    EXPECT_EQ(back, g);
+    // another file is told on its own, also a file of a folder that is not there
+    const std::string elsewhere = Dir.Path + "gone/" + SelectionGeometryFileName;
+    EXPECT_NE(GeometryFileCloseText(elsewhere, g).find(rtl::UnwritableCause(rtl::TUnwritable::NoFolder)), std::string::npos);
 }
 
 }  // namespace

@@ -331,6 +331,26 @@ TEST_F(SelectionDialog, AFileOfOtherBytesListsNothing)
     });
 }
 
+// The dialog writes its geometry file at every close. A folder in its place (a read-only
+// installation alike) had been passed over without a word; it is told at the first close of the
+// run, with the file and the cause, and not at every later one.
+TEST_F(SelectionDialog, AGeometryFileThatCannotBeWrittenIsToldAtTheFirstCloseOnly)
+{
+    const std::string geometry = Dir.Path + "sys/" + TEV64vmqxcommC1::SelectionGeometryFileName;
+    std::filesystem::create_directories(geometry);
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    for (int close = 0; close < 3; ++close) {
+        SCOPED_TRACE(close);
+        Choose(false, [&](TForm94& f) { f.Button3->Click(); });
+    }
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    const std::string& text = dialogs->Requests[0].Text;
+    EXPECT_TRUE(Has(text, geometry)) << text;
+    EXPECT_TRUE(Has(text, rtl::UnwritableCause(rtl::TUnwritable::Folder))) << text;
+    EXPECT_TRUE(std::filesystem::is_directory(geometry));
+}
+
 // A folder under the name of the birth-data file of the last choice: the dialog names it with its
 // path, the cause and what to do, lists no person, and leaves the folder where it is.
 TEST_F(SelectionDialog, AFolderUnderTheLastChosenFileNameIsToldAndListsNothing)

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <algorithm>
+#include <functional>
 #include <QFileInfo>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/vcl/pdf_batch.h"
 #include "platform/vcl/vcl.h"
 #include "tests/vcl/harness.h"
@@ -84,6 +90,97 @@ TEST(Printer, AbortLeavesNoFileAndAnUnwritableFolderRaises)
     EXPECT_FALSE(p->Printing());
     p->OutputFileName.clear();
     EXPECT_EQ(dialogs->Requests.size(), 0u);
+}
+
+std::string Bytes(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+/// The names in a folder.
+std::vector<std::string> Names(const std::string& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(folder)) names.push_back(e.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A PDF had been written in place: a full disk left part of a PDF behind without a word, and a
+// cancelled print deleted a PDF of that name that was there before. The PDF is written whole or
+// not at all; what stood in the way is told with the file, the cause and what to do; the file
+// of that name stays as it was.
+TEST(Printer, APdfIsWrittenWholeOrToldAndTheOldFileKept)
+{
+    namespace fs = std::filesystem;
+    TPrinter* p = Printer();
+    if (!p->Printers().empty()) GTEST_SKIP() << "a printer is set up here";
+    vcltest::TDialogScript dialogs;
+    const std::string dir = vcltest::TempDir("printer_whole");
+    const std::string file = dir + "chart.pdf";
+    const auto print = [p](const std::string& to) {
+        p->OutputFileName = to;
+        p->BeginDoc();
+        p->Canvas->TextOut(100, 100, "天宮図");
+        p->NewPage();
+        p->Canvas->Ellipse(100, 300, 1100, 1300);
+        p->EndDoc();
+    };
+
+    // cancelled: a PDF of that name that was there stays
+    std::ofstream(file, std::ios::binary) << "the PDF of yesterday";
+    p->OutputFileName = file;
+    p->BeginDoc();
+    p->Canvas->TextOut(100, 100, "x");
+    p->Abort();
+    EXPECT_EQ(Bytes(file), "the PDF of yesterday");
+
+    // written over whole, and said where
+    dialogs->ThenAnswer(mrOk);
+    print(file);
+    const std::string pdf = Bytes(file);
+    EXPECT_TRUE(pdf.starts_with("%PDF")) << pdf.substr(0, 20);
+    EXPECT_NE(pdf.find("%%EOF"), std::string::npos);
+    EXPECT_EQ(CountPages(QByteArray::fromStdString(pdf)), 2);
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_NE(dialogs->Requests[0].Text.find(file), std::string::npos);
+    EXPECT_EQ(Names(dir), std::vector<std::string>{"chart.pdf"});
+
+    const struct {
+        const char* Name;
+        std::function<void()> Put;
+        rtl::TUnwritable Cause;
+    } ways[] = {
+        {"a full disk (a link to /dev/full)", [&] { fs::remove(file); fs::create_symlink("/dev/full", file); },
+         rtl::TUnwritable::DiskFull},
+        {"a folder in its place", [&] { fs::remove(file); fs::create_directory(file); }, rtl::TUnwritable::Folder},
+        {"its folder not there", [&] { fs::remove(file); }, rtl::TUnwritable::NoFolder},
+    };
+    for (const auto& w : ways) {
+        SCOPED_TRACE(w.Name);
+        w.Put();
+        const std::string to = w.Cause == rtl::TUnwritable::NoFolder ? dir + "gone/chart.pdf" : file;
+        std::string told;
+        try {
+            print(to);
+            ADD_FAILURE() << "the print raises";
+        } catch (const rtl::EInOutError& e) {
+            told = e.what();
+        }
+        EXPECT_FALSE(p->Printing());
+        EXPECT_TRUE(told.starts_with("PDF ファイルを書き込めませんでした。\n" + to + "\n")) << told;
+        EXPECT_NE(told.find(rtl::UnwritableCause(w.Cause)), std::string::npos) << told;
+        EXPECT_NE(told.find(rtl::UnwritableAdvice(w.Cause)), std::string::npos) << told;
+        EXPECT_EQ(p->LastOutputFile(), "");
+        EXPECT_EQ(dialogs->Requests.size(), 1u) << "no word that a PDF was written";
+        if (w.Cause == rtl::TUnwritable::DiskFull) EXPECT_TRUE(fs::is_symlink(file));
+        if (w.Cause == rtl::TUnwritable::Folder) EXPECT_TRUE(fs::is_directory(file));
+        const std::vector<std::string> left = Names(dir);
+        EXPECT_LE(left.size(), 1u) << "nothing of the failed print is left beside the file";
+        fs::remove_all(file);
+    }
+    p->OutputFileName.clear();
 }
 
 TEST(Printer, ABatchNamesAllItsPdfFilesInOneMessage)

@@ -3,12 +3,14 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 
 #include <gtest/gtest.h>
 
 #include "core/missing_file_texts.h"
+#include "platform/rtl/io_messages.h"
 #include "tests/damaged_font.h"
 #include "tests/dialogs/settings/b1_fixture.h"
 
@@ -215,10 +217,58 @@ TEST_F(SymbolFontTest, XdgFoldersAndAnUnwritableConfig)
     EXPECT_EQ(Dir.ReadBytes("data/fonts/vmqxeudc.tte"), SoundFont());
     EXPECT_TRUE(r.ConfigFailed);
     ASSERT_EQ(Messages.size(), 1u);
-    EXPECT_EQ(Messages[0], "ＶＭ外字の登録が出来ませんでした。フォントの設定を確認して下さい。");
+    EXPECT_TRUE(Messages[0].starts_with("ＶＭ外字の登録が出来ませんでした。フォントの設定を確認して下さい。\n" + config +
+                                        "/fontconfig/conf.d/50-vmqxeudc.conf\n"))
+        << Messages[0];
 
     setenv("XDG_DATA_HOME", "relative/path", 1);  // not absolute: ignored
     EXPECT_EQ(B1::UserFontFolder(), Home + ".local/share/fonts/");
+}
+
+// The fontconfig file that cannot be written had been told only when the font was installed at
+// the same opening, and then without its path or cause: with the font in place the failure went
+// by without a word. Every opening that cannot write it tells it with the file, the cause and
+// what to do, and the user's entry stays as it was.
+TEST_F(SymbolFontTest, AConfigThatCannotBeWrittenIsToldAtEveryOpening)
+{
+    Dir.WriteBytes("home/.local/share/fonts/vmqxeudc.tte", "installed");
+    const std::string path = Home + ".config/fontconfig/conf.d/50-vmqxeudc.conf";
+    const struct {
+        const char* Name;
+        std::function<void()> Put;
+        rtl::TUnwritable Cause;
+    } cases[] = {
+        {"a folder in place of the file", [&] { std::filesystem::create_directories(path); }, rtl::TUnwritable::Folder},
+        {"a file in place of its folder", [&] { Dir.WriteBytes("home/.config/fontconfig/conf.d", "x"); },
+         rtl::TUnwritable::NoFolder},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::filesystem::remove_all(Home + ".config");
+        c.Put();
+        const std::string before = std::filesystem::is_directory(path) ? "<folder>" : Dir.ReadBytes("home/.config/fontconfig/conf.d");
+        for (int opening = 0; opening < 2; ++opening) {
+            Messages.clear();
+            const B1::TGaijiReport r = B1::GaijiInstall(Store, Faces);
+            EXPECT_EQ(r.Result, 0);
+            EXPECT_TRUE(r.ConfigFailed);
+            ASSERT_EQ(Messages.size(), 1u) << "told at opening " << opening;
+            EXPECT_NE(Messages[0].find(path), std::string::npos) << Messages[0];
+            EXPECT_NE(Messages[0].find(rtl::UnwritableCause(c.Cause)), std::string::npos) << Messages[0];
+            EXPECT_NE(Messages[0].find(rtl::UnwritableAdvice(c.Cause)), std::string::npos) << Messages[0];
+        }
+        EXPECT_EQ(std::filesystem::is_directory(path) ? "<folder>" : Dir.ReadBytes("home/.config/fontconfig/conf.d"), before)
+            << "what stood in the way stays";
+    }
+    // a link to a full disk: told, and the link stays
+    std::filesystem::remove_all(Home + ".config");
+    std::filesystem::create_directories(Home + ".config/fontconfig/conf.d");
+    std::filesystem::create_symlink("/dev/full", path);
+    Messages.clear();
+    (void)B1::GaijiInstall(Store, Faces);
+    ASSERT_EQ(Messages.size(), 1u);
+    EXPECT_NE(Messages[0].find(rtl::UnwritableCause(rtl::TUnwritable::DiskFull)), std::string::npos) << Messages[0];
+    EXPECT_TRUE(std::filesystem::is_symlink(path));
 }
 
 /// The first font of fc-match's fallback list for a family that is not of the family itself,
