@@ -269,6 +269,7 @@ TEST(MenuWrite, WritesSixtyFourLinesInSlotOrderAndReadsBack)
     slots[0] = {"ホロスコープ", "tev64horokz"};
     slots[5] = {"長いパス", "/home/user/" + std::string(300, 'p') + "/TEV64sibi"};
     slots[31] = {"最後", "/opt/last"};
+    slots[7] = {"貊ｿ", "/opt/utf"};  // code-page bytes E6 BB BF that also read as UTF-8
     MenuWrite(dir.Path + "VmqxTEV64MENU.dat", slots);
 
     const std::string bytes = dir.ReadBytes("VmqxTEV64MENU.dat");
@@ -286,7 +287,7 @@ TEST(MenuWrite, WritesSixtyFourLinesInSlotOrderAndReadsBack)
     EXPECT_EQ(lines[62], "/opt/last");
 
     TMenuSlots back = Prefilled();
-    MenuRead(dir.Path + "VmqxTEV64MENU.dat", back);
+    EXPECT_EQ(MenuRead(dir.Path + "VmqxTEV64MENU.dat", back).Fault, TMenuFileFault::None);
     EXPECT_EQ(back, slots);
 }
 
