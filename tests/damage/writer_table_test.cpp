@@ -491,6 +491,8 @@ struct TWindowWriter {
     std::string Steps;
     /// The file as a good save of the program leaves it (the unit writer's), read at start.
     TSave Good;
+    /// The report's entry of a modal form the steps open more than once (no message told).
+    const char* Reopened = nullptr;
 };
 
 /// The writer of the unit table of that name.
@@ -507,6 +509,9 @@ const std::vector<TWindowWriter> WindowWriters{
     {"SukuyoEqualDivision", "TEV64syuku", "sysTEV64/TEV64Syuku.ivm", "click:等分", UnitSave("SukuyoSettings")},
     {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定/設定１;modal:登録",
      UnitSave("PillarsColourSet")},
+    // written at every close of the birth-data selection dialog: told at the first close only
+    {"SelectionGeometryAtEveryClose", "TEV64vmqx", "sysTEV64/TEV64nataldataopperation1.ivm",
+     "click:Button40;click:Button40", UnitSave("SelectionGeometry"), "modal: 出生データ選択　Ver 14.01"},
     // (a table of an earlier search: no program reads it at start)
     {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始",
      [](const std::string& path, int) {
@@ -564,7 +569,8 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     }
     EXPECT_TRUE(told) << "no message names " << file.string() << " and " << CauseOf(c.Way) << ":" << all;
     for (const std::string& m : seen)
-        EXPECT_EQ(seen.count(m), 1u) << "told more than once: " << m;
+        if (c.Writer->Reopened == nullptr || m != c.Writer->Reopened)
+            EXPECT_EQ(seen.count(m), 1u) << "told more than once: " << m;
     EXPECT_EQ(after, before) << "the file as it was is not kept";
     if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
 }
