@@ -1,4 +1,5 @@
-// The menu file: slots read, written anew and read back the same, the copy read whole.
+// The menu file: nothing taken of a file refused, slots read, written anew and read back the same,
+// the copy read whole.
 #include <cstdint>
 #include <string>
 
@@ -11,7 +12,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string path = fuzz::WriteInput(MenuFileName, data, size);
     TMenuSlots slots;
     for (int i = 0; i < SlotCount; ++i) slots[static_cast<size_t>(i)] = {"caption", "program"};
-    MenuRead(path, slots);
+    const TMenuSlots before = slots;
+    if (IsRefused(MenuRead(path, slots))) FUZZ_CHECK(slots == before);  // nothing of a refused file is taken
     const std::string copy = (fuzz::ScratchFolder() / "menu_copy.dat").string();
     MenuWrite(copy, slots);
     TMenuSlots back;
