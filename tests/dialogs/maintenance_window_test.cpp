@@ -3,6 +3,7 @@
 #include "dialogs/TEV64vmqxcommC3.h"
 
 #include "dialogs/window_fixture.h"
+#include "platform/rtl/io_messages.h"
 
 namespace {
 
@@ -343,6 +344,22 @@ TEST_F(MaintenanceWindow, GeometryFileSetsTheSizeAndAMaximisedCloseKeepsTheNorma
     TWindowGeometry after{};
     ASSERT_TRUE(TEV64vmqxcommC1::GeometryFileRead(path, after));
     EXPECT_EQ(after, g);  // lines 1 to 6 keep the normal geometry, line 7 the state
+}
+
+// The window writes its geometry file at every close: a file that cannot be written (here a
+// folder in its place) is told at the first close of the run with the file and the cause, not again.
+TEST_F(MaintenanceWindow, AGeometryFileThatCannotBeWrittenIsToldAtTheFirstCloseOnly)
+{
+    const std::string geometry = Dir.Path + "sys/" + TEV64vmqxcommC1::MaintenanceGeometryFileName;
+    std::filesystem::create_directories(geometry);
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    Run([](TForm95&) {});
+    Run([](TForm95&) {});
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_TRUE(Has(dialogs->Requests[0].Text, geometry)) << dialogs->Requests[0].Text;
+    EXPECT_TRUE(Has(dialogs->Requests[0].Text, rtl::UnwritableCause(rtl::TUnwritable::Folder))) << dialogs->Requests[0].Text;
+    EXPECT_TRUE(std::filesystem::is_directory(geometry));
 }
 
 }  // namespace
