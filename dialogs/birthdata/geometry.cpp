@@ -20,9 +20,14 @@ bool GeometryFileRead(const std::string& path, TWindowGeometry& g)
     } catch (const rtl::EInOutError&) {
         return false;
     }
+    // The values are taken by their line: a file of another count (a line repeated or lost) would
+    // put one value in the place of another, so none is taken and the window opens as after a
+    // failed read. The next close writes the file whole again.
+    if (lines.size() != g.size())
+        return false;
     for (size_t i = 0; i < g.size(); ++i) {
         int32_t v = 0;
-        if (i >= lines.size() || !rtl::TryStrToInt(lines[i], v))
+        if (!rtl::TryStrToInt(lines[i], v))
             return false;
         g[i] = v;
     }

@@ -21,15 +21,42 @@ TEST_F(GeometryTest, MaximisedCloseKeepsTheLastNormalGeometry)
     EXPECT_EQ(g, (TWindowGeometry{800, 500, 10, 20, 200, 300, 2}));
 }
 
-TEST_F(GeometryTest, ShortOrBrokenFileKeepsWhatWasReadBefore)
+TEST_F(GeometryTest, BrokenFileKeepsWhatWasReadBefore)
 {
-    Dir.WriteBytes("sys/" + std::string(SelectionGeometryFileName), "700\r\n450\r\nxx\r\n");
+    Dir.WriteBytes("sys/" + std::string(SelectionGeometryFileName), "700\r\n450\r\nxx\r\n4\r\n5\r\n6\r\n7\r\n");
     TWindowGeometry g{1, 2, 3, 4, 5, 6, 7};
     EXPECT_FALSE(GeometryFileRead(Path(), g));
     EXPECT_EQ(g, (TWindowGeometry{700, 450, 3, 4, 5, 6, 7}));
     TWindowGeometry missing{1, 2, 3, 4, 5, 6, 7};
     EXPECT_FALSE(GeometryFileRead(Dir.Path + "sys/none.ivm", missing));
     EXPECT_EQ(missing, (TWindowGeometry{1, 2, 3, 4, 5, 6, 7}));
+}
+
+// The values are taken by their line: with one line repeated or lost every later value would
+// stand in the place of another (the width as the height, the top as the left). A file of another
+// count than the writer's seven lines is not taken at all.
+TEST_F(GeometryTest, AFileOfAnotherCountIsNotTaken)
+{
+    const std::string name = "sys/" + std::string(SelectionGeometryFileName);
+    const struct {
+        const char* Case;
+        const char* Bytes;
+    } cases[] = {
+        {"a line repeated", "800\r\n800\r\n500\r\n10\r\n20\r\n200\r\n300\r\n0\r\n"},
+        {"a line lost", "800\r\n10\r\n20\r\n200\r\n300\r\n0\r\n"},
+        {"cut short", "700\r\n450\r\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Case);
+        Dir.WriteBytes(name, c.Bytes);
+        TWindowGeometry g{1, 2, 3, 4, 5, 6, 7};
+        EXPECT_FALSE(GeometryFileRead(Path(), g));
+        EXPECT_EQ(g, (TWindowGeometry{1, 2, 3, 4, 5, 6, 7}));
+    }
+    Dir.WriteBytes(name, "800\r\n500\r\n10\r\n20\r\n200\r\n300\r\n2\r\n");
+    TWindowGeometry whole{};
+    EXPECT_TRUE(GeometryFileRead(Path(), whole));
+    EXPECT_EQ(whole, (TWindowGeometry{800, 500, 10, 20, 200, 300, 2}));
 }
 
 // The windows write their geometry file at every close; a failed write had been dropped without
