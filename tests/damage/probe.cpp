@@ -541,9 +541,10 @@ int main(int argc, char** argv)
     ReportFile = report;
     const char* picture = std::getenv("PROBE_PICTURE");
     PictureFile = picture ? picture : ReportFile + ".png";
-    // A program that hangs is ended; the missing report tells it.
+    // A program that hangs is ended; the missing report tells it. A run takes a few seconds; the
+    // limit leaves room for a machine that runs many tables and builds at once.
     std::signal(SIGALRM, OnAlarm);
-    ::alarm(30);
+    ::alarm(90);
 
     testclock::TFixedUtcClock clock(testclock::Dec15At1321Utc);
     vcl::TApplication app(argc, argv);
