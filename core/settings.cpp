@@ -291,7 +291,7 @@ TBaseSettingsRead ReadBaseSettingsFile(const std::string& path, UvmqxBaseSettei&
             last[index] = ValueOf(line);
             std::erase_if(r.BadValues, [&](const TBadSetting& b) { return b.Key == key; });
             if (kind == TLineKind::BadValue)
-                r.BadValues.push_back({key, ValueOf(line)});
+                r.BadValues.push_back({key, ValueOf(line), TSettingFault::BadValue, 1, {}});
         }
         f.CloseFile();
     } catch (const rtl::EInOutError&) {

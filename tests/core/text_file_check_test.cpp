@@ -223,7 +223,9 @@ TEST(LineNumber, ReadsTheWholeLineOrNothing)
         SCOPED_TRACE(c.Line);
         double value = 0;
         EXPECT_EQ(TEV64vmqxcommA1::LineNumber(c.Line, value), c.Number);
-        if (c.Number) EXPECT_EQ(value, c.Value);
+        if (c.Number) {
+            EXPECT_EQ(value, c.Value);
+        }
         int32_t whole = 0;
         EXPECT_EQ(TEV64vmqxcommA1::LineNumber(c.Line, whole), c.Number && c.Value == static_cast<int32_t>(c.Value) &&
                                                                    std::string(c.Line).find('.') == std::string::npos);

@@ -325,8 +325,6 @@ TEST(LunarMonthTableInstalled, TheDialogsReadTheInstalledTable)
     EXPECT_EQ(table[0], AllValues(InstalledTable)[0]);
 }
 
-}  // namespace
-
 TEST_F(LunarMonthTableRead, ARefusedFileIsToldWithItsCauseAndWhatToDo)
 {
     const std::string shortText = TableOfLines({}, {1});  // 600 values on the 600 lines
@@ -362,3 +360,5 @@ TEST_F(LunarMonthTableRead, ARefusedFileIsToldWithItsCauseAndWhatToDo)
     }
     std::filesystem::remove_all(Path);
 }
+
+}  // namespace

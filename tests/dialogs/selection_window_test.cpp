@@ -245,8 +245,9 @@ TEST_F(SelectionDialog, DamagedHistoriesAreToldListNothingAndAreKeptAside)
             ASSERT_EQ(now.size(), 12u);
             for (size_t i = 1; i < now.size(); ++i) EXPECT_EQ(now[i], "") << name << " took from the damaged list";
         }
-        if (!c.Folders)
+        if (!c.Folders) {
             EXPECT_EQ(Lines("NatCmen.tmp")[0], NatDir() + "sample.csv");
+        }
     }
 }
 

@@ -703,7 +703,9 @@ TEST_F(TabFilesTest, ALineRepeatedIsRefusedWithBothCounts)
             EXPECT_NE(text.find(path), std::string::npos) << text;
             EXPECT_NE(text.find(std::to_string(whole.size()) + " 行のはず"), std::string::npos) << text;
             EXPECT_NE(text.find(std::to_string(lines.size()) + " 行あります"), std::string::npos) << text;
-            if (startup) EXPECT_EQ(StartupFileAside, path + ".unreadable");
+            if (startup) {
+                EXPECT_EQ(StartupFileAside, path + ".unreadable");
+            }
         }
     }
     // A blank line after the last flag (an editor's) is no value: the file reads.

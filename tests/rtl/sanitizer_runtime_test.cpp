@@ -22,7 +22,7 @@
 namespace {
 
 // The runtime's option text: name=value pairs split by ':' (or spaces); the last one counts.
-std::map<std::string, std::string> RuntimeOptions(const char* text)
+[[maybe_unused]] std::map<std::string, std::string> RuntimeOptions(const char* text)
 {
     std::map<std::string, std::string> out;
     std::string s = text ? text : "";

@@ -98,7 +98,9 @@ TEST_F(SettingsFolder, ExpertCodeFileWithoutItsCodeLineOrWithTwoIsNamed)
         SCOPED_TRACE(c.Name);
         settings_test::WriteBytes(path, c.File);
         EXPECT_FALSE(st::ExpertCodeMatches("Zq7Kx9a"));
-        if (c.Opens != nullptr) EXPECT_TRUE(st::ExpertCodeMatches(c.Opens));
+        if (c.Opens != nullptr) {
+            EXPECT_TRUE(st::ExpertCodeMatches(c.Opens));
+        }
         const std::string problem = st::ExpertCodeFileProblem();
         EXPECT_EQ(problem.rfind("エキスパート設定のファイル " + path + c.Told, 0), 0u) << problem;
         EXPECT_NE(problem.find("入れ直してください"), std::string::npos) << problem;

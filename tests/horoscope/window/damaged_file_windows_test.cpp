@@ -292,10 +292,14 @@ TEST_F(DamagedFileWindows, EachWindowSaysOnceThatTheFileIsDamagedAndShowsNoPosit
                 if (c.Opens) {
                     EXPECT_EQ(Messages(), once) << "as the window opens";
                     EXPECT_EQ(c.Shown(f), TTexts{});
-                    if (c.Picture) EXPECT_TRUE(Plain(c.Picture(f))) << "nothing drawn on the picture";
+                    if (c.Picture) {
+                        EXPECT_TRUE(Plain(c.Picture(f))) << "nothing drawn on the picture";
+                    }
                     c.Again(f);
                     EXPECT_EQ(c.Shown(f), TTexts{}) << "drawn again";
-                    if (c.Picture) EXPECT_TRUE(Plain(c.Picture(f))) << "nothing drawn on the picture again";
+                    if (c.Picture) {
+                        EXPECT_TRUE(Plain(c.Picture(f))) << "nothing drawn on the picture again";
+                    }
                 }
                 vcltest::PressKey(f, vcl::VK_ESCAPE);
                 if (f->ModalResult() == vcl::mrNone) f->Close();
