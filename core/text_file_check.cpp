@@ -213,6 +213,11 @@ std::vector<std::string_view> LineKeys(const std::vector<std::string_view>& line
     return keys;
 }
 
+std::vector<std::string_view> LineKeys(const std::vector<std::string>& lines, size_t width)
+{
+    return LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), width);
+}
+
 std::vector<TLineKey> WrittenKeys(const std::vector<std::string_view>& lineKeys)
 {
     std::vector<TLineKey> keys;
@@ -224,6 +229,11 @@ std::vector<TLineKey> WrittenKeys(const std::vector<std::string_view>& lineKeys)
             keys.push_back({std::string(k)});
     }
     return keys;
+}
+
+std::vector<TLineKey> KeysWrittenIn(const std::vector<std::string>& writerLines, size_t width)
+{
+    return WrittenKeys(LineKeys(writerLines, width));
 }
 
 TKeyFaults KeyFaults(const std::vector<std::string_view>& lineKeys, const std::vector<TLineKey>& keys)

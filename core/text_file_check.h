@@ -86,9 +86,13 @@ struct TKeyFaults {
 
 /// The key of each line: its first `width` bytes (the whole line where it is shorter).
 [[nodiscard]] std::vector<std::string_view> LineKeys(const std::vector<std::string_view>& lines, size_t width);
+[[nodiscard]] std::vector<std::string_view> LineKeys(const std::vector<std::string>& lines, size_t width);
 /// The keys of the lines a writer writes (LineKeys of them), each with the number of its lines, in
 /// the order they first come: the keys a reader of that writer's file looks for.
 [[nodiscard]] std::vector<TLineKey> WrittenKeys(const std::vector<std::string_view>& lineKeys);
+/// The keys of the lines a writer emits (writerLines), each key the first `width` bytes of its
+/// line: WrittenKeys of their LineKeys.
+[[nodiscard]] std::vector<TLineKey> KeysWrittenIn(const std::vector<std::string>& writerLines, size_t width);
 /// Which of keys no line has and which more lines have than the writer writes; a line is of a key
 /// when its key (one of lineKeys) equals the key or its other spelling. In the order of keys.
 [[nodiscard]] TKeyFaults KeyFaults(const std::vector<std::string_view>& lineKeys, const std::vector<TLineKey>& keys);

@@ -278,9 +278,8 @@ int KeyIndex(std::string_view line)
 const std::vector<TEV64vmqxcommA1::TLineKey>& SettingsFileKeys()
 {
     static const std::vector<TEV64vmqxcommA1::TLineKey> keys = [] {
-        const std::vector<std::string> lines = HoronSetteiLines(THoronSettei{});
-        std::vector<TEV64vmqxcommA1::TLineKey> written = TEV64vmqxcommA1::WrittenKeys(
-            TEV64vmqxcommA1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), 5));
+        std::vector<TEV64vmqxcommA1::TLineKey> written =
+            TEV64vmqxcommA1::KeysWrittenIn(HoronSetteiLines(THoronSettei{}), 5);
         std::erase_if(written, [](const TEV64vmqxcommA1::TLineKey& k) { return k.Key == "FCT:="; });
         return written;
     }();
@@ -318,7 +317,7 @@ TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei)
     // lacks or gives more often than the writer is named (WrittenKeys), and read as it stands.
     result.CutShort = state == TTextFileState::CutShort;
     namespace A1 = TEV64vmqxcommA1;
-    result.Keys = A1::KeyFaults(A1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), 5), SettingsFileKeys());
+    result.Keys = A1::KeyFaults(A1::LineKeys(lines, 5), SettingsFileKeys());
     for (std::size_t i = 0; i < lines.size(); ++i)
         if (!ApplyLine(lines[i], settei)) result.BadLines.push_back(static_cast<int32_t>(i + 1));
     if (!result.BadLines.empty()) {

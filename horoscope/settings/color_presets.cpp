@@ -100,11 +100,8 @@ namespace {
 // The ten keys of a preset as ColorPresetLines writes them.
 const std::vector<TEV64vmqxcommA1::TLineKey>& PresetKeys()
 {
-    static const std::vector<TEV64vmqxcommA1::TLineKey> keys = [] {
-        const std::vector<std::string> lines = ColorPresetLines(TColorPreset{});
-        return TEV64vmqxcommA1::WrittenKeys(
-            TEV64vmqxcommA1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), KeyedKeyLength));
-    }();
+    static const std::vector<TEV64vmqxcommA1::TLineKey> keys =
+        TEV64vmqxcommA1::KeysWrittenIn(ColorPresetLines(TColorPreset{}), KeyedKeyLength);
     return keys;
 }
 

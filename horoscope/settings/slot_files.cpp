@@ -418,11 +418,8 @@ cs::TTextDamage ReadSlotBytes(const std::string& bytes, TSlotSettings& s)
 
 const std::vector<TEV64vmqxcommA1::TLineKey>& SlotKeys()
 {
-    static const std::vector<TEV64vmqxcommA1::TLineKey> keys = [] {
-        const std::vector<std::string> lines = SlotLines(TSlotSettings{});
-        return TEV64vmqxcommA1::WrittenKeys(
-            TEV64vmqxcommA1::LineKeys(std::vector<std::string_view>(lines.begin(), lines.end()), KeyedKeyLength));
-    }();
+    static const std::vector<TEV64vmqxcommA1::TLineKey> keys =
+        TEV64vmqxcommA1::KeysWrittenIn(SlotLines(TSlotSettings{}), KeyedKeyLength);
     return keys;
 }
 
