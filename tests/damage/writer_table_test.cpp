@@ -413,8 +413,9 @@ TEST_P(UnitWriter, TellsTheFileItsCauseAndKeepsTheFile)
     // nothing of the failed save is left beside it (a temporary file)
     const std::vector<std::string>& beside = c.Writer->Beside;
     for (const auto& e : fs::directory_iterator(folder))
-        if (std::find(beside.begin(), beside.end(), e.path().filename().string()) == beside.end())
+        if (std::find(beside.begin(), beside.end(), e.path().filename().string()) == beside.end()) {
             EXPECT_EQ(e.path().filename(), file.filename()) << "left beside the file: " << e.path();
+        }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, UnitWriter, testing::ValuesIn(UnitCases()),
@@ -569,8 +570,9 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     }
     EXPECT_TRUE(told) << "no message names " << file.string() << " and " << CauseOf(c.Way) << ":" << all;
     for (const std::string& m : seen)
-        if (c.Writer->Reopened == nullptr || m != c.Writer->Reopened)
+        if (c.Writer->Reopened == nullptr || m != c.Writer->Reopened) {
             EXPECT_EQ(seen.count(m), 1u) << "told more than once: " << m;
+        }
     EXPECT_EQ(after, before) << "the file as it was is not kept";
     if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
 }

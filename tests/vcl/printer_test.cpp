@@ -174,8 +174,12 @@ TEST(Printer, APdfIsWrittenWholeOrToldAndTheOldFileKept)
         EXPECT_NE(told.find(rtl::UnwritableAdvice(w.Cause)), std::string::npos) << told;
         EXPECT_EQ(p->LastOutputFile(), "");
         EXPECT_EQ(dialogs->Requests.size(), 1u) << "no word that a PDF was written";
-        if (w.Cause == rtl::TUnwritable::DiskFull) EXPECT_TRUE(fs::is_symlink(file));
-        if (w.Cause == rtl::TUnwritable::Folder) EXPECT_TRUE(fs::is_directory(file));
+        if (w.Cause == rtl::TUnwritable::DiskFull) {
+            EXPECT_TRUE(fs::is_symlink(file));
+        }
+        if (w.Cause == rtl::TUnwritable::Folder) {
+            EXPECT_TRUE(fs::is_directory(file));
+        }
         const std::vector<std::string> left = Names(dir);
         EXPECT_LE(left.size(), 1u) << "nothing of the failed print is left beside the file";
         fs::remove_all(file);

@@ -100,7 +100,9 @@ TEST_F(SyukuReference, EveryMomentOfTheNamedDaysGivesAMansion)
         const bool wheel = SyukuNo != 0;
         SyukuKeisan(Jst(c.Ymd, c.Hms));
         EXPECT_EQ(SyukuNo != 0, c.Natal);
-        if (c.Ymd >= first && c.Ymd <= last) EXPECT_TRUE(wheel && SyukuNo != 0) << "a moment of the days named";
+        if (c.Ymd >= first && c.Ymd <= last) {
+            EXPECT_TRUE(wheel && SyukuNo != 0) << "a moment of the days named";
+        }
     }
 }
 

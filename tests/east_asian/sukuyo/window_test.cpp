@@ -654,8 +654,6 @@ TEST(SyukuStartUp, AnUnreadableMonthTableIsToldWhereTheChartWouldBe)
     }
 }
 
-}  // namespace
-
 // A person chosen whose mansion the tables cannot give (born 1500, before the month table): the
 // refusal is told, and the person, the natal mansion and the wheel drawn stay those before, in
 // both views.
@@ -685,13 +683,11 @@ TEST_F(SyukuWindow, ARefusedPersonLeavesThePersonAndTheWheel)
     EXPECT_EQ(dialogs->Requests.size(), 1u);
 }
 
-namespace {
 std::vector<std::string>* DrawnTexts = nullptr;
 void NoteDrawn(const std::string& text)
 {
     if (DrawnTexts) DrawnTexts->push_back(text);
 }
-}  // namespace
 
 // The calendar of a person without a natal mansion had shown the heading "－宿" and the day
 // numbers only, with no reason: it names the person, says that there is no natal mansion and why
@@ -746,3 +742,5 @@ TEST_F(SyukuWindow, CalendarWithoutANatalMansionSaysWhy)
     SyukuSettei = Form->Settei;
     SyukuMethod = 0;
 }
+
+}  // namespace

@@ -137,7 +137,9 @@ TEST(SibiRangeMessage, EveryMomentOfTheNamedDaysComputes)
             const double T = TEV64vmqxcommA1::DYDTtoJuliandays(c.Ymd, c.Hms, Jst, 0);
             const TSibiResult r = SibiCompute(T, places[p].Lon, 1, 2124, *table);
             EXPECT_EQ(r.InTable, c.Computes);
-            if (c.Ymd >= first && c.Ymd <= last) EXPECT_TRUE(r.InTable) << "a moment of the days named";
+            if (c.Ymd >= first && c.Ymd <= last) {
+                EXPECT_TRUE(r.InTable) << "a moment of the days named";
+            }
         }
     }
 }
