@@ -1,7 +1,8 @@
 #pragma once
 // The shared astronomy and calendar core: settings and language readers, calendars and time
 // scales, eras, angles, the ephemeris reader, chart angles, light time, lunar series, nutation,
-// the home place of the installation, the present moment in the zone of the base settings.
+// the home place of the installation, the present moment in the zone of the base settings, the
+// births re-expressed in a changed zone.
 #include "core/angles.h"
 #include "core/calendar.h"
 #include "core/chart_angles.h"
@@ -22,3 +23,4 @@
 #include "core/timescale.h"
 #include "core/typed_input.h"
 #include "core/unit_state.h"
+#include "core/zone_change.h"

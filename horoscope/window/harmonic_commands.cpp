@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 
-#include "core/calendar.h"
 #include "core/settings.h"
+#include "core/zone_change.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
@@ -22,19 +22,6 @@ namespace hn = TEV64nptKZ401hnin;
 namespace dial = TEV64nptKZ404evhmins;
 namespace dh = TEV64nptKZ403dhpin;
 
-// One natal moment kept as the same instant in the local time of another zone offset. A record
-// of date 0 holds no moment (a tab without a second person): it stays without one, since moved it
-// would become a day of the year -1 that no chart can be computed for.
-void MoveToZone(NatalDataRecord& r, double oldDdu, double newDdu)
-{
-    if (r.Dymd == 0) return;
-    // Both ways in the program's calendar: a Gregorian reading one way and a Julian one the
-    // other would shift the day as well.
-    const double day = TEV64vmqxcommA1::DYDTtoJuliandays(r.Dymd, r.Dhms, oldDdu, EPT);
-    double y, mo, d, h, mi, s;
-    (void)TEV64vmqxcommA1::JuliandaystoDYDT(day, newDdu, EPT, y, mo, d, h, mi, s, r.Dymd, r.Dhms);
-}
-
 // Every birth moment of every tab in use, both persons and all composite members; the transit
 // moments are clock readings and stay.
 void MoveNatalTimesToZone(double oldDdu, double newDdu)
@@ -42,8 +29,10 @@ void MoveNatalTimesToZone(double oldDdu, double newDdu)
     const int32_t last = static_cast<int32_t>(ChartV[0].NData1.size()) - 1;
     for (int32_t t = 0; t < ChartTabCount; ++t) {
         ChartVal& c = ChartV[t];
-        for (int32_t j = 0; j <= std::min(c.Gousei, last); ++j) MoveToZone(c.NData1[static_cast<size_t>(j)], oldDdu, newDdu);
-        for (int32_t j = 0; j <= std::min(c.Gousei2, last); ++j) MoveToZone(c.NData2[static_cast<size_t>(j)], oldDdu, newDdu);
+        for (int32_t j = 0; j <= std::min(c.Gousei, last); ++j)
+            TEV64vmqxcommA1::MoveToZone(c.NData1[static_cast<size_t>(j)], oldDdu, newDdu, EPT);
+        for (int32_t j = 0; j <= std::min(c.Gousei2, last); ++j)
+            TEV64vmqxcommA1::MoveToZone(c.NData2[static_cast<size_t>(j)], oldDdu, newDdu, EPT);
     }
 }
 

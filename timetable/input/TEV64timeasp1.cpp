@@ -13,6 +13,7 @@
 #include "core/text.h"
 #include "core/text_file_check.h"
 #include "core/timescale.h"
+#include "core/zone_change.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
@@ -917,8 +918,15 @@ void TForm1::Button36Click(vcl::TObject*)
 
 void TForm1::Button42Click(vcl::TObject*)
 {
+    const double zoneBefore = vmqxBaseSettei.ddu;
     if (BasicSetteiHook) BasicSetteiHook(vmqxBaseSettei);
     (void)A1::UseBaseSettings(vmqxBaseSettei);
+    // The persons are the instants they were read as, now on the clock of the new zone (as a
+    // start of the program there reads them from the hand-over file); the period starts again
+    // on today of that zone.
+    for (NatalDataRecord& r : GroupData) A1::MoveToZone(r, zoneBefore, vmqxBaseSettei.ddu, 0);
+    A1::MoveToZone(Person, zoneBefore, vmqxBaseSettei.ddu, 0);
+    ShowPerson();
     TimeAspLanguageSet();
 }
 

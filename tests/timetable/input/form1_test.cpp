@@ -735,6 +735,69 @@ TEST_F(InputWindow, BaseSettingsSavedInTheDialogReachTheNextSearch)
     EXPECT_EQ(banner.rfind("[Aspect Time] by VesmirothTEV5.5    IST  ", 0), 0u) << banner;
 }
 
+// 基本設定 with another zone: the persons of the hand-over file are the instants the file names,
+// now read on the clock of the new zone, and the next search takes them so, as a start of the
+// program in that zone does; the period starts on today of the new zone.
+TEST_F(InputWindow, AZoneChangeKeepsEveryPersonAsTheSameInstant)
+{
+    const std::string base = ReadBytes(Dir + "VmqxTEV64.dat");
+    std::string later = base;
+    later.replace(later.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    // 1980-01-01 03:30 UT and 1979-12-31 16:00 UT: 12:30 and 01:00 on New Year's Day at +09:00,
+    // 09:00 and 21:30 at +05:30, which puts the second back into 1979.
+    const std::string yamada = rtl::ToAnsi("19800101 033000  139.767  035.681 \"東京都千代田区\",\"山田太郎\",\"\",0\r\n");
+    const std::string sato = rtl::ToAnsi("19791231 160000  135.500  034.700 \"大阪\",\"佐藤花子\",\"\",1\r\n");
+    struct Row {
+        const char* Name;
+        std::string HandOver;
+        std::vector<std::pair<double, double>> Before, After;  // local date and time of each person
+    };
+    const Row rows[] = {
+        {"one person", yamada, {{19800101, 123000}}, {{19800101, 90000}}},
+        {"a group", yamada + sato, {{19800101, 123000}, {19800101, 10000}}, {{19800101, 90000}, {19791231, 213000}}},
+    };
+    const auto start = [this] {
+        if (Form && Form->Form3) delete Form->Form3;
+        delete Form;
+        Form = new TForm1(nullptr);
+        Form->FreeResultWindow = false;
+        Form->StartUp(Dir);
+        vcltest::ShowForm(Form);
+    };
+    const auto moments = [] {
+        std::vector<std::pair<double, double>> m;
+        for (const auto& r : GroupData) m.emplace_back(r.Dymd, r.Dhms);
+        return m;
+    };
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        WriteBytes(Dir + "VmqxTEV64.dat", base);
+        WriteBytes(Dir + "NatDTemp.tmp", r.HandOver);
+        start();
+        ASSERT_EQ(moments(), r.Before);
+        BasicSetteiHook = [&](UvmqxBaseSettei&) { WriteBytes(Dir + "VmqxTEV64.dat", later); };
+        vcltest::Click(Form->Button42);
+        BasicSetteiHook = nullptr;
+        ASSERT_DOUBLE_EQ(vmqxBaseSettei.ddu, 5.5 / 24);
+        EXPECT_EQ(moments(), r.After);
+        const asp::TListingInputs changed = Form->ListingInputs();
+        EXPECT_EQ(changed.Person.Dymd, r.After[0].first);
+        EXPECT_EQ(changed.Person.Dhms, r.After[0].second);
+        if (r.After.size() == 1) {
+            EXPECT_EQ(Form->StaticText11->Caption(), "山田太郎 19800101 090000 東京都千代田区 35.681N 139.767E");
+        }
+
+        start();  // the same installation, the program started again
+        EXPECT_EQ(moments(), r.After);
+        const asp::TListingInputs restarted = Form->ListingInputs();
+        EXPECT_EQ(restarted.Person.Dymd, changed.Person.Dymd);
+        EXPECT_EQ(restarted.Person.Dhms, changed.Person.Dhms);
+        EXPECT_DOUBLE_EQ(restarted.Zone, changed.Zone);
+    }
+    WriteBytes(Dir + "VmqxTEV64.dat", base);
+    std::filesystem::remove(Dir + "NatDTemp.tmp");
+}
+
 TEST_F(InputWindow, AnOutputFileThatCannotBeMadeIsSaidWithItsPath)
 {
     WeekOfTransits(Form);
