@@ -49,8 +49,8 @@ const std::vector<TZoneRow>& Rows()
 {
     static const std::vector<TZoneRow> rows{
         // The full horoscope keeps its tabs for the next start when they are registered (起動登録).
-        {"HoroscopeTyped", "TEV64horoKZ", {}, "click:N204;modal:Edit1:=19800101;modal:Edit2:=123000;modal:決定;click:N011",
-         "N703", TKept::Instant, "TEV64horoKZ", "N1 1980", "N1 19800101 090000"},
+        {"HoroscopeTyped", "TEV64horoKZ", {},
+         "click:N204;modal:Edit1:=19800101;modal:Edit2:=123000;modal:決定;click:N011", "N703", TKept::Instant, "TEV64horoKZ", "N1 1980", "N1 19800101 090000"},
         {"HoroscopeChosen", "TEV64horoKZ", {}, "click:N202;" + ChooseFirst + ";click:N011", "N703", TKept::Instant,
          "TEV64horoKZ", "N1 1988", "N1 19880408 063000"},
         {"HoroscopeTransitTyped", "TEV64horoKZ", {},

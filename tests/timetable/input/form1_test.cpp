@@ -769,30 +769,34 @@ TEST_F(InputWindow, AZoneChangeKeepsEveryPersonAsTheSameInstant)
         for (const auto& r : GroupData) m.emplace_back(r.Dymd, r.Dhms);
         return m;
     };
-    for (const Row& r : rows) {
-        SCOPED_TRACE(r.Name);
-        WriteBytes(Dir + "VmqxTEV64.dat", base);
-        WriteBytes(Dir + "NatDTemp.tmp", r.HandOver);
-        start();
-        ASSERT_EQ(moments(), r.Before);
-        BasicSetteiHook = [&](UvmqxBaseSettei&) { WriteBytes(Dir + "VmqxTEV64.dat", later); };
-        vcltest::Click(Form->Button42);
-        BasicSetteiHook = nullptr;
-        ASSERT_DOUBLE_EQ(vmqxBaseSettei.ddu, 5.5 / 24);
-        EXPECT_EQ(moments(), r.After);
-        const asp::TListingInputs changed = Form->ListingInputs();
-        EXPECT_EQ(changed.Person.Dymd, r.After[0].first);
-        EXPECT_EQ(changed.Person.Dhms, r.After[0].second);
-        if (r.After.size() == 1) {
-            EXPECT_EQ(Form->StaticText11->Caption(), "山田太郎 19800101 090000 東京都千代田区 35.681N 139.767E");
-        }
+    // (the computer's own zone plays no part: UTC as in the fault seen, and the others)
+    for (const char* tz : testclock::SystemZones) {
+        const testclock::TSystemZone zone(tz);
+        for (const Row& r : rows) {
+            SCOPED_TRACE(std::string("TZ=") + tz + ", " + r.Name);
+            WriteBytes(Dir + "VmqxTEV64.dat", base);
+            WriteBytes(Dir + "NatDTemp.tmp", r.HandOver);
+            start();
+            ASSERT_EQ(moments(), r.Before);
+            BasicSetteiHook = [&](UvmqxBaseSettei&) { WriteBytes(Dir + "VmqxTEV64.dat", later); };
+            vcltest::Click(Form->Button42);
+            BasicSetteiHook = nullptr;
+            ASSERT_DOUBLE_EQ(vmqxBaseSettei.ddu, 5.5 / 24);
+            EXPECT_EQ(moments(), r.After);
+            const asp::TListingInputs changed = Form->ListingInputs();
+            EXPECT_EQ(changed.Person.Dymd, r.After[0].first);
+            EXPECT_EQ(changed.Person.Dhms, r.After[0].second);
+            if (r.After.size() == 1) {
+                EXPECT_EQ(Form->StaticText11->Caption(), "山田太郎 19800101 090000 東京都千代田区 35.681N 139.767E");
+            }
 
-        start();  // the same installation, the program started again
-        EXPECT_EQ(moments(), r.After);
-        const asp::TListingInputs restarted = Form->ListingInputs();
-        EXPECT_EQ(restarted.Person.Dymd, changed.Person.Dymd);
-        EXPECT_EQ(restarted.Person.Dhms, changed.Person.Dhms);
-        EXPECT_DOUBLE_EQ(restarted.Zone, changed.Zone);
+            start();  // the same installation, the program started again
+            EXPECT_EQ(moments(), r.After);
+            const asp::TListingInputs restarted = Form->ListingInputs();
+            EXPECT_EQ(restarted.Person.Dymd, changed.Person.Dymd);
+            EXPECT_EQ(restarted.Person.Dhms, changed.Person.Dhms);
+            EXPECT_DOUBLE_EQ(restarted.Zone, changed.Zone);
+        }
     }
     WriteBytes(Dir + "VmqxTEV64.dat", base);
     std::filesystem::remove(Dir + "NatDTemp.tmp");
