@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/zone_change.h"
 #include "dialogs/TEV64vmqxcommB2.h"
 #include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/selection/selection_window.h"
@@ -39,9 +40,9 @@ void BackToProgramFolder() { (void)rtl::SetCurrentDir(CurrentDirP); }
 // Computes and draws the chart data that a dialog gave. A chart the ephemeris refuses changes
 // nothing: after its message the chart of before comes back with its moment, place and title, so
 // that neither the window nor the place file written at closing takes up the refused one.
-void TakeChart(TForm1& form, const NatalDataRecord& chart)
+void TakeChart(TForm1& form, const NatalDataRecord& chart, TMomentKind moment)
 {
-    form.Recompute([&chart] { ChartData = chart; });
+    form.Recompute([&chart] { ChartData = chart; }, moment);
 }
 
 }  // namespace
@@ -51,7 +52,7 @@ void TForm1::N24Click(vcl::TObject*)
     const NatalDataRecord r = TEV64vmqxcommC1::CoisNatalData(true);
     BackToProgramFolder();
     if (!r.Dcan) return;
-    TakeChart(*this, r);
+    TakeChart(*this, r, TMomentKind::Given);
 }
 
 void TForm1::N15Click(vcl::TObject*)
@@ -67,7 +68,7 @@ void TForm1::N15Click(vcl::TObject*)
     NatalDataRecord chart = ChartData;
     chart.Dymd = date;
     chart.Dhms = time;
-    TakeChart(*this, chart);
+    TakeChart(*this, chart, TMomentKind::Given);
 }
 
 void TForm1::N21Click(vcl::TObject*)
@@ -79,7 +80,7 @@ void TForm1::N21Click(vcl::TObject*)
     chart.Dlon = place.Dlon;
     chart.Dlat = place.Dlat;
     chart.Dnat = place.Dnat;
-    TakeChart(*this, chart);
+    TakeChart(*this, chart, TMomentKind::Kept);
 }
 
 void TForm1::N16Click(vcl::TObject* Sender)
@@ -113,8 +114,8 @@ void TForm1::Jump(int32_t menuNumber)
     TChartChange kept;
     // A failed search leaves the moment, the title and the last computation as they were; a found
     // moment whose chart cannot be computed gives way to the chart of before.
-    (void)ChartJump(static_cast<TJump>(menuNumber));
-    (void)kept.Settle();
+    const bool found = ChartJump(static_cast<TJump>(menuNumber));
+    SettleMoment(kept, found ? TMomentKind::Given : TMomentKind::Kept);
     ChartWrite(this);
 }
 
@@ -131,18 +132,24 @@ void TForm1::N12Click(vcl::TObject*) { Jump(12); }
 
 void TForm1::N14Click(vcl::TObject*)
 {
-    Recompute([] {
-        TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ChartData.Dymd, ChartData.Dhms);
-        ChartData.Dnam.clear();
-    });
+    Recompute(
+        [] {
+            TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, ChartData.Dymd, ChartData.Dhms);
+            ChartData.Dnam.clear();
+        },
+        TMomentKind::Present);
 }
 
 void TForm1::kihonsetteiClick(vcl::TObject*)
 {
-    Recompute([] {
+    Recompute([this] {
+        const double zoneBefore = BaseSettei.ddu;
         (void)TEV64vmqxcommB1::BasicVMQXSettei(BaseSettei);
         BackToProgramFolder();
         (void)TEV64vmqxcommA1::UseBaseSettings(BaseSettei);
+        // A moment given to the program is an instant, now on the clock of the new zone; the
+        // present moment is a clock reading and keeps it.
+        if (!MomentIsPresent) TEV64vmqxcommA1::MoveToZone(ChartData, zoneBefore, BaseSettei.ddu, 0);
     });
 }
 
@@ -181,6 +188,7 @@ void TForm1::N22Click(vcl::TObject* Sender)
     }
     const std::string path = OpenTextFileDialog1->FileName;
     TCommandScope scope;
+    bool loaded = false;
     try {
         // A file that cannot be read whole (missing, damaged, cut short, a line of no date) lists
         // and loads nothing: it is named, and the chart stays as it was.
@@ -212,6 +220,8 @@ void TForm1::N22Click(vcl::TObject* Sender)
             } else if (!tt::LoadTimeTableLine(lines, chosen, tt::TZoneRounding::Downwards)) {
                 kept.PutBack();
                 vcl::ShowMessage(tt::NotAnEventLineText);
+            } else {
+                loaded = true;
             }
         }
     } catch (const rtl::EInOutError& e) {
@@ -223,7 +233,7 @@ void TForm1::N22Click(vcl::TObject* Sender)
     }
     BackToProgramFolder();
     ChartCalc();
-    (void)kept.Settle();
+    SettleMoment(kept, loaded ? TMomentKind::Given : TMomentKind::Kept);
     ChartWrite(this);
 }
 

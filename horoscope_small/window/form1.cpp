@@ -177,6 +177,7 @@ void TForm1::FormCreate(vcl::TObject*)
     ChartData.Dymd = today;
     ChartData.Dhms = now;
     ChartData.Dnam.clear();
+    MomentIsPresent = true;
     // The home place, until the place file of the program folder names another.
     TEV64vmqxcommA1::TakeHomePlace(ChartData);
     ChartData.Dnay.clear();
@@ -228,13 +229,20 @@ void TForm1::ChartWrite(vcl::TObject*)
 
 void TForm1::Recompute() { Recompute({}); }
 
-void TForm1::Recompute(const std::function<void()>& change)
+void TForm1::Recompute(const std::function<void()>& change, TMomentKind moment)
 {
     TChartChange kept;
     if (change) change();
     ChartCalc();
-    (void)kept.Settle();
+    SettleMoment(kept, moment);
     ChartWrite(this);
+}
+
+void TForm1::SettleMoment(TChartChange& kept, TMomentKind moment)
+{
+    const bool before = MomentIsPresent;
+    if (moment != TMomentKind::Kept) MomentIsPresent = moment == TMomentKind::Present;
+    if (!kept.Settle()) MomentIsPresent = before;
 }
 
 void TForm1::WMSysCommand(vcl::TWMSysCommand& Message)

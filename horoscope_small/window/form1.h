@@ -11,6 +11,8 @@
 
 namespace TEV64horon001 {
 
+class TChartChange;
+
 /// The program folder, ending in "/" (set at start).
 extern std::string CurrentDirP;
 /// The live-mode mark ("D" while live mode is on, else empty) and the last clock text read by
@@ -27,6 +29,12 @@ extern int32_t SabianDegree;
 
 /// Title of the chart while live mode is on.
 inline constexpr const char* LiveTitle = "現在時";
+
+/// What a change makes of the chart moment: it stays what it was, it becomes the present moment
+/// (a clock reading: a new zone of the base settings keeps the reading), or a moment given to the
+/// program (a person, a typed, loaded, stepped or found moment: an instant, which a new zone shows
+/// on its own clock).
+enum class TMomentKind { Kept, Present, Given };
 
 class TForm1 : public vcl::TForm {
 public:
@@ -65,8 +73,9 @@ public:
     void Recompute();
     /// One change of the chart: change (a moment, a person, a place, the settings) on the chart
     /// state, then Recompute; when the changed chart cannot be computed, the chart as it stood
-    /// before change comes back and is drawn.
-    void Recompute(const std::function<void()>& change);
+    /// before change comes back and is drawn. The chart moment becomes of the kind moment when
+    /// the changed chart stands.
+    void Recompute(const std::function<void()>& change, TMomentKind moment = TMomentKind::Kept);
     /// Minimising through the title bar minimises the window itself.
     void WMSysCommand(vcl::TWMSysCommand& Message) override;
 
@@ -123,6 +132,12 @@ public:
     int32_t MouseY = 0;
 
 private:
+    /// Whether the chart moment is the present moment (else a moment given to the program).
+    bool MomentIsPresent = true;
+
+    /// Settles a change whose chart moment became of the kind moment: when the changed chart gives
+    /// way to the one before, the kind of before comes back with it.
+    void SettleMoment(TChartChange& kept, TMomentKind moment);
     void BuildMenus();
     void StepMoment(int64_t seconds);
     void Jump(int32_t menuNumber);

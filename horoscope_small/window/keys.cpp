@@ -24,7 +24,7 @@ void TForm1::FormKeyPress(vcl::TObject*, char16_t& Key)
 
 void TForm1::StepMoment(int64_t seconds)
 {
-    Recompute([seconds] { StepChartMoment(ChartData, seconds, BaseSettei.ddu); });
+    Recompute([seconds] { StepChartMoment(ChartData, seconds, BaseSettei.ddu); }, TMomentKind::Given);
 }
 
 void TForm1::LiveModeOn()
@@ -50,10 +50,12 @@ void TForm1::Timer1Timer(vcl::TObject*)
     const std::string text = ClockText(ymd, hms);
     if (text == LastClockText) return;
     LastClockText = text;
-    Recompute([ymd, hms] {
-        ChartData.Dymd = ymd;
-        ChartData.Dhms = hms;
-    });
+    Recompute(
+        [ymd, hms] {
+            ChartData.Dymd = ymd;
+            ChartData.Dhms = hms;
+        },
+        TMomentKind::Present);
 }
 
 void TForm1::FormKeyUp(vcl::TObject*, uint16_t& Key, vcl::TShiftState)

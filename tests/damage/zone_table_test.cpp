@@ -1,10 +1,12 @@
 // A zone changed in 基本設定, in every program that has the command: a birth stays the same
 // instant, whether it was typed, handed over or chosen, and the next computation takes it as a
 // start of the program in the new zone does; the moments that are clock readings (a transit, the
-// chart moment of the smaller horoscope) keep their reading. Each row runs the probe (probe.cpp)
-// in an installation of its own at +09:00: the birth comes, the zone becomes +05:30 in the dialog
-// (設定保存, 閉じる), and what the window shows of the moment is compared with what the program,
-// started again in the same installation, shows of it (for the menu: the next program started).
+// present moment) keep their reading. Each row runs the probe (probe.cpp) in an installation of
+// its own at +09:00: the birth comes, the zone becomes +05:30 in the dialog (設定保存, 閉じる), and
+// what the window shows of the moment is compared with the reading it must have at +05:30 and
+// with what the program, started again in the same installation, shows of it (for the menu: the
+// next program started). The smaller horoscope starts on the present moment whatever it showed
+// before: its rows compare with the reading alone.
 #include <gtest/gtest.h>
 
 #include "platform/rtl/codepage.h"
@@ -40,7 +42,8 @@ struct TZoneRow {
     std::string Came;         // the steps that bring the birth or moment
     const char* ZoneCommand;  // the program's 基本設定 command
     TKept Kept;
-    const char* Next;      // the program started again afterwards, in the same installation
+    const char* Next;      // the program started again afterwards, in the same installation ("":
+                           // a start does not show the moment again)
     std::string Key;       // how the one text that shows the moment begins
     std::string Expected;  // that text at +05:30
 };
@@ -56,10 +59,13 @@ const std::vector<TZoneRow>& Rows()
         {"HoroscopeTransitTyped", "TEV64horoKZ", {},
          "click:N304;modal:Edit1:=20000101;modal:Edit2:=120000;modal:決定", "N703", TKept::Reading, "",
          "T  2000", "T  20000101 120000"},
+        // The smaller horoscope: a typed or chosen moment is an instant, the present moment (the
+        // probe's clock: 2026-12-15 13:21 UT, 22:21 at +09:00) a clock reading.
         {"SmallTyped", "TEV64horo", {}, "click:日付時刻入力;modal:Edit1:=19800101;modal:Edit2:=123000;modal:決定",
-         "基本設定", TKept::Reading, "", " 1980", " 19800101 123000"},
-        {"SmallChosen", "TEV64horo", {}, "click:出生データ読込;" + ChooseFirst, "基本設定", TKept::Reading, "",
-         " 1988", " 19880408 100000"},
+         "基本設定", TKept::Instant, "", " 1980", " 19800101 090000"},
+        {"SmallChosen", "TEV64horo", {}, "click:出生データ読込;" + ChooseFirst, "基本設定", TKept::Instant, "",
+         " 1988", " 19880408 063000"},
+        {"SmallPresent", "TEV64horo", {}, "", "基本設定", TKept::Reading, "", " 2026", " 20261215 222100"},
         {"TimeTableHandedOver", "TEV64timeasp", {{"NatDTemp.tmp", Yamada}}, "", "基本設定", TKept::Instant,
          "TEV64timeasp", "山田太郎 ", "山田太郎 19800101 090000 東京都千代田区 35.681N 139.767E"},
         {"TimeTableChosen", "TEV64timeasp", {}, "click:出生変更;" + ChooseFirst, "基本設定", TKept::Instant,
@@ -111,7 +117,9 @@ TEST_P(ZoneTable, TheNextComputationTakesTheMomentAsARestartDoes)
         // What the window shows after the change, as the next computation takes it.
         EXPECT_EQ(TextsOf(changed.Result.MarkedTexts, row.Key), std::vector<std::string>{row.Expected});
     }
-    if (row.Kept == TKept::Reading) return;  // a start shows the present moment, not this one
+    // A clock reading is not the instant of a start in the new zone; a program that starts on the
+    // present moment does not show the instant again.
+    if (row.Kept == TKept::Reading || *row.Next == '\0') return;
 
     TJob restarted{folder, row.Next, out / "restarted", {}, {}, {}, {}};
     RunJobs({&restarted}, {.OneAtATime = true});

@@ -22,6 +22,7 @@
 
 #include "core/TEV64vmqxcommA1.h"
 #include "dialogs/TEV64vmqxcommB2.h"
+#include "dialogs/TEV64vmqxcommD1.h"
 #include "dialogs/birthdata/handover.h"
 #include "dialogs/birthdata/selection_state.h"
 #include "dialogs/selection/selection_window.h"
@@ -1347,6 +1348,121 @@ TEST_F(SmallWindowBaseSettings, AnotherZoneAppliesAtOnce)
             delete Form;
             Form = nullptr;
         }
+    }
+}
+
+// A zone changed in 基本設定 keeps a moment given to the program (typed, stepped, found, loaded
+// from a time table, chosen) as the same instant, on the clock of the new zone; the present
+// moment (at start, 現在時, the live clock) keeps its reading. A change the ephemeris refuses
+// leaves the moment of before, and what it was with it.
+TEST_F(SmallWindowBaseSettings, AGivenMomentStaysTheInstantAndThePresentMomentItsReading)
+{
+    const std::string file = Dir + "VmqxTEV64.dat";
+    const std::string original = ReadBytes(file);
+    const std::string table = Dir + "out/table.asp";
+    rtl::WriteAllLinesAtomic(table, {"[Aspect Time] by VesmirothTEV9    JST", "テスト 表",
+                                     "2024年03月05日10時00分00秒 月合太陽"});
+    const auto chooseThird = [] {
+        vcltest::OnNextModal([](vcl::TForm* f) {
+            auto* d = dynamic_cast<TEV64vmqxcommC1::TForm94*>(f);
+            ASSERT_NE(d, nullptr);
+            d->SelectFileEntry("sample.dat");
+            d->ListBox1Click(d->ListBox1);
+            d->ListBox2->ItemIndex = 2;
+            d->ListBox2->Selected[2] = true;
+            vcltest::Click(d->Button4);  // 決定
+        });
+    };
+    const auto typeDate = [](const char* date) {
+        vcltest::OnNextModal([date](vcl::TForm* f) {
+            auto* d = static_cast<TEV64vmqxcommB2::TForm93*>(f);
+            d->Edit1->Text = date;
+            d->Edit2->Text = "123000";
+            d->Button1Click(d);
+        });
+    };
+    struct Row {
+        const char* Name;
+        std::function<void()> Came;
+        bool Instant;
+    };
+    const Row rows[] = {
+        {"at start", [] {}, false},
+        {"typed", [&] { typeDate("19800101"); Form->N15Click(Form); }, true},
+        {"a step key", [this] { Type(u'3'); }, true},
+        {"a full moon found", [this] { Form->N10Click(Form); }, true},
+        {"a time-table line",
+         [&] {
+             Dialogs->ThenAnswer(vcl::mrOk, table);
+             vcltest::OnNextModal([](vcl::TForm* f) {
+                 auto* w = static_cast<TEV64horon203jikihyou::TForm203*>(f);
+                 w->ListBox1->ItemIndex = 2;
+                 vcltest::Click(w->Button3);
+             });
+             Form->N22Click(Form);
+         },
+         true},
+        {"a person chosen", [&] { chooseThird(); Form->N24Click(Form); }, true},
+        {"a place chosen after a person",
+         [&] {
+             chooseThird();
+             Form->N24Click(Form);
+             vcltest::OnNextModal([](vcl::TForm* f) {
+                 auto* d = dynamic_cast<TEV64vmqxcommD1::TForm97*>(f);
+                 ASSERT_NE(d, nullptr);
+                 d->Edit1->Text = "35";
+                 d->Edit2->Text = "135";
+                 vcltest::Click(d->Button1);
+             });
+             Form->N21Click(Form);
+             ASSERT_EQ(ChartData.Dlon, 135);
+         },
+         true},
+        {"現在時 after a person", [&] { chooseThird(); Form->N24Click(Form); Form->N14Click(Form); }, false},
+        {"the live clock after a step",
+         [this] {
+             Type(u'3');
+             Type(u'd');
+             testclock::FixedUtc = Jun21Noon + 5;
+             Form->Timer1->OnTimer(Form->Timer1);
+             Type(u'd');
+         },
+         false},
+        {"a typed date refused at start", [&] { typeDate("-6600211"); Form->N15Click(Form); }, false},
+    };
+    fs::copy_file(vcltest::SuiteDir() + "/vmqxeudc.tte", Dir + "vmqxeudc.tte");
+    const testhome::TScopedHome home(Dir + "home");
+    for (const Row& r : rows) {
+        SCOPED_TRACE(r.Name);
+        std::ofstream(file, std::ios::binary | std::ios::trunc) << original;
+        testclock::FixedUtc = Jun21Noon;
+        Open();
+        Tokyo();
+        r.Came();
+        ASSERT_TRUE(ChartPointsValid);
+        const double ymd = ChartData.Dymd, hms = ChartData.Dhms;
+        const int64_t et = ChartET;
+        ASSERT_EQ(et, TEV64vmqxcommA1::DYDTtoEphmerisTime(ymd, hms, 0.375, 0));
+
+        RunDialog([](TEV64vmqxcommB1::TForm92* d) {
+            vcltest::ChooseItem(d->ComboBox3, 22);
+            ASSERT_EQ(std::string(d->ComboBox3->Text()), "+05:30");
+            vcltest::Click(d->Button15);  // 設定保存
+            vcltest::Click(d->Button11);  // 閉じる
+        });
+        ASSERT_DOUBLE_EQ(BaseSettei.ddu, 5.5 / 24);
+        EXPECT_TRUE(ChartPointsValid);
+        if (r.Instant) {
+            EXPECT_EQ(ChartET, et) << "the same instant";
+            EXPECT_EQ(TEV64vmqxcommA1::DYDTtoEphmerisTime(ChartData.Dymd, ChartData.Dhms, 5.5 / 24, 0), et)
+                << "shown on the clock of +05:30: " << ChartData.Dymd << " " << ChartData.Dhms;
+        } else {
+            EXPECT_EQ(ChartData.Dymd, ymd);
+            EXPECT_EQ(ChartData.Dhms, hms);
+            EXPECT_EQ(ChartET, et + 3 * 3600 + 1800) << "the reading, 3½ hours later at +05:30";
+        }
+        delete Form;
+        Form = nullptr;
     }
 }
 
