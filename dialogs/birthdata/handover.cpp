@@ -23,13 +23,21 @@ std::string InProgramFolder(const char* name)
     return rtl::IncludeTrailingSlash(CurrentDirP) + name;
 }
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
+std::string LinesBytes(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += rtl::ToAnsi(line) + "\r\n";
-    return rtl::WriteFileAtomic(path, bytes) == 0;
+    return bytes;
 }
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    return rtl::WriteFileAtomic(path, LinesBytes(lines)) == 0;
+}
+
+/// The last accepted choice, as the hand-over file holds it (ChosenHandOver).
+std::string Chosen;
 
 /// What follows the first line of a file of the program folder that could not be written: the
 /// file, the cause, that the file as it was is kept, and what to do.
@@ -53,6 +61,8 @@ void Tell(std::string* notWritten, const std::string& text)
 /// and that is told, as a failed write is.
 void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritten)
 {
+    // The program that opened the dialog takes the choice from here, written or not.
+    Chosen = LinesBytes(lines);
     const std::string path = InProgramFolder(HandOverFileName);
     if (!TEV64vmqxcommA1::SetDamagedHandOverAside(path, TEV64vmqxcommA1::THandOverKind::Persons,
                                                   TEV64vmqxcommA1::vmqxBaseSettei.ddu)) {
@@ -220,6 +230,16 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritte
     if (out.size() == 1)
         PushRecordHistory(out[0], false, notWritten);
     return true;
+}
+
+const std::string& ChosenHandOver()
+{
+    return Chosen;
+}
+
+void SetChosenHandOver(std::string bytes)
+{
+    Chosen = std::move(bytes);
 }
 
 bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten)

@@ -71,6 +71,16 @@ bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std
 /// choice stands whatever failed; notWritten (when given) receives the message for each file
 /// that was not written (empty when both were).
 bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritten = nullptr);
+/// The hand-over of the choice last accepted in this process: the bytes NatalDataHandOver or
+/// NatalDataHistoryChoice put into the hand-over file (the chosen records in universal time, in
+/// the code page with CR LF, as the file holds them), kept whether or not the file could be
+/// written. The program that opened the dialog takes its persons from these and never reads the
+/// file back; the file serves the other programs. Empty when no choice was accepted since the
+/// dialog last opened.
+[[nodiscard]] const std::string& ChosenHandOver();
+/// Sets what ChosenHandOver gives (the dialog empties it when it opens; a window test's stand-in
+/// for the dialog puts its choice there).
+void SetChosenHandOver(std::string bytes);
 /// Hands over a line chosen from the record history and moves it to the top there (when that
 /// file exists). False (nothing written) when the text is no record line; notWritten as above.
 bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = nullptr);

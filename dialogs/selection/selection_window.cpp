@@ -16,6 +16,9 @@ namespace {
 using TEV64vmqxcommA1::vmqxBaseSettei;
 using TEV64vmqxcommC2::NatalFolderPath;
 
+/// The first record of the choice OK accepted, in local time: what the dialog gives its caller.
+NatalDataRecord AcceptedRecord;
+
 constexpr const char* VersionText = "14.01";
 /// The record list's line for a damaged file of which nothing could be taken (the message says why).
 constexpr const char* UnreadableFileLine = "このファイルは読めません";
@@ -392,8 +395,12 @@ void TForm94::Button4Click(vcl::TObject*)
     // The choice stands even where a file could not be written; what was not is told.
     std::string notWritten;
     if (!historyLine.empty()) {
-        if (NatalDataHistoryChoice(historyLine, &notWritten))
+        if (NatalDataHistoryChoice(historyLine, &notWritten)) {
             ResultType = true;
+            // the person of the history line, not the one the record list happens to show
+            AcceptedRecord = NatalDataRecord{};
+            (void)ParseNatalLineNative(historyLine, vmqxBaseSettei.ddu, AcceptedRecord);
+        }
     } else {
         std::vector<int32_t> selected;
         for (int i = 0; i < ListBox2->Items->Count; ++i)
@@ -408,6 +415,7 @@ void TForm94::Button4Click(vcl::TObject*)
             // list has no current entry after a folder change.
             (void)NatalDataFileChoisWrite(FullFolder(n.DDirectory) + n.DFileName, ListBox2->ItemIndex, &notWritten);
             ResultType = true;
+            AcceptedRecord = BornData[static_cast<size_t>(lines.front())];
         }
     }
     if (!notWritten.empty())
@@ -500,6 +508,7 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
     n = NatCois{};
     result.Dcan = false;
     ResultType = false;
+    SetChosenHandOver({});
     ColumnToSortB = 0;
     rtl::ChDir(program);
     (void)TEV64vmqxcommA1::UseBaseSettings(vmqxBaseSettei);
@@ -599,8 +608,10 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         vcl::MessageDlgPos(Text(94), vcl::mtWarning, vcl::mbOK, 0, -1, -1);
     }
     rtl::ChDir(program);
-    if (ResultType)
+    if (ResultType) {
+        result = AcceptedRecord;
         result.Dcan = true;
+    }
     return result;
 }
 

@@ -413,7 +413,7 @@ TEST_F(InputWindow, HandOverOfOneThreeAndTwoHundredTwoPersons)
     int persons = 0;
     CoisNatalDataHook = [&](bool multi) {
         EXPECT_TRUE(multi);
-        WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(persons));
+        TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(persons));  // what the dialog chose
         TEV64vmqxcommA1::NatalDataRecord r;
         r.Dcan = true;
         return r;
@@ -537,7 +537,7 @@ TEST_F(InputWindow, AGroupSearchUsesTheMembersMeanChartAndALineStartsTheHoroscop
                                              "19921014 211500  135.500  034.700 \"大阪\",\"乙\",\"\",2\r\n"
                                              "20010301 000000  141.350  043.064 \"札幌\",\"丙\",\"\",1\r\n");
     CoisNatalDataHook = [&](bool) {
-        WriteBytes(Dir + "NatDTemp.tmp", handOver);
+        TEV64vmqxcommC1::SetChosenHandOver(handOver);
         TEV64vmqxcommA1::NatalDataRecord r;
         r.Dcan = true;
         return r;
