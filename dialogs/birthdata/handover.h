@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ enum class TNatalHistoryKind : uint8_t { Files, Records };
 /// nothing is written.
 /// @return true when the history was written; false when it was held back or the write failed
 bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry);
+/// The history NatalHistoryPush last made for the file at path in this process where it could not
+/// write it (held back or failed): the dialog lists it in place of what the file still holds.
+/// Nothing once a push has written the file.
+[[nodiscard]] std::optional<TNatalHistory> NatalHistoryNotWritten(const std::string& path);
 /// The message for a history that NatalHistoryPush did not write: the file with its path, that
 /// the choice is not in the list, and what to do.
 [[nodiscard]] std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind);
@@ -93,7 +98,8 @@ bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = n
 int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten = nullptr);
 /// The last choice made safe to use: an existing file (or a folder under its name, which the reader
 /// then names) with its remembered line, found in its folder or else in NATALDATA; or no file and
-/// -1 (also when the settings say to forget, and when the last-choice file is damaged).
+/// -1 (also when the settings say to forget, and when the last-choice file is damaged). A choice
+/// that NatalDataFileChoisWrite could not write in this process stands in for the file.
 [[nodiscard]] NatCois NatalDataFileChoisRead();
 /// NatalDataFileChoisRead, with the judgement of the last-choice file in check.
 [[nodiscard]] NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check);

@@ -552,24 +552,30 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         const auto present = [&program](const char* name) {
             return rtl::FileExists(program + name) || rtl::DirectoryExists(program + name);
         };
-        if (vmqxBaseSettei.NATALMEMRint == 0 && present(FileHistoryFileName)) {
-            const TEV64vmqxcommA1::THandOverCheck filesCheck =
-                NatalHistoryCheck(program + FileHistoryFileName, TNatalHistoryKind::Files);
-            if (filesCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
-                const TNatalHistory files = NatalHistoryRead(program + FileHistoryFileName);
-                for (size_t i = 0; i < files.size(); ++i)
-                    f.ComboBox1->Items->Strings[static_cast<int>(i) + 1] = files[i];
+        // A history of this process that its file could not take is listed in place of the file.
+        const auto listed = [&program](const char* name, TNatalHistoryKind kind, TEV64vmqxcommA1::THandOverCheck& check) {
+            const std::optional<TNatalHistory> unwritten = NatalHistoryNotWritten(program + name);
+            check = TEV64vmqxcommA1::THandOverCheck{};
+            if (unwritten) {
+                check.Fault = TEV64vmqxcommA1::THandOverFault::None;
+                return *unwritten;
             }
+            check = NatalHistoryCheck(program + name, kind);
+            return check.Fault == TEV64vmqxcommA1::THandOverFault::None ? NatalHistoryRead(program + name) : TNatalHistory{};
+        };
+        const bool filesUnwritten = NatalHistoryNotWritten(program + FileHistoryFileName).has_value();
+        if (vmqxBaseSettei.NATALMEMRint == 0 && (present(FileHistoryFileName) || filesUnwritten)) {
+            TEV64vmqxcommA1::THandOverCheck filesCheck;
+            const TNatalHistory files = listed(FileHistoryFileName, TNatalHistoryKind::Files, filesCheck);
+            for (size_t i = 0; i < files.size(); ++i)
+                f.ComboBox1->Items->Strings[static_cast<int>(i) + 1] = files[i];
             historyFault = NatalHistoryFaultText(filesCheck, TNatalHistoryKind::Files);
             f.ComboBox1->Items->Strings[0] = Text(161);
-            if (present(RecordHistoryFileName)) {
-                const TEV64vmqxcommA1::THandOverCheck recordsCheck =
-                    NatalHistoryCheck(program + RecordHistoryFileName, TNatalHistoryKind::Records);
-                if (recordsCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
-                    const TNatalHistory records = NatalHistoryRead(program + RecordHistoryFileName);
-                    for (size_t i = 0; i < records.size(); ++i)
-                        f.ComboBox2->Items->Strings[static_cast<int>(i) + 1] = records[i];
-                }
+            if (present(RecordHistoryFileName) || NatalHistoryNotWritten(program + RecordHistoryFileName)) {
+                TEV64vmqxcommA1::THandOverCheck recordsCheck;
+                const TNatalHistory records = listed(RecordHistoryFileName, TNatalHistoryKind::Records, recordsCheck);
+                for (size_t i = 0; i < records.size(); ++i)
+                    f.ComboBox2->Items->Strings[static_cast<int>(i) + 1] = records[i];
                 const std::string recordsFault = NatalHistoryFaultText(recordsCheck, TNatalHistoryKind::Records);
                 if (!recordsFault.empty())
                     historyFault += (historyFault.empty() ? "" : "\n\n") + recordsFault;

@@ -666,9 +666,12 @@ TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
         stale = stale || t.find("前回の人") != std::string::npos;
     }
     EXPECT_TRUE(chosen) << "the chosen person 山田太郎 is not shown after the choice:" << all;
-    if (c.Chooser->OnePerson) EXPECT_FALSE(stale) << "the person of the stale hand-over file is shown";
-    for (const std::string& m : job.Result.MarkedMessages)
+    if (c.Chooser->OnePerson) {
+        EXPECT_FALSE(stale) << "the person of the stale hand-over file is shown";
+    }
+    for (const std::string& m : job.Result.MarkedMessages) {
         EXPECT_EQ(m.find("読めませんでした"), std::string::npos) << "the choice is refused: " << m;
+    }
     EXPECT_EQ(after, before) << "the hand-over file as it was is not kept";
     if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
 }
