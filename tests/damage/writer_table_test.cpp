@@ -597,12 +597,17 @@ struct TChooser {
     bool OnePerson;
 };
 
+// (the programs whose window names the person; the East Asian ones took the dialog's record all
+// along and stand beside the smaller horoscope as the behaviour wanted)
 const TChooser Choosers[] = {
     {"Horoscope", "TEV64horoKZ", "N202", true},
     {"HoroscopeSecondPerson", "TEV64horoKZ", "N252", false},
     {"SmallHoroscope", "TEV64horo", "出生データ読込", true},
     {"TimeTable", "TEV64timeasp", "出生変更", true},
     {"Compatibility", "TEV64aisyou", "出生Ａ変更", false},
+    {"FourPillars", "TEV64sichu", "出生変更", true},
+    {"Sukuyo", "TEV64syuku", "出生変更", true},
+    {"Ziwei", "TEV64sibi", "出　生", true},
 };
 
 const TWay HandOverWays[] = {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::FolderInPlace};
