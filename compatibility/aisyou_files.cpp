@@ -283,13 +283,18 @@ NatalDataRecord FreshPerson(double today, double now)
 
 int32_t NatDTempRead(const std::string& path, double zone, double today, double now, NatalDataRecord& person)
 {
-    const NatalDataRecord fresh = FreshPerson(today, now);
     std::string line;
     if (rtl::FileExists(path)) {
         const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
         (void)rtl::IOResult();
         if (!lines.empty()) line = lines[0];
     }
+    return PersonLineRead(line, zone, today, now, person);
+}
+
+int32_t PersonLineRead(const std::string& line, double zone, double today, double now, NatalDataRecord& person)
+{
+    const NatalDataRecord fresh = FreshPerson(today, now);
     if (rtl::TrimView(line).empty()) {
         person = fresh;
         return PersonFileNoLine;
@@ -337,6 +342,29 @@ NatalDataRecord NatDTempRead(const std::string& fileName)
     return person;
 }
 
+bool ChosenPersonRead(std::string_view line, int32_t which, NatalDataRecord& person)
+{
+    namespace A1 = TEV64vmqxcommA1;
+    double today = 0, now = 0;
+    AisyouNow(today, now);
+    A1::THandOverCheck check;
+    check.Path = A1::InstalledPath(rtl::IncludeTrailingSlash(ProgramFolder) + HandOverFile);
+    check.Fault = A1::HandOverBytesFault(std::string(line) + "\r\n", A1::THandOverKind::Persons, Zone, check.Line);
+    // (the code page's text, as the file holds it)
+    NatalDataRecord read;
+    if (!A1::IsHandOverDamage(check.Fault) &&
+        PersonLineRead(rtl::FromAnsi(line), Zone, today, now, read) != PersonFileRead)
+        check.Fault = A1::THandOverFault::Impossible;
+    if (A1::IsHandOverDamage(check.Fault)) {
+        const std::string button = which == 1 ? "出生Ｂ変更" : "出生Ａ変更";
+        Show(A1::HandOverFaultText(check, A1::THandOverKind::Persons,
+                                   {"人物は前のままです。", "「" + button + "」で人物を選び直してください。"}));
+        return false;
+    }
+    person = read;
+    return true;
+}
+
 void AisyouNow(double& today, double& now) { TEV64vmqxcommA1::PresentZoneMoment(Zone, today, now); }
 
 std::string FileStepMessage(const TFileStep& step)
@@ -358,8 +386,11 @@ TFileStep HandOverKeep(const std::string& folder, THandOverKeep& keep)
     if (!rtl::FileExists(handOver)) return {};
     std::string bytes;
     if (const int32_t e = ReadBytes(handOver, bytes); e != 0) return {e, handOver, true};
+    // The copy on disk is for another program, should this one end before the hand-over is back
+    // (the full horoscope puts it back). Where it cannot be written (a folder the user may not
+    // write, where the dialog cannot write the hand-over file either), the bytes held here serve.
     const std::string kept = dir + HandOverKeptFile;
-    if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(kept), bytes); e != 0) return {e, kept, false};
+    keep.CopyWritten = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(kept), bytes) == 0;
     keep.Kept = true;
     keep.Bytes = std::move(bytes);
     return {};
@@ -370,21 +401,23 @@ TFileStep HandOverRestore(const std::string& folder, const THandOverKeep& keep)
     if (!keep.Kept) return {};
     const std::string dir = rtl::IncludeTrailingSlash(folder);
     const std::string handOver = dir + HandOverFile;
-    if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(handOver), keep.Bytes); e != 0)
-        return {e, handOver, false};
+    // A hand-over the dialog could not write holds its bytes still: nothing to write back.
+    std::string now;
+    const bool unchanged = rtl::FileExists(handOver) && ReadBytes(handOver, now) == 0 && now == keep.Bytes;
+    if (!unchanged) {
+        if (const int32_t e = rtl::WriteFileAtomic(rtl::ResolvePathForWrite(handOver), keep.Bytes); e != 0)
+            return {e, handOver, false};
+    }
     // The copy has served: left behind, another program could later put it back over a newer choice.
-    (void)rtl::DeleteFile(dir + HandOverKeptFile);
+    if (keep.CopyWritten) (void)rtl::DeleteFile(dir + HandOverKeptFile);
     return {};
 }
 
-TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile)
+TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile, std::string_view chosen)
 {
     const std::string dir = rtl::IncludeTrailingSlash(folder);
-    const std::string handOver = dir + HandOverFile;
-    std::string bytes;
-    if (const int32_t e = ReadBytes(handOver, bytes); e != 0) return {e, handOver, true};
-    const std::string_view line = FirstLine(bytes);
-    if (rtl::TrimView(line).empty()) return {HandOverEmpty, handOver, true};
+    const std::string_view line = FirstLine(chosen);
+    if (rtl::TrimView(line).empty()) return {HandOverEmpty, dir + HandOverFile, true};
     const std::string target = dir + personFile;
     // The person file is written anew: one that could not be read keeps its bytes aside.
     if (!TEV64vmqxcommA1::SetDamagedHandOverAside(target, TEV64vmqxcommA1::THandOverKind::Persons, Zone))
@@ -394,7 +427,8 @@ TFileStep PersonFileWrite(const std::string& folder, const std::string& personFi
     return {};
 }
 
-int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose, const std::function<bool()>& take)
+int32_t AisyouPersonChoose(int32_t person, const std::function<std::optional<std::string>()>& choose,
+                           const std::function<bool()>& take)
 {
     const std::string folder = rtl::IncludeTrailingSlash(ProgramFolder);
     const std::string personFile = person == 0 ? PersonAFile : PersonBFile;
@@ -403,28 +437,37 @@ int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose, 
         Show(FileStepMessage(k));
         return PersonChoiceFailed;
     }
-    bool accepted = false;
+    std::optional<std::string> chosen;
     try {
-        accepted = choose();
+        chosen = choose();
     } catch (...) {
         // The dialog failed part-way: the suite's hand-over file still goes back to what it held.
         Show(FileStepMessage(HandOverRestore(folder, keep)));
         throw;
     }
+    // The person is the one the dialog chose, held in memory: never a file read back, which
+    // may be another's where it could not be written.
+    const std::string_view line = chosen ? FirstLine(*chosen) : std::string_view();
+    NatalDataRecord taken;
+    const bool hasLine = chosen && !rtl::TrimView(line).empty();
+    if (chosen && !hasLine) Show(FileStepMessage({HandOverEmpty, folder + HandOverFile, true}));
+    const bool readable = hasLine && ChosenPersonRead(line, person, taken);
     // The person file as it was, to go back to when the charts refuse the new person.
     std::string personBefore;
-    const bool personFileWas = accepted && ReadBytes(folder + personFile, personBefore) == 0;
-    const TFileStep written = accepted ? PersonFileWrite(folder, personFile) : TFileStep{};
+    const bool personFileWas = readable && ReadBytes(folder + personFile, personBefore) == 0;
+    // The person file serves the next start; the choice stands where it cannot be written.
+    const TFileStep written = readable ? PersonFileWrite(folder, personFile, line) : TFileStep{};
     Show(FileStepMessage(written));
     const TFileStep restored = HandOverRestore(folder, keep);
     Show(FileStepMessage(restored));
-    if (!accepted) return restored.Code == 0 ? PersonNotChosen : PersonChoiceFailed;
-    if (written.Code != 0) return PersonChoiceFailed;
+    if (!chosen) return restored.Code == 0 ? PersonNotChosen : PersonChoiceFailed;
+    if (!readable) return PersonChoiceFailed;
     NatalDataRecord& target = person == 0 ? PersonA : PersonB;
     const NatalDataRecord before = target;
-    target = NatDTempRead(personFile);
+    target = taken;
     if (!take || take()) return PersonChosen;
     target = before;
+    if (written.Code != 0) return PersonRefused;  // the person file was not changed
     const std::string path = rtl::ResolvePathForWrite(folder + personFile);
     if (personFileWas) {
         if (const int32_t e = rtl::WriteFileAtomic(path, personBefore); e != 0)

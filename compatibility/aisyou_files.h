@@ -8,7 +8,9 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "compatibility/aisyou_halfsum.h"
@@ -60,6 +62,14 @@ enum : int32_t { PersonFileRead = 0, PersonFileNoLine = 1, PersonFileBadValue = 
 /// @return PersonFileRead, PersonFileNoLine or PersonFileBadValue
 int32_t NatDTempRead(const std::string& path, double zone, double today, double now,
                      TEV64vmqxcommA1::NatalDataRecord& person);
+/// The first line of a person file (without its line end, UTF-8) read as NatDTempRead reads the
+/// file's.
+int32_t PersonLineRead(const std::string& line, double zone, double today, double now,
+                       TEV64vmqxcommA1::NatalDataRecord& person);
+/// The person of the line the dialog chose (code-page bytes, held in memory) at Zone, for person
+/// which (0 A, 1 B); false, person unchanged and a message naming the hand-over file of
+/// ProgramFolder and the button that chooses again, when the suite's rule refuses it.
+bool ChosenPersonRead(std::string_view line, int32_t which, TEV64vmqxcommA1::NatalDataRecord& person);
 /// The person of a file of ProgramFolder (with the fallback above) at Zone, fresh at the clock's
 /// present moment when no line is read. A file that is there but cannot be taken (empty, cut,
 /// garbled, impossible values: CheckHandOverFile) gives the fresh person and a message naming it
@@ -77,40 +87,47 @@ struct TFileStep {
 /// The message of a failed file step, naming the path ("" when the step succeeded).
 [[nodiscard]] std::string FileStepMessage(const TFileStep& step);
 
-/// What HandOverKeep found: whether this run kept a hand-over file, and its bytes.
+/// What HandOverKeep found: whether this run kept a hand-over file, its bytes, and whether the copy
+/// "NatDTemp.tm" was written.
 struct THandOverKeep {
     bool Kept = false;
     std::string Bytes;
+    bool CopyWritten = false;
 };
-/// Before the person dialog: copies the whole "NatDTemp.tmp" of folder (every line of a
-/// composite) into "NatDTemp.tm" and into keep. No hand-over file: nothing kept, success.
-/// On a failure nothing is kept and no file changed.
+/// Before the person dialog: keeps the whole "NatDTemp.tmp" of folder (every line of a composite)
+/// in keep and copies it into "NatDTemp.tm" for the other programs; a copy that cannot be written
+/// is no failure (the bytes kept here serve). No hand-over file: nothing kept, success. A hand-over
+/// file that cannot be read: nothing kept, the failure returned, no file changed.
 TFileStep HandOverKeep(const std::string& folder, THandOverKeep& keep);
 /// After the dialog: puts back into "NatDTemp.tmp" what keep holds (never an older copy from
-/// another run) and removes "NatDTemp.tm". With nothing kept the file the dialog wrote stays.
-/// On a failure "NatDTemp.tmp" is as the dialog left it and "NatDTemp.tm" still holds the copy.
+/// another run; nothing written where the file holds it still) and removes the "NatDTemp.tm" this
+/// run wrote. With nothing kept the file the dialog wrote stays. On a failure "NatDTemp.tmp" is as
+/// the dialog left it and "NatDTemp.tm" still holds the copy.
 TFileStep HandOverRestore(const std::string& folder, const THandOverKeep& keep);
-/// Code of PersonFileWrite when the hand-over file holds no line (no input/output code is 1).
+/// Code of PersonFileWrite when the choice holds no line (no input/output code is 1).
 inline constexpr int32_t HandOverEmpty = 1;
 /// Code of PersonFileWrite when the person file there could not be read and could not be moved
 /// aside (SetDamagedHandOverAside): it is kept, and nothing is written.
 inline constexpr int32_t PersonFileHeldBack = -1;
-/// Copies the first line of folder's "NatDTemp.tmp" into the person file (a one-line file, the
-/// bytes as they are); a person file there that cannot be read is first moved aside. On a
-/// failure, HandOverEmpty or PersonFileHeldBack, the person file is unchanged.
-TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile);
+/// Writes the first line of chosen (the hand-over bytes of the dialog's choice, held in memory)
+/// into the person file of folder (a one-line file, the bytes as they are); a person file there
+/// that cannot be read is first moved aside. On a failure, HandOverEmpty or PersonFileHeldBack,
+/// the person file is unchanged.
+TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile, std::string_view chosen);
 
 /// Results of AisyouPersonChoose.
 enum : int32_t { PersonChosen = 0, PersonNotChosen = 1, PersonChoiceFailed = 2, PersonRefused = 3 };
-/// Chooses person 0 (A) or 1 (B) through the selection dialog choose() (true when the user
-/// accepted; it writes "NatDTemp.tmp" of ProgramFolder): keeps the hand-over file, runs the
-/// dialog, copies the first chosen line into the person file, restores the hand-over file, and
-/// reads the person back into PersonA or PersonB. A failed step is reported with its path and
-/// the files it did not reach stay as they were. take() (when given) then computes the charts
-/// with the new person and says whether they were taken; when not (PersonRefused), the person
-/// and the person file are the ones before again. The caller redraws on PersonChosen and
-/// PersonRefused.
-int32_t AisyouPersonChoose(int32_t person, const std::function<bool()>& choose,
+/// Chooses person 0 (A) or 1 (B) through the selection dialog choose() (the hand-over bytes of the
+/// choice the user accepted, nothing when the dialog was cancelled; the dialog writes
+/// "NatDTemp.tmp" of ProgramFolder for the other programs): keeps the hand-over file, runs the
+/// dialog, takes the first chosen line into PersonA or PersonB and into the person file, and
+/// restores the hand-over file. The person is taken from the choice itself, also where the
+/// hand-over or the person file could not be written (that is told with its path); a choice
+/// without a line, or one the suite's rule refuses, changes nothing and is told. take() (when
+/// given) then computes the charts with the new person and says whether they were taken; when
+/// not (PersonRefused), the person and the person file are the ones before again. The caller
+/// redraws on PersonChosen and PersonRefused.
+int32_t AisyouPersonChoose(int32_t person, const std::function<std::optional<std::string>()>& choose,
                            const std::function<bool()>& take = {});
 
 // ---- settings sets -------------------------------------------------------------------------

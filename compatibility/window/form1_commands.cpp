@@ -5,6 +5,7 @@
 #include "compatibility/aisyou_files.h"
 #include "compatibility/drawing/aisyou_draw.h"
 #include "compatibility/window/window_rules.h"
+#include "dialogs/birthdata/handover.h"
 
 namespace TEV64aisyou1 {
 
@@ -23,9 +24,10 @@ void TForm1::ChartChange(const std::function<void()>& change)
 
 void TForm1::ChoosePerson(int32_t person)
 {
-    const auto choose = [] {
-        if (!CoisNatalDataHook) return false;
-        return CoisNatalDataHook(false).Dcan != 0;
+    // The choice itself, as the dialog keeps it: the hand-over file may not have been written.
+    const auto choose = []() -> std::optional<std::string> {
+        if (!CoisNatalDataHook || CoisNatalDataHook(false).Dcan == 0) return std::nullopt;
+        return TEV64vmqxcommC1::ChosenHandOver();
     };
     // The charts are computed with the new person before it is taken: a person the ephemeris
     // refuses (the reads tell it) leaves the persons and every tab as they were.

@@ -1,6 +1,8 @@
 #include "dialogs/birthdata/handover.h"
 
 #include <algorithm>
+#include <map>
+#include <optional>
 
 #include "core/hand_over_file.h"
 #include "core/missing_file_texts.h"
@@ -23,13 +25,26 @@ std::string InProgramFolder(const char* name)
     return rtl::IncludeTrailingSlash(CurrentDirP) + name;
 }
 
-bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
+std::string LinesBytes(const std::vector<std::string>& lines)
 {
     std::string bytes;
     for (const std::string& line : lines)
         bytes += rtl::ToAnsi(line) + "\r\n";
-    return rtl::WriteFileAtomic(path, bytes) == 0;
+    return bytes;
 }
+
+bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
+{
+    return rtl::WriteFileAtomic(path, LinesBytes(lines)) == 0;
+}
+
+/// The last accepted choice, as the hand-over file holds it (ChosenHandOver).
+std::string Chosen;
+
+/// The last choice and the histories of this process that their files (by path) could not take:
+/// the dialog opens on them all the same, never on what the file still holds.
+std::map<std::string, NatCois> UnwrittenLastChoice;
+std::map<std::string, TNatalHistory> UnwrittenHistories;
 
 /// What follows the first line of a file of the program folder that could not be written: the
 /// file, the cause, that the file as it was is kept, and what to do.
@@ -53,6 +68,8 @@ void Tell(std::string* notWritten, const std::string& text)
 /// and that is told, as a failed write is.
 void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritten)
 {
+    // The program that opened the dialog takes the choice from here, written or not.
+    Chosen = LinesBytes(lines);
     const std::string path = InProgramFolder(HandOverFileName);
     if (!TEV64vmqxcommA1::SetDamagedHandOverAside(path, TEV64vmqxcommA1::THandOverKind::Persons,
                                                   TEV64vmqxcommA1::vmqxBaseSettei.ddu)) {
@@ -174,15 +191,35 @@ std::string NatalHistoryFaultText(const TEV64vmqxcommA1::THandOverCheck& check, 
 bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry)
 {
     TNatalHistory h{};
+    const auto unwritten = UnwrittenHistories.find(path);
     // A history that could not be read gives nothing to the new one, and keeps its bytes beside it.
     // A folder or a device under its name is no damaged history: it stays, and the write that
     // follows fails and is told.
-    if (!TEV64vmqxcommA1::IsHandOverDamage(NatalHistoryCheck(path, kind).Fault))
+    const bool damaged = TEV64vmqxcommA1::IsHandOverDamage(NatalHistoryCheck(path, kind).Fault);
+    if (unwritten != UnwrittenHistories.end())
+        h = unwritten->second;
+    else if (!damaged)
         h = NatalHistoryRead(path);
-    else if (!TEV64vmqxcommA1::IsTakenByOther(path) && rtl::MoveAside(rtl::ResolvePath(path)).empty())
+    if (damaged && !TEV64vmqxcommA1::IsTakenByOther(path) && rtl::MoveAside(rtl::ResolvePath(path)).empty()) {
+        NatalHistoryUpdate(h, entry);
+        UnwrittenHistories[path] = h;
         return false;
+    }
     NatalHistoryUpdate(h, entry);
-    return NatalHistoryWrite(path, h);
+    const bool written = NatalHistoryWrite(path, h);
+    if (written)
+        UnwrittenHistories.erase(path);
+    else
+        UnwrittenHistories[path] = h;
+    return written;
+}
+
+std::optional<TNatalHistory> NatalHistoryNotWritten(const std::string& path)
+{
+    const auto it = UnwrittenHistories.find(path);
+    if (it == UnwrittenHistories.end())
+        return std::nullopt;
+    return it->second;
 }
 
 std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind)
@@ -222,6 +259,16 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritte
     return true;
 }
 
+const std::string& ChosenHandOver()
+{
+    return Chosen;
+}
+
+void SetChosenHandOver(std::string bytes)
+{
+    Chosen = std::move(bytes);
+}
+
 bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten)
 {
     NatalDataRecord probe;
@@ -242,12 +289,16 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::str
     const std::string lastPath = InProgramFolder(LastChoiceFileName);
     const std::string lastFile = "前回選んだ出生データを記録したファイル " + TEV64vmqxcommA1::InstalledPath(lastPath);
     // (a folder or a device under its name is no damaged file: the write fails, and is told)
+    // (this program opens the dialog on the choice all the same; the file serves the next start)
+    UnwrittenLastChoice[lastPath] = NatCois{folder, rtl::ExtractFileName(normal), index};
     if (TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) && !TEV64vmqxcommA1::IsTakenByOther(lastPath) &&
         rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
         Tell(notWritten, lastFile + " は読めないファイルのまま名前を変えられなかったため、書き込みませんでした。"
                                     "この選択は次に開くときに使われません。フォルダーの書き込みの権限を確かめてください。");
     else if (!WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)}))
         Tell(notWritten, lastFile + " に書き込めませんでした。この選択は次に開くときに使われません。" + WriteAdvice(lastPath));
+    else
+        UnwrittenLastChoice.erase(lastPath);
     if (!NatalHistoryPush(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files, path))
         Tell(notWritten, NatalHistoryNotWrittenText(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files));
     return 0;
@@ -328,8 +379,15 @@ NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check)
     const TEV64vmqxcommA1::UvmqxBaseSettei& s = TEV64vmqxcommA1::vmqxBaseSettei;
     NatCois c{s.NATALDATA, {}, -1};
     check = LastChoiceCheck();
-    // A damaged file gives nothing: its lines may name another file or line than the one chosen.
-    if (check.Fault == TEV64vmqxcommA1::THandOverFault::None) {
+    // A choice of this process that the file could not take is the last choice, whatever the file
+    // still holds (told when it was not written).
+    if (const auto unwritten = UnwrittenLastChoice.find(InProgramFolder(LastChoiceFileName));
+        unwritten != UnwrittenLastChoice.end()) {
+        c = unwritten->second;
+        check.Fault = TEV64vmqxcommA1::THandOverFault::None;
+        check.Line = 0;
+    } else if (check.Fault == TEV64vmqxcommA1::THandOverFault::None) {
+        // A damaged file gives nothing: its lines may name another file or line than the one chosen.
         try {
             const std::vector<std::string> lines = rtl::ReadAllLines(InProgramFolder(LastChoiceFileName), rtl::TIoMode::Checked);
             int32_t index = -1;

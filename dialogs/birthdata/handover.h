@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -54,6 +55,10 @@ enum class TNatalHistoryKind : uint8_t { Files, Records };
 /// nothing is written.
 /// @return true when the history was written; false when it was held back or the write failed
 bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std::string& entry);
+/// The history NatalHistoryPush last made for the file at path in this process where it could not
+/// write it (held back or failed): the dialog lists it in place of what the file still holds.
+/// Nothing once a push has written the file.
+[[nodiscard]] std::optional<TNatalHistory> NatalHistoryNotWritten(const std::string& path);
 /// The message for a history that NatalHistoryPush did not write: the file with its path, that
 /// the choice is not in the list, and what to do.
 [[nodiscard]] std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind);
@@ -71,6 +76,16 @@ bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std
 /// choice stands whatever failed; notWritten (when given) receives the message for each file
 /// that was not written (empty when both were).
 bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritten = nullptr);
+/// The hand-over of the choice last accepted in this process: the bytes NatalDataHandOver or
+/// NatalDataHistoryChoice put into the hand-over file (the chosen records in universal time, in
+/// the code page with CR LF, as the file holds them), kept whether or not the file could be
+/// written. The program that opened the dialog takes its persons from these and never reads the
+/// file back; the file serves the other programs. Empty when no choice was accepted since the
+/// dialog last opened.
+[[nodiscard]] const std::string& ChosenHandOver();
+/// Sets what ChosenHandOver gives (the dialog empties it when it opens; a window test's stand-in
+/// for the dialog puts its choice there).
+void SetChosenHandOver(std::string bytes);
 /// Hands over a line chosen from the record history and moves it to the top there (when that
 /// file exists). False (nothing written) when the text is no record line; notWritten as above.
 bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = nullptr);
@@ -83,7 +98,8 @@ bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = n
 int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten = nullptr);
 /// The last choice made safe to use: an existing file (or a folder under its name, which the reader
 /// then names) with its remembered line, found in its folder or else in NATALDATA; or no file and
-/// -1 (also when the settings say to forget, and when the last-choice file is damaged).
+/// -1 (also when the settings say to forget, and when the last-choice file is damaged). A choice
+/// that NatalDataFileChoisWrite could not write in this process stands in for the file.
 [[nodiscard]] NatCois NatalDataFileChoisRead();
 /// NatalDataFileChoisRead, with the judgement of the last-choice file in check.
 [[nodiscard]] NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check);

@@ -16,6 +16,9 @@ namespace {
 using TEV64vmqxcommA1::vmqxBaseSettei;
 using TEV64vmqxcommC2::NatalFolderPath;
 
+/// The first record of the choice OK accepted, in local time: what the dialog gives its caller.
+NatalDataRecord AcceptedRecord;
+
 constexpr const char* VersionText = "14.01";
 /// The record list's line for a damaged file of which nothing could be taken (the message says why).
 constexpr const char* UnreadableFileLine = "このファイルは読めません";
@@ -392,8 +395,12 @@ void TForm94::Button4Click(vcl::TObject*)
     // The choice stands even where a file could not be written; what was not is told.
     std::string notWritten;
     if (!historyLine.empty()) {
-        if (NatalDataHistoryChoice(historyLine, &notWritten))
+        if (NatalDataHistoryChoice(historyLine, &notWritten)) {
             ResultType = true;
+            // the person of the history line, not the one the record list happens to show
+            AcceptedRecord = NatalDataRecord{};
+            (void)ParseNatalLineNative(historyLine, vmqxBaseSettei.ddu, AcceptedRecord);
+        }
     } else {
         std::vector<int32_t> selected;
         for (int i = 0; i < ListBox2->Items->Count; ++i)
@@ -408,6 +415,7 @@ void TForm94::Button4Click(vcl::TObject*)
             // list has no current entry after a folder change.
             (void)NatalDataFileChoisWrite(FullFolder(n.DDirectory) + n.DFileName, ListBox2->ItemIndex, &notWritten);
             ResultType = true;
+            AcceptedRecord = BornData[static_cast<size_t>(lines.front())];
         }
     }
     if (!notWritten.empty())
@@ -500,6 +508,7 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
     n = NatCois{};
     result.Dcan = false;
     ResultType = false;
+    SetChosenHandOver({});
     ColumnToSortB = 0;
     rtl::ChDir(program);
     (void)TEV64vmqxcommA1::UseBaseSettings(vmqxBaseSettei);
@@ -543,24 +552,30 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         const auto present = [&program](const char* name) {
             return rtl::FileExists(program + name) || rtl::DirectoryExists(program + name);
         };
-        if (vmqxBaseSettei.NATALMEMRint == 0 && present(FileHistoryFileName)) {
-            const TEV64vmqxcommA1::THandOverCheck filesCheck =
-                NatalHistoryCheck(program + FileHistoryFileName, TNatalHistoryKind::Files);
-            if (filesCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
-                const TNatalHistory files = NatalHistoryRead(program + FileHistoryFileName);
-                for (size_t i = 0; i < files.size(); ++i)
-                    f.ComboBox1->Items->Strings[static_cast<int>(i) + 1] = files[i];
+        // A history of this process that its file could not take is listed in place of the file.
+        const auto listed = [&program](const char* name, TNatalHistoryKind kind, TEV64vmqxcommA1::THandOverCheck& check) {
+            const std::optional<TNatalHistory> unwritten = NatalHistoryNotWritten(program + name);
+            check = TEV64vmqxcommA1::THandOverCheck{};
+            if (unwritten) {
+                check.Fault = TEV64vmqxcommA1::THandOverFault::None;
+                return *unwritten;
             }
+            check = NatalHistoryCheck(program + name, kind);
+            return check.Fault == TEV64vmqxcommA1::THandOverFault::None ? NatalHistoryRead(program + name) : TNatalHistory{};
+        };
+        const bool filesUnwritten = NatalHistoryNotWritten(program + FileHistoryFileName).has_value();
+        if (vmqxBaseSettei.NATALMEMRint == 0 && (present(FileHistoryFileName) || filesUnwritten)) {
+            TEV64vmqxcommA1::THandOverCheck filesCheck;
+            const TNatalHistory files = listed(FileHistoryFileName, TNatalHistoryKind::Files, filesCheck);
+            for (size_t i = 0; i < files.size(); ++i)
+                f.ComboBox1->Items->Strings[static_cast<int>(i) + 1] = files[i];
             historyFault = NatalHistoryFaultText(filesCheck, TNatalHistoryKind::Files);
             f.ComboBox1->Items->Strings[0] = Text(161);
-            if (present(RecordHistoryFileName)) {
-                const TEV64vmqxcommA1::THandOverCheck recordsCheck =
-                    NatalHistoryCheck(program + RecordHistoryFileName, TNatalHistoryKind::Records);
-                if (recordsCheck.Fault == TEV64vmqxcommA1::THandOverFault::None) {
-                    const TNatalHistory records = NatalHistoryRead(program + RecordHistoryFileName);
-                    for (size_t i = 0; i < records.size(); ++i)
-                        f.ComboBox2->Items->Strings[static_cast<int>(i) + 1] = records[i];
-                }
+            if (present(RecordHistoryFileName) || NatalHistoryNotWritten(program + RecordHistoryFileName)) {
+                TEV64vmqxcommA1::THandOverCheck recordsCheck;
+                const TNatalHistory records = listed(RecordHistoryFileName, TNatalHistoryKind::Records, recordsCheck);
+                for (size_t i = 0; i < records.size(); ++i)
+                    f.ComboBox2->Items->Strings[static_cast<int>(i) + 1] = records[i];
                 const std::string recordsFault = NatalHistoryFaultText(recordsCheck, TNatalHistoryKind::Records);
                 if (!recordsFault.empty())
                     historyFault += (historyFault.empty() ? "" : "\n\n") + recordsFault;
@@ -599,8 +614,10 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         vcl::MessageDlgPos(Text(94), vcl::mtWarning, vcl::mbOK, 0, -1, -1);
     }
     rtl::ChDir(program);
-    if (ResultType)
+    if (ResultType) {
+        result = AcceptedRecord;
         result.Dcan = true;
+    }
     return result;
 }
 

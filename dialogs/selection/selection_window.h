@@ -83,9 +83,11 @@ private:
 };
 
 /// Lets the user choose a person (MultiSelect false) or several for a composite (true) from a
-/// birth-data file. The chosen records go to the hand-over file in the program folder; the result
-/// is the record list's current record in local time (an empty record when there is none) with
-/// Dcan true only when the user accepted a choice in this call.
+/// birth-data file. The chosen records go to the hand-over file in the program folder, for the
+/// other programs, and stay in ChosenHandOver for the caller (all of them, also where the file
+/// could not be written). When the user accepted a choice in this call the result is its first
+/// record in local time with Dcan true; else the record list's current record (an empty record
+/// when there is none) with Dcan false.
 [[nodiscard]] NatalDataRecord CoisNatalData(bool MultiSelect);
 
 }  // namespace TEV64vmqxcommC1

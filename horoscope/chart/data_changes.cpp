@@ -25,12 +25,12 @@ void NameTabFromData(ChartVal& tab) { tab.TabName = tab.NData1[0].Dnam + tab.TDa
 
 }  // namespace
 
-int32_t TakeChosenPersons(int32_t person)
+int32_t TakeChosenPersons(int32_t person, std::string_view chosen)
 {
     // 1001 records are too large for the stack of every caller; the array is fresh each time so
     // that members of an earlier composite do not survive.
     auto read = std::make_unique<NatalDataRecordSet1000>();
-    const int32_t n = ReadTempNData(*read);
+    const int32_t n = ReadChosenHandOver(chosen, *read);
     if (n < 0) return n;  // a read error or a bad line: no member count, nothing changes
     ChartVal& tab = CurrentTab();
     if (person == 2) {

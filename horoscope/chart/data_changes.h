@@ -1,19 +1,22 @@
 #pragma once
 // The state changes of the chart window's natal and transit data commands, without the window:
-// taking the chosen persons from the hand-over file, the transit moment, applying data to all
+// taking the chosen persons of the selection dialog, the transit moment, applying data to all
 // tabs, the present moment, dropping minutes and stepping a moment.
 #include <cstdint>
+#include <string_view>
 
 #include "horoscope/chart/chart_state.h"
 
 namespace TEV64nptKZ001chartnpt {
 
-/// Reads the hand-over file into the first (person 1) or second (person 2) person of the current
-/// tab: every entry of NData1 (NData2) is replaced, Gousei (Gousei2) := the highest member index.
-/// Person 1 also sets Gouseitype := GouseiSettei and, for one person with TabNameAuto = 0, the
-/// tab's name := the natal name. A composite is named by text 175 (method 0) or 176.
-/// TITRAN := 0. A negative result of ReadTempNData is returned and nothing changes.
-int32_t TakeChosenPersons(int32_t person);
+/// Takes the persons of the choice the selection dialog accepted (chosen: its hand-over bytes,
+/// TEV64vmqxcommC1::ChosenHandOver; the file is not read back) into the first (person 1) or
+/// second (person 2) person of the current tab: every entry of NData1 (NData2) is replaced,
+/// Gousei (Gousei2) := the highest member index. Person 1 also sets Gouseitype := GouseiSettei
+/// and, for one person with TabNameAuto = 0, the tab's name := the natal name. A composite is
+/// named by text 175 (method 0) or 176. TITRAN := 0. A negative result of ReadChosenHandOver is
+/// returned and nothing changes.
+int32_t TakeChosenPersons(int32_t person, std::string_view chosen);
 
 /// The transit of the current tab := the record (date, time, place, name, remark, sex); TITRAN := 0.
 void TakeTransitRecord(const NatalDataRecord& record);

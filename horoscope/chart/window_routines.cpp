@@ -2,6 +2,7 @@
 #include "horoscope/chart/drawing_geometry.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
@@ -12,6 +13,8 @@
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/damaged_files.h"
 #include "horoscope/chart/hit_test.h"
+#include "core/text_file_check.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -204,6 +207,57 @@ void LineToCh(std::string_view line)
     std::fill(Ch.begin() + static_cast<std::ptrdiff_t>(n), Ch.end(), u'\0');
 }
 
+namespace {
+
+/// The persons of a hand-over judged sound (check.Fault None or Missing) into records, each line
+/// (UTF-8, without its end) given by next until it returns false; the result as ReadTempNData's.
+int32_t TakeHandOverLines(TEV64vmqxcommA1::THandOverCheck& check, const std::function<bool(std::string&)>& next,
+                          NatalDataRecordSet1000& records)
+{
+    int32_t n = 0;
+    std::string line;
+    int32_t lineNumber = 0;
+    while (n < HandOverMaxLines && next(line)) {
+        ++lineNumber;
+        if (IsBlankLine(line)) continue;  // a stray empty line holds no person
+        THandOverLine person;
+        // The file holds universal time; the tabs hold local time at the zone of the settings.
+        // The last hours of 9999 are already the year 10000 east of Greenwich.
+        bool good = ParseHandOverLine(line, person);
+        if (good) {
+            JD = TEV64vmqxcommA1::DYDTtoJuliandays(person.Date, person.Time, 0, EPT);
+            TEV64vmqxcommA1::JuliandaystoDYDT(JD, BaseSettei.ddu, EPT, YY, MM, DD, HH, MS, SC, YYMMDD, HHMMSS);
+            good = TEV64vmqxcommA1::IsPackedMomentSize(YYMMDD, HHMMSS);
+        }
+        if (!good) {
+            // A line the suite's rule lets through that this reader cannot take (a separator or
+            // the sex missing): damaged as well, and named with its line.
+            check.Fault = TEV64vmqxcommA1::THandOverFault::Damaged;
+            check.Line = lineNumber;
+            HandOverMessage(check);
+            return HandOverBadLine;
+        }
+        NatalDataRecord& r = records[static_cast<size_t>(n)];
+        r.Dlon = person.Lon;
+        r.Dlat = person.Lat;
+        r.Dnat = std::move(person.Place);
+        r.Dnam = std::move(person.Name);
+        r.Dnay = std::move(person.Remark);
+        r.Dsex = person.Sex;
+        r.Dymd = YYMMDD;
+        r.Dhms = HHMMSS;
+        ++n;
+    }
+    if (n == 0) {
+        TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, records[0].Dymd, records[0].Dhms);
+        TEV64vmqxcommA1::TakeHomePlace(records[0]);
+        return 0;
+    }
+    return n - 1;
+}
+
+}  // namespace
+
 int32_t ReadTempNData(NatalDataRecordSet1000& records)
 {
     const std::string path = CurrentDirStr + "NatDTemp.tmp";
@@ -216,58 +270,51 @@ int32_t ReadTempNData(NatalDataRecordSet1000& records)
         HandOverMessage(check);
         return check.Fault == TEV64vmqxcommA1::THandOverFault::Unreadable ? HandOverReadError : HandOverBadLine;
     }
-    int32_t n = 0;
-    if (check.Fault == TEV64vmqxcommA1::THandOverFault::None) {
-        try {
-            rtl::TTextFile f(path, rtl::TIoMode::Checked);
-            f.Reset();
-            std::string line;
-            int32_t lineNumber = 0;
-            while (n < HandOverMaxLines && !f.Eof()) {
-                f.ReadLn(line);
-                ++lineNumber;
-                if (IsBlankLine(line)) continue;  // a stray empty line holds no person
-                THandOverLine person;
-                // The file holds universal time; the tabs hold local time at the zone of the settings.
-                // The last hours of 9999 are already the year 10000 east of Greenwich.
-                bool good = ParseHandOverLine(line, person);
-                if (good) {
-                    JD = TEV64vmqxcommA1::DYDTtoJuliandays(person.Date, person.Time, 0, EPT);
-                    TEV64vmqxcommA1::JuliandaystoDYDT(JD, BaseSettei.ddu, EPT, YY, MM, DD, HH, MS, SC, YYMMDD, HHMMSS);
-                    good = TEV64vmqxcommA1::IsPackedMomentSize(YYMMDD, HHMMSS);
-                }
-                if (!good) {
-                    // A line the suite's rule lets through that this reader cannot take (a
-                    // separator or the sex missing): damaged as well, and named with its line.
-                    check.Fault = TEV64vmqxcommA1::THandOverFault::Damaged;
-                    check.Line = lineNumber;
-                    HandOverMessage(check);
-                    return HandOverBadLine;
-                }
-                NatalDataRecord& r = records[static_cast<size_t>(n)];
-                r.Dlon = person.Lon;
-                r.Dlat = person.Lat;
-                r.Dnat = std::move(person.Place);
-                r.Dnam = std::move(person.Name);
-                r.Dnay = std::move(person.Remark);
-                r.Dsex = person.Sex;
-                r.Dymd = YYMMDD;
-                r.Dhms = HHMMSS;
-                ++n;
-            }
-            f.CloseFile();
-        } catch (const rtl::EInOutError&) {
-            check.Fault = TEV64vmqxcommA1::THandOverFault::Unreadable;
-            HandOverMessage(check);
-            return HandOverReadError;
-        }
+    if (check.Fault != TEV64vmqxcommA1::THandOverFault::None)
+        return TakeHandOverLines(check, [](std::string&) { return false; }, records);
+    try {
+        rtl::TTextFile f(path, rtl::TIoMode::Checked);
+        f.Reset();
+        const int32_t n = TakeHandOverLines(check, [&f](std::string& line) {
+            if (f.Eof()) return false;
+            f.ReadLn(line);
+            return true;
+        }, records);
+        f.CloseFile();
+        return n;
+    } catch (const rtl::EInOutError&) {
+        check.Fault = TEV64vmqxcommA1::THandOverFault::Unreadable;
+        HandOverMessage(check);
+        return HandOverReadError;
     }
-    if (n == 0) {
-        TEV64vmqxcommA1::PresentZoneMoment(BaseSettei.ddu, records[0].Dymd, records[0].Dhms);
-        TEV64vmqxcommA1::TakeHomePlace(records[0]);
-        return 0;
+}
+
+int32_t ReadChosenHandOver(std::string_view bytes, NatalDataRecordSet1000& records)
+{
+    // Judged by the rule the file is judged by, and told as the file would be: a choice the
+    // chart cannot take (a moment beyond the calendars in this zone) gives no person.
+    TEV64vmqxcommA1::THandOverCheck check;
+    check.Path = TEV64vmqxcommA1::InstalledPath(CurrentDirStr + "NatDTemp.tmp");
+    check.Fault = bytes.empty() ? TEV64vmqxcommA1::THandOverFault::Missing
+                                : TEV64vmqxcommA1::HandOverBytesFault(bytes, TEV64vmqxcommA1::THandOverKind::Persons,
+                                                                      BaseSettei.ddu, check.Line);
+    if (TEV64vmqxcommA1::IsHandOverDamage(check.Fault)) {
+        HandOverMessage(check);
+        return HandOverBadLine;
     }
-    return n - 1;
+    size_t at = 0;
+    return TakeHandOverLines(
+        check,
+        [bytes, &at](std::string& line) {
+            if (at >= bytes.size()) return false;
+            const size_t end = std::min(bytes.find('\n', at), bytes.size());
+            std::string_view l = bytes.substr(at, end - at);
+            if (l.ends_with('\r')) l.remove_suffix(1);
+            line = rtl::FromAnsi(l);
+            at = end + 1;
+            return true;
+        },
+        records);
 }
 
 std::array<std::string, 360> ReadSabianTexts(const std::string& systemFolder, const std::string& language)

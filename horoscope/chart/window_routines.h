@@ -34,6 +34,11 @@ inline constexpr int32_t HandOverBadLine = -3;
 /// written; at most 1001 lines are read; empty lines are skipped. YYMMDD, HHMMSS and JD keep the
 /// values of the last line.
 int32_t ReadTempNData(NatalDataRecordSet1000& records);
+/// ReadTempNData on the bytes of a hand-over held in memory (the choice the selection dialog
+/// accepted: TEV64vmqxcommC1::ChosenHandOver), never on the file: the persons chosen also where
+/// the file could not be written. A choice that cannot be taken is told naming the hand-over
+/// file and gives HandOverBadLine; empty bytes give the present moment, as a missing file does.
+int32_t ReadChosenHandOver(std::string_view bytes, NatalDataRecordSet1000& records);
 
 /// Loads sabiantxt from SYSTEMDAT "sabian." + LANGUAGES (else "sabian.txt"): eight lines per
 /// degree, each trimmed, joined without separator, the first line without its seven characters

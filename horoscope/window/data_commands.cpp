@@ -52,8 +52,9 @@ void TForm001::N202Click(vcl::TObject* Sender)
 {
     const NatalDataRecord chosen = TEV64vmqxcommC1::CoisNatalData(true);
     if (!chosen.Dcan) return;
-    // A hand-over file that cannot be taken has been named (ReadTempNData): the tab stays.
-    const int32_t n = TakeChosenPersons(1);
+    // The persons chosen, also where the hand-over file could not be written; a choice the
+    // chart cannot take has been named (ReadChosenHandOver): the tab stays.
+    const int32_t n = TakeChosenPersons(1, TEV64vmqxcommC1::ChosenHandOver());
     if (n < 0) return;
     if (n == 0 && TabNameAuto == 0) TabSet();
     ChartWrite(Sender);
@@ -64,8 +65,9 @@ void TForm001::N252Click(vcl::TObject* Sender)
 {
     const NatalDataRecord chosen = TEV64vmqxcommC1::CoisNatalData(true);
     if (!chosen.Dcan) return;
-    // A hand-over file that cannot be taken has been named (ReadTempNData): the tab stays.
-    if (TakeChosenPersons(2) < 0) return;
+    // The persons chosen, also where the hand-over file could not be written; a choice the
+    // chart cannot take has been named (ReadChosenHandOver): the tab stays.
+    if (TakeChosenPersons(2, TEV64vmqxcommC1::ChosenHandOver()) < 0) return;
     ChartWrite(Sender);
     MENUENCKeck();
 }

@@ -649,10 +649,10 @@ TEST_F(AisyouFiles, ChoosingKeepsAndRestoresAThreeLineCompositeHandOver)
     const std::string before = ReadBytes(Path("NatDTemp.tmp"));
     PersonA.Dnam = "A のまま";
     std::string keptDuringDialog;
-    const int32_t r = AisyouPersonChoose(1, [&] {
+    const int32_t r = AisyouPersonChoose(1, [&]() -> std::optional<std::string> {
         keptDuringDialog = ReadBytes(Path("NatDTemp.tm"));
         WriteBytes(Path("NatDTemp.tmp"), rtl::ToAnsi(Chosen));  // what the dialog hands over
-        return true;
+        return rtl::ToAnsi(Chosen);
     });
     EXPECT_EQ(r, PersonChosen);
     EXPECT_EQ(keptDuringDialog, before);                    // all three lines kept, not only the first
@@ -670,9 +670,9 @@ TEST_F(AisyouFiles, ChoosingKeepsAndRestoresAThreeLineCompositeHandOver)
 TEST_F(AisyouFiles, WithNoHandOverBeforeTheNewOneStaysAndAnOlderCopyIsNotPutBack)
 {
     WriteLines(Path("NatDTemp.tm"), {"18000101 000000 0 0 \"古い\",\"古い人\",\"\",0"});  // left by an older run
-    const int32_t r = AisyouPersonChoose(0, [&] {
+    const int32_t r = AisyouPersonChoose(0, [&]() -> std::optional<std::string> {
         WriteBytes(Path("NatDTemp.tmp"), rtl::ToAnsi(Chosen));
-        return true;
+        return rtl::ToAnsi(Chosen);
     });
     EXPECT_EQ(r, PersonChosen);
     EXPECT_EQ(ReadBytes(Path("NatDTemp.tmp")), rtl::ToAnsi(Chosen));
@@ -686,7 +686,7 @@ TEST_F(AisyouFiles, CancelledChoiceChangesNoPersonFile)
     const std::string handOver = ReadBytes(Path("NatDTemp.tmp"));
     const std::string personA = ReadBytes(Path("NatDTemp1.tmp"));
     PersonA.Dnam = "そのまま";
-    EXPECT_EQ(AisyouPersonChoose(0, [] { return false; }), PersonNotChosen);
+    EXPECT_EQ(AisyouPersonChoose(0, [] { return std::optional<std::string>(); }), PersonNotChosen);
     EXPECT_EQ(ReadBytes(Path("NatDTemp.tmp")), handOver);
     EXPECT_EQ(ReadBytes(Path("NatDTemp1.tmp")), personA);
     EXPECT_FALSE(fs::exists(Path("NatDTemp2.tmp")));
@@ -698,7 +698,7 @@ TEST_F(AisyouFiles, DialogThatFailsPartWayStillGetsTheHandOverBack)
     WriteLines(Path("NatDTemp.tmp"), Composite);
     const std::string before = ReadBytes(Path("NatDTemp.tmp"));
     EXPECT_THROW(AisyouPersonChoose(0,
-                                    [&]() -> bool {
+                                    [&]() -> std::optional<std::string> {
                                         WriteBytes(Path("NatDTemp.tmp"), "half a li");
                                         throw rtl::EInOutError(rtl::ioerr::DiskWriteError, "NatDTemp.tmp");
                                     }),
@@ -716,44 +716,51 @@ TEST_F(AisyouFiles, FailedStepsAreReportedWithTheirPathAndLeaveFilesAsTheyWere)
     const std::string longChoice = "19900505 030000 139.5 35.5 \"横浜\",\"新しい人\",\"" + std::string(200, 'r') + "\",1\r\n";
 
     {
-        SCOPED_TRACE("the person file cannot be written: the hand-over is still restored");
+        SCOPED_TRACE("the person file cannot be written: the person is taken, the hand-over restored");
         std::optional<TFileSizeLimit> limit;
-        const int32_t r = AisyouPersonChoose(0, [&] {
-            WriteBytes(Path("NatDTemp.tmp"), longChoice);
+        const int32_t r = AisyouPersonChoose(0, [&]() -> std::optional<std::string> {
+            WriteBytes(Path("NatDTemp.tmp"), rtl::ToAnsi(longChoice));
             limit.emplace(120);  // the long line no longer fits; the kept copy does
-            return true;
+            return rtl::ToAnsi(longChoice);
         });
         limit.reset();
-        EXPECT_EQ(r, PersonChoiceFailed);
+        EXPECT_EQ(r, PersonChosen);
+        EXPECT_EQ(PersonA.Dnam, "新しい人");
         EXPECT_EQ(ReadBytes(Path("NatDTemp1.tmp")), personA);
         EXPECT_EQ(ReadBytes(Path("NatDTemp.tmp")), handOver);
         ASSERT_EQ(Messages.size(), 1u);
         EXPECT_NE(Messages[0].find(Path("NatDTemp1.tmp")), std::string::npos);
     }
     {
-        SCOPED_TRACE("the hand-over file cannot be kept: the dialog is not shown");
+        SCOPED_TRACE("the copy of the hand-over file cannot be written: the choice is made all the same");
         Messages.clear();
+        PersonA.Dnam = "前の人";
         bool shown = false;
         int32_t r = 0;
         {
             const TFileSizeLimit limit(20);
-            r = AisyouPersonChoose(0, [&] { return shown = true; });
+            r = AisyouPersonChoose(0, [&]() -> std::optional<std::string> {
+                shown = true;
+                return "19900505 030000 1 2 \"\",\"x\",\"\",1\r\n";
+            });
         }
-        EXPECT_EQ(r, PersonChoiceFailed);
-        EXPECT_FALSE(shown);
+        EXPECT_TRUE(shown);
+        EXPECT_EQ(r, PersonChosen);
+        EXPECT_EQ(PersonA.Dnam, "x");
         EXPECT_EQ(ReadBytes(Path("NatDTemp.tmp")), handOver);
-        EXPECT_EQ(ReadBytes(Path("NatDTemp1.tmp")), personA);
-        ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_NE(Messages[0].find(Path("NatDTemp.tm")), std::string::npos);
+        EXPECT_FALSE(fs::exists(Path("NatDTemp.tm")));
+        ASSERT_EQ(Messages.size(), 1u) << "the person file, 38 bytes, is not written";
+        EXPECT_NE(Messages[0].find(Path("NatDTemp1.tmp")), std::string::npos);
+        WriteBytes(Path("NatDTemp1.tmp"), personA);
     }
     {
         SCOPED_TRACE("the hand-over cannot be restored: the person is taken, the copy stays");
         Messages.clear();
         std::optional<TFileSizeLimit> limit;
-        const int32_t r = AisyouPersonChoose(0, [&] {
+        const int32_t r = AisyouPersonChoose(0, [&]() -> std::optional<std::string> {
             WriteBytes(Path("NatDTemp.tmp"), "19900505 030000 1 2 \"\",\"x\",\"\",1\r\n");
             limit.emplace(40);  // the short chosen line fits, the kept copy does not
-            return true;
+            return "19900505 030000 1 2 \"\",\"x\",\"\",1\r\n";
         });
         limit.reset();
         EXPECT_EQ(r, PersonChosen);
@@ -767,15 +774,62 @@ TEST_F(AisyouFiles, FailedStepsAreReportedWithTheirPathAndLeaveFilesAsTheyWere)
         Messages.clear();
         WriteBytes(Path("NatDTemp.tmp"), handOver);
         const std::string personNow = ReadBytes(Path("NatDTemp1.tmp"));
-        const int32_t r = AisyouPersonChoose(0, [&] {
+        PersonA.Dnam = "そのまま";
+        const int32_t r = AisyouPersonChoose(0, [&]() -> std::optional<std::string> {
             WriteBytes(Path("NatDTemp.tmp"), "");
-            return true;
+            return std::string();
         });
         EXPECT_EQ(r, PersonChoiceFailed);
+        EXPECT_EQ(PersonA.Dnam, "そのまま");
         EXPECT_EQ(ReadBytes(Path("NatDTemp1.tmp")), personNow);
         EXPECT_EQ(ReadBytes(Path("NatDTemp.tmp")), handOver);
         EXPECT_EQ(Messages.size(), 1u);
     }
+}
+
+// The person chosen is the person taken, whatever stands at the hand-over file's name: a stale
+// person (a read-only file the dialog could not write), a folder, or nothing. The person file had
+// been copied from what the hand-over file held -- another's person, or nothing at all ("cannot
+// read NatDTemp.tmp") -- so that the choice was refused or the wrong person charted.
+TEST_F(AisyouFiles, ThePersonChosenIsTakenWhereTheHandOverFileWasNotWritten)
+{
+    const std::string stale = rtl::ToAnsi("19920714 214500  135.500  034.700 \"大阪\",\"佐藤花子\",\"\",1\r\n");
+    struct TCase {
+        const char* Name;
+        std::function<void()> Put;
+    };
+    const TCase cases[] = {
+        {"a stale person in a read-only file",
+         [&] {
+             WriteBytes(Path("NatDTemp.tmp"), stale);
+             fs::permissions(Path("NatDTemp.tmp"), fs::perms(0444));
+         }},
+        {"a folder in its place", [&] { fs::create_directories(Path("NatDTemp.tmp") + "/inside"); }},
+        {"no hand-over file", [] {}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        fs::remove_all(Path("NatDTemp.tmp"));
+        fs::remove(Path("NatDTemp1.tmp"));
+        c.Put();
+        const std::string before = fs::is_regular_file(Path("NatDTemp.tmp")) ? ReadBytes(Path("NatDTemp.tmp")) : "";
+        Messages.clear();
+        PersonA.Dnam = "前の人";
+        // (the dialog could not write the file: it hands over in memory alone)
+        const int32_t r = AisyouPersonChoose(0, [] { return std::optional<std::string>(rtl::ToAnsi(Chosen)); });
+        EXPECT_EQ(r, PersonChosen);
+        EXPECT_EQ(PersonA.Dnam, "新しい人");
+        EXPECT_EQ(PersonA.Dymd, 19900505);
+        EXPECT_EQ(PersonA.Dhms, 120000);
+        EXPECT_EQ(ReadBytes(Path("NatDTemp1.tmp")), rtl::ToAnsi(Chosen)) << "the person file serves the next start";
+        if (fs::is_regular_file(Path("NatDTemp.tmp"))) {
+            EXPECT_EQ(ReadBytes(Path("NatDTemp.tmp")), before);
+        }
+        EXPECT_FALSE(fs::exists(Path("NatDTemp.tm")));
+        EXPECT_TRUE(Messages.empty()) << ::testing::PrintToString(Messages);
+        if (fs::exists(Path("NatDTemp.tmp"))) fs::permissions(Path("NatDTemp.tmp"), fs::perms(0755));
+    }
+    fs::remove_all(Path("NatDTemp.tmp"));
 }
 
 }  // namespace

@@ -26,9 +26,10 @@
 //   PROBE_MESSAGE_PICTURES when set, the main window is pictured behind each message box
 //                  ("message-picture"), as a person sees it while reading the message
 //
-// Further steps: "mark" (among the commands) starts the part of the run that a test compares:
-// the report says where ("mark"), and every text written into a window from then on is reported
-// once more as "marked-text". "<Name>:=<text>" (a command after "click:", or a modal step) writes
+// Further steps: "mark" (among the commands, or a modal step: from the next step in the modal
+// form on, such as what its OK button brings about) starts the part of the run that a test
+// compares: the report says where ("mark"), and every text written into a window from then on is
+// reported once more as "marked-text". "<Name>:=<text>" (a command after "click:", or a modal step) writes
 // the text into the edit of that name, or ticks the check box of that name or caption ("1") or
 // clears it (any other text). An edit or list box without a name is found by the number in the
 // name the form's code gives it (Edit2, ListBox2: the second the form made). When the main
@@ -571,6 +572,12 @@ int main(int argc, char** argv)
             QTimer::singleShot(SettleMs() * static_cast<int>(i + 1), form->Window(), [form, click = steps[i]] {
                 if (!form->Modal()) return;
                 Report.Add("modal-step", click);
+                if (click == "mark") {
+                    // the part compared starts within the modal form: what its next step brings
+                    Marked = true;
+                    Report.Add("mark", "");
+                    return;
+                }
                 if (!ClickIn(form, click)) Finish("modal step unknown");
             });
         }

@@ -262,13 +262,12 @@ const std::vector<TUnitWriter> UnitWriters{
          TEV64aisyou1::AisyouNames[0] = v == 0 ? "設定0" : "家族";
          return AisyouSaved([] { (void)TEV64aisyou1::AisyouNameWrite(); });
      }},
-    // the person the compatibility program takes from the hand-over file beside it
+    // the person file the compatibility program writes from the person chosen
     {"CompatibilityPersonFile", "NatDTemp1.tmp",
-     [](const std::string& path, int v) {
-         if (v == 0) WriteBytes(FolderOf(path) + "NatDTemp.tmp", std::string(HandOverLine) + "\r\n");
-         return TEV64aisyou1::FileStepMessage(TEV64aisyou1::PersonFileWrite(FolderOf(path), "NatDTemp1.tmp"));
-     },
-     {"NatDTemp.tmp"}},
+     [](const std::string& path, int) {
+         return TEV64aisyou1::FileStepMessage(
+             TEV64aisyou1::PersonFileWrite(FolderOf(path), "NatDTemp1.tmp", std::string(HandOverLine) + "\r\n"));
+     }},
     // タブ情報保存 of the full horoscope
     {"HoroscopeTabSet", "tabs.hD",
      [](const std::string& path, int v) {
@@ -580,6 +579,111 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
 INSTANTIATE_TEST_SUITE_P(Programs, WindowWriter, testing::ValuesIn(WindowCases()),
                          [](const testing::TestParamInfo<TWindowCase>& info) {
                              return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
+                         });
+
+// ---- the choice reaches the program that asked for it ---------------------------------------------
+
+// A person chosen in the selection dialog is the person charted by the program that opened it,
+// also where the dialog could not write the hand-over file NatDTemp.tmp (a folder the user may not
+// write, the file read-only, a folder in its place): the dialog says that the other programs do
+// not get the person, and the program takes the choice itself. The programs had read the file
+// back: a stale person (佐藤花子 of an earlier choice), the present moment where there was no file,
+// or, in the compatibility program, a refusal.
+struct TChooser {
+    const char* Name;
+    const char* Program;
+    const char* Command;  // the command that opens the selection dialog
+    /// The window shows the chosen person alone after the choice (no other person of the stale file).
+    bool OnePerson;
+};
+
+// (the programs whose window names the person; the East Asian ones took the dialog's record all
+// along and stand beside the smaller horoscope as the behaviour wanted)
+const TChooser Choosers[] = {
+    {"Horoscope", "TEV64horoKZ", "N202", true},
+    {"HoroscopeSecondPerson", "TEV64horoKZ", "N252", false},
+    {"SmallHoroscope", "TEV64horo", "出生データ読込", true},
+    {"TimeTable", "TEV64timeasp", "出生変更", true},
+    {"Compatibility", "TEV64aisyou", "出生Ａ変更", false},
+    {"FourPillars", "TEV64sichu", "出生変更", true},
+    {"Sukuyo", "TEV64syuku", "出生変更", true},
+    {"Ziwei", "TEV64sibi", "出　生", true},
+};
+
+const TWay HandOverWays[] = {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::FolderInPlace};
+
+struct TChooserCase {
+    const TChooser* Chooser;
+    TWay Way;
+};
+
+void PrintTo(const TChooserCase& c, std::ostream* os) { *os << c.Chooser->Name << "/" << NameOf(c.Way); }
+
+std::vector<TChooserCase> ChooserCases()
+{
+    std::vector<TChooserCase> cases;
+    for (const TChooser& c : Choosers)
+        for (TWay way : HandOverWays) cases.push_back({&c, way});
+    return cases;
+}
+
+/// A person of an earlier choice, 佐藤花子 of the sample persons, as the dialog writes her.
+const std::string StaleHandOver =
+    rtl::ToAnsi("19920714 214500  135.500  034.700 \"大阪府大阪市北区\",\"前回の人\",\"\",1\r\n");
+
+class ChosenPerson : public testing::TestWithParam<TChooserCase> {};
+
+TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
+{
+    const TChooserCase& c = GetParam();
+    const fs::path base = Cases / "chosen" / (std::string(c.Chooser->Name) + "-" + NameOf(c.Way));
+    const fs::path inst = base / "inst";
+    const fs::path file = inst / "NatDTemp.tmp";
+    if (fs::exists(inst)) fs::permissions(inst, fs::perms(0755));
+    if (fs::exists(file)) fs::permissions(file, fs::perms(0644));
+    fs::remove_all(base);
+    MakeInstallation(inst);
+    // the dialog opens on the sample persons; 山田太郎 is the first of them
+    WriteBytes(inst / "NatCTemp.tmp", "nat\r\nsample.dat\r\n0\r\n");
+    WriteBytes(file, StaleHandOver);
+    PutInTheWay(c.Way, file);
+    const std::string before = WhatIsAt(file);
+    TJob job;
+    job.Folder = inst;
+    job.Program = c.Chooser->Program;
+    job.Out = base / "out";
+    // (the texts compared are those after OK: the dialog's list shows the sample persons too)
+    job.Steps.Commands = std::string("click:") + c.Chooser->Command + ";modal:ListBox2=0;modal:mark;modal:決定";
+    RunJobs({&job}, TRunMode{true, true});
+    const std::string after = WhatIsAt(file);
+    TakeTheWayAway(c.Way, file);
+    ASSERT_TRUE(job.Result.Reported) << "no report: the program hung or crashed";
+    std::string all;
+    bool told = false;
+    for (const std::string& m : job.Result.Messages) {
+        all += "\n  " + m;
+        told = told || (m.find("NatDTemp.tmp") != std::string::npos && m.find("選んだ人物は渡りません") != std::string::npos);
+    }
+    EXPECT_TRUE(told) << "the dialog does not say that the other programs do not get the person:" << all;
+    bool chosen = false, stale = false;
+    for (const std::string& t : job.Result.MarkedTexts) {
+        chosen = chosen || t.find("山田太郎") != std::string::npos;
+        stale = stale || t.find("前回の人") != std::string::npos;
+    }
+    EXPECT_TRUE(chosen) << "the chosen person 山田太郎 is not shown after the choice:" << all;
+    if (c.Chooser->OnePerson) {
+        EXPECT_FALSE(stale) << "the person of the stale hand-over file is shown";
+    }
+    for (const std::string& m : job.Result.MarkedMessages) {
+        EXPECT_EQ(m.find("読めませんでした"), std::string::npos) << "the choice is refused: " << m;
+    }
+    EXPECT_EQ(after, before) << "the hand-over file as it was is not kept";
+    if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, ChosenPerson, testing::ValuesIn(ChooserCases()),
+                         [](const testing::TestParamInfo<TChooserCase>& info) {
+                             return std::string(info.param.Chooser->Name) + "_" + NameOf(info.param.Way);
                          });
 
 }  // namespace

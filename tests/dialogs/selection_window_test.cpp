@@ -1,8 +1,10 @@
 #include "dialogs/window_fixture.h"
 
+#include <algorithm>
 #include <filesystem>
 
 #include "core/missing_file_texts.h"
+#include "platform/rtl/codepage.h"
 #include "platform/rtl/io_messages.h"
 
 namespace {
@@ -402,6 +404,77 @@ TEST_F(SelectionDialog, ADamagedLastChoiceIsToldAndKeptAside)
     EXPECT_TRUE(r.Dcan);
     EXPECT_EQ(Dir.ReadBytes("NatCTemp.tmp.unreadable"), damaged);
     EXPECT_EQ(Lines("NatCTemp.tmp"), (std::vector<std::string>{Dir.Path + "nat", "sample.dat", "1"}));
+}
+
+// A choice from the person history is the person the dialog gives its caller, not the one the
+// record list happens to show (the first person of the file opened on).
+TEST_F(SelectionDialog, AHistoryChoiceGivesTheHistoryPerson)
+{
+    TEV64vmqxcommC1::NatalDataFileChoisWrite(NatDir() + "sample.dat", 0);
+    const std::string line = "20100227 150500  140.872  038.268 \"宮城県仙台市\",\"加藤あおい\",\"\",2";
+    TEV64vmqxcommC1::TNatalHistory h{};
+    h[0] = line;
+    TEV64vmqxcommC1::NatalHistoryWrite(Dir.Path + "NatDmen.tmp", h);
+    const NatalDataRecord chosen = Choose(false, [&](TForm94& f) {
+        ASSERT_EQ(f.ListBox2->ItemIndex, 0);  // 山田太郎
+        ChooseItem(f.ComboBox2, 1);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(chosen.Dcan);
+    EXPECT_EQ(chosen.Dnam, "加藤あおい");
+    EXPECT_EQ(chosen.Dymd, 20100228);  // 2010-02-27 15:05 UT: 00:05 at +09:00
+    EXPECT_EQ(chosen.Dhms, 500);
+    EXPECT_EQ(TEV64vmqxcommC1::ChosenHandOver(), rtl::ToAnsi(line) + "\r\n");
+}
+
+// Where the dialog cannot write its files (folders in their places), what it chose still reaches
+// its caller and its next opening: the persons in memory as the hand-over file would hold them,
+// the file and line it was chosen from, and the histories with the choice on top. The next
+// opening had read back what the files still held: no file, no history, and a message.
+TEST_F(SelectionDialog, WhatCouldNotBeWrittenStillReachesTheCallerAndTheNextOpening)
+{
+    for (const char* name : {"NatDTemp.tmp", "NatCTemp.tmp", "NatCmen.tmp", "NatDmen.tmp"})
+        std::filesystem::create_directories(Dir.Path + name + "/inside");
+    TEV64vmqxcommC1::SetChosenHandOver("stale\r\n");
+    TDialogScript dialogs;
+    dialogs->Then(vcl::mrOk);
+    const NatalDataRecord r = Choose(true, [&](TForm94& f) {
+        dialogs->Requests.clear();
+        OpenFile(f, "sample.dat");
+        ClickLine(f.ListBox2, 1);
+        ClickLine(f.ListBox2, 2, vcl::ssCtrl);
+        f.Button4->Click();
+    });
+    EXPECT_TRUE(r.Dcan);
+    EXPECT_EQ(r.Dnam, "佐藤花子");
+    ASSERT_EQ(dialogs->Requests.size(), 1u);
+    EXPECT_TRUE(Has(dialogs->Requests[0].Text, "選んだ人物は渡りません")) << dialogs->Requests[0].Text;
+    const std::string& chosen = TEV64vmqxcommC1::ChosenHandOver();
+    EXPECT_EQ(std::count(chosen.begin(), chosen.end(), '\n'), 2);
+    EXPECT_TRUE(Has(chosen, rtl::ToAnsi("\"佐藤花子\""))) << chosen;
+    EXPECT_TRUE(Has(chosen, rtl::ToAnsi("\"鈴木みどり\""))) << chosen;
+
+    // one person, so that the person history takes it too
+    dialogs->Requests.clear();
+    dialogs->Then(vcl::mrOk);
+    (void)Choose(false, [&](TForm94& f) {
+        EXPECT_EQ(f.CurrentFile(), "sample.dat");
+        ClickLine(f.ListBox2, 3);
+        f.Button4->Click();
+    });
+    dialogs->Requests.clear();
+    const NatalDataRecord again = Choose(false, [&](TForm94& f) {
+        EXPECT_TRUE(dialogs->Requests.empty()) << dialogs->Requests[0].Text;
+        EXPECT_EQ(f.CurrentFile(), "sample.dat");
+        EXPECT_EQ(f.ListBox2->ItemIndex, 3);
+        EXPECT_EQ(std::string(f.ComboBox1->Items->Strings[1]), NatDir() + "sample.dat");
+        EXPECT_TRUE(Has(f.ComboBox2->Items->Strings[1](), "\"高橋ひかる\"")) << f.ComboBox2->Items->Strings[1]();
+        f.Button3->Click();
+    });
+    EXPECT_FALSE(again.Dcan);
+    EXPECT_TRUE(TEV64vmqxcommC1::ChosenHandOver().empty()) << "a cancelled dialog hands nothing over";
+    for (const char* name : {"NatDTemp.tmp", "NatCTemp.tmp", "NatCmen.tmp", "NatDmen.tmp"})
+        EXPECT_TRUE(std::filesystem::is_directory(Dir.Path + name)) << name;
 }
 
 }  // namespace

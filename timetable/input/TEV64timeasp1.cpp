@@ -19,6 +19,7 @@
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "dialogs/birthdata/handover.h"
 #include "dialogs/settings/startup.h"
 #include "timetable/folders.h"
 #include "timetable/settings/table_lines.h"
@@ -485,15 +486,8 @@ void TForm1::ReadTempNData()
     const std::string handOverPath = CurrentDirP + "NatDTemp.tmp";
     const A1::THandOverCheck persons =
         A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, vmqxBaseSettei.ddu);
-    THandOver handOver;
-    if (A1::IsHandOverDamage(persons.Fault))
-        vcl::ShowMessage(A1::HandOverFaultText(persons, A1::THandOverKind::Persons, A1::PersonHandOverAdvice()));
-    else
-        handOver = ReadHandOver(handOverPath, vmqxBaseSettei.ddu);
-    GroupData = handOver.Persons;
-    if (GroupData.empty()) GroupData.push_back(PresentPerson(Now()));
-    GroupCount = GroupData.size() == 1 ? -1 : static_cast<int32_t>(GroupData.size());
-    if (handOver.LinesIgnored > 0) vcl::ShowMessage(HandOverTooLong);
+    TakeHandOverPersons(persons, A1::IsHandOverDamage(persons.Fault) ? THandOver{}
+                                                                      : ReadHandOver(handOverPath, vmqxBaseSettei.ddu));
 
     const std::string placePath = CurrentDirP + NatPTempFileName;
     const A1::THandOverCheck place = A1::CheckHandOverFile(placePath, A1::THandOverKind::Place, vmqxBaseSettei.ddu);
@@ -507,6 +501,19 @@ void TForm1::ReadTempNData()
     } else {
         (void)NatPTempRead(placePath, TransitPlace);
     }
+}
+
+void TForm1::TakeHandOverPersons(const A1::THandOverCheck& check, const THandOver& handOver)
+{
+    THandOver taken;
+    if (A1::IsHandOverDamage(check.Fault))
+        vcl::ShowMessage(A1::HandOverFaultText(check, A1::THandOverKind::Persons, A1::PersonHandOverAdvice()));
+    else
+        taken = handOver;
+    GroupData = taken.Persons;
+    if (GroupData.empty()) GroupData.push_back(PresentPerson(Now()));
+    GroupCount = GroupData.size() == 1 ? -1 : static_cast<int32_t>(GroupData.size());
+    if (taken.LinesIgnored > 0) vcl::ShowMessage(HandOverTooLong);
 }
 
 void TForm1::ShowPerson()
@@ -888,7 +895,14 @@ void TForm1::Button3Click(vcl::TObject*)
     if (!CoisNatalDataHook) return;
     const NatalDataRecord chosen = CoisNatalDataHook(true);
     if (!chosen.Dcan) return;
-    ReadTempNData();
+    // The persons chosen, from the dialog and not from the hand-over file, which it may not have
+    // been able to write (nor is the transit place file read back: the place stays as set here).
+    const std::string& bytes = TEV64vmqxcommC1::ChosenHandOver();
+    A1::THandOverCheck check;
+    check.Path = A1::InstalledPath(CurrentDirP + "NatDTemp.tmp");
+    check.Fault = bytes.empty() ? A1::THandOverFault::Missing
+                                : A1::HandOverBytesFault(bytes, A1::THandOverKind::Persons, vmqxBaseSettei.ddu, check.Line);
+    TakeHandOverPersons(check, ReadHandOverBytes(bytes, vmqxBaseSettei.ddu));
     Person = GroupData.front();
     ShowPerson();
 }

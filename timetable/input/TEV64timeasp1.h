@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/TEV64vmqxcommA1.h"
+#include "core/hand_over_file.h"
 #include "platform/vcl/vcl.h"
 #include "timetable/engine/aspect_search.h"
 #include "timetable/input/input_logic.h"
@@ -141,6 +142,10 @@ public:
     void TimeAspSetteiRead();
     void TimeAspLanguageSet();
     void ReadTempNData();
+    /// The persons of a hand-over (a file's, or the bytes of the dialog's choice) judged by the
+    /// suite's rule (check: its fault, path and line) into GroupData and GroupCount; one that
+    /// cannot be taken is named, and gives the present moment.
+    void TakeHandOverPersons(const TEV64vmqxcommA1::THandOverCheck& check, const THandOver& handOver);
     /// The end field from the start field and the chosen preset; the start field shows its real
     /// date. A start that is no date (or no age) changes nothing and, when tell is set, is reported.
     void PeriodEndSet(bool tell = false);

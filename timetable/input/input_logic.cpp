@@ -1,5 +1,6 @@
 #include "timetable/input/input_logic.h"
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
@@ -162,11 +163,20 @@ std::optional<NatalDataRecord> HandOverLine(const std::string& bytes, double zon
 
 THandOver ReadHandOver(const std::string& path, double zone)
 {
-    THandOver out;
     std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in) return out;
-    std::string line;
-    while (std::getline(in, line)) {
+    if (!in) return {};
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return ReadHandOverBytes(bytes.str(), zone);
+}
+
+THandOver ReadHandOverBytes(std::string_view bytes, double zone)
+{
+    THandOver out;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = std::min(bytes.find('\n', at), bytes.size());
+        std::string line(bytes.substr(at, end - at));
+        at = end + 1;
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::optional<NatalDataRecord> r = HandOverLine(line, zone);
         if (!r) continue;

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/natal_record.h"
@@ -57,6 +58,9 @@ inline constexpr int32_t MaxHandOverPersons = 201;
 /// Reads the hand-over file: one person per line with its four numbers, at most
 /// MaxHandOverPersons; a missing file gives no person.
 [[nodiscard]] THandOver ReadHandOver(const std::string& path, double zone);
+/// ReadHandOver on the bytes of a hand-over file (the choice the selection dialog accepted, held
+/// in memory).
+[[nodiscard]] THandOver ReadHandOverBytes(std::string_view bytes, double zone);
 
 /// The output-resolution byte after a click with Shift, Ctrl and Alt: one up, 8 back to 0.
 /// Reaching 6 asks for the access code; codeAccepted is asked only then, and a wrong code (or

@@ -683,7 +683,9 @@ TEST_F(AisyouWindow, PersonChangeThroughTheHandOver)
     CoisNatalDataHook = [&](bool multi) {
         ++calls;
         EXPECT_FALSE(multi);
-        WriteBytes(Dir + "NatDTemp.tmp", composite[0] + "\r\n" + composite[1] + "\r\n" + composite[2] + "\r\n");
+        const std::string handOver = composite[0] + "\r\n" + composite[1] + "\r\n" + composite[2] + "\r\n";
+        WriteBytes(Dir + "NatDTemp.tmp", handOver);  // what the dialog writes, and keeps
+        TEV64vmqxcommC1::SetChosenHandOver(handOver);
         TEV64vmqxcommA1::NatalDataRecord r{};
         r.Dcan = 1;
         return r;
@@ -782,6 +784,7 @@ TEST_F(AisyouWindow, ADamagedPersonFileIsKeptAsideWhenThePersonIsChosen)
     const std::string chosen = "20000101 000000  010.000  050.000 \"x\",\"" + rtl::ToAnsi("見本　一") + "\",\"\",0";
     CoisNatalDataHook = [&](bool) {
         WriteBytes(Dir + "NatDTemp.tmp", chosen + "\r\n");
+        TEV64vmqxcommC1::SetChosenHandOver(chosen + "\r\n");
         TEV64vmqxcommA1::NatalDataRecord r{};
         r.Dcan = 1;
         return r;
@@ -994,6 +997,7 @@ TEST_F(AisyouWindow, ARefusedPersonLeavesThePersonsTheirFilesAndEveryTab)
 
         CoisNatalDataHook = [&](bool) {
             WriteBytes(Dir + "NatDTemp.tmp", refused + "\r\n");
+            TEV64vmqxcommC1::SetChosenHandOver(refused + "\r\n");
             TEV64vmqxcommA1::NatalDataRecord r{};
             r.Dcan = 1;
             return r;

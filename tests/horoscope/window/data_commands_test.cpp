@@ -173,21 +173,17 @@ TEST_F(DataCommands, SecondPersonLeavesTheTabNameAndMethod)
 TEST_F(DataCommands, UnreadableHandOverIsNoMemberCount)
 {
     ChartV[0].NData1[0].Dnam = "before";
-    {
-        std::ofstream out(Dir + "NatDTemp.tmp", std::ios::binary | std::ios::trunc);
-        out << "19920714 214500\n";  // too few numbers
-    }
     ChartMessage = [](const std::string&) {};
-    EXPECT_LT(TakeChosenPersons(1), 0);
+    EXPECT_LT(TakeChosenPersons(1, "19920714 214500\r\n"), 0);  // too few numbers
     EXPECT_EQ(ChartV[0].NData1[0].Dnam, "before");
     EXPECT_EQ(ChartV[0].Gousei, 0);
 }
 
-// A choice whose hand-over file reads back damaged (written over by another program between the
-// dialog's write and the window's read, or a write the disk did not keep): the file is named with
-// its path, and neither person of the tab changes. An emptied file had charted the present moment
-// as the chosen person, without a word.
-TEST_F(DataCommands, AHandOverFileThatCannotBeTakenIsNamedAndTheTabStays)
+// A hand-over file that is damaged right after the dialog wrote it (written over by another
+// program, or a write the disk did not keep) is not read back: the chosen person is charted all
+// the same, and the file keeps its bytes for the programs that read it. The tab had stayed as it
+// was, with a message about a file the user had just chosen into.
+TEST_F(DataCommands, AHandOverFileDamagedAfterTheChoiceIsNotReadBack)
 {
     const std::string path = Dir + "NatDTemp.tmp";
     const std::string damages[] = {"", "19920714 2145", std::string("\xFF\xFE" "1\0" "9\0", 6)};
@@ -195,22 +191,13 @@ TEST_F(DataCommands, AHandOverFileThatCannotBeTakenIsNamedAndTheTabStays)
         for (const char* item : {"N202", "N252"}) {
             SCOPED_TRACE(std::string(item) + ": " + std::to_string(bytes.size()) + " bytes");
             MakeTabs(1);
-            ChartV[0].NData2[0].Dnam = "second";
-            ChartV[0].NData2[0].Dymd = 19700101;
-            const ChartVal before = ChartV[0];
             Dialogs->Requests.clear();
             ChooseFromSample(item, {1}, [&] { std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes; });
-            std::vector<std::string> named;
-            for (const auto& q : Dialogs->Requests)
-                if (q.Kind == vcl::dkMessage && q.Text.find(path) != std::string::npos) named.push_back(q.Text);
-            ASSERT_EQ(named.size(), 1u);
-            EXPECT_EQ(named[0].rfind("人物の引き継ぎファイル " + path + " ", 0), 0u) << named[0];
-            EXPECT_NE(named[0].find("選び直してください"), std::string::npos) << named[0];
-            EXPECT_EQ(ChartV[0].NData1[0].Dnam, before.NData1[0].Dnam);
-            EXPECT_EQ(ChartV[0].NData1[0].Dymd, before.NData1[0].Dymd);
-            EXPECT_EQ(ChartV[0].NData2[0].Dnam, before.NData2[0].Dnam);
-            EXPECT_EQ(ChartV[0].NData2[0].Dymd, before.NData2[0].Dymd);
-            EXPECT_EQ(ChartV[0].TabName, before.TabName);
+            for (const auto& q : Dialogs->Requests) ADD_FAILURE() << q.Text;
+            const NatalDataRecord& chosen = std::string(item) == "N202" ? ChartV[0].NData1[0] : ChartV[0].NData2[0];
+            EXPECT_EQ(chosen.Dnam, "佐藤花子");
+            EXPECT_EQ(chosen.Dymd, 19920715);
+            EXPECT_EQ(chosen.Dhms, 64500);
             EXPECT_EQ(ReadBytesOf(path), bytes) << "the damaged file keeps its bytes";
         }
     }

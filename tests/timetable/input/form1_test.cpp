@@ -413,7 +413,7 @@ TEST_F(InputWindow, HandOverOfOneThreeAndTwoHundredTwoPersons)
     int persons = 0;
     CoisNatalDataHook = [&](bool multi) {
         EXPECT_TRUE(multi);
-        WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(persons));
+        TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(persons));  // what the dialog chose
         TEV64vmqxcommA1::NatalDataRecord r;
         r.Dcan = true;
         return r;
@@ -537,7 +537,7 @@ TEST_F(InputWindow, AGroupSearchUsesTheMembersMeanChartAndALineStartsTheHoroscop
                                              "19921014 211500  135.500  034.700 \"大阪\",\"乙\",\"\",2\r\n"
                                              "20010301 000000  141.350  043.064 \"札幌\",\"丙\",\"\",1\r\n");
     CoisNatalDataHook = [&](bool) {
-        WriteBytes(Dir + "NatDTemp.tmp", handOver);
+        TEV64vmqxcommC1::SetChosenHandOver(handOver);
         TEV64vmqxcommA1::NatalDataRecord r;
         r.Dcan = true;
         return r;
@@ -1258,6 +1258,22 @@ TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
     EXPECT_NE(Dialogs->Requests[0].Text.find("ファイルではなくフォルダです"), std::string::npos) << Dialogs->Requests[0].Text;
     EXPECT_DOUBLE_EQ(TransitPlace.Dlat, 51.507);
     CoisNatPoDataHook = nullptr;
+
+    // ... also after a person is chosen: the place file is not read back (it had been, and the
+    // folder under its name turned the transit place into the home place, with a message)
+    Dialogs->Requests.clear();
+    CoisNatalDataHook = [](bool) {
+        TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(1));
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dcan = true;
+        return r;
+    };
+    vcltest::Click(Form->Button3);
+    CoisNatalDataHook = nullptr;
+    EXPECT_EQ(Person.Dnam, "試験0");
+    EXPECT_EQ(Form->StaticText13->Caption(), "ロンドン 51.507N -0.128E");
+    EXPECT_DOUBLE_EQ(TransitPlace.Dlat, 51.507);
+    EXPECT_TRUE(Dialogs->Requests.empty()) << Dialogs->Requests[0].Text;
 }
 
 TEST_F(InputWindow, ClearingTheSpecialSettings)
