@@ -15,6 +15,7 @@
 #include "core/hand_over_line.h"
 #include "core/home_place.h"
 #include "core/missing_file_texts.h"
+#include "core/zone_change.h"
 #include "dialogs/date_entry.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/codepage.h"
@@ -427,6 +428,18 @@ TFileStep PersonFileWrite(const std::string& folder, const std::string& personFi
     return {};
 }
 
+std::array<bool, 2> PersonOnlyInMemory{};
+
+void KeepPersonsOnlyInMemory(const std::array<NatalDataRecord, 2>& before, double zoneBefore)
+{
+    for (size_t p = 0; p < before.size(); ++p) {
+        if (!PersonOnlyInMemory[p]) continue;
+        NatalDataRecord person = before[p];
+        TEV64vmqxcommA1::MoveToZone(person, zoneBefore, Zone, 0);
+        (p == 0 ? PersonA : PersonB) = person;
+    }
+}
+
 int32_t AisyouPersonChoose(int32_t person, const std::function<std::optional<std::string>()>& choose,
                            const std::function<bool()>& take)
 {
@@ -465,7 +478,10 @@ int32_t AisyouPersonChoose(int32_t person, const std::function<std::optional<std
     NatalDataRecord& target = person == 0 ? PersonA : PersonB;
     const NatalDataRecord before = target;
     target = taken;
-    if (!take || take()) return PersonChosen;
+    if (!take || take()) {
+        PersonOnlyInMemory[static_cast<size_t>(person)] = written.Code != 0;
+        return PersonChosen;
+    }
     target = before;
     if (written.Code != 0) return PersonRefused;  // the person file was not changed
     const std::string path = rtl::ResolvePathForWrite(folder + personFile);

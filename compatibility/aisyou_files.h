@@ -115,6 +115,14 @@ inline constexpr int32_t PersonFileHeldBack = -1;
 /// the person file is unchanged.
 TFileStep PersonFileWrite(const std::string& folder, const std::string& personFile, std::string_view chosen);
 
+/// Per person (A, B): true when the person was chosen in this run and its person file could not
+/// be written, so that the file holds another; the person is then held in memory alone.
+extern std::array<bool, 2> PersonOnlyInMemory;
+/// After the basic settings (the program starts over and reads its person files in the new zone):
+/// a person held in memory alone (PersonOnlyInMemory) is never taken back from its file, but is
+/// before[person] as the same instant in the clock of Zone (zoneBefore the zone it was read in).
+void KeepPersonsOnlyInMemory(const std::array<NatalDataRecord, 2>& before, double zoneBefore);
+
 /// Results of AisyouPersonChoose.
 enum : int32_t { PersonChosen = 0, PersonNotChosen = 1, PersonChoiceFailed = 2, PersonRefused = 3 };
 /// Chooses person 0 (A) or 1 (B) through the selection dialog choose() (the hand-over bytes of the

@@ -267,8 +267,12 @@ void TForm1::Button21Click(vcl::TObject* Sender)
     // The dialog and the restart are one change of the charts: settings whose ephemeris file
     // refuses them leave the charts as they were.
     ChartChange([this, Sender] {
+        const std::array<NatalDataRecord, 2> persons{PersonA, PersonB};
+        const double zoneBefore = Zone;
         if (BasicSetteiHook) BasicSetteiHook(BaseSettei);
         FormCreate(Sender);
+        // A person whose file could not be written is not taken back from that file.
+        KeepPersonsOnlyInMemory(persons, zoneBefore);
     });
 }
 

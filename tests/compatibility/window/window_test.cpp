@@ -796,6 +796,49 @@ TEST_F(AisyouWindow, ADamagedPersonFileIsKeptAsideWhenThePersonIsChosen)
     EXPECT_EQ(PersonB.Dnam, "見本　一");
 }
 
+// A person chosen where its person file cannot be written (a folder in its place) is held in
+// memory alone: 基本設定, after which the program starts over with the persons of its files in the
+// new zone, keeps that person as the same instant and never takes back the file's older one.
+TEST_F(AisyouWindow, APersonWhoseFileWasNotWrittenOutlivesAZoneChange)
+{
+    fs::remove(Dir + "NatDTemp2.tmp");
+    fs::create_directories(Dir + "NatDTemp2.tmp/inside");
+    // 1990-05-05 03:00 UT: 12:00 at +09:00, 08:30 at +05:30.
+    const std::string chosen = "19900505 030000  135.500  034.700 \"x\",\"" + rtl::ToAnsi("見本　二") + "\",\"\",1";
+    CoisNatalDataHook = [&](bool) {
+        TEV64vmqxcommC1::SetChosenHandOver(chosen + "\r\n");
+        TEV64vmqxcommA1::NatalDataRecord r{};
+        r.Dcan = 1;
+        return r;
+    };
+    {
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        Form->Button5->Click();
+    }
+    ASSERT_EQ(PersonB.Dnam, "見本　二");
+    ASSERT_EQ(PersonB.Dhms, 120000);
+    BasicSetteiHook = [](TEV64vmqxcommA1::UvmqxBaseSettei&) { return true; };
+    // (the dialog saved the zone: the program starts over with what the base settings file says)
+    std::string settings = ReadBytes(Dir + "VmqxTEV64.dat");
+    settings.replace(settings.find("ZNE=+09:00"), 10, "ZNE=+05:30");
+    WriteBytes(Dir + "VmqxTEV64.dat", settings);
+    {
+        vcltest::TDialogScript dialogs;
+        dialogs->ThenAnswer(vcl::mrOk);
+        Form->Button21->Click();
+    }
+    BasicSetteiHook = nullptr;
+    EXPECT_DOUBLE_EQ(Zone, 5.5 / 24);
+    EXPECT_EQ(PersonB.Dnam, "見本　二");
+    EXPECT_EQ(PersonB.Dymd, 19900505);
+    EXPECT_EQ(PersonB.Dhms, 83000);
+    // person A came from its file, which was written: read again in the new zone (03:30 UT)
+    EXPECT_EQ(PersonA.Dhms, 90000);
+    EXPECT_TRUE(Errors.empty()) << ::testing::PrintToString(Errors);
+    fs::remove_all(Dir + "NatDTemp2.tmp");
+}
+
 // The version message: the suite's version text from this program, and the program's version.
 TEST_F(AisyouWindow, VersionMessage)
 {
