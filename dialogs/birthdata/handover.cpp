@@ -38,8 +38,10 @@ bool WriteLines(const std::string& path, const std::vector<std::string>& lines)
     return rtl::WriteFileAtomic(path, LinesBytes(lines)) == 0;
 }
 
-/// The last accepted choice, as the hand-over file holds it (ChosenHandOver).
+/// The last accepted choice, as the hand-over file holds it (ChosenHandOver), and whether the
+/// file could take it (ChosenHandOverWritten).
 std::string Chosen;
+bool ChosenWritten = false;
 
 /// The last choice and the histories of this process that their files (by path) could not take:
 /// the dialog opens on them all the same, never on what the file still holds.
@@ -70,6 +72,7 @@ void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritte
 {
     // The program that opened the dialog takes the choice from here, written or not.
     Chosen = LinesBytes(lines);
+    ChosenWritten = false;
     const std::string path = InProgramFolder(HandOverFileName);
     if (!TEV64vmqxcommA1::SetDamagedHandOverAside(path, TEV64vmqxcommA1::THandOverKind::Persons,
                                                   TEV64vmqxcommA1::vmqxBaseSettei.ddu)) {
@@ -77,7 +80,8 @@ void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritte
                              "各プログラムには、選んだ人物は渡りません。");
         return;
     }
-    if (!WriteLines(path, lines))
+    ChosenWritten = WriteLines(path, lines);
+    if (!ChosenWritten)
         Tell(notWritten, "人物の引き継ぎファイル " + TEV64vmqxcommA1::InstalledPath(path) +
                              " に書き込めませんでした。各プログラムには、選んだ人物は渡りません。" + WriteAdvice(path));
 }
@@ -264,9 +268,15 @@ const std::string& ChosenHandOver()
     return Chosen;
 }
 
-void SetChosenHandOver(std::string bytes)
+bool ChosenHandOverWritten()
+{
+    return ChosenWritten;
+}
+
+void SetChosenHandOver(std::string bytes, bool written)
 {
     Chosen = std::move(bytes);
+    ChosenWritten = written && !Chosen.empty();
 }
 
 bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten)

@@ -83,9 +83,12 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritte
 /// file back; the file serves the other programs. Empty when no choice was accepted since the
 /// dialog last opened.
 [[nodiscard]] const std::string& ChosenHandOver();
-/// Sets what ChosenHandOver gives (the dialog empties it when it opens; a window test's stand-in
-/// for the dialog puts its choice there).
-void SetChosenHandOver(std::string bytes);
+/// Whether the hand-over file took the choice ChosenHandOver gives (false when nothing is chosen):
+/// where it did not, it holds another's persons or none, and the caller never reads it back.
+[[nodiscard]] bool ChosenHandOverWritten();
+/// Sets what ChosenHandOver and ChosenHandOverWritten give (the dialog empties it when it opens; a
+/// window test's stand-in for the dialog puts its choice there).
+void SetChosenHandOver(std::string bytes, bool written = true);
 /// Hands over a line chosen from the record history and moves it to the top there (when that
 /// file exists). False (nothing written) when the text is no record line; notWritten as above.
 bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = nullptr);

@@ -35,6 +35,8 @@ UvmqxBaseSettei vmqxBaseSettei;
 LanguageDataString LanguageCommon, LanguageOwn;
 TTimeAspSettei Settei = DefaultTimeAspSettei();
 bool SetteiHeldBack = false;
+bool PersonsOnlyInMemory = false;
+bool PlaceOnlyInMemory = false;
 
 std::string UnreadableSetteiText(const std::string& path, const std::string& aside, const std::string& cause)
 {
@@ -420,6 +422,8 @@ void TForm1::StartUp(const std::string& programFolder)
 {
     CurrentDirP = AddPathDirectory(programFolder);
     vcl::LoadSymbolFont(CurrentDirP + "vmqxeudc.tte");
+    PersonsOnlyInMemory = false;
+    PlaceOnlyInMemory = false;
     TimeAspSetteiRead();
     TimeAspLanguageSet();
 }
@@ -483,13 +487,18 @@ void TForm1::ReadTempNData()
 {
     // A hand-over file that is there but cannot be taken is named; nothing of it reaches the
     // person or the place, which stand as without the file.
+    // A file that could not take what was chosen here holds another's: what was chosen stays.
     const std::string handOverPath = CurrentDirP + "NatDTemp.tmp";
-    const A1::THandOverCheck persons =
-        A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, vmqxBaseSettei.ddu);
-    TakeHandOverPersons(persons, A1::IsHandOverDamage(persons.Fault) ? THandOver{}
-                                                                      : ReadHandOver(handOverPath, vmqxBaseSettei.ddu));
+    if (!PersonsOnlyInMemory) {
+        const A1::THandOverCheck persons =
+            A1::CheckHandOverFile(handOverPath, A1::THandOverKind::Persons, vmqxBaseSettei.ddu);
+        TakeHandOverPersons(persons, A1::IsHandOverDamage(persons.Fault)
+                                         ? THandOver{}
+                                         : ReadHandOver(handOverPath, vmqxBaseSettei.ddu));
+    }
 
     const std::string placePath = CurrentDirP + NatPTempFileName;
+    if (PlaceOnlyInMemory) return;
     const A1::THandOverCheck place = A1::CheckHandOverFile(placePath, A1::THandOverKind::Place, vmqxBaseSettei.ddu);
     if (A1::IsHandOverDamage(place.Fault)) {
         const A1::NatPoDataRecord home = A1::HomePlace();
@@ -903,6 +912,7 @@ void TForm1::Button3Click(vcl::TObject*)
     check.Fault = bytes.empty() ? A1::THandOverFault::Missing
                                 : A1::HandOverBytesFault(bytes, A1::THandOverKind::Persons, vmqxBaseSettei.ddu, check.Line);
     TakeHandOverPersons(check, ReadHandOverBytes(bytes, vmqxBaseSettei.ddu));
+    PersonsOnlyInMemory = !TEV64vmqxcommC1::ChosenHandOverWritten();
     Person = GroupData.front();
     ShowPerson();
 }
@@ -917,10 +927,13 @@ void TForm1::Button40Click(vcl::TObject*)
     TransitPlace.Dnat = place.Dnat;
     TransitPlace.Dnay = place.Dnay;
     // The place file is written anew: one that could not be read keeps its bytes aside.
+    PlaceOnlyInMemory = true;
     if (!A1::SetDamagedHandOverAside(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place, vmqxBaseSettei.ddu))
         vcl::ShowMessage(A1::HandOverHeldBackText(CurrentDirP + NatPTempFileName, A1::THandOverKind::Place));
     else if (NatPTempWrite(CurrentDirP + NatPTempFileName, TransitPlace) != 0)
         vcl::MessageDlg(PlaceWriteErrorText(CurrentDirP + NatPTempFileName), vcl::mtError, vcl::mbOK);
+    else
+        PlaceOnlyInMemory = false;
     ShowPlace();
 }
 

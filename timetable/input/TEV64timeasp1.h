@@ -31,6 +31,11 @@ extern TTimeAspSettei Settei;
 /// True after a start-up that found a settings file it could not read and could not move aside:
 /// closing then leaves that file alone.
 extern bool SetteiHeldBack;
+/// The persons chosen and the transit place set in this run whose file (the hand-over file, the
+/// transit place file) could not take them: held in memory alone, and never read back from that
+/// file by 設定読出 or 特殊設定解除, which read the two files again.
+extern bool PersonsOnlyInMemory;
+extern bool PlaceOnlyInMemory;
 /// The message for a settings file at path that could not be read at all; aside is where it was
 /// moved (empty: it is kept as it is).
 [[nodiscard]] std::string UnreadableSetteiText(const std::string& path, const std::string& aside,

@@ -1276,6 +1276,60 @@ TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
     EXPECT_TRUE(Dialogs->Requests.empty()) << Dialogs->Requests[0].Text;
 }
 
+// 設定読出 and 特殊設定解除 read the hand-over and transit place files again: a person chosen and
+// a place set in this run that their files could not take stay (the files hold another's, or
+// nothing of them); what was written is read back as before.
+TEST_F(InputWindow, ReadingTheSettingsAgainKeepsWhatItsFilesCouldNotTake)
+{
+    // the hand-over file as another program left it: a person who is not the choice
+    WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(2).substr(HandOverBytes(1).size()));
+    for (vcl::TButton* again : {Form->Button36, Form->Button4}) {
+        SCOPED_TRACE(again->Caption());
+        CoisNatalDataHook = [](bool) {
+            TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(1), false);
+            TEV64vmqxcommA1::NatalDataRecord r;
+            r.Dcan = true;
+            return r;
+        };
+        vcltest::Click(Form->Button3);
+        CoisNatalDataHook = nullptr;
+        ASSERT_EQ(Person.Dnam, "試験0");
+        CoisNatPoDataHook = [](const std::string&) {
+            TEV64vmqxcommA1::NatPoDataRecord p;
+            p.Dlon = -0.128;
+            p.Dlat = 51.507;
+            p.Dnat = "ロンドン";
+            p.Dcan = true;
+            return p;
+        };
+        // (a folder in place of the place file: the write is told, and so would be its read)
+        std::filesystem::remove_all(Dir + NatPTempFileName);
+        std::filesystem::create_directories(Dir + NatPTempFileName);
+        vcltest::Click(Form->Button40);
+        CoisNatPoDataHook = nullptr;
+        ASSERT_EQ(Dialogs->Requests.size(), 1u);
+        Dialogs->Requests.clear();
+        vcltest::Click(again);
+        EXPECT_TRUE(Dialogs->Requests.empty()) << Dialogs->Requests[0].Text;
+        EXPECT_EQ(Person.Dnam, "試験0");
+        EXPECT_NE(std::string(Form->StaticText11->Caption()).find("試験0"), std::string::npos);
+        EXPECT_DOUBLE_EQ(TransitPlace.Dlat, 51.507);
+        EXPECT_EQ(Form->StaticText13->Caption(), "ロンドン 51.507N -0.128E");
+    }
+    // once written, the files are what 設定読出 reads
+    CoisNatalDataHook = [](bool) {
+        TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(1));
+        TEV64vmqxcommA1::NatalDataRecord r;
+        r.Dcan = true;
+        return r;
+    };
+    vcltest::Click(Form->Button3);
+    CoisNatalDataHook = nullptr;
+    WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(2).substr(HandOverBytes(1).size()));
+    vcltest::Click(Form->Button36);
+    EXPECT_EQ(Person.Dnam, "試験1");
+}
+
 TEST_F(InputWindow, ClearingTheSpecialSettings)
 {
     vcltest::ChooseItem(Form->ComboBox2, 4);
