@@ -167,13 +167,13 @@ std::string AisyouSaved(const std::function<void()>& save)
 
 /// The selection dialog's note of the files it could not write, for a choice made in the folder
 /// of path (the program folder of the hand-over and history files).
-std::string ChoiceNote(const std::string& path, const std::function<void(std::string*)>& choose)
+std::string ChoiceNote(const std::string& path, const std::function<void(TEV64vmqxcommC1::TNotWritten*)>& choose)
 {
     TEV64vmqxcommC1::CurrentDirP = FolderOf(path);
     TEV64vmqxcommA1::vmqxBaseSettei.ddu = 0.375;
-    std::string notWritten;
+    TEV64vmqxcommC1::TNotWritten notWritten;
     choose(&notWritten);
-    return notWritten;
+    return notWritten.Text();
 }
 
 /// A person line of the hand-over file, as the selection dialog writes it.
@@ -290,7 +290,7 @@ const std::vector<TUnitWriter> UnitWriters{
     // the selection dialog's choice: the persons handed over (and the person history beside)
     {"BirthDataHandOver", "NatDTemp.tmp",
      [](const std::string& path, int v) {
-         return ChoiceNote(path, [v](std::string* note) {
+         return ChoiceNote(path, [v](TEV64vmqxcommC1::TNotWritten* note) {
              TEV64vmqxcommC1::maxnatnumber = 1;
              TEV64vmqxcommC1::BornData[0] = {19800101.0 + v, 123000, 139.767, 35.681, "東京", "山田", "", 0, false};
              (void)TEV64vmqxcommC1::NatalDataHandOver({0}, note);
@@ -300,7 +300,7 @@ const std::vector<TUnitWriter> UnitWriters{
     // ... and the file it was chosen from, with its line (and the file history beside)
     {"BirthDataLastChoice", "NatCTemp.tmp",
      [](const std::string& path, int v) {
-         return ChoiceNote(path, [v, &path](std::string* note) {
+         return ChoiceNote(path, [v, &path](TEV64vmqxcommC1::TNotWritten* note) {
              (void)TEV64vmqxcommC1::NatalDataFileChoisWrite(FolderOf(path) + "sample.dat", v, note);
          });
      },
