@@ -33,6 +33,7 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/tab_files.h"
 #include "horoscope/settings/color_presets.h"
+#include "horoscope/window/natal_append.h"
 #include "horoscope_small/settings_file.h"
 #include "menu/menu_file.h"
 #include "platform/rtl/io_messages.h"
@@ -305,6 +306,12 @@ const std::vector<TUnitWriter> UnitWriters{
          });
      },
      {"NatCmen.tmp"}},
+    // 表示data出生data化 of the full horoscope: the chart's person appended to a birth-data file
+    {"HoroscopeRecordAppended", "sample.dat",
+     [](const std::string& path, int v) {
+         TEV64vmqxcommA1::NatalDataRecord r{19800101.0 + v, 123000, 139.767, 35.681, "東京", "山田", "", 2, false};
+         return TEV64nptKZ001chartnpt::AppendNatalRecord(path, r, 0.375);
+     }},
     {"PrintedPdf", "chart.pdf", PrintedPdf},
     {"SymbolFontConfig", "50-vmqxeudc.conf",
      [](const std::string& path, int v) {
