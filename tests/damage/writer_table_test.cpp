@@ -501,6 +501,8 @@ struct TWindowWriter {
     TSave Good;
     /// The report's entry of a modal form the steps open more than once (no message told).
     const char* Reopened = nullptr;
+    /// The file a save dialog of the steps is answered with (from the program folder).
+    const char* Answer = nullptr;
 };
 
 /// The writer of the unit table of that name.
@@ -520,6 +522,9 @@ const std::vector<TWindowWriter> WindowWriters{
     // written at every close of the birth-data selection dialog: told at the first close only
     {"SelectionGeometryAtEveryClose", "TEV64vmqx", "sysTEV64/TEV64nataldataopperation1.ivm",
      "click:Button40;click:Button40", UnitSave("SelectionGeometry"), "modal: 出生データ選択　Ver 14.01"},
+    // 表示data出生data化 of the full horoscope into a birth-data file (it had said "入出力エラー 2")
+    {"HoroscopeRecordAppended", "TEV64horoKZ", "nat/added.dat", "click:N605", UnitSave("HoroscopeRecordAppended"), nullptr,
+     "nat/added.dat"},
     // (a table of an earlier search: no program reads it at start)
     {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始",
      [](const std::string& path, int) {
@@ -563,6 +568,7 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     job.Program = c.Writer->Program;
     job.Out = base / "out";
     job.Steps.Commands = c.Writer->Steps;
+    if (c.Writer->Answer != nullptr) job.Steps.Answer = c.Writer->Answer;
     RunJobs({&job}, TRunMode{true, true});
     const std::string after = WhatIsAt(file);
     TakeTheWayAway(c.Way, file);
