@@ -77,6 +77,18 @@ std::string CauseOf(TWay way)
     return {};
 }
 
+/// The kind of failure the way gives.
+rtl::TUnwritable KindOf(TWay way)
+{
+    switch (way) {
+    case TWay::FolderNotWritable: return rtl::TUnwritable::FolderNotWritable;
+    case TWay::FileReadOnly: return rtl::TUnwritable::ReadOnlyFile;
+    case TWay::FolderInPlace: return rtl::TUnwritable::Folder;
+    case TWay::DiskFull: return rtl::TUnwritable::DiskFull;
+    }
+    return rtl::TUnwritable::Other;
+}
+
 /// Puts the way in place of the file (which a good save wrote before).
 void PutInTheWay(TWay way, const fs::path& file)
 {
@@ -387,10 +399,7 @@ std::vector<std::string> MessageFaults(const std::string& told, const std::strin
     if (told.find("書き込め") == std::string::npos) faults.push_back("the message is not of a save");
     // the rule's words: what to do, and that the file as it was is still there (a folder in its
     // place is no file of the writer's)
-    const rtl::TUnwritable kind = way == TWay::FolderNotWritable ? rtl::TUnwritable::FolderNotWritable
-                                  : way == TWay::FileReadOnly    ? rtl::TUnwritable::ReadOnlyFile
-                                  : way == TWay::FolderInPlace   ? rtl::TUnwritable::Folder
-                                                                 : rtl::TUnwritable::DiskFull;
+    const rtl::TUnwritable kind = KindOf(way);
     if (told.find(rtl::UnwritableAdvice(kind)) == std::string::npos)
         faults.push_back(std::string("the message does not say what to do: ") + rtl::UnwritableAdvice(kind));
     if (way != TWay::FolderInPlace && told.find(KeptText) == std::string::npos)
@@ -525,6 +534,11 @@ const std::vector<TWindowWriter> WindowWriters{
     // 表示data出生data化 of the full horoscope into a birth-data file (it had said "入出力エラー 2")
     {"HoroscopeRecordAppended", "TEV64horoKZ", "nat/added.dat", "click:N605", UnitSave("HoroscopeRecordAppended"), nullptr,
      "nat/added.dat"},
+    // the birth-data selection of the menu: a person chosen, in an installation whose folder
+    // cannot be written all four files of the choice fail, and one message tells them (it had
+    // said the cause and what to do once for each file)
+    {"SelectionChoice", "TEV64vmqx", "NatDTemp.tmp", "click:Button40;modal:ListBox1=1;modal:ListBox2=0;modal:決定",
+     UnitSave("BirthDataHandOver")},
     // (a table of an earlier search: no program reads it at start)
     {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始",
      [](const std::string& path, int) {
@@ -580,6 +594,11 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
         all += "\n  " + m;
         told = told || MessageFaults(m, file.string(), c.Way).empty();
         seen.insert(m);
+        // one message says a cause and what to do about it once, however many files it names
+        const std::string advice = rtl::UnwritableAdvice(KindOf(c.Way));
+        if (const size_t first = m.find(advice); first != std::string::npos) {
+            EXPECT_EQ(m.find(advice, first + 1), std::string::npos) << "what to do is said more than once:\n" << m;
+        }
     }
     EXPECT_TRUE(told) << "no message names " << file.string() << " and " << CauseOf(c.Way) << ":" << all;
     for (const std::string& m : seen)
