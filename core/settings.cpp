@@ -36,12 +36,22 @@ struct TKey {
 
 std::string ValueOf(const std::string& line) { return line.substr(4); }
 
-/// A text value read whole: no CR left of the line end, not longer than the reader takes (bytes
-/// of the code page; characters for the system folder), and not empty when it must not be.
-bool TextWhole(const std::string& line, bool chars, bool mayBeEmpty)
+/// A blank or a tab at the end of a value: no writer of the suite leaves one, and in a folder, a
+/// file name, a language code or a number it would be taken as part of the value ("sysTEV64/ "
+/// the folder "sysTEV64/ /").
+bool BlankAfter(std::string_view value)
+{
+    return !value.empty() && (value.back() == ' ' || value.back() == '\t');
+}
+
+/// A text value read whole: no CR left of the line end nor a blank after it (where the value
+/// names something to be found: blankKept for a name that is only shown), not longer than the
+/// reader takes (bytes of the code page; characters for the system folder), and not empty when
+/// it must not be.
+bool TextWhole(const std::string& line, bool chars, bool mayBeEmpty, bool blankKept = false)
 {
     const std::string value = ValueOf(line);
-    if (value.find('\r') != std::string::npos || (!mayBeEmpty && value.empty()))
+    if (value.find('\r') != std::string::npos || (!mayBeEmpty && value.empty()) || (!blankKept && BlankAfter(value)))
         return false;
     if (value.size() <= static_cast<size_t>(MaxValue))
         return true;  // fewer bytes than the limit: nothing is cut
@@ -50,7 +60,7 @@ bool TextWhole(const std::string& line, bool chars, bool mayBeEmpty)
 
 bool WholeNumber(const std::string& text, int32_t& v)
 {
-    return text.find('\r') == std::string::npos && rtl::TryStrToInt(text, v);
+    return text.find('\r') == std::string::npos && !BlankAfter(text) && rtl::TryStrToInt(text, v);
 }
 
 /// A zone as the settings dialog writes it: a sign ("+", "-" or a blank), hh ":" mm, under a day.
@@ -136,8 +146,9 @@ const TKey Keys[] = {
      [](const std::string& l, UvmqxBaseSettei& s) { s.GCODEPAGE = ValueOf(l); },
      [](const UvmqxBaseSettei& i, UvmqxBaseSettei& s) { s.GCODEPAGE = i.GCODEPAGE; },
      [](const UvmqxBaseSettei& s) { return s.GCODEPAGE; }},
-    // The dialog stores no name for most zones: an empty name is a name.
-    {"ZNN=", "地方時の名前", [](const std::string& l) { return TextWhole(l, false, true); },
+    // The dialog stores no name for most zones: an empty name is a name. The name is only shown,
+    // as typed in the dialog: a blank after it is kept.
+    {"ZNN=", "地方時の名前", [](const std::string& l) { return TextWhole(l, false, true, true); },
      [](const std::string& l, UvmqxBaseSettei& s) { s.DTIMENAME = ValueOf(l); },
      // (the installation's name belongs to the installation's zone: under another zone no name
      // stands in, so that no moment shows under the name of another zone)
@@ -211,17 +222,24 @@ TLineKind ApplyKeyLine(const std::string& line, UvmqxBaseSettei& s)
     return TLineKind::Key;
 }
 
-/// A value as a message shows it: a CR named, a long value cut with its length.
+/// A value as a message shows it: a CR and the blanks after the value named, a long value cut
+/// with its length.
 std::string ShownValue(const std::string& value)
 {
     if (value.empty())
         return "（空）";
     constexpr size_t shown = 60;
     std::string cut = value.size() > shown ? CopyChars(value, 1, shown) : value;
+    size_t blanksFrom = cut.size();
+    while (blanksFrom > 0 && (cut[blanksFrom - 1] == ' ' || cut[blanksFrom - 1] == '\t'))
+        --blanksFrom;
     std::string out;
-    for (const char c : cut) {
+    for (size_t i = 0; i < cut.size(); ++i) {
+        const char c = cut[i];
         if (c == '\r')
             out += "<CR>";
+        else if (i >= blanksFrom)
+            out += c == '\t' ? "<TAB>" : "<空白>";
         else
             out += c;
     }

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/missing_file_texts.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/codepage.h"
-#include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -139,12 +139,15 @@ int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& 
     if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) return 1;
     check.Path = TEV64vmqxcommA1::InstalledPath(path);
     std::string bytes;
-    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes))
-        rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, check.Path);
+    count = 0;
+    // (a device is read by nobody: one under the list's name, a link to /dev/zero, would never end)
+    if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) {
+        check.Fault = TPlaceListFault::Unreadable;
+        return 0;
+    }
     // The bytes are judged before the lines: zeros, other bytes or another encoding give no
     // entries, not the few lines that happen to read as places.
     const std::string_view text = TEV64vmqxcommA1::WithoutCutCharacter(bytes);
-    count = 0;
     if (TEV64vmqxcommA1::IsGarbledText(text)) {
         check.Fault = TPlaceListFault::NotText;
         return 0;
@@ -202,6 +205,9 @@ std::string PlaceListFaultText(const TPlaceListCheck& check)
     switch (check.Fault) {
     case TPlaceListFault::None:
         return {};
+    case TPlaceListFault::Unreadable:
+        return file + TEV64vmqxcommA1::CannotOpenText(check.Path) + "このリストの場所は表示しません。" +
+               TEV64vmqxcommA1::CannotOpenAdvice(check.Path) + "場所は緯度と経度の入力か、マップ入力でも選べます。";
     case TPlaceListFault::Empty:
         return file + " は空です。このリストの場所は表示しません。" + restore;
     case TPlaceListFault::NotText:

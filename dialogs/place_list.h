@@ -43,6 +43,7 @@ using TNatPoDataTable = std::array<NatPoDataRecord, MaxPlaceEntries>;
 /// installation or its user wrote it, a last line without its line end included when it is whole.
 enum class TPlaceListFault : uint8_t {
     None,
+    Unreadable,  // there, and not to be read: a folder or a device under its name, no permission
     Empty,     // nothing but blanks and line ends
     NotText,   // no text of the code page (IsGarbledText): zeros, other bytes, another encoding
     CutShort,  // the last line has no line end and is not a whole entry (a double quote without
@@ -65,10 +66,9 @@ struct TPlaceListCheck {
 [[nodiscard]] std::string PlaceLineProblem(const std::string& line, bool unended);
 
 /// Reads a list file into table, at most MaxPlaceEntries entries; count receives the number read.
-/// A damaged file (check) gives nothing when it is Empty or NotText; else its entries without the
-/// lines at fault.
-/// @return 0 read; 1 the file does not exist (table and count unchanged)
-/// @throws rtl::EInOutError when the file exists but cannot be read
+/// A damaged file (check) gives nothing when it is Empty or NotText or cannot be read at all
+/// (Unreadable); else its entries without the lines at fault.
+/// @return 0 read or judged; 1 the file does not exist (table and count unchanged)
 [[nodiscard]] int32_t PlaceListRead(const std::string& path, TNatPoDataTable& table, int32_t& count,
                                     TPlaceListCheck& check);
 /// PlaceListRead without the judgement.

@@ -26,6 +26,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string* v : {&settei.SYSTEMDAT, &settei.NATALDATA, &settei.OUTPUTDAT, &settei.EPHEMERIS,
                                  &settei.LANGUAGES})
         FUZZ_CHECK(v->find('\r') == std::string::npos);
+    // ... nor a blank after a file, a language or a number (a folder gets its "/" after it)
+    for (const std::string* v : {&settei.EPHEMERIS, &settei.LANGUAGES, &settei.GCODEPAGE, &settei.NATALMEMR,
+                                 &settei.EQUINOXST})
+        FUZZ_CHECK(!v->ends_with(' ') && !v->ends_with('\t'));
     FUZZ_CHECK(settei.BUNTEN <= 5);
     // A second reading of the same file gives the same record.
     TEV64vmqxcommA1::UvmqxBaseSettei again;

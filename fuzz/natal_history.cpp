@@ -30,12 +30,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& line : h) {
         TEV64vmqxcommA1::NatalDataRecord r;
         const bool isRecord = !line.empty() && ParseNatalLineNative(line, 0.0, r).empty();
-        std::string notWritten;
+        TNotWritten notWritten;
         FUZZ_CHECK(NatalDataHistoryChoice(line, &notWritten) == isRecord);
         // A line with bytes the code page does not define comes back with "?" in their place.
         if (!isRecord || rtl::FromAnsi(rtl::ToAnsi(line)) != line) continue;
         // Recorded, or told: in the scratch folder every write can be made.
-        FUZZ_CHECK(notWritten.empty());
+        FUZZ_CHECK(notWritten.Text().empty());
         FUZZ_CHECK(NatalHistoryRead(records)[0] == line);
         const auto handed = rtl::ReadAllLines(folder + HandOverFileName, rtl::TIoMode::Checked);
         FUZZ_CHECK(handed.size() == 1 && handed[0] == line);

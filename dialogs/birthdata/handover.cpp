@@ -55,20 +55,39 @@ std::string WriteAdvice(const std::string& path)
     return "\n" + rtl::UnwritableDetail(path, rtl::FailedWriteOf(path));
 }
 
-/// Adds what was not written to the note for the user, one paragraph each.
-void Tell(std::string* notWritten, const std::string& text)
+/// What each file of the choice is, and what it means for the user that it was not written.
+struct TChoiceFile {
+    const char* What;
+    const char* Consequence;
+};
+constexpr TChoiceFile HandOverFile{"人物の引き継ぎファイル", "選んだ人物はこのプログラムで使いますが、ほかのプログラムには渡りません。"};
+constexpr TChoiceFile LastChoiceFile{"前回選んだ出生データを記録したファイル", "この選択は、次に起動したときには使われません。"};
+
+TChoiceFile HistoryFile(TNatalHistoryKind kind)
 {
-    if (notWritten == nullptr || text.empty())
-        return;
-    if (!notWritten->empty())
-        *notWritten += "\n";
-    *notWritten += text;
+    return kind == TNatalHistoryKind::Files
+               ? TChoiceFile{"最近使った出生データファイルの一覧を記録したファイル", "選んだファイルは、次に起動したときの一覧に載りません。"}
+               : TChoiceFile{"最近選んだ人物の一覧を記録したファイル", "選んだ人物は、次に起動したときの一覧に載りません。"};
+}
+
+/// Notes a file whose write just failed, with the kind of the failure.
+void TellFailed(TNotWritten* notWritten, const TChoiceFile& file, const std::string& path)
+{
+    if (notWritten != nullptr)
+        notWritten->Files.push_back({file.What, path, rtl::FailedWriteOf(path), file.Consequence});
+}
+
+/// Notes a file that was held back, with the text that says why.
+void TellHeldBack(TNotWritten* notWritten, const std::string& text)
+{
+    if (notWritten != nullptr && !text.empty())
+        notWritten->HeldBack.push_back(text);
 }
 
 /// Writes the hand-over file anew. One there that the programs cannot read (they name it) is
 /// first moved aside, so that its bytes stay; when it cannot be moved the choice is not written,
 /// and that is told, as a failed write is.
-void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritten)
+void WriteHandOver(const std::vector<std::string>& lines, TNotWritten* notWritten)
 {
     // The program that opened the dialog takes the choice from here, written or not.
     Chosen = LinesBytes(lines);
@@ -76,23 +95,22 @@ void WriteHandOver(const std::vector<std::string>& lines, std::string* notWritte
     const std::string path = InProgramFolder(HandOverFileName);
     if (!TEV64vmqxcommA1::SetDamagedHandOverAside(path, TEV64vmqxcommA1::THandOverKind::Persons,
                                                   TEV64vmqxcommA1::vmqxBaseSettei.ddu)) {
-        Tell(notWritten, TEV64vmqxcommA1::HandOverHeldBackText(path, TEV64vmqxcommA1::THandOverKind::Persons) +
-                             "各プログラムには、選んだ人物は渡りません。");
+        TellHeldBack(notWritten, TEV64vmqxcommA1::HandOverHeldBackText(path, TEV64vmqxcommA1::THandOverKind::Persons) +
+                                     HandOverFile.Consequence);
         return;
     }
     ChosenWritten = WriteLines(path, lines);
     if (!ChosenWritten)
-        Tell(notWritten, "人物の引き継ぎファイル " + TEV64vmqxcommA1::InstalledPath(path) +
-                             " に書き込めませんでした。各プログラムには、選んだ人物は渡りません。" + WriteAdvice(path));
+        TellFailed(notWritten, HandOverFile, path);
 }
 
-void PushRecordHistory(const std::string& line, bool onlyWhenPresent, std::string* notWritten)
+void PushRecordHistory(const std::string& line, bool onlyWhenPresent, TNotWritten* notWritten)
 {
     const std::string path = InProgramFolder(RecordHistoryFileName);
     if (onlyWhenPresent && !rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path))
         return;
     if (!NatalHistoryPush(path, TNatalHistoryKind::Records, line))
-        Tell(notWritten, NatalHistoryNotWrittenText(path, TNatalHistoryKind::Records));
+        TellFailed(notWritten, HistoryFile(TNatalHistoryKind::Records), path);
 }
 
 }  // namespace
@@ -228,10 +246,20 @@ std::optional<TNatalHistory> NatalHistoryNotWritten(const std::string& path)
 
 std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind)
 {
-    const bool files = kind == TNatalHistoryKind::Files;
-    return std::string(files ? "最近使った出生データファイルの一覧を記録したファイル " : "最近選んだ人物の一覧を記録したファイル ") +
-           TEV64vmqxcommA1::InstalledPath(path) + " に書き込めませんでした。" +
-           (files ? "選んだファイルは一覧に載りません。" : "選んだ人物は一覧に載りません。") + WriteAdvice(path);
+    const TChoiceFile file = HistoryFile(kind);
+    return std::string(file.What) + " " + TEV64vmqxcommA1::InstalledPath(path) + " に書き込めませんでした。" +
+           file.Consequence + WriteAdvice(path);
+}
+
+std::string TNotWritten::Text() const
+{
+    std::string text;
+    for (const std::string& t : HeldBack)
+        text += (text.empty() ? "" : "\n\n") + t;
+    const std::string files = rtl::UnwritableFilesText(Files);
+    if (!files.empty())
+        text += (text.empty() ? "" : "\n\n") + files;
+    return text;
 }
 
 std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t currentLine, int32_t fastCois,
@@ -248,7 +276,7 @@ std::vector<int32_t> NatalDataChosenLines(std::vector<int32_t> selected, int32_t
     return chosen;
 }
 
-bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritten)
+bool NatalDataHandOver(const std::vector<int32_t>& lines, TNotWritten* notWritten)
 {
     const double ddu = TEV64vmqxcommA1::vmqxBaseSettei.ddu;
     std::vector<std::string> out;
@@ -279,7 +307,7 @@ void SetChosenHandOver(std::string bytes, bool written)
     ChosenWritten = written && !Chosen.empty();
 }
 
-bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten)
+bool NatalDataHistoryChoice(const std::string& text, TNotWritten* notWritten)
 {
     NatalDataRecord probe;
     if (text.empty() || !ParseNatalLineNative(text, 0.0, probe).empty())
@@ -289,7 +317,7 @@ bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten)
     return true;
 }
 
-int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten)
+int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, TNotWritten* notWritten)
 {
     const std::string normal = rtl::NormalizePath(path);
     std::string folder = rtl::ExtractFilePath(normal);
@@ -297,20 +325,21 @@ int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::str
         folder.pop_back();
     // A last choice the dialog could not read keeps its bytes beside the new one.
     const std::string lastPath = InProgramFolder(LastChoiceFileName);
-    const std::string lastFile = "前回選んだ出生データを記録したファイル " + TEV64vmqxcommA1::InstalledPath(lastPath);
     // (a folder or a device under its name is no damaged file: the write fails, and is told)
     // (this program opens the dialog on the choice all the same; the file serves the next start)
     UnwrittenLastChoice[lastPath] = NatCois{folder, rtl::ExtractFileName(normal), index};
     if (TEV64vmqxcommA1::IsHandOverDamage(LastChoiceCheck().Fault) && !TEV64vmqxcommA1::IsTakenByOther(lastPath) &&
         rtl::MoveAside(rtl::ResolvePath(lastPath)).empty())
-        Tell(notWritten, lastFile + " は読めないファイルのまま名前を変えられなかったため、書き込みませんでした。"
-                                    "この選択は次に開くときに使われません。フォルダーの書き込みの権限を確かめてください。");
+        TellHeldBack(notWritten, std::string(LastChoiceFile.What) + " " + TEV64vmqxcommA1::InstalledPath(lastPath) +
+                                     " は読めないファイルのまま名前を変えられなかったため、書き込みませんでした。" +
+                                     LastChoiceFile.Consequence + "フォルダーの書き込みの権限を確かめてください。");
     else if (!WriteLines(lastPath, {folder, rtl::ExtractFileName(normal), rtl::IntToStr(index)}))
-        Tell(notWritten, lastFile + " に書き込めませんでした。この選択は次に開くときに使われません。" + WriteAdvice(lastPath));
+        TellFailed(notWritten, LastChoiceFile, lastPath);
     else
         UnwrittenLastChoice.erase(lastPath);
-    if (!NatalHistoryPush(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files, path))
-        Tell(notWritten, NatalHistoryNotWrittenText(InProgramFolder(FileHistoryFileName), TNatalHistoryKind::Files));
+    const std::string historyPath = InProgramFolder(FileHistoryFileName);
+    if (!NatalHistoryPush(historyPath, TNatalHistoryKind::Files, path))
+        TellFailed(notWritten, HistoryFile(TNatalHistoryKind::Files), historyPath);
     return 0;
 }
 

@@ -8,6 +8,7 @@
 
 #include "core/hand_over_file.h"
 #include "dialogs/birthdata/selection_state.h"
+#include "platform/rtl/io_messages.h"
 
 // The hand-over and history files in the program folder CurrentDirP (CP932, CR LF, written whole
 // through a temporary file and a rename):
@@ -63,6 +64,16 @@ bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std
 /// the choice is not in the list, and what to do.
 [[nodiscard]] std::string NatalHistoryNotWrittenText(const std::string& path, TNatalHistoryKind kind);
 
+/// What a choice could not write, for the one message after OK: the files held back (their texts
+/// first) and the files whose write failed, in their order.
+struct TNotWritten {
+    std::vector<std::string> HeldBack;
+    std::vector<rtl::TUnwrittenFile> Files;
+    /// The message: each text held back, then the files (rtl::UnwritableFilesText: the files of
+    /// one folder that failed for its cause told together); empty when everything was written.
+    [[nodiscard]] std::string Text() const;
+};
+
 /// The record lines OK hands over: the selected lines that hold records of BornData (a "no
 /// records" or "not a birth-data file" placeholder line never does), in increasing order; with
 /// none selected, nothing clicked since the dialog opened (fastCois 0) and a current record line,
@@ -73,9 +84,9 @@ bool NatalHistoryPush(const std::string& path, TNatalHistoryKind kind, const std
 /// the top of the record history. False (nothing written) when lines is empty or names no record.
 /// A hand-over file there that the programs cannot read is first moved aside whole
 /// (SetDamagedHandOverAside); when it cannot be, it stays and the choice is not written. The
-/// choice stands whatever failed; notWritten (when given) receives the message for each file
-/// that was not written (empty when both were).
-bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritten = nullptr);
+/// choice stands whatever failed; notWritten (when given) receives each file that was not
+/// written (nothing when both were).
+bool NatalDataHandOver(const std::vector<int32_t>& lines, TNotWritten* notWritten = nullptr);
 /// The hand-over of the choice last accepted in this process: the bytes NatalDataHandOver or
 /// NatalDataHistoryChoice put into the hand-over file (the chosen records in universal time, in
 /// the code page with CR LF, as the file holds them), kept whether or not the file could be
@@ -91,14 +102,14 @@ bool NatalDataHandOver(const std::vector<int32_t>& lines, std::string* notWritte
 void SetChosenHandOver(std::string bytes, bool written = true);
 /// Hands over a line chosen from the record history and moves it to the top there (when that
 /// file exists). False (nothing written) when the text is no record line; notWritten as above.
-bool NatalDataHistoryChoice(const std::string& text, std::string* notWritten = nullptr);
+bool NatalDataHistoryChoice(const std::string& text, TNotWritten* notWritten = nullptr);
 
 /// Writes the last choice (folder and name of path, index) and puts path at the top of the file
 /// history. A last-choice file there that is damaged (LastChoiceCheck) is first renamed to
 /// name + ".unreadable" (rtl::MoveAside); when it cannot be, it stays and the last choice is not
-/// written. Always 0; notWritten (when given) receives the message for each of the two files
-/// that was not written.
-int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, std::string* notWritten = nullptr);
+/// written. Always 0; notWritten (when given) receives each of the two files that was not
+/// written.
+int32_t NatalDataFileChoisWrite(const std::string& path, int32_t index, TNotWritten* notWritten = nullptr);
 /// The last choice made safe to use: an existing file (or a folder under its name, which the reader
 /// then names) with its remembered line, found in its folder or else in NATALDATA; or no file and
 /// -1 (also when the settings say to forget, and when the last-choice file is damaged). A choice

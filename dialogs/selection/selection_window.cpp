@@ -393,7 +393,7 @@ void TForm94::Button4Click(vcl::TObject*)
     const int h = ComboBox2->ItemIndex;
     const std::string historyLine = h > 0 ? ComboBox2->Items->Strings[h]() : std::string();
     // The choice stands even where a file could not be written; what was not is told.
-    std::string notWritten;
+    TNotWritten notWritten;
     if (!historyLine.empty()) {
         if (NatalDataHistoryChoice(historyLine, &notWritten)) {
             ResultType = true;
@@ -418,8 +418,8 @@ void TForm94::Button4Click(vcl::TObject*)
             AcceptedRecord = BornData[static_cast<size_t>(lines.front())];
         }
     }
-    if (!notWritten.empty())
-        vcl::MessageDlg(notWritten, vcl::mtWarning, vcl::mbOK);
+    if (const std::string told = notWritten.Text(); !told.empty())
+        vcl::MessageDlg(told, vcl::mtWarning, vcl::mbOK);
     rtl::ChDir(CurrentDirP);
     ModalResult = 1;
 }

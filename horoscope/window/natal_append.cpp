@@ -7,6 +7,8 @@
 #include <iterator>
 #include <vector>
 
+#include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "dialogs/birthdata/natal_format.h"
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/io_messages.h"
@@ -51,9 +53,18 @@ std::string AppendNatalRecord(const std::string& path, const TEV64vmqxcommA1::Na
     std::error_code ec;
     const bool exists = fs::exists(path, ec);
     if (ec) return "ファイルを確認できません: " + path;
+    // A folder under the name, a read-only file, a folder that cannot be written: told as the
+    // failed save it would be, before the file is read.
+    if (const rtl::TUnwritable seen = rtl::UnwritableAt(path); seen != rtl::TUnwritable::None)
+        return rtl::UnwritableDetail(path, seen);
     std::vector<std::string> lines;
     int32_t count = 0;
-    if (exists) {
+    // A device under the name (a link to one) holds no records to keep: it is written in place,
+    // as a new file is.
+    if (exists && !TEV64vmqxcommA1::IsTakenByOther(path)) {
+        if (rtl::UnreadableAt(path) != rtl::TUnreadable::None)
+            return "出生データファイル " + TEV64vmqxcommA1::InstalledPath(path) + TEV64vmqxcommA1::CannotOpenText(path) +
+                   "記録は追加しません。" + TEV64vmqxcommA1::CannotOpenAdvice(path);
         TNatalFileContent content;
         try {
             content = NatalFileParse(path, ddu, csv);

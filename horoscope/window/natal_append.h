@@ -8,11 +8,12 @@
 
 namespace TEV64nptKZ001chartnpt {
 
-/// Appends r (local time at zone ddu) to the file at path, creating the file when missing. The
-/// old lines stay byte for byte (lines end in CR LF); a native file's count goes up by one.
+/// Appends r (local time at zone ddu) to the file at path, creating the file when missing (a
+/// device under its name is written in place, as a new file). The old lines stay byte for byte
+/// (lines end in CR LF); a native file's count goes up by one.
 /// @return the empty text on success; else why nothing was changed (a record the file's form
-///         cannot hold, a file with unreadable lines or a bad count, 10000 records already, or a
-///         failed file step)
+///         cannot hold, a file that cannot be read or has unreadable lines or a bad count, 10000
+///         records already, or what stands in the way of the save: rtl::UnwritableDetail)
 [[nodiscard]] std::string AppendNatalRecord(const std::string& path, const TEV64vmqxcommA1::NatalDataRecord& r,
                                             double ddu);
 

@@ -132,6 +132,62 @@ std::string UnwritableMessage(const std::string& path, TUnwritable kind)
            UnwritableDetail(path, kind);
 }
 
+namespace {
+
+/// A cause that lies in the file's folder or disk, not in the file: one for all its files.
+bool FolderCause(TUnwritable kind) noexcept
+{
+    return kind == TUnwritable::FolderNotWritable || kind == TUnwritable::NoFolder || kind == TUnwritable::DiskFull;
+}
+
+bool SameCause(const TUnwrittenFile& a, const TUnwrittenFile& b)
+{
+    return a.Kind == b.Kind && FolderOf(ShownPath(a.Path)) == FolderOf(ShownPath(b.Path));
+}
+
+bool IsThere(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(ResolvePath(path).c_str(), &st) == 0;
+}
+
+}  // namespace
+
+std::string UnwritableFilesText(const std::vector<TUnwrittenFile>& files)
+{
+    std::string text;
+    std::vector<bool> told(files.size(), false);
+    for (size_t i = 0; i < files.size(); ++i) {
+        if (told[i] || files[i].Kind == TUnwritable::None)
+            continue;
+        std::vector<size_t> group{i};
+        if (FolderCause(files[i].Kind))
+            for (size_t k = i + 1; k < files.size(); ++k)
+                if (!told[k] && SameCause(files[i], files[k]))
+                    group.push_back(k);
+        if (!text.empty())
+            text += "\n\n";
+        const TUnwrittenFile& first = files[i];
+        if (group.size() == 1) {
+            text += first.What + " " + ShownPath(first.Path) + " に書き込めませんでした。" + first.Consequence + "\n" +
+                    UnwritableDetail(first.Path, first.Kind);
+            told[i] = true;
+            continue;
+        }
+        std::string folder = FolderOf(ShownPath(first.Path));
+        if (folder.size() > 1 && folder.back() == '/')
+            folder.pop_back();
+        text += "フォルダ " + folder + " の次のファイルを書き込めません（" + UnwritableCause(first.Kind) + "）。\n";
+        for (const size_t k : group) {
+            text += files[k].What + " " + ShownPath(files[k].Path) + "：" + files[k].Consequence +
+                    (IsThere(files[k].Path) ? "ファイルは前のまま残っています。" : "") + "\n";
+            told[k] = true;
+        }
+        text += UnwritableAdvice(first.Kind);
+    }
+    return text;
+}
+
 TUnwritable TakeLastUnwritable() noexcept
 {
     const TUnwritable kind = LastUnwritable;

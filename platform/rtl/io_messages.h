@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <exception>
 #include <string>
+#include <vector>
 
 namespace rtl {
 
@@ -61,6 +62,22 @@ enum class TUnwritable : uint8_t {
 [[nodiscard]] std::string UnwritableDetail(const std::string& path, TUnwritable kind);
 /// The whole message of a failed save: "「name」を保存できませんでした。" and UnwritableDetail.
 [[nodiscard]] std::string UnwritableMessage(const std::string& path, TUnwritable kind);
+
+/// One of several files that a step could not write.
+struct TUnwrittenFile {
+    std::string What;         // what the file is, before its path ("人物の引き継ぎファイル")
+    std::string Path;         // as given to the write
+    TUnwritable Kind = TUnwritable::None;
+    std::string Consequence;  // what its failure means for the user, whole sentences
+};
+/// The message of the files a step could not write, in their order. Files that failed for the
+/// cause of their folder (its write permission, the folder missing, the disk full) and share it
+/// with another file of that folder are told together, the cause and what to do once: "フォルダ
+/// <folder> の次のファイルを書き込めません（<cause>）。", a line for each file ("<What> <path>：
+/// <Consequence>", and that it is kept where it is there), then the advice. Every other file
+/// has its message of its own: "<What> <path> に書き込めませんでした。<Consequence>" and
+/// UnwritableDetail on the lines below. Paragraphs are parted by an empty line; empty for none.
+[[nodiscard]] std::string UnwritableFilesText(const std::vector<TUnwrittenFile>& files);
 
 /// The kind of the last failed write of this thread (a text file's open, write or close, an
 /// atomic write), for writers that learn only of a failure code; None after it is taken.

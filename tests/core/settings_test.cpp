@@ -260,6 +260,55 @@ TEST_F(SetteiTest, ValuesThatCannotBeReadAreNamedAndTheInstallationsStandIn)
     }
 }
 
+// A blank after a value (a hand edit, "SYS=sysTEV64/ ") had been taken into the value: the
+// system folder "sysTEV64/ /", where the programs missed their tables and blamed them. It is named
+// as a CR after a value is, with the blank shown, and the installation's value stands in. The
+// zone's name is shown as it stands: a blank after it changes nothing the programs look for.
+TEST_F(SetteiTest, ABlankAfterAValueIsNamedAndTheInstallationsStandsIn)
+{
+    const std::string intact = ShippedSettings();
+    const UvmqxBaseSettei installation = TEV64vmqxcommA1::InstallationBaseSettei(Dir.Path);
+    UvmqxBaseSettei shipped;
+    WriteSettings(intact);
+    ASSERT_EQ(TEV64vmqxcommA1::ReadBaseSettings(shipped).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    // every key but the zone's name (whose blank is kept), after its own value
+    for (const char* key : {"SYS", "NAT", "EPH", "OUT", "LAG", "COP", "MEM", "EQX", "ZNE", "SXM", "STM", "SXF", "STF",
+                            "SXN", "STN", "SXC", "STC"}) {
+        for (const std::string blank : {" ", "\t", "  "}) {
+            SCOPED_TRACE(std::string(key) + " + [" + blank + "]");
+            std::string bytes = intact;
+            const size_t at = bytes.find(std::string(key) + "=");
+            ASSERT_NE(at, std::string::npos);
+            bytes.insert(bytes.find("\r\n", at), blank);
+            WriteSettings(bytes);
+            UvmqxBaseSettei s;
+            const TEV64vmqxcommA1::TBaseSettingsRead r = TEV64vmqxcommA1::ReadBaseSettings(s);
+            ASSERT_EQ(r.Fault, TEV64vmqxcommA1::TBaseSettingsFault::BadValues);
+            ASSERT_EQ(r.BadValues.size(), 1u);
+            EXPECT_EQ(r.BadValues[0].Key, key);
+            // no value of the settings ends in a blank; the others are the file's
+            for (const std::string& value : {s.SYSTEMDAT, s.NATALDATA, s.EPHEMERIS, s.OUTPUTDAT, s.LANGUAGES,
+                                             s.GCODEPAGE, s.NATALMEMR, s.EQUINOXST, s.DTIMEZOME})
+                EXPECT_FALSE(value.ends_with(' ') || value.ends_with('\t')) << "[" << value << "]";
+            EXPECT_EQ(s.SYSTEMDAT, std::string(key) == "SYS" ? installation.SYSTEMDAT : shipped.SYSTEMDAT);
+            EXPECT_EQ(s.EPHEMERIS, std::string(key) == "EPH" ? installation.EPHEMERIS : shipped.EPHEMERIS);
+            const std::string text =
+                TEV64vmqxcommA1::BaseSettingsFaultText(r, TEV64vmqxcommA1::TBaseSettingsAdvice::NoDialog);
+            EXPECT_NE(text.find("基本設定ファイル " + Dir.Path + "VmqxTEV64.dat の"), std::string::npos) << text;
+            EXPECT_NE(text.find(std::string(" ") + key + "="), std::string::npos) << text;
+            // the blank, which the message would not show, is named
+            EXPECT_NE(text.find(blank == "\t" ? "<TAB>" : "<空白>"), std::string::npos) << text;
+            EXPECT_NE(text.find("インストール時の"), std::string::npos) << text;
+        }
+    }
+    std::string bytes = intact;
+    bytes.insert(bytes.find("\r\n", bytes.find("ZNN=")), " ");
+    WriteSettings(bytes);
+    UvmqxBaseSettei s;
+    EXPECT_EQ(TEV64vmqxcommA1::ReadBaseSettings(s).Fault, TEV64vmqxcommA1::TBaseSettingsFault::None);
+    EXPECT_EQ(s.DTIMENAME, shipped.DTIMENAME + " ");
+}
+
 // A file saved with CR CR LF holds a CR at the end of every value: each key is named, and the
 // program works with the installation's values, not with folders whose names end in a CR.
 TEST_F(SetteiTest, FileOfDoubledLineEndsTakesTheInstallationsValues)

@@ -225,6 +225,17 @@ std::function<void(const fs::path&)> Removed(const char* file)
     return [file](const fs::path& inst) { fs::remove(inst / file); };
 }
 
+/// The base settings with a blank after the value of key (as a hand edit leaves it).
+std::function<void(const fs::path&)> BlankAfterSetting(const char* key)
+{
+    return [key](const fs::path& inst) {
+        std::string bytes = ReadBytes(inst / "VmqxTEV64.dat");
+        const size_t at = bytes.find(key);
+        if (at != std::string::npos) bytes.insert(bytes.find("\r\n", at), " ");
+        WriteBytes(inst / "VmqxTEV64.dat", bytes);
+    };
+}
+
 /// A folder where the program writes its file: the write fails.
 std::function<void(const fs::path&)> FolderInPlaceOf(const char* file)
 {
@@ -383,6 +394,12 @@ const std::vector<TRow> Rows{
      {{"相性座相", "", "", false}, {"相性上昇点", "click:相性上昇点", "", false}}, {}},
     {"CompatibilityBaseSettingsMissing", "TEV64aisyou", "", Removed("VmqxTEV64.dat"), BaseSettings,
      {{"相性座相", "", "", false}}, {}},
+    // a blank after the system folder in the base settings ("SYS=sysTEV64/ "): the settings are
+    // named and the installation's folder stands in (Zi Wei had said its table was missing and
+    // advised installing again, Four Pillars had blamed its own table)
+    {"ZiweiBaseSettingsBlankAfterSystem", "TEV64sibi", "", BlankAfterSetting("SYS="), BaseSettings, ZiweiFollows, {}},
+    {"PillarsBaseSettingsBlankAfterSystem", "TEV64sichu", "", BlankAfterSetting("SYS="), BaseSettings, PillarFollows,
+     {}},
     // Nine Star: a reading moment typed whose block is damaged (the boards had been replaced by
     // the damage's text without a message, and printed so)
     {"NineStarDateInDamagedBlock", "TEV64sangen", DateTyped("日時入力", "19800101", "123000"), ZeroBlockAt1980(),

@@ -33,6 +33,7 @@
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/tab_files.h"
 #include "horoscope/settings/color_presets.h"
+#include "horoscope/window/natal_append.h"
 #include "horoscope_small/settings_file.h"
 #include "menu/menu_file.h"
 #include "platform/rtl/io_messages.h"
@@ -74,6 +75,18 @@ std::string CauseOf(TWay way)
     case TWay::DiskFull: return rtl::UnwritableCause(rtl::TUnwritable::DiskFull);
     }
     return {};
+}
+
+/// The kind of failure the way gives.
+rtl::TUnwritable KindOf(TWay way)
+{
+    switch (way) {
+    case TWay::FolderNotWritable: return rtl::TUnwritable::FolderNotWritable;
+    case TWay::FileReadOnly: return rtl::TUnwritable::ReadOnlyFile;
+    case TWay::FolderInPlace: return rtl::TUnwritable::Folder;
+    case TWay::DiskFull: return rtl::TUnwritable::DiskFull;
+    }
+    return rtl::TUnwritable::Other;
 }
 
 /// Puts the way in place of the file (which a good save wrote before).
@@ -167,13 +180,13 @@ std::string AisyouSaved(const std::function<void()>& save)
 
 /// The selection dialog's note of the files it could not write, for a choice made in the folder
 /// of path (the program folder of the hand-over and history files).
-std::string ChoiceNote(const std::string& path, const std::function<void(std::string*)>& choose)
+std::string ChoiceNote(const std::string& path, const std::function<void(TEV64vmqxcommC1::TNotWritten*)>& choose)
 {
     TEV64vmqxcommC1::CurrentDirP = FolderOf(path);
     TEV64vmqxcommA1::vmqxBaseSettei.ddu = 0.375;
-    std::string notWritten;
+    TEV64vmqxcommC1::TNotWritten notWritten;
     choose(&notWritten);
-    return notWritten;
+    return notWritten.Text();
 }
 
 /// A person line of the hand-over file, as the selection dialog writes it.
@@ -289,7 +302,7 @@ const std::vector<TUnitWriter> UnitWriters{
     // the selection dialog's choice: the persons handed over (and the person history beside)
     {"BirthDataHandOver", "NatDTemp.tmp",
      [](const std::string& path, int v) {
-         return ChoiceNote(path, [v](std::string* note) {
+         return ChoiceNote(path, [v](TEV64vmqxcommC1::TNotWritten* note) {
              TEV64vmqxcommC1::maxnatnumber = 1;
              TEV64vmqxcommC1::BornData[0] = {19800101.0 + v, 123000, 139.767, 35.681, "東京", "山田", "", 0, false};
              (void)TEV64vmqxcommC1::NatalDataHandOver({0}, note);
@@ -299,11 +312,17 @@ const std::vector<TUnitWriter> UnitWriters{
     // ... and the file it was chosen from, with its line (and the file history beside)
     {"BirthDataLastChoice", "NatCTemp.tmp",
      [](const std::string& path, int v) {
-         return ChoiceNote(path, [v, &path](std::string* note) {
+         return ChoiceNote(path, [v, &path](TEV64vmqxcommC1::TNotWritten* note) {
              (void)TEV64vmqxcommC1::NatalDataFileChoisWrite(FolderOf(path) + "sample.dat", v, note);
          });
      },
      {"NatCmen.tmp"}},
+    // 表示data出生data化 of the full horoscope: the chart's person appended to a birth-data file
+    {"HoroscopeRecordAppended", "sample.dat",
+     [](const std::string& path, int v) {
+         TEV64vmqxcommA1::NatalDataRecord r{19800101.0 + v, 123000, 139.767, 35.681, "東京", "山田", "", 2, false};
+         return TEV64nptKZ001chartnpt::AppendNatalRecord(path, r, 0.375);
+     }},
     {"PrintedPdf", "chart.pdf", PrintedPdf},
     {"SymbolFontConfig", "50-vmqxeudc.conf",
      [](const std::string& path, int v) {
@@ -379,10 +398,7 @@ std::vector<std::string> MessageFaults(const std::string& told, const std::strin
     if (told.find("書き込め") == std::string::npos) faults.push_back("the message is not of a save");
     // the rule's words: what to do, and that the file as it was is still there (a folder in its
     // place is no file of the writer's)
-    const rtl::TUnwritable kind = way == TWay::FolderNotWritable ? rtl::TUnwritable::FolderNotWritable
-                                  : way == TWay::FileReadOnly    ? rtl::TUnwritable::ReadOnlyFile
-                                  : way == TWay::FolderInPlace   ? rtl::TUnwritable::Folder
-                                                                 : rtl::TUnwritable::DiskFull;
+    const rtl::TUnwritable kind = KindOf(way);
     if (told.find(rtl::UnwritableAdvice(kind)) == std::string::npos)
         faults.push_back(std::string("the message does not say what to do: ") + rtl::UnwritableAdvice(kind));
     if (way != TWay::FolderInPlace && told.find(KeptText) == std::string::npos)
@@ -493,6 +509,8 @@ struct TWindowWriter {
     TSave Good;
     /// The report's entry of a modal form the steps open more than once (no message told).
     const char* Reopened = nullptr;
+    /// The file a save dialog of the steps is answered with (from the program folder).
+    const char* Answer = nullptr;
 };
 
 /// The writer of the unit table of that name.
@@ -512,6 +530,14 @@ const std::vector<TWindowWriter> WindowWriters{
     // written at every close of the birth-data selection dialog: told at the first close only
     {"SelectionGeometryAtEveryClose", "TEV64vmqx", "sysTEV64/TEV64nataldataopperation1.ivm",
      "click:Button40;click:Button40", UnitSave("SelectionGeometry"), "modal: 出生データ選択　Ver 14.01"},
+    // 表示data出生data化 of the full horoscope into a birth-data file (it had said "入出力エラー 2")
+    {"HoroscopeRecordAppended", "TEV64horoKZ", "nat/added.dat", "click:N605", UnitSave("HoroscopeRecordAppended"), nullptr,
+     "nat/added.dat"},
+    // the birth-data selection of the menu: a person chosen, in an installation whose folder
+    // cannot be written all four files of the choice fail, and one message tells them (it had
+    // said the cause and what to do once for each file)
+    {"SelectionChoice", "TEV64vmqx", "NatDTemp.tmp", "click:Button40;modal:ListBox1=1;modal:ListBox2=0;modal:決定",
+     UnitSave("BirthDataHandOver")},
     // (a table of an earlier search: no program reads it at start)
     {"TimeTableFile", "TEV64timeasp", "out/timeasp.asp", "click:ﾌｧｲﾙ出力:=1;click:計算開始",
      [](const std::string& path, int) {
@@ -555,6 +581,7 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     job.Program = c.Writer->Program;
     job.Out = base / "out";
     job.Steps.Commands = c.Writer->Steps;
+    if (c.Writer->Answer != nullptr) job.Steps.Answer = c.Writer->Answer;
     RunJobs({&job}, TRunMode{true, true});
     const std::string after = WhatIsAt(file);
     TakeTheWayAway(c.Way, file);
@@ -566,6 +593,11 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
         all += "\n  " + m;
         told = told || MessageFaults(m, file.string(), c.Way).empty();
         seen.insert(m);
+        // one message says a cause and what to do about it once, however many files it names
+        const std::string advice = rtl::UnwritableAdvice(KindOf(c.Way));
+        if (const size_t first = m.find(advice); first != std::string::npos) {
+            EXPECT_EQ(m.find(advice, first + 1), std::string::npos) << "what to do is said more than once:\n" << m;
+        }
     }
     EXPECT_TRUE(told) << "no message names " << file.string() << " and " << CauseOf(c.Way) << ":" << all;
     for (const std::string& m : seen)
@@ -662,7 +694,7 @@ TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
     bool told = false;
     for (const std::string& m : job.Result.Messages) {
         all += "\n  " + m;
-        told = told || (m.find("NatDTemp.tmp") != std::string::npos && m.find("選んだ人物は渡りません") != std::string::npos);
+        told = told || (m.find("NatDTemp.tmp") != std::string::npos && m.find("ほかのプログラムには渡りません") != std::string::npos);
     }
     EXPECT_TRUE(told) << "the dialog does not say that the other programs do not get the person:" << all;
     bool chosen = false, stale = false;

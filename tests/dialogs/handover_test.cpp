@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <functional>
 
+#include "platform/rtl/io_messages.h"
 #include "tests/damaged_text.h"
 
 namespace {
@@ -332,17 +333,18 @@ TEST_F(HandOverTest, AChoiceIsRecordedOrToldWhateverLiesBesideTheHistory)
     Dir.WriteBytes(std::string("prog/") + RecordHistoryFileName, "damaged");
     for (int n = 1; n <= 100; ++n)
         Dir.WriteBytes(std::string("prog/") + RecordHistoryFileName + ".unreadable" + (n == 1 ? "" : std::to_string(n)), "old");
-    std::string notWritten;
-    ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(3), &notWritten));
-    EXPECT_EQ(notWritten, "");
+    TNotWritten note;
+    ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(3), &note));
+    EXPECT_EQ(note.Text(), "");
     EXPECT_EQ(NatalHistoryRead(records)[0], RecordLine(3));
     EXPECT_EQ(Dir.ReadBytes(std::string("prog/") + RecordHistoryFileName + ".unreadable101"), "damaged");
 
     // A folder under the history's name is left where it is, and the history not written is told.
     std::filesystem::remove(records);
     std::filesystem::create_directories(records);
-    notWritten.clear();
-    ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(4), &notWritten));
+    note = {};
+    ASSERT_TRUE(NatalDataHistoryChoice(RecordLine(4), &note));
+    std::string notWritten = note.Text();
     EXPECT_TRUE(std::filesystem::is_directory(records));
     EXPECT_EQ(ProgLines(HandOverFileName), std::vector<std::string>{RecordLine(4)});
     EXPECT_NE(notWritten.find("最近選んだ人物の一覧を記録したファイル " + records + " に書き込めませんでした"), std::string::npos)
@@ -352,10 +354,10 @@ TEST_F(HandOverTest, AChoiceIsRecordedOrToldWhateverLiesBesideTheHistory)
     // A program folder that is gone: nothing can be written, and each file not written is named.
     TEV64vmqxcommC1::CurrentDirP = Dir.Path + "gone/";
     Fill(2);
-    notWritten.clear();
-    ASSERT_TRUE(NatalDataHandOver({1}, &notWritten)) << "the choice stands";
-    EXPECT_NE(notWritten.find("人物の引き継ぎファイル " + Dir.Path + "gone/" + HandOverFileName + " に書き込めませんでした"),
-              std::string::npos)
+    note = {};
+    ASSERT_TRUE(NatalDataHandOver({1}, &note)) << "the choice stands";
+    notWritten = note.Text();
+    EXPECT_NE(notWritten.find("人物の引き継ぎファイル " + Dir.Path + "gone/" + HandOverFileName), std::string::npos)
         << notWritten;
     EXPECT_NE(notWritten.find("最近選んだ人物の一覧を記録したファイル " + Dir.Path + "gone/" + RecordHistoryFileName),
               std::string::npos)
@@ -363,6 +365,76 @@ TEST_F(HandOverTest, AChoiceIsRecordedOrToldWhateverLiesBesideTheHistory)
     // the cause, and what to do
     EXPECT_NE(notWritten.find("（フォルダがありません）"), std::string::npos) << notWritten;
     EXPECT_NE(notWritten.find("フォルダの場所と名前を確かめて"), std::string::npos) << notWritten;
+}
+
+/// How often text stands in message.
+size_t Count(const std::string& message, const std::string& text)
+{
+    size_t n = 0;
+    for (size_t at = message.find(text); at != std::string::npos; at = message.find(text, at + 1)) ++n;
+    return n;
+}
+
+// In an installation whose folder cannot be written, the one message after OK had said the
+// cause and what to do four times, once for each file. The folder's cause and the advice are
+// said once, with the files listed and what each one's failure means; a file that failed for a
+// cause of its own keeps its own message.
+TEST_F(HandOverTest, FilesOfOneFolderNotWrittenAreToldWithTheCauseOnce)
+{
+    namespace fs = std::filesystem;
+    Fill(2);
+    const auto choose = [&] {
+        TNotWritten note;
+        EXPECT_TRUE(NatalDataHandOver({1}, &note)) << "the choice stands";
+        (void)NatalDataFileChoisWrite(Dir.Path + "nat/a.dat", 1, &note);
+        return note.Text();
+    };
+    const std::string consequence[] = {"ほかのプログラムには渡りません", "選んだ人物は、次に起動したときの一覧に載りません",
+                                       "この選択は、次に起動したときには使われません",
+                                       "選んだファイルは、次に起動したときの一覧に載りません"};
+    const char* files[] = {HandOverFileName, RecordHistoryFileName, LastChoiceFileName, FileHistoryFileName};
+
+    // the program folder gone: one cause for the four files
+    CurrentDirP = Dir.Path + "gone/";
+    std::string told = choose();
+    const std::string cause = rtl::UnwritableCause(rtl::TUnwritable::NoFolder);
+    const std::string advice = rtl::UnwritableAdvice(rtl::TUnwritable::NoFolder);
+    EXPECT_EQ(Count(told, cause), 1u) << told;
+    EXPECT_EQ(Count(told, advice), 1u) << told;
+    for (const char* file : files) EXPECT_EQ(Count(told, Dir.Path + "gone/" + file), 1u) << file << "\n" << told;
+    for (const std::string& c : consequence) EXPECT_EQ(Count(told, c), 1u) << c << "\n" << told;
+
+    // a full disk under three of the names, a folder under the fourth's: the three together, the
+    // folder with its own cause and advice
+    CurrentDirP = Dir.Path + "prog/";
+    for (const char* file : {HandOverFileName, RecordHistoryFileName, LastChoiceFileName})
+        fs::create_symlink("/dev/full", Dir.Path + "prog/" + file);
+    fs::create_directories(Dir.Path + "prog/" + FileHistoryFileName);
+    told = choose();
+    const std::string full = rtl::UnwritableCause(rtl::TUnwritable::DiskFull);
+    EXPECT_EQ(Count(told, full), 1u) << told;
+    EXPECT_EQ(Count(told, rtl::UnwritableAdvice(rtl::TUnwritable::DiskFull)), 1u) << told;
+    EXPECT_EQ(Count(told, rtl::UnwritableCause(rtl::TUnwritable::Folder)), 1u) << told;
+    EXPECT_EQ(Count(told, rtl::UnwritableAdvice(rtl::TUnwritable::Folder)), 1u) << told;
+    EXPECT_NE(told.find("最近使った出生データファイルの一覧を記録したファイル " + Dir.Path + "prog/" + FileHistoryFileName +
+                        " に書き込めませんでした"),
+              std::string::npos)
+        << told;
+    for (const char* file : {HandOverFileName, RecordHistoryFileName, LastChoiceFileName})
+        EXPECT_EQ(Count(told, Dir.Path + "prog/" + file), 1u) << file << "\n" << told;
+    for (const std::string& c : consequence) EXPECT_EQ(Count(told, c), 1u) << c << "\n" << told;
+    // the links, which are what stood there, are kept
+    EXPECT_EQ(Count(told, "前のまま残っています"), 3u) << told;
+
+    // one file alone that cannot be written: its own message, as ever
+    for (const char* file : {HandOverFileName, RecordHistoryFileName, LastChoiceFileName}) fs::remove(Dir.Path + "prog/" + file);
+    told = choose();
+    EXPECT_EQ(told.rfind("最近使った出生データファイルの一覧を記録したファイル " + Dir.Path + "prog/" + FileHistoryFileName +
+                             " に書き込めませんでした。選んだファイルは、次に起動したときの一覧に載りません。",
+                         0),
+              0u)
+        << told;
+    EXPECT_EQ(Count(told, rtl::UnwritableCause(rtl::TUnwritable::Folder)), 1u) << told;
 }
 
 // What the writer leaves and what a hand edit of the format leaves is taken as it is: fewer or

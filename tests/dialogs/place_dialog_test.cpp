@@ -13,6 +13,7 @@
 #include "dialogs/TEV64vmqxcommD2.h"
 #include "forms_fixture.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/io_messages.h"
 #include "tests/rtl/temp_dir.h"
 
 namespace {
@@ -430,18 +431,64 @@ TEST_F(DamagedPlaceLists, EachDamagedListIsToldOnce)
     EXPECT_EQ(Dir.ReadBytes("sysTEV64/NATALPO.dat"), cut);
 }
 
+// A sub-list that is there and cannot be read (a link to a device, a folder under its name) let
+// the read's failure out of the click, to the application's handler, with an error number: the
+// list is named with its cause and what to do, and the dialog goes on (back up, another place).
+TEST_F(DamagedPlaceLists, AnUnreadableSubListIsNamedAndTheDialogGoesOn)
+{
+    namespace fs = std::filesystem;
+    const std::string path = Dir.Path + "sysTEV64/p/natjp.dat";
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder" : "a link to /dev/zero");
+        fs::remove_all(path);
+        if (folder) fs::create_directories(path);
+        else fs::create_symlink("/dev/zero", path);
+        Dialogs->Messages.clear();
+        std::vector<std::string> subRows;
+        WhenOpen<TForm97>([&](TForm97* f) {
+            ClickRow(f, "[日本の都道府県庁所在地]");
+            for (int i = 0; i < f->ListBox1->Items->Count; ++i) subRows.push_back((*f->ListBox1->Items)[i]);
+            f->ListBox1->ItemIndex = 0;
+            f->ListBox1Click(f->ListBox1);  // back up
+            ClickRow(f, "東京");
+            f->Button1->Click();
+        });
+        const NatPoDataRecord r = TEV64vmqxcommD1::CoisNatPoData("");
+        EXPECT_TRUE(r.Dcan) << "the dialog went on";
+        EXPECT_EQ(r.Dnat, "東京");
+        EXPECT_EQ(subRows, std::vector<std::string>{"▲上の一覧へ戻る"});
+        ASSERT_EQ(Dialogs->Messages.size(), 1u);
+        const std::string& m = Dialogs->Messages[0];
+        EXPECT_EQ(m.rfind("場所リストのファイル " + path + " を開けません（", 0), 0u) << m;
+        EXPECT_NE(m.find(rtl::UnreadableCause(folder ? rtl::TUnreadable::Folder : rtl::TUnreadable::Other)), std::string::npos)
+            << m;
+        EXPECT_NE(m.find(rtl::UnreadableAdvice(folder ? rtl::TUnreadable::Folder : rtl::TUnreadable::Other)),
+                  std::string::npos)
+            << m;
+        EXPECT_EQ(m.find("エラー"), std::string::npos) << "no error number: " << m;
+        EXPECT_EQ(folder ? fs::is_directory(path) : fs::is_symlink(path), true) << "kept";
+    }
+}
+
 // A place list that is there and cannot be read said only "画面を開けませんでした" (and a folder under
-// its name read as a list not there): the message names the file, what is in the way and what to do.
+// its name read as a list not there): the message names the file, what is in the way and what to do,
+// without an error number, and the dialog opens for a place typed or taken from the map.
 TEST_F(DamagedPlaceLists, AnUnreadableListIsNamed)
 {
     const std::string path = Dir.Path + "sysTEV64/NATALPO.dat";
     std::filesystem::remove(path);
     std::filesystem::create_directories(path);
-    WhenOpen<TForm97>([](TForm97* f) { f->Button2->Click(); });
+    bool opened = false;
+    WhenOpen<TForm97>([&](TForm97* f) {
+        opened = true;
+        f->Button2->Click();
+    });
     (void)TEV64vmqxcommD1::CoisNatPoData("");
+    EXPECT_TRUE(opened);
     ASSERT_EQ(Dialogs->Messages.size(), 1u);
     const std::string m = Dialogs->Messages[0];
-    EXPECT_EQ(m.rfind("画面を開けませんでした\n", 0), 0u) << m;
+    EXPECT_EQ(m.rfind("場所リストのファイル " + path + " を開けません（", 0), 0u) << m;
+    EXPECT_EQ(m.find("エラー"), std::string::npos) << m;
     EXPECT_NE(m.find(path), std::string::npos) << m;
     EXPECT_NE(m.find("ファイルではなくフォルダです"), std::string::npos) << m;
     EXPECT_NE(m.find("置き直してください"), std::string::npos) << m;

@@ -448,7 +448,7 @@ TEST_F(SelectionDialog, WhatCouldNotBeWrittenStillReachesTheCallerAndTheNextOpen
     EXPECT_TRUE(r.Dcan);
     EXPECT_EQ(r.Dnam, "佐藤花子");
     ASSERT_EQ(dialogs->Requests.size(), 1u);
-    EXPECT_TRUE(Has(dialogs->Requests[0].Text, "選んだ人物は渡りません")) << dialogs->Requests[0].Text;
+    EXPECT_TRUE(Has(dialogs->Requests[0].Text, "ほかのプログラムには渡りません")) << dialogs->Requests[0].Text;
     const std::string& chosen = TEV64vmqxcommC1::ChosenHandOver();
     EXPECT_EQ(std::count(chosen.begin(), chosen.end(), '\n'), 2);
     EXPECT_TRUE(Has(chosen, rtl::ToAnsi("\"佐藤花子\""))) << chosen;
