@@ -17,6 +17,8 @@
 #include "platform/rtl/paths.h"
 #include "timetable/engine/aspect_search.h"
 #include "timetable/settings/texts.h"
+#include "platform/rtl/textfile.h"
+#include "core/text_file_check.h"
 
 namespace TEV64timeasp1 {
 
@@ -163,11 +165,11 @@ std::optional<NatalDataRecord> HandOverLine(const std::string& bytes, double zon
 THandOver ReadHandOver(const std::string& path, double zone)
 {
     THandOver out;
-    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in) return out;
-    std::string line;
-    while (std::getline(in, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    // (a device or a pipe in its place, or a file larger than any text file, is not read)
+    std::string bytes;
+    if (!rtl::ReadFileBytes(path, bytes)) return out;
+    for (const std::string_view view : A1::TextLines(bytes)) {
+        const std::string line(view);
         const std::optional<NatalDataRecord> r = HandOverLine(line, zone);
         if (!r) continue;
         if (static_cast<int32_t>(out.Persons.size()) >= MaxHandOverPersons) {
