@@ -129,11 +129,15 @@ int32_t ReadBytes(const std::string& path, std::string& bytes)
 {
     // A folder under the name opens as a stream and then throws from inside the library.
     if (TEV64vmqxcommA1::IsTakenByOther(path)) return rtl::ioerr::AccessDenied;
-    errno = 0;
-    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in) return errno != 0 ? rtl::IoCodeFromErrno(errno) : rtl::ioerr::FileNotFound;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return rtl::ioerr::ReadFault;
+    std::string data;
+    if (!rtl::ReadFileBytes(path, data)) {
+        if (!rtl::FileExists(path)) return rtl::ioerr::FileNotFound;
+        switch (rtl::UnreadableAt(path)) {
+        case rtl::TUnreadable::NoPermission: return rtl::ioerr::AccessDenied;
+        case rtl::TUnreadable::TooLarge: return rtl::ioerr::NoSensibleSize;
+        default: return rtl::ioerr::ReadFault;
+        }
+    }
     bytes = std::move(data);
     return 0;
 }

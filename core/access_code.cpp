@@ -90,10 +90,8 @@ std::string AccessCodeFileProblem(const std::string& path)
 bool AccessCodeFileMatches(const std::string& path, const std::string& typed)
 {
     if (!rtl::FileExists(path)) return false;
-    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in) return false;
-    std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    const bool readFault = in.bad();
+    std::string bytes;
+    const bool readFault = !ReadWholeFile(path, bytes);
     std::string code = readFault ? std::string() : CodeOf(bytes);
     Wipe(bytes);
     const bool match = !code.empty() && ConstantTimeEquals(typed, code);

@@ -9,8 +9,10 @@
 #include <unistd.h>
 
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {
@@ -146,6 +148,19 @@ bool IsBadShortLine(std::string_view line) noexcept
         const auto b = static_cast<unsigned char>(c);
         if ((b < 0x20 && c != '\t') || b == 0x7F)
             return true;
+    }
+    return false;
+}
+
+bool HoldsLineOfNoSensibleLength(std::string_view bytes) noexcept
+{
+    for (size_t from = 0; from < bytes.size();) {
+        size_t end = bytes.find('\n', from);
+        if (end == std::string_view::npos) end = bytes.size();
+        size_t length = end - from;
+        if (length > 0 && bytes[end - 1] == '\r') --length;
+        if (length > rtl::MaxLineBytes) return true;
+        from = end + 1;
     }
     return false;
 }
@@ -348,34 +363,7 @@ bool IsTakenByOther(const std::string& path)
 
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
-    bytes.clear();
-    // Read with the system's own calls: a stream over a folder throws from deep inside the
-    // library with an English text, and a pipe would wait for a writer.
-    const int fd = ::open(rtl::ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        return false;
-    }
-    bytes.reserve(static_cast<size_t>(st.st_size));
-    char buffer[64 * 1024];
-    while (true) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n == 0)
-            break;
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            ::close(fd);
-            bytes.clear();
-            return false;
-        }
-        bytes.append(buffer, static_cast<size_t>(n));
-    }
-    ::close(fd);
-    return true;
+    return rtl::ReadFileBytes(path, bytes);
 }
 
 std::string InstalledPath(const std::string& path)

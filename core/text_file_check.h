@@ -39,6 +39,10 @@ inline constexpr size_t MaxShortLineBytes = 4096;
 /// MaxShortLineBytes.
 [[nodiscard]] bool IsBadShortLine(std::string_view line) noexcept;
 
+/// Whether the bytes hold a line longer than any line of a text file (rtl::MaxLineBytes, its CR
+/// LF not counted): a file that the reader of its lines (rtl::TTextFile) refuses.
+[[nodiscard]] bool HoldsLineOfNoSensibleLength(std::string_view bytes) noexcept;
+
 /// The lines of text bytes, each without its line end (LF, or CR LF); what follows the last line
 /// end is a line only when it is not empty. The views point into bytes.
 [[nodiscard]] std::vector<std::string_view> TextLines(std::string_view bytes);
@@ -142,7 +146,8 @@ enum class TTextFileState : uint8_t {
 [[nodiscard]] bool IsTakenByOther(const std::string& path);
 
 /// Reads the whole file at path (letter case resolved) into bytes.
-/// @return false when it cannot be opened or read, or is no regular file (bytes are then empty)
+/// @return false when it cannot be opened or read, is no regular file (a folder, a device, a pipe)
+/// or is larger than rtl::MaxTextFileBytes (bytes are then empty)
 [[nodiscard]] bool ReadWholeFile(const std::string& path, std::string& bytes);
 
 /// The path as the user finds it: letter case resolved, and a relative path completed with the

@@ -9,6 +9,8 @@
 #include "core/calendar.h"
 #include "core/settings.h"
 #include "core/unit_state.h"
+#include "platform/rtl/textfile.h"
+#include "core/text_file_check.h"
 
 namespace TEV64vmqxcommA1 {
 namespace {
@@ -439,10 +441,11 @@ void Readuruubyoudata()
 
 void Readuruubyoudata(const std::string& systemDataFolder)
 {
-    std::ifstream file(systemDataFolder + "uruubyou.dat", std::ios::binary);
-    if (!file) return;
-    std::string line;
-    while (Maxuruubyoudata < 100 && std::getline(file, line)) {
+    // (a device or a pipe in its place, or a file larger than any text file, is not read)
+    std::string bytes;
+    if (!rtl::ReadFileBytes(systemDataFolder + "uruubyou.dat", bytes)) return;
+    for (const std::string_view line : TextLines(bytes)) {
+        if (Maxuruubyoudata >= 100) break;
         std::string_view text(line);
         while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
         while (!text.empty() && (text.back() == '\r' || text.back() == ' ' || text.back() == '\t'))

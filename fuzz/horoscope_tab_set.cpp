@@ -3,6 +3,7 @@
 // what is written reads back to the same lines.
 #include <cmath>
 #include <cstdint>
+#include <filesystem>
 #include <string>
 
 #include "core/coordinates.h"
@@ -11,6 +12,7 @@
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/tab_files.h"
 #include "horoscope/chart/value_ranges.h"
+#include "platform/rtl/errors.h"
 
 namespace {
 
@@ -50,6 +52,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                rc == cs::TabFileDamaged);
     CheckTabs();
     FUZZ_CHECK(cs::ChartTabNumber >= 0 && cs::ChartTabNumber < cs::ChartTabCount);
+
+    // An input that ends in 0xFF, its last line going on in zeros past the longest line of any
+    // text file, and a link to /dev/zero (one endless line): each is refused whole, at once, and
+    // leaves the tabs as they were.
+    if (size > 0 && data[size - 1] == 0xFF) {
+        const int32_t count = cs::ChartTabCount;
+        const std::string caption = cs::ChartV[0].TabName;
+        const std::filesystem::path endless = fuzz::ScratchFolder() / "endless.hD";
+        std::filesystem::remove(endless);
+        fuzz::WriteInput("endless.hD", data, size);
+        std::filesystem::resize_file(endless, size + rtl::MaxLineBytes + 1);  // (zeros without room)
+        FUZZ_CHECK(cs::ReadTabSetFile(endless.string()) == cs::TabFileDamaged);
+        FUZZ_CHECK(cs::TabFileDamage == cs::TTextDamage::NoSensibleLength);
+        FUZZ_CHECK(cs::ChartTabCount == count && cs::ChartV[0].TabName == caption);
+        std::filesystem::remove(endless);
+        std::filesystem::create_symlink("/dev/zero", endless);
+        FUZZ_CHECK(cs::ReadTabSetFile(endless.string()) == cs::TabFileIoError);
+        FUZZ_CHECK(cs::ChartTabCount == count && cs::ChartV[0].TabName == caption);
+        std::filesystem::remove(endless);
+    }
 
     // Written and read again: the same tabs, so the same file.
     const std::string first = (fuzz::ScratchFolder() / "first.hD").string();

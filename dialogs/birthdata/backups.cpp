@@ -119,11 +119,8 @@ std::string NatalDataRestore()
     for (const auto& [name, path] : Taken) {
         if (!rtl::FileExists(TempNatalDataDir + name))
             continue;
-        std::ifstream in(TempNatalDataDir + name, std::ios::binary);
-        if (!in)
-            continue;
-        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        if (in.bad())
+        std::string bytes;
+        if (!rtl::ReadFileBytes(TempNatalDataDir + name, bytes))
             continue;
         rtl::TUnwritable why = rtl::TUnwritable::None;
         if (rtl::WriteFileAtomic(path, bytes, &why) != 0)

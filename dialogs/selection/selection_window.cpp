@@ -4,6 +4,7 @@
 #include <memory>
 #include <span>
 
+#include "core/text_file_check.h"
 #include "dialogs/birthdata/record_order.h"
 #include "dialogs/maintenance/maintenance_window.h"
 #include "platform/rtl/errors.h"
@@ -546,11 +547,11 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         }
         rtl::ChDir(program);
 
-        // A history file that cannot be taken lists nothing, and the dialog says why (a folder
-        // under its name too: it is there, unreadable, not missing).
+        // A history file that cannot be taken lists nothing, and the dialog says why (a folder,
+        // a device or a pipe under its name too: it is there, unreadable, not missing).
         std::string historyFault;
         const auto present = [&program](const char* name) {
-            return rtl::FileExists(program + name) || rtl::DirectoryExists(program + name);
+            return rtl::FileExists(program + name) || TEV64vmqxcommA1::IsTakenByOther(program + name);
         };
         // A history of this process that its file could not take is listed in place of the file.
         const auto listed = [&program](const char* name, TNatalHistoryKind kind, TEV64vmqxcommA1::THandOverCheck& check) {

@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
@@ -38,12 +39,12 @@ constexpr const char* NoLanguageListReset =
     "システムデータに言語設定用ファイルlanguage.datが見つかりませんでした。再インストールが必要かも！。";
 constexpr const char* FixedTitle = " ＶesmirotＱＪの基本設定 ver12.00 ";
 
-/// True when something stands under the list's name: a folder there is no missing list but one
-/// that cannot be read, which LanguageRead names.
+/// True when something stands under the list's name: a folder (a device, a pipe) there is no
+/// missing list but one that cannot be read, which LanguageRead names.
 bool LanguageListExists()
 {
     const std::string path = rtl::IncludeTrailingSlash(Use92BaseSettei.SYSTEMDAT) + "language.dat";
-    return rtl::FileExists(path) || rtl::DirectoryExists(path);
+    return rtl::FileExists(path) || TEV64vmqxcommA1::IsTakenByOther(path);
 }
 
 /// Reads the language list of the system-data folder; a damaged one is named.

@@ -52,7 +52,8 @@ int32_t LanguageRead(const UvmqxBaseSettei& s, std::string& fault)
     fault.clear();
     MaxLanguageDataNumber = 0;
     const std::string path = rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "language.dat";
-    if (!rtl::FileExists(path) && !rtl::DirectoryExists(path)) {
+    // (a folder, a device or a pipe under the name is there, and named below)
+    if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) {
         BuiltInLanguage();
         ProgramFolderCurrent();
         return 1;

@@ -1,5 +1,8 @@
 #include "dialogs/settings/settings_writer.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cstdio>
 
 #include "platform/rtl/errors.h"
@@ -28,10 +31,11 @@ std::string ColourValue(const char* key, int32_t colour)
 /// True when the file opens for reading; it is closed again at once.
 bool CanOpen(const std::string& path)
 {
-    std::FILE* f = std::fopen(rtl::ResolvePath(path).c_str(), "rb");
-    if (f == nullptr)
+    // (without waiting: a pipe under the name would wait for a writer)
+    const int fd = ::open(rtl::ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
         return false;
-    std::fclose(f);
+    ::close(fd);
     return true;
 }
 

@@ -12,6 +12,7 @@ namespace A1 = TEV64vmqxcommA1;
 TTextDamage TextDamage(std::string_view bytes)
 {
     if (bytes.empty()) return TTextDamage::Empty;
+    if (A1::HoldsLineOfNoSensibleLength(bytes)) return TTextDamage::NoSensibleLength;
     switch (A1::TextBytesState(bytes)) {
     case A1::TTextFileState::Garbled: return TTextDamage::NotText;
     case A1::TTextFileState::CutShort: return TTextDamage::CutShort;
@@ -35,6 +36,7 @@ std::string TextDamageReason(TTextDamage damage)
     case TTextDamage::Format: return "形式の違うファイルです";
     case TTextDamage::BadValue: return "読めない値か、あり得ない値があります";
     case TTextDamage::WrongCount: return A1::CountCause(A1::TCounted::Lines);
+    case TTextDamage::NoSensibleLength: return rtl::NoSensibleLengthCause;
     }
     return {};
 }

@@ -21,10 +21,11 @@ enum class TTextDamage : uint8_t {
     BadValue,  // a value its reader cannot take or no setting holds
     WrongCount,  // whole lines, but more or fewer than its writer writes: a line repeated or
                  // lost, after which every value would be taken in the place of another
+    NoSensibleLength,  // a line longer than any line of a text file (rtl::MaxLineBytes)
 };
 
 /// The core's judgement of the bytes of one of the program's text files (TextBytesState) in the
-/// program's terms: Empty, NotText, CutShort or None. Format and BadValue are for the readers to
+/// program's terms: Empty, NotText, CutShort, NoSensibleLength (HoldsLineOfNoSensibleLength) or None. Format and BadValue are for the readers to
 /// find.
 [[nodiscard]] TTextDamage TextDamage(std::string_view bytes);
 

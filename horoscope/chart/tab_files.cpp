@@ -370,10 +370,12 @@ bool TakeCount(const std::string& line, int32_t& count)
 }
 
 // Reads the whole file; false when it cannot be opened. readError tells of a failure after that
-// (the lines read until then are returned).
-bool ReadFileLines(const std::string& path, std::vector<std::string>& lines, bool& readError)
+// (the lines read until then are returned), tooLong of a line of no sensible length, after which
+// nothing was read.
+bool ReadFileLines(const std::string& path, std::vector<std::string>& lines, bool& readError, bool& tooLong)
 {
     readError = false;
+    tooLong = false;
     rtl::TTextFile f(path, rtl::TIoMode::Checked);
     try {
         f.Reset();
@@ -387,8 +389,9 @@ bool ReadFileLines(const std::string& path, std::vector<std::string>& lines, boo
             lines.push_back(line);
         }
         f.CloseFile();
-    } catch (const rtl::EInOutError&) {
+    } catch (const rtl::EInOutError& e) {
         readError = true;
+        tooLong = rtl::ioerr::OfNoSensibleLength(e.ErrorCode);
     }
     return true;
 }
@@ -416,7 +419,10 @@ int32_t ReadTabs(const std::string& path, bool startup)
     }
     std::vector<std::string> lines;
     bool readError = false;
-    if (!ReadFileLines(path, lines, readError)) return TabFileIoError;
+    bool tooLong = false;
+    if (!ReadFileLines(path, lines, readError, tooLong)) return TabFileIoError;
+    // (a file that grew a line of no sensible length after its bytes were judged)
+    if (tooLong) return Damaged(TTextDamage::NoSensibleLength);
 
     TLineCursor in(lines);
     TReadRules rules;

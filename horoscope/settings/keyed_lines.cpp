@@ -8,6 +8,8 @@
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "core/text_file_check.h"
+#include "platform/rtl/textfile.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64nptKZ701settei {
 
@@ -111,10 +113,9 @@ int32_t ReadFileBytes(const std::string& path, std::string& bytes)
     // A folder under the name is there and cannot be read, not missing.
     if (!rtl::FileExists(path))
         return TEV64vmqxcommA1::IsTakenByOther(path) ? rtl::ioerr::AccessDenied : rtl::ioerr::FileNotFound;
-    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in) return rtl::ioerr::AccessDenied;
-    std::string data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return rtl::ioerr::ReadFault;
+    std::string data;
+    if (!rtl::ReadFileBytes(path, data))
+        return rtl::UnreadableAt(path) == rtl::TUnreadable::TooLarge ? rtl::ioerr::NoSensibleSize : rtl::ioerr::AccessDenied;
     bytes = std::move(data);
     return 0;
 }

@@ -13,6 +13,7 @@
 #include "platform/rtl/codepage.h"
 #include "platform/rtl/io_messages.h"
 #include "platform/rtl/paths.h"
+#include "platform/rtl/textfile.h"
 
 namespace TEV64nptKZ001chartnpt {
 
@@ -25,10 +26,8 @@ bool ReadRawLines(const std::string& path, std::vector<std::string>& lines)
 {
     // A folder opens as a stream and then throws from inside the library.
     if (!rtl::FileExists(path)) return false;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    const std::string bytes{std::istreambuf_iterator<char>(in), {}};
-    if (in.bad()) return false;
+    std::string bytes;
+    if (!rtl::ReadFileBytes(path, bytes)) return false;
     std::size_t at = 0;
     while (at < bytes.size()) {
         std::size_t end = bytes.find('\n', at);

@@ -31,6 +31,8 @@ const char* IoErrorText(int32_t errorCode) noexcept
     case ioerr::NotOpenForInput: return "ファイルが読み込み用に開かれていません";
     case ioerr::NotOpenForOutput: return "ファイルが書き込み用に開かれていません";
     case ioerr::InvalidNumber: return "数値として読めない値があります";
+    case ioerr::NoSensibleLength: return NoSensibleLengthCause;
+    case ioerr::NoSensibleSize: return NoSensibleSizeCause;
     default: return "入出力エラーです";
     }
 }
@@ -46,7 +48,9 @@ const char* IoErrorAdvice(int32_t errorCode) noexcept
     case ioerr::DiskWriteError: return "ディスクの空き容量と書き込みの権限を確かめてください。";
     case ioerr::ReadFault:
     case ioerr::ReadBeyondEnd:
-    case ioerr::InvalidNumber: return "ファイルが壊れていないか確かめてください。";
+    case ioerr::InvalidNumber:
+    case ioerr::NoSensibleLength:
+    case ioerr::NoSensibleSize: return "ファイルが壊れていないか確かめてください。";
     default: return "ファイルを確かめてからやり直してください。";
     }
 }
@@ -57,9 +61,11 @@ std::string IoErrorMessage(int32_t errorCode, const std::string& path)
     // folder or a file without read permission: "access denied" alone would send the user to
     // the wrong place.
     const TUnreadable unreadable =
-        !path.empty() && (errorCode == ioerr::AccessDenied || errorCode == ioerr::ReadFault) ? UnreadableAt(path)
-                                                                                             : TUnreadable::None;
-    const bool own = unreadable == TUnreadable::Folder || unreadable == TUnreadable::NoPermission;
+        !path.empty() && (errorCode == ioerr::AccessDenied || errorCode == ioerr::ReadFault ||
+                          errorCode == ioerr::NoSensibleSize)
+            ? UnreadableAt(path)
+            : TUnreadable::None;
+    const bool own = unreadable != TUnreadable::None;
     std::string message = "入出力エラー " + std::to_string(errorCode) + "：" +
                           (own ? std::string("ファイルを開けません（") + UnreadableCause(unreadable) + "）"
                                : std::string(IoErrorText(errorCode))) +
@@ -93,6 +99,8 @@ TUnreadable UnreadableAt(const std::string& path)
         return TUnreadable::Folder;
     if (!S_ISREG(st.st_mode))
         return TUnreadable::Other;  // a device or a pipe: no file of the suite
+    if (static_cast<uint64_t>(st.st_size) > MaxTextFileBytes)
+        return TUnreadable::TooLarge;
     const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0)
         return UnreadableOf(false, errno);
@@ -106,6 +114,7 @@ const char* UnreadableCause(TUnreadable kind) noexcept
     case TUnreadable::None: return "";
     case TUnreadable::Folder: return "ファイルではなくフォルダです";
     case TUnreadable::NoPermission: return "読み取りの権限がありません";
+    case TUnreadable::TooLarge: return NoSensibleSizeCause;
     case TUnreadable::Other: break;
     }
     return "読み込めません";
@@ -118,6 +127,7 @@ const char* UnreadableAdvice(TUnreadable kind) noexcept
     case TUnreadable::Folder:
         return "その名前のフォルダを別の場所に移すか名前を変えて、ファイルを置き直してください。";
     case TUnreadable::NoPermission: return "ファイルの読み取りの権限を確かめてください。";
+    case TUnreadable::TooLarge: return "別のファイルが置かれていないか確かめてください。";
     case TUnreadable::Other: break;
     }
     return "ファイルを確かめてからやり直してください。";

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
@@ -30,6 +31,34 @@ inline constexpr int32_t FileNotOpen = 103;
 inline constexpr int32_t NotOpenForInput = 104;
 inline constexpr int32_t NotOpenForOutput = 105;
 inline constexpr int32_t InvalidNumber = 106;
+/// A line longer than any line of a text file (MaxLineBytes): the file is refused without
+/// reading the rest.
+inline constexpr int32_t NoSensibleLength = 107;
+/// A text file larger than any (MaxTextFileBytes): refused before it is read.
+inline constexpr int32_t NoSensibleSize = 108;
+}  // namespace ioerr
+
+/// The longest line of a text file of the suite taken: the writers write lines of some hundred
+/// bytes (a record of birth data, a line of a place list, a text of a language file, a line of
+/// colour values), a user's lines are of the same kind. A line of up to some megabytes is still
+/// read, so that its reader can name the value in it that it cannot take (a value of a megabyte
+/// in the base settings is named with its key); a longer line is no line of any such file (a file
+/// written over, zeros without a line end), and reading it on would take memory without end.
+inline constexpr size_t MaxLineBytes = 4 * 1024 * 1024;
+/// The largest text file of the suite read: far beyond any settings file, and beyond birth data
+/// of some hundred thousand persons.
+inline constexpr size_t MaxTextFileBytes = 64 * 1024 * 1024;
+
+/// The causes of the two, in the words of the programs' messages, without a full stop.
+inline constexpr const char* NoSensibleLengthCause = "あり得ない長さの行があります";
+inline constexpr const char* NoSensibleSizeCause = "テキストのファイルとしてあり得ない大きさです";
+
+namespace ioerr {
+/// Whether the code is one of a file refused for its length (NoSensibleLength, NoSensibleSize).
+[[nodiscard]] constexpr bool OfNoSensibleLength(int32_t code) noexcept
+{
+    return code == NoSensibleLength || code == NoSensibleSize;
+}
 }  // namespace ioerr
 
 /// The English text of an input/output error code ("File not found" for 2), "I/O error" for others.

@@ -17,12 +17,14 @@ enum class TUnreadable : uint8_t {
     None,          // a regular file that opens for reading
     Folder,        // a folder (or another entry that is no file) under the file's name
     NoPermission,  // the permissions forbid reading it
+    TooLarge,      // a file larger than any text file (MaxTextFileBytes): its bytes are not read
     Other,         // it could not be opened or read for another reason
 };
 /// The kind for an entry that is a folder (isFolder) or whose open for reading failed with the
 /// POSIX errno (0: it opened).
 [[nodiscard]] TUnreadable UnreadableOf(bool isFolder, int errnoValue) noexcept;
-/// Looks at the path (letter case resolved): None for a readable file and for nothing there.
+/// Looks at the path (letter case resolved): None for a readable file and for nothing there; a
+/// device or a pipe is Other.
 [[nodiscard]] TUnreadable UnreadableAt(const std::string& path);
 /// The cause in the words of the programs' messages, without a full stop ("ファイルではなく
 /// フォルダです", "読み取りの権限がありません", "読み込めません"); empty for None.

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -67,17 +68,33 @@ void TTextFile::Reset()
     }
     Open = TOpen::None;
     const std::string resolved = ResolvePath(Path);
-    File = std::fopen(resolved.c_str(), "rb");
-    if (File == nullptr) {
+    // Opened without waiting: a pipe under the name would wait here for a writer.
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0) {
         Fail(OpenFailureCode(errno, resolved));
         return;
     }
     // A folder opens for reading here but gives no bytes; the original platform refused it at
-    // the open, with access denied.
-    if (struct stat st {}; ::fstat(::fileno(File), &st) == 0 && S_ISDIR(st.st_mode)) {
-        std::fclose(File);
-        File = nullptr;
+    // the open, with access denied. A device or a pipe is no file either (one gives bytes without
+    // end, the other waits for a writer): refused alike, as every reader of the suite refuses it.
+    // A file larger than any text file is refused before its bytes are read.
+    struct stat st {};
+    const bool stated = ::fstat(fd, &st) == 0;
+    if (stated && !S_ISREG(st.st_mode)) {
+        ::close(fd);
         Fail(ioerr::AccessDenied);
+        return;
+    }
+    if (stated && static_cast<uint64_t>(st.st_size) > MaxTextFileBytes) {
+        ::close(fd);
+        Fail(ioerr::NoSensibleSize);
+        return;
+    }
+    File = ::fdopen(fd, "rb");
+    if (File == nullptr) {
+        const int error = errno;
+        ::close(fd);
+        Fail(IoCodeFromErrno(error));
         return;
     }
     Open = TOpen::Input;
@@ -85,6 +102,7 @@ void TTextFile::Reset()
     Buffer.resize(BufferSize);
     BufPos = BufEnd = 0;
     AtEnd = false;
+    Taken = 0;
 }
 
 void TTextFile::OpenForWrite(const char* how, bool atomic)
@@ -220,7 +238,22 @@ bool TTextFile::Fill()
             return Fail(ioerr::ReadFault);
         return false;
     }
+    // A file can grow while it is read: its bytes are taken only up to the size of any text file.
+    Taken += BufEnd;
+    if (Taken > MaxTextFileBytes) {
+        BufPos = BufEnd = 0;
+        AtEnd = true;
+        return Fail(ioerr::NoSensibleSize);
+    }
     return true;
+}
+
+bool TTextFile::TooLong()
+{
+    // Nothing after such a line is read: the file ends here for every later step.
+    BufPos = BufEnd = 0;
+    AtEnd = true;
+    return Fail(ioerr::NoSensibleLength);
 }
 
 bool TTextFile::ReadLnBytes(std::string& bytes)
@@ -233,19 +266,27 @@ bool TTextFile::ReadLnBytes(std::string& bytes)
     while (true) {
         const char* start = Buffer.data() + BufPos;
         const void* lf = std::memchr(start, '\n', BufEnd - BufPos);
+        const size_t n = lf != nullptr ? static_cast<size_t>(static_cast<const char*>(lf) - start) : BufEnd - BufPos;
+        // (one byte more for the CR of the line end, which is no part of the line)
+        if (bytes.size() + n > MaxLineBytes + 1) {
+            bytes.clear();
+            return TooLong();
+        }
+        bytes.append(start, n);
         if (lf != nullptr) {
-            const size_t n = static_cast<size_t>(static_cast<const char*>(lf) - start);
-            bytes.append(start, n);
             BufPos += n + 1;
             break;
         }
-        bytes.append(start, BufEnd - BufPos);
         BufPos = BufEnd;
         if (!Fill())
             break;
     }
     if (!bytes.empty() && bytes.back() == '\r')
         bytes.pop_back();
+    if (bytes.size() > MaxLineBytes) {
+        bytes.clear();
+        return TooLong();
+    }
     return true;
 }
 
@@ -282,8 +323,13 @@ bool TTextFile::ReadToken(std::string& token)
         return false;
     while (Fill() && IsBlank(Buffer[BufPos]))
         ++BufPos;
-    while (Fill() && !IsBlank(Buffer[BufPos]))
+    while (Fill() && !IsBlank(Buffer[BufPos])) {
+        if (token.size() >= MaxLineBytes) {
+            token.clear();
+            return TooLong();
+        }
         token += Buffer[BufPos++];
+    }
     return true;
 }
 
@@ -328,6 +374,45 @@ void TTextFile::WriteLn(std::string_view text)
     ansi += "\r\n";
     if (std::fwrite(ansi.data(), 1, ansi.size(), File) != ansi.size())
         FailWrite(UnwritableOf(WriteErrno = errno, OpenedPath), ioerr::DiskWriteError);
+}
+
+bool ReadFileBytes(const std::string& path, std::string& bytes)
+{
+    bytes.clear();
+    // Read with the system's own calls: a stream over a folder throws from deep inside the
+    // library with an English text, and a pipe would wait for a writer. A device or a pipe is no
+    // file (one gives bytes without end), and a file larger than any text file is not read.
+    const int fd = ::open(ResolvePath(path).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd < 0)
+        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) > MaxTextFileBytes) {
+        ::close(fd);
+        return false;
+    }
+    bytes.reserve(static_cast<size_t>(st.st_size));
+    std::vector<char> buffer(BufferSize);
+    while (true) {
+        const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+        if (n == 0)
+            break;
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+        bytes.append(buffer.data(), static_cast<size_t>(n));
+        // (a file that grows while it is read is taken no further than that)
+        if (bytes.size() > MaxTextFileBytes) {
+            ::close(fd);
+            bytes.clear();
+            return false;
+        }
+    }
+    ::close(fd);
+    return true;
 }
 
 std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode)

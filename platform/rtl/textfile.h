@@ -29,7 +29,9 @@ public:
     void SetMode(TIoMode mode) noexcept { Mode = mode; }
     [[nodiscard]] TIoMode GetMode() const noexcept { return Mode; }
 
-    /// Opens the file for reading from its start (2 not found, 3 folder missing, 5 no access).
+    /// Opens the file for reading from its start (2 not found, 3 folder missing, 5 no access, a
+    /// folder, a device or a pipe in its place; NoSensibleSize for a file larger than
+    /// MaxTextFileBytes).
     void Reset();
     /// Creates the file or empties it, for writing.
     void Rewrite();
@@ -44,6 +46,8 @@ public:
     [[nodiscard]] bool IsOpen() const noexcept { return File != nullptr; }
 
     /// Reads the next line, without its line end, as UTF-8; at the end of the file the empty text.
+    /// A line longer than MaxLineBytes fails with NoSensibleLength as soon as its bytes pass the
+    /// bound, and the file then ends for every later step.
     [[nodiscard]] std::string ReadLn();
     /// Reads the next line into line; false (line empty) when the file is at its end or a step failed.
     bool ReadLn(std::string& line);
@@ -80,6 +84,7 @@ private:
     bool CheckOutput();
     void OpenForWrite(const char* how, bool atomic);
     bool ReadToken(std::string& token);
+    bool TooLong();
 
     TIoMode Mode = TIoMode::Checked;
     std::string Path;
@@ -94,8 +99,14 @@ private:
     size_t BufPos = 0;
     size_t BufEnd = 0;
     bool AtEnd = false;
+    size_t Taken = 0;  // bytes read from the file
     std::string Scratch;  // conversion buffer, reused between lines
 };
+
+/// Reads the whole file at path (letter case resolved) into bytes, as they are.
+/// @return false when it cannot be opened or read, is no regular file (a folder, a device, a
+/// pipe: UnreadableAt tells which) or is larger than MaxTextFileBytes (bytes are then empty)
+[[nodiscard]] bool ReadFileBytes(const std::string& path, std::string& bytes);
 
 /// Reads every line of a text file in the code page; the mode decides how a failure is reported
 /// (unchecked: the lines read so far, and the code for IOResult).

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 #include "platform/vcl/font_check.h"
+#include "platform/rtl/paths.h"
 #include "platform/vcl/qtglue.h"
 
 namespace vcl {
@@ -57,6 +58,8 @@ std::string MapFontFace(const std::string& face)
 
 bool LoadSymbolFont(const std::string& fileName)
 {
+    // A device or a pipe in place of the font would be read without end.
+    if (!rtl::FileExists(fileName)) return false;
     QFile file(Q(fileName));
     if (!file.open(QIODevice::ReadOnly)) return false;
     const QByteArray bytes = file.readAll();

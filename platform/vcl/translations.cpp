@@ -11,6 +11,7 @@
 
 #include "platform/rtl/paths.h"
 #include "platform/vcl/qtglue.h"
+#include "platform/rtl/textfile.h"
 
 namespace vcl {
 
@@ -127,13 +128,17 @@ std::string Trimmed(std::string s)
 
 std::string SettingsLanguage(const std::string& settingsFile)
 {
-    QFile file(Q(rtl::ResolvePath(settingsFile)));
-    if (!file.open(QIODevice::ReadOnly)) return {};
+    // (a device or a pipe in its place, or a file larger than any text file, is not read)
+    std::string bytes;
+    if (!rtl::ReadFileBytes(settingsFile, bytes)) return {};
     std::string language;
-    while (!file.atEnd()) {
-        QByteArray line = file.readLine();
-        while (line.endsWith('\n') || line.endsWith('\r')) line.chop(1);
-        if (line.startsWith("LAG=")) language = Trimmed(line.mid(4).toStdString());
+    for (size_t from = 0; from < bytes.size();) {
+        size_t end = bytes.find('\n', from);
+        if (end == std::string::npos) end = bytes.size();
+        std::string_view line(bytes.data() + from, end - from);
+        while (!line.empty() && (line.back() == '\r')) line.remove_suffix(1);
+        if (line.starts_with("LAG=")) language = Trimmed(std::string(line.substr(4)));
+        from = end + 1;
     }
     return language;
 }

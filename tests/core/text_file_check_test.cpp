@@ -4,9 +4,11 @@
 
 #include <cctype>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "core/missing_file_texts.h"
 #include "platform/rtl/codepage.h"
+#include "platform/rtl/errors.h"
 #include "tests/damaged_text.h"
 #include "tests/rtl/temp_dir.h"
 
@@ -276,6 +278,40 @@ TEST(TextFileState, MissingAndUnreadableFiles)
     if (::geteuid() != 0) {  // root reads whatever the permission bits say
         std::filesystem::permissions(path, std::filesystem::perms::none);
         EXPECT_EQ(TEV64vmqxcommA1::TextFileState(path, bytes), TTextFileState::Unreadable);
+    }
+}
+
+// A device or a pipe in place of a file (a link to /dev/zero gives zeros without end, a pipe waits
+// for a writer) and a file larger than any text file are files that cannot be read: refused at
+// once without their bytes, and named with the path and the cause like a folder in their place.
+// Every line of a file the suite's writers could have written stays within the longest line taken.
+TEST(TextFileState, ADeviceAPipeOrAFileOfNoSensibleSizeIsUnreadableAndNamed)
+{
+    TTempDir dir;
+    const std::string zero = dir.Path + "TEV64startupKZ.hD";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    const std::string pipe = dir.Path + "NatDTemp.tmp";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string huge = dir.WriteBytes("sample.dat", "19800101 033000\r\n");
+    std::filesystem::resize_file(huge, rtl::MaxTextFileBytes + 1);
+    for (const auto& [path, cause] : {std::pair{zero, std::string("読み込めません")}, std::pair{pipe, std::string("読み込めません")},
+                                      std::pair{huge, std::string(rtl::NoSensibleSizeCause)}}) {
+        SCOPED_TRACE(path);
+        std::string bytes = "left over";
+        EXPECT_FALSE(TEV64vmqxcommA1::ReadWholeFile(path, bytes));
+        EXPECT_TRUE(bytes.empty());
+        EXPECT_EQ(TEV64vmqxcommA1::TextFileState(path, bytes), TTextFileState::Unreadable);
+        const std::string text = "ファイル " + path + TEV64vmqxcommA1::CannotOpenText(path);
+        EXPECT_NE(text.find(path + " を開けません（" + cause + "）"), std::string::npos) << text;
+    }
+    const std::string limit(rtl::MaxLineBytes, 'x');
+    EXPECT_FALSE(TEV64vmqxcommA1::HoldsLineOfNoSensibleLength("a\r\n" + limit + "\r\nb"));
+    EXPECT_TRUE(TEV64vmqxcommA1::HoldsLineOfNoSensibleLength("a\r\n" + limit + "x\r\nb"));
+    EXPECT_TRUE(TEV64vmqxcommA1::HoldsLineOfNoSensibleLength("a\n" + limit + "x"));
+    for (const std::string& file : ShippedTextFiles()) {
+        std::string bytes;
+        ASSERT_TRUE(TEV64vmqxcommA1::ReadWholeFile(file, bytes)) << file;
+        EXPECT_FALSE(TEV64vmqxcommA1::HoldsLineOfNoSensibleLength(bytes)) << file;
     }
 }
 

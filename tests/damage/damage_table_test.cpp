@@ -589,9 +589,10 @@ std::optional<TBytes> LineLost(const TRow& row, const TBytes& b)
 }
 
 /// How a case puts the damaged file in place: its bytes written, an empty folder of its name in
-/// place of the file, or its bytes that the program may not read (mode 000; the probe then runs
-/// without the right to read them, see DropReadRights).
-enum TForm { AsBytes, AsFolder, AsUnreadable };
+/// place of the file, its bytes that the program may not read (mode 000; the probe then runs
+/// without the right to read them, see DropReadRights), or a link to /dev/zero under its name (a
+/// file of one endless line of zeros: a reader that reads on until a line end never ends).
+enum TForm { AsBytes, AsFolder, AsUnreadable, AsEndlessLine };
 
 struct TDamage {
     const char* Name;
@@ -603,6 +604,9 @@ struct TDamage {
     /// line ends): a second row of the same reader need not run it again.
     bool OfReading = false;
 };
+
+/// What the link of the kind AsEndlessLine names.
+const fs::path EndlessFile = "/dev/zero";
 
 const std::vector<TDamage> Damages{
     {"emptied", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }},
@@ -637,6 +641,8 @@ const std::vector<TDamage> Damages{
     {"1 MiB line", [](const TRow& row, const TBytes& b) { return LongLine(row, b); }, AsBytes, true, true},
     {"folder in place", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsFolder, false, true},
     {"no read permission", [](const TRow&, const TBytes& b) { return std::optional<TBytes>(b); }, AsUnreadable, false, true},
+    {"link to /dev/zero", [](const TRow&, const TBytes&) { return std::optional<TBytes>(TBytes()); }, AsEndlessLine, false,
+     true},
     // a line written twice or lost, in a file read by position: every value after it would be
     // taken in the place of another
     {"a repeated line", [](const TRow& row, const TBytes& b) { return LineRepeated(row, b); }},
@@ -671,6 +677,11 @@ void PutDamaged(const fs::path& p, const TBytes& b, TForm form)
     if (form == AsFolder) {
         fs::remove(p);
         fs::create_directory(p);
+        return;
+    }
+    if (form == AsEndlessLine) {
+        fs::remove(p);
+        fs::create_symlink(EndlessFile, p);
         return;
     }
     WriteBytes(p, b);
@@ -766,11 +777,12 @@ std::vector<std::string> InstalledFiles(const fs::path& folder)
 
 /// true when the damaged bytes are still there: the file unchanged, or moved aside beside it as
 /// "<name>.unreadable..." with exactly those bytes; for a folder in place of the file, that folder
-/// (there or moved aside so).
+/// (there or moved aside so), for a link, that link.
 bool BytesKept(const fs::path& folder, const std::string& rel, const TBytes& damaged, TForm form)
 {
     const auto same = [&](const fs::path& p) {
         if (form == AsFolder) return fs::is_directory(fs::symlink_status(p));
+        if (form == AsEndlessLine) return fs::is_symlink(p) && fs::read_symlink(p) == EndlessFile;
         if (!fs::is_regular_file(fs::symlink_status(p))) return false;
         // (a file the program could not read is read here all the same)
         std::error_code ec;

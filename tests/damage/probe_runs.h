@@ -22,6 +22,7 @@
 #include <sstream>
 #include <string>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
 #include <thread>
@@ -228,6 +229,9 @@ struct TRunMode {
     bool WithoutReadRights = false;
 };
 
+/// The memory a probe run may take for its data (RLIMIT_DATA).
+inline constexpr rlim_t ProbeMemoryBytes = rlim_t{2} << 30;
+
 /// Starts the probe as `program` in installation `folder`; the report and picture go to `out`.
 inline pid_t StartProbe(const fs::path& folder, const std::string& program, const fs::path& out, const TRunSteps& steps,
                         bool withoutReadRights)
@@ -274,6 +278,10 @@ inline pid_t StartProbe(const fs::path& folder, const std::string& program, cons
     if (pid == 0) {
         ::dup2(fd, 1);
         ::dup2(fd, 2);
+        // A program that reads without end (a file of one endless line) fails for want of memory
+        // long before it could take the machine's: none of them needs more than a fraction of it.
+        const rlimit memory{ProbeMemoryBytes, ProbeMemoryBytes};
+        (void)::setrlimit(RLIMIT_DATA, &memory);
         if (withoutReadRights && !DropReadRights()) {
             static const char text[] = "probe run: the probe could not give up root's right to read any file\n";
             [[maybe_unused]] const ssize_t w = ::write(2, text, sizeof text - 1);

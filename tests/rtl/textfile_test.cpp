@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/recordfile.h"
 #include "temp_dir.h"
 
@@ -48,10 +49,12 @@ TEST_F(TextFileTest, ReadingPastTheEndGivesEmptyLinesWithoutError)
 
 TEST_F(TextFileTest, LongLinesCrossTheReadBuffer)
 {
-    const std::string longLine(200000, 'z');
-    const std::string path = Dir.WriteBytes("long.txt", longLine + "\r\nend\r\n");
+    // The longest line taken, after a short one so that it crosses the end of the read buffer.
+    const std::string longLine(rtl::MaxLineBytes, 'z');
+    const std::string path = Dir.WriteBytes("long.txt", "a\r\n" + longLine + "\r\nend\r\n");
     rtl::TTextFile f(path);
     f.Reset();
+    EXPECT_EQ(f.ReadLn(), "a");
     EXPECT_EQ(f.ReadLn(), longLine);
     EXPECT_EQ(f.ReadLn(), "end");
     EXPECT_TRUE(f.Eof());
@@ -224,6 +227,80 @@ TEST_F(TextFileTest, ReadAllLinesUncheckedLeavesTheCode)
 {
     EXPECT_TRUE(rtl::ReadAllLines(Dir.Path + "none.txt", rtl::TIoMode::Unchecked).empty());
     EXPECT_EQ(rtl::IOResult(), rtl::ioerr::FileNotFound);
+}
+
+// A line of no sensible length (longer than any line of a text file of the suite) refuses the file
+// as soon as its bytes pass the bound: nothing after it is read, and the memory a reader takes is
+// bounded, whatever follows (a file of zeros without a line end, a device giving bytes without
+// end). A device or a pipe in place of a file is refused at the open, as a folder is, and a file
+// larger than any text file before its bytes are read. The full horoscope had read a start-up
+// file linked to /dev/zero until the system ended it.
+TEST_F(TextFileTest, ALineOfNoSensibleLengthRefusesTheFileWithoutReadingTheRest)
+{
+    const std::string tooLong(rtl::MaxLineBytes + 1, 'x');
+    // sparse files: a gigabyte of zeros without a line end would take no room
+    const auto sparse = [&](const std::string& name, uint64_t size) {
+        const std::string path = Dir.WriteBytes(name, "first\r\n");
+        std::filesystem::resize_file(path, size);
+        return path;
+    };
+    const std::string fifo = Dir.Path + "fifo.txt";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string zero = Dir.Path + "zero.txt";
+    std::filesystem::create_symlink("/dev/zero", zero);
+    struct TCase {
+        const char* Name;
+        std::string Path;
+        int32_t Code;
+        size_t LinesBefore;  // lines read before the failure
+        const char* Cause;   // in the checked step's message
+    };
+    const std::vector<TCase> cases{
+        {"a line one byte too long", Dir.WriteBytes("long.txt", "a\r\n" + tooLong + "\r\nafter\r\n"),
+         rtl::ioerr::NoSensibleLength, 1, rtl::NoSensibleLengthCause},
+        {"a last line too long, without its line end", Dir.WriteBytes("last.txt", "a\n" + tooLong),
+         rtl::ioerr::NoSensibleLength, 1, rtl::NoSensibleLengthCause},
+        {"zeros up to the largest text file, without a line end", sparse("zeros.txt", rtl::MaxTextFileBytes),
+         rtl::ioerr::NoSensibleLength, 1, rtl::NoSensibleLengthCause},
+        {"a file larger than any text file", sparse("huge.txt", uint64_t{1} << 30), rtl::ioerr::NoSensibleSize, 0,
+         rtl::NoSensibleSizeCause},
+        {"a link to /dev/zero", zero, rtl::ioerr::AccessDenied, 0, "読み込めません"},
+        {"a pipe without a writer", fifo, rtl::ioerr::AccessDenied, 0, "読み込めません"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        // checked: the exception names the file and the cause; the lines before it were read
+        {
+            rtl::TTextFile f(c.Path);
+            size_t lines = 0;
+            try {
+                f.Reset();
+                std::string line;
+                while (!f.Eof() && f.ReadLn(line)) ++lines;
+                ADD_FAILURE() << "read to its end";
+            } catch (const rtl::EInOutError& e) {
+                EXPECT_EQ(e.ErrorCode, c.Code);
+                const std::string m = e.what();
+                EXPECT_NE(m.find(c.Path), std::string::npos) << m;
+                EXPECT_NE(m.find(c.Cause), std::string::npos) << m;
+            }
+            EXPECT_EQ(lines, c.LinesBefore);
+            if (f.IsOpen()) {
+                EXPECT_TRUE(f.Eof()) << "the rest of the file is read after the failure";
+            }
+        }
+        // unchecked: the lines before it, the code for IOResult, and the file ends there
+        const std::vector<std::string> lines = rtl::ReadAllLines(c.Path, rtl::TIoMode::Unchecked);
+        EXPECT_EQ(rtl::IOResult(), c.Code);
+        EXPECT_EQ(lines.size(), c.LinesBefore);
+        // numbers: a token without end is refused alike
+        rtl::TTextFile numbers(c.Path, rtl::TIoMode::Unchecked);
+        numbers.Reset();
+        for (int i = 0; i < 4 && !numbers.Eof(); ++i) (void)numbers.ReadInt();
+        EXPECT_NE(rtl::IOResult(), 0);
+    }
+    EXPECT_EQ(rtl::UnreadableAt(Dir.Path + "huge.txt"), rtl::TUnreadable::TooLarge);
+    EXPECT_EQ(rtl::UnreadableAt(zero), rtl::TUnreadable::Other);
 }
 
 class RecordFileTest : public TextFileTest {};

@@ -18,6 +18,8 @@
 #include "platform/rtl/paths.h"
 #include "timetable/engine/aspect_search.h"
 #include "timetable/settings/texts.h"
+#include "platform/rtl/textfile.h"
+#include "core/text_file_check.h"
 
 namespace TEV64timeasp1 {
 
@@ -163,21 +165,17 @@ std::optional<NatalDataRecord> HandOverLine(const std::string& bytes, double zon
 
 THandOver ReadHandOver(const std::string& path, double zone)
 {
-    std::ifstream in(rtl::ResolvePath(path), std::ios::binary);
-    if (!in) return {};
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    return ReadHandOverBytes(bytes.str(), zone);
+    // (a device or a pipe in its place, or a file larger than any text file, is not read)
+    std::string bytes;
+    if (!rtl::ReadFileBytes(path, bytes)) return {};
+    return ReadHandOverBytes(bytes, zone);
 }
 
 THandOver ReadHandOverBytes(std::string_view bytes, double zone)
 {
     THandOver out;
-    for (size_t at = 0; at < bytes.size();) {
-        const size_t end = std::min(bytes.find('\n', at), bytes.size());
-        std::string line(bytes.substr(at, end - at));
-        at = end + 1;
-        if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const std::string_view view : A1::TextLines(bytes)) {
+        const std::string line(view);
         const std::optional<NatalDataRecord> r = HandOverLine(line, zone);
         if (!r) continue;
         if (static_cast<int32_t>(out.Persons.size()) >= MaxHandOverPersons) {
