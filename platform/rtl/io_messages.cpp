@@ -39,8 +39,16 @@ TUnwritable UnwritableAt(const std::string& path)
     if (::stat(resolved.c_str(), &st) == 0) {
         if (S_ISDIR(st.st_mode))
             return TUnwritable::Folder;
-        if (::access(resolved.c_str(), W_OK) != 0)
-            return errno == EROFS ? TUnwritable::Other : TUnwritable::ReadOnlyFile;
+        if (::access(resolved.c_str(), W_OK) != 0) {
+            if (errno == EROFS)
+                return TUnwritable::Other;
+            // A file is saved whole through its folder: where that cannot be written either (a
+            // copy of an installation the user may not write), the folder is what stands in the
+            // way, and a file made writable alone would still not be saved.
+            if (S_ISREG(st.st_mode) && FolderState(resolved) == TUnwritable::FolderNotWritable)
+                return TUnwritable::FolderNotWritable;
+            return TUnwritable::ReadOnlyFile;
+        }
         if (!S_ISREG(st.st_mode))
             return TUnwritable::None;  // a device: written in place, its folder is not asked
     }

@@ -47,8 +47,8 @@ enum class TUnwritable : uint8_t {
 /// errno and a look at the path (letter case resolved) and its folder.
 [[nodiscard]] TUnwritable UnwritableOf(int errnoValue, const std::string& path);
 /// What stands in the way before a file is replaced: a folder under its name, a read-only file,
-/// its folder missing or without write permission; None when nothing is seen (a write may still
-/// fail, on a full disk for one).
+/// its folder missing or without write permission (also for a read-only file there: the folder is
+/// what must change); None when nothing is seen (a write may still fail, on a full disk for one).
 [[nodiscard]] TUnwritable UnwritableAt(const std::string& path);
 /// The cause in the words of the programs' messages, without a full stop ("ファイルではなく
 /// フォルダです", "ファイルが読み取り専用です", ...); empty for None.

@@ -51,8 +51,13 @@ const fs::path Cases = CASES_DIR;
 
 // ---- what stands in the way -------------------------------------------------------------------
 
-enum class TWay { FolderNotWritable, FileReadOnly, FolderInPlace, DiskFull };
+// (NothingWritable: the copy of an installation that the user may not write, its files as little
+// as its folders; the folder is the cause that holds: a file made writable alone could not be
+// replaced)
+enum class TWay { FolderNotWritable, FileReadOnly, FolderInPlace, DiskFull, NothingWritable };
 const TWay Ways[] = {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::FolderInPlace, TWay::DiskFull};
+const TWay UnitWays[] = {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::FolderInPlace, TWay::DiskFull,
+                         TWay::NothingWritable};
 
 const char* NameOf(TWay way)
 {
@@ -61,6 +66,7 @@ const char* NameOf(TWay way)
     case TWay::FileReadOnly: return "FileReadOnly";
     case TWay::FolderInPlace: return "FolderInPlace";
     case TWay::DiskFull: return "DiskFull";
+    case TWay::NothingWritable: return "NothingWritable";
     }
     return "";
 }
@@ -73,6 +79,7 @@ std::string CauseOf(TWay way)
     case TWay::FileReadOnly: return rtl::UnwritableCause(rtl::TUnwritable::ReadOnlyFile);
     case TWay::FolderInPlace: return rtl::UnwritableCause(rtl::TUnwritable::Folder);
     case TWay::DiskFull: return rtl::UnwritableCause(rtl::TUnwritable::DiskFull);
+    case TWay::NothingWritable: return rtl::UnwritableCause(rtl::TUnwritable::FolderNotWritable);
     }
     return {};
 }
@@ -85,6 +92,7 @@ rtl::TUnwritable KindOf(TWay way)
     case TWay::FileReadOnly: return rtl::TUnwritable::ReadOnlyFile;
     case TWay::FolderInPlace: return rtl::TUnwritable::Folder;
     case TWay::DiskFull: return rtl::TUnwritable::DiskFull;
+    case TWay::NothingWritable: return rtl::TUnwritable::FolderNotWritable;
     }
     return rtl::TUnwritable::Other;
 }
@@ -103,6 +111,10 @@ void PutInTheWay(TWay way, const fs::path& file)
         fs::remove(file);
         fs::create_symlink("/dev/full", file);
         break;
+    case TWay::NothingWritable:
+        fs::permissions(file, fs::perms(0444));
+        fs::permissions(file.parent_path(), fs::perms(0555));
+        break;
     }
 }
 
@@ -117,8 +129,8 @@ std::string WhatIsAt(const fs::path& file)
 
 void TakeTheWayAway(TWay way, const fs::path& file)
 {
-    if (way == TWay::FolderNotWritable) fs::permissions(file.parent_path(), fs::perms(0755));
-    if (way == TWay::FileReadOnly) fs::permissions(file, fs::perms(0644));
+    if (way == TWay::FolderNotWritable || way == TWay::NothingWritable) fs::permissions(file.parent_path(), fs::perms(0755));
+    if (way == TWay::FileReadOnly || way == TWay::NothingWritable) fs::permissions(file, fs::perms(0644));
 }
 
 // ---- the writers called as functions -------------------------------------------------------------
@@ -380,7 +392,7 @@ std::vector<TUnitCase> UnitCases()
 {
     std::vector<TUnitCase> cases;
     for (const TUnitWriter& w : UnitWriters)
-        for (TWay way : Ways) cases.push_back({&w, way});
+        for (TWay way : UnitWays) cases.push_back({&w, way});
     return cases;
 }
 
@@ -403,6 +415,8 @@ std::vector<std::string> MessageFaults(const std::string& told, const std::strin
         faults.push_back(std::string("the message does not say what to do: ") + rtl::UnwritableAdvice(kind));
     if (way != TWay::FolderInPlace && told.find(KeptText) == std::string::npos)
         faults.push_back(std::string("the message does not say ") + KeptText);
+    if (way == TWay::NothingWritable && told.find(rtl::UnwritableCause(rtl::TUnwritable::ReadOnlyFile)) != std::string::npos)
+        faults.push_back("the message blames the file, whose folder cannot be written either");
     return faults;
 }
 
