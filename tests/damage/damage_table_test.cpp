@@ -879,6 +879,15 @@ bool Shows(const TRun& run, const std::string& text)
     return false;
 }
 
+/// true when a message or window text of the run that names the file also names both counts.
+bool NamesBothCounts(const TRun& run, const std::string& rel)
+{
+    for (const auto* texts : {&run.Messages, &run.WindowTexts})
+        for (const auto& t : *texts)
+            if (Names(t, run.Folder, rel) && t.find("のはずが") != std::string::npos) return true;
+    return false;
+}
+
 class DamagedFile : public testing::TestWithParam<TRow> {};
 
 /// A record line of the sample birth data, as the hand-over files hold them.
@@ -979,6 +988,14 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir, &code] {
                 const TRun& before = intact[j->Program]->Result;
                 TVerdict v = Judge(before, j->Result, rel, *bytes, damage.Form);
+                // A file of another count of lines is named with the count it has and the count it
+                // should have (core's CountCause), not only as a file of another count.
+                if (v.Pass && v.Seen == "told" &&
+                    (std::string(damage.Name) == "a repeated line" || std::string(damage.Name) == "a missing line") &&
+                    !NamesBothCounts(j->Result, rel)) {
+                    v.Pass = false;
+                    v.Seen = "the message does not name the count the file has and the count it should have";
+                }
                 if (!code.empty() && (Shows(j->Result, code) || Shows(before, code))) {
                     v.Pass = false;
                     v.Seen = "a message or window text shows the access code; " + v.Seen;

@@ -213,10 +213,11 @@ void TForm1::StartUp(const std::string& programFolder)
     if (rtl::FileExists(setteiPath) || TEV64vmqxcommA1::IsTakenByOther(setteiPath)) {  // a folder there is named
         // A settings file that cannot be taken whole is named and kept aside (the program writes
         // it again at the next change of a setting); the program starts with the default settings.
-        const EastAsian::TOwnFileFault fault = SangenSetteiLoad(setteiPath, Settei);
+        EastAsian::TOwnFileCount count;
+        const EastAsian::TOwnFileFault fault = SangenSetteiLoad(setteiPath, Settei, &count);
         if (fault != EastAsian::TOwnFileFault::None) {
             const std::string aside = EastAsian::SetOwnFileAside(setteiPath, fault);
-            vcl::ShowMessage(EastAsian::OwnFileMessage(setteiPath, fault, SangenSetteiDefaultsText, aside));
+            vcl::ShowMessage(EastAsian::OwnFileMessage(setteiPath, fault, SangenSetteiDefaultsText, aside, count));
         }
         if (Settei.FontName.empty()) Settei.FontName = Font->Name();
     }
