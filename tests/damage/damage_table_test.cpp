@@ -823,7 +823,14 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
         for (const auto& f : OtherFilesNamed(m, damaged.Folder, rel, files)) blamed.push_back(f);
     }
     const bool blank = !shown || SingleColour(picture);
-    if (named && blamed.empty() && kept && !blank) return {true, "told"};
+    // (one damage, one message: the same message twice tells the user nothing more)
+    std::vector<std::string> twice;
+    for (size_t i = 0; i < damaged.Messages.size(); ++i)
+        if (std::count(damaged.Messages.begin(), damaged.Messages.begin() + static_cast<std::ptrdiff_t>(i), damaged.Messages[i]) == 1 &&
+            std::count(intact.Messages.begin(), intact.Messages.end(), damaged.Messages[i]) < 2)
+            twice.push_back(damaged.Messages[i]);
+    if (named && blamed.empty() && kept && !blank && twice.empty()) return {true, "told"};
+    for (const auto& m : twice) seen << "told twice: " << m.substr(0, 300) << ", ";
 
     if (added.empty())
         seen << "no message, ";
@@ -879,12 +886,14 @@ bool Shows(const TRun& run, const std::string& text)
     return false;
 }
 
-/// true when a message or window text of the run that names the file also names both counts.
-bool NamesBothCounts(const TRun& run, const std::string& rel)
+/// true when a message or window text of the run names the file as one of another count of lines
+/// or values without saying how many it holds and should hold.
+bool NamesCountWithoutNumbers(const TRun& run, const std::string& rel)
 {
+    // (core's CountCause without the counts: "行の数が書かれたときと違います", "値の数が...")
     for (const auto* texts : {&run.Messages, &run.WindowTexts})
         for (const auto& t : *texts)
-            if (Names(t, run.Folder, rel) && t.find("のはずが") != std::string::npos) return true;
+            if (Names(t, run.Folder, rel) && t.find("の数が書かれたときと違います") != std::string::npos) return true;
     return false;
 }
 
@@ -990,9 +999,7 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
                 TVerdict v = Judge(before, j->Result, rel, *bytes, damage.Form);
                 // A file of another count of lines is named with the count it has and the count it
                 // should have (core's CountCause), not only as a file of another count.
-                if (v.Pass && v.Seen == "told" &&
-                    (std::string(damage.Name) == "a repeated line" || std::string(damage.Name) == "a missing line") &&
-                    !NamesBothCounts(j->Result, rel)) {
+                if (v.Pass && v.Seen == "told" && NamesCountWithoutNumbers(j->Result, rel)) {
                     v.Pass = false;
                     v.Seen = "the message does not name the count the file has and the count it should have";
                 }
