@@ -526,6 +526,42 @@ TEST(MaintenanceFileCommands, TellTheFileAndTheCause)
     fs::permissions(nat, fs::perms(0755));
 }
 
+// A delete in an installation whose system folder the user may not write: the copy for 中止 needs
+// a folder of its own under the system folder, which cannot be made. The message names the system
+// folder and that it may not be written in, not the copy's path as a missing folder (with the
+// advice to check the folder's name); the birth-data file stays.
+TEST(MaintenanceFileCommands, ABackupFolderThatCannotBeMadeNamesTheFolderInTheWay)
+{
+    const fs::path base = Cases / "maintenance-backup";
+    const fs::path sys = base / "sysTEV64";
+    if (fs::exists(sys)) fs::permissions(sys, fs::perms(0755));
+    fs::remove_all(base);
+    fs::create_directories(base / "nat");
+    fs::create_directories(sys);
+    WriteBytes(base / "nat" / "a.dat", "0\r\n");
+    fs::permissions(sys, fs::perms(0555));
+    const std::string dir = (base / "nat").string() + "/";
+    const std::string told = SavedByUser(
+        [&](const std::string&, int) {
+            TEV64vmqxcommA1::vmqxBaseSettei.SYSTEMDAT = sys.string() + "/";
+            TEV64vmqxcommC2::NatalDataTempPrepare(TEV64vmqxcommA1::vmqxBaseSettei.SYSTEMDAT);
+            try {
+                (void)TEV64vmqxcommC2::NatalDataDeleteFile(dir, "a.dat");
+            } catch (const rtl::EInOutError& e) {
+                return std::string(e.what());
+            }
+            return TEV64vmqxcommC2::NatalDataWriteMessage;
+        },
+        dir + "a.dat", 1);
+    fs::permissions(sys, fs::perms(0755));
+    EXPECT_NE(told.find(sys.string() + "/\n"), std::string::npos) << told;
+    EXPECT_NE(told.find(rtl::UnwritableCause(rtl::TUnwritable::FolderNotWritable)), std::string::npos) << told;
+    EXPECT_NE(told.find(rtl::UnwritableAdvice(rtl::TUnwritable::FolderNotWritable)), std::string::npos) << told;
+    EXPECT_EQ(told.find(rtl::UnwritableCause(rtl::TUnwritable::NoFolder)), std::string::npos) << told;
+    EXPECT_EQ(told.find(rtl::UnwritableAdvice(rtl::TUnwritable::NoFolder)), std::string::npos) << told;
+    EXPECT_TRUE(fs::exists(base / "nat" / "a.dat"));
+}
+
 // ---- the windows that tell it -------------------------------------------------------------------
 
 struct TWindowWriter {
