@@ -3,10 +3,12 @@
 #include <cctype>
 #include <utility>
 
+#include "core/missing_file_texts.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/damaged_files.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
@@ -195,6 +197,15 @@ int32_t LoadShortcuts()
     cs::TTextDamage damage = cs::TTextDamage::None;
     TEV64vmqxcommA1::TKeyFaults keys;
     const int32_t code = ReadShortcutFile(cs::ShortcutFileName, damage, keys);
+    // A folder under the file's name or a file that may not be read is no missing file: it is
+    // named, and stays where it is.
+    if (const std::string path = cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName;
+        code != 0 && rtl::UnreadableAt(path) != rtl::TUnreadable::None) {
+        if (cs::ChartMessage != nullptr)
+            cs::ChartMessage("ショートカットキーのファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) +
+                             "ショートカットキーなしで動作します。" + TEV64vmqxcommA1::CannotOpenAdvice(path));
+        return code;
+    }
     if (keys.Any() && cs::ChartMessage != nullptr)
         cs::ChartMessage(ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName, keys, false));
     if (damage == cs::TTextDamage::None) return code;

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/missing_file_texts.h"
 #include "core/present_moment.h"
 #include "core/text_file_check.h"
 #include "core/timescale.h"
@@ -570,6 +571,16 @@ std::string Dhoro3nptInsCaptionFilename() { return cs::ProgramPrefix + "c.ivm"; 
 int32_t Dhoro3nptInsCaptionRead()
 {
     std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsCaptionFilename();
+    // A folder under our file's name or a file that may not be read is named as a damaged one
+    // is (the slots numbered), and stays where it is.
+    if (rtl::UnreadableAt(path) != rtl::TUnreadable::None) {
+        for (size_t i = 0; i < cs::nptInsCaption.size(); ++i)
+            cs::nptInsCaption[i] = CaptionStem() + std::to_string(i + 100).substr(1, 2);
+        if (cs::ChartMessage != nullptr)
+            cs::ChartMessage("設定の名前のファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) + "名前は " + CaptionStem() +
+                             "00～" + CaptionStem() + "15 にしました。" + TEV64vmqxcommA1::CannotOpenAdvice(path));
+        return rtl::ioerr::AccessDenied;
+    }
     const bool ours = rtl::FileExists(path);
     if (!ours) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
     std::string bytes;

@@ -806,8 +806,10 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
                              SameImages(damaged.FormPictures, intact.FormPictures);
     const bool kept = BytesKept(damaged.Folder, rel, bytes, form);
 
-    // (B) nothing read was touched: no new message, the same window.
-    if (added.empty() && samePicture) return {true, "same as intact"};
+    // (B) nothing read was touched: no new message, the same window. (A folder in place of the
+    // file or a file that may not be read is no missing file: whatever the window shows, it is
+    // named like a damaged file.)
+    if (added.empty() && samePicture && form == AsBytes) return {true, "same as intact"};
 
     // A text that a window shows (drawn into it, or a label's) is the message when it names the
     // file and the intact run did not show it.
