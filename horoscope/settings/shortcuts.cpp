@@ -220,10 +220,20 @@ int32_t LoadShortcuts()
                          "）。" + (factory ? "初期値のショートカットキーを使います。" : "ショートカットキーなしで動作します。") +
                          cs::KeptAsideText(aside) + "キーを割り付け直すときは、ショートカットキーの設定で決定書込をしてください。");
         if (factoryDamage != cs::TTextDamage::None) cs::ChartMessage(FactoryShortcutsDamagedMessage(factoryDamage));
+        if (const std::string unreadable = FactoryShortcutsUnreadableMessage(); !factory && !unreadable.empty())
+            cs::ChartMessage(unreadable);
         if (factoryKeys.Any())
             cs::ChartMessage(ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + FactoryShortcutFileName(), factoryKeys, true));
     }
     return code;
+}
+
+std::string FactoryShortcutsUnreadableMessage()
+{
+    const std::string path = cs::BaseSettei.SYSTEMDAT + FactoryShortcutFileName();
+    if (rtl::UnreadableAt(path) == rtl::TUnreadable::None) return {};
+    return "ショートカットキーの初期値のファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) +
+           TEV64vmqxcommA1::CannotOpenAdvice(path);
 }
 
 std::string FactoryShortcutsDamagedMessage(cs::TTextDamage damage)
