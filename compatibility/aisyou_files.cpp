@@ -338,7 +338,10 @@ NatalDataRecord PersonRead(const std::string& path, const std::string& buttons, 
     return person;
 }
 
-const char* ButtonOf(const std::string& fileName) { return fileName == PersonBFile ? "「出生Ｂ変更」" : "「出生Ａ変更」"; }
+const char* ButtonOf(const std::string& fileName)
+{
+    return fileName == PersonBFile ? "「出生Ｂ変更」" : "「出生Ａ変更」";
+}
 
 }  // namespace
 
@@ -353,7 +356,8 @@ void StartPersonsRead(NatalDataRecord& a, NatalDataRecord& b)
     const std::string pathB = PersonFilePath(ProgramFolder, PersonBFile);
     // Both persons from the one hand-over file: what is wrong with it is told once.
     const bool shared = pathA == pathB;
-    a = PersonRead(pathA, shared ? std::string(ButtonOf(PersonAFile)) + ButtonOf(PersonBFile) : ButtonOf(PersonAFile), true);
+    const std::string buttonsA = shared ? std::string(ButtonOf(PersonAFile)) + ButtonOf(PersonBFile) : ButtonOf(PersonAFile);
+    a = PersonRead(pathA, buttonsA, true);
     b = PersonRead(pathB, ButtonOf(PersonBFile), !shared);
 }
 

@@ -84,7 +84,8 @@ std::string ColorSetSave(const std::string& systemFolder, int32_t n)
 
 std::string ColorNamePath(const std::string& systemFolder) { return systemFolder + "Sichucc.ivm"; }
 
-EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names, EastAsian::TOwnFileCount* count)
+EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names,
+                                       EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)

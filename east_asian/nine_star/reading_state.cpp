@@ -124,7 +124,8 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
     settei = s;
 }
 
-EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei, EastAsian::TOwnFileCount* count)
+EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei,
+                                          EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
@@ -145,7 +146,8 @@ EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei&
     return TOwnFileFault::None;
 }
 
-EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei, EastAsian::TOwnFileCount* count)
+EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei,
+                                          EastAsian::TOwnFileCount* count)
 {
     std::string bytes;
     if (!A1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;

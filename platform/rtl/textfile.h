@@ -105,8 +105,8 @@ private:
 /// @return what stood in the way (None when written); checked: EInOutError with the message
 TUnwritable WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                          TIoMode mode = TIoMode::Checked);
-/// Saves lines as WriteAllLinesAtomic (a file that holds them already left alone), whatever failure of another file waits for IOResult; never
-/// throws. A failed save leaves the file as it was.
+/// Saves lines as WriteAllLinesAtomic (a file that holds them already left alone), whatever
+/// failure of another file waits for IOResult; never throws. A failed save leaves the file as it was.
 /// @return what stood in the way (None when saved): UnwritableMessage tells it
 [[nodiscard]] TUnwritable SaveLines(const std::string& path, const std::vector<std::string>& lines);
 /// As SaveLines, the text (UTF-8, converted to the code page) as it is.
