@@ -328,23 +328,47 @@ int32_t PersonLineRead(const std::string& line, double zone, double today, doubl
     return PersonFileRead;
 }
 
-NatalDataRecord NatDTempRead(const std::string& fileName)
+namespace {
+
+/// The person of the file at path, a file that cannot be taken named (when tell) with the buttons
+/// that choose the persons taken from it.
+NatalDataRecord PersonRead(const std::string& path, const std::string& buttons, bool tell)
 {
     double today = 0, now = 0;
     AisyouNow(today, now);
-    const std::string path = PersonFilePath(ProgramFolder, fileName);
     // A file that is there but cannot be taken is named; the person is then the one of no file.
     namespace A1 = TEV64vmqxcommA1;
     A1::THandOverCheck check = A1::CheckHandOverFile(path, A1::THandOverKind::Persons, Zone);
     NatalDataRecord person = FreshPerson(today, now);
     if (!A1::IsHandOverDamage(check.Fault) && NatDTempRead(path, Zone, today, now, person) == PersonFileBadValue)
         check.Fault = A1::THandOverFault::Impossible;
-    if (A1::IsHandOverDamage(check.Fault)) {
-        const std::string button = fileName == PersonBFile ? "出生Ｂ変更" : "出生Ａ変更";
+    if (tell && A1::IsHandOverDamage(check.Fault))
         Show(A1::HandOverFaultText(check, A1::THandOverKind::Persons,
-                                   {"現在の日時で始めます。", "「" + button + "」で人物を選び直してください。"}));
-    }
+                                   {"現在の日時で始めます。", buttons + "で人物を選び直してください。"}));
     return person;
+}
+
+const char* ButtonOf(const std::string& fileName)
+{
+    return fileName == PersonBFile ? "「出生Ｂ変更」" : "「出生Ａ変更」";
+}
+
+}  // namespace
+
+NatalDataRecord NatDTempRead(const std::string& fileName)
+{
+    return PersonRead(PersonFilePath(ProgramFolder, fileName), ButtonOf(fileName), true);
+}
+
+void StartPersonsRead(NatalDataRecord& a, NatalDataRecord& b)
+{
+    const std::string pathA = PersonFilePath(ProgramFolder, PersonAFile);
+    const std::string pathB = PersonFilePath(ProgramFolder, PersonBFile);
+    // Both persons from the one hand-over file: what is wrong with it is told once.
+    const bool shared = pathA == pathB;
+    const std::string buttonsA = shared ? std::string(ButtonOf(PersonAFile)) + ButtonOf(PersonBFile) : ButtonOf(PersonAFile);
+    a = PersonRead(pathA, buttonsA, true);
+    b = PersonRead(pathB, ButtonOf(PersonBFile), !shared);
 }
 
 bool ChosenPersonRead(std::string_view line, int32_t which, NatalDataRecord& person)

@@ -75,6 +75,10 @@ bool ChosenPersonRead(std::string_view line, int32_t which, TEV64vmqxcommA1::Nat
 /// garbled, impossible values: CheckHandOverFile) gives the fresh person and a message naming it
 /// and the button that chooses the person again.
 [[nodiscard]] TEV64vmqxcommA1::NatalDataRecord NatDTempRead(const std::string& fileName);
+/// The persons A and B of the program's start, each read as NatDTempRead does; where both come
+/// from the hand-over file (no person file of their own) a fault of it is told once, naming both
+/// buttons.
+void StartPersonsRead(TEV64vmqxcommA1::NatalDataRecord& a, TEV64vmqxcommA1::NatalDataRecord& b);
 /// The present local date (yyyymmdd) and time (hhmmss) of the machine's clock.
 void AisyouNow(double& today, double& now);
 

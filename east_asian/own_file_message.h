@@ -28,13 +28,23 @@ enum class TOwnFileFault : uint8_t {
                  // lost, after which every value would be taken in the place of another
 };
 
+/// What an own file refused with WrongCount holds and what its writer writes, for the message
+/// (Expected 0: not known).
+struct TOwnFileCount {
+    size_t Found = 0;
+    size_t Expected = 0;
+    TEV64vmqxcommA1::TCounted What = TEV64vmqxcommA1::TCounted::Lines;
+};
+
 /// The fault of an own file whose values are taken by position: WrongCount when it holds another
-/// number of them than expected (core's CountCause), else None.
-[[nodiscard]] inline TOwnFileFault OwnFileCountFault(size_t found, size_t expected)
+/// number of them than expected (core's CountCause), else None; count (when given) receives both
+/// numbers.
+[[nodiscard]] inline TOwnFileFault OwnFileCountFault(size_t found, size_t expected, TOwnFileCount* count = nullptr,
+                                                     TEV64vmqxcommA1::TCounted what = TEV64vmqxcommA1::TCounted::Lines)
 {
-    return TEV64vmqxcommA1::CountCause(found, expected, TEV64vmqxcommA1::TCounted::Lines).empty()
-               ? TOwnFileFault::None
-               : TOwnFileFault::WrongCount;
+    if (found == expected) return TOwnFileFault::None;
+    if (count != nullptr) *count = {found, expected, what};
+    return TOwnFileFault::WrongCount;
 }
 
 /// The fault of the bytes of an own file, before its values are taken: Empty, Garbled, CutShort
@@ -74,8 +84,8 @@ enum class TOwnFileFault : uint8_t {
     return lines;
 }
 
-/// What is wrong, in words.
-[[nodiscard]] inline std::string OwnFileProblem(TOwnFileFault fault)
+/// What is wrong, in words; a WrongCount with its counts names both.
+[[nodiscard]] inline std::string OwnFileProblem(TOwnFileFault fault, const TOwnFileCount& count = {})
 {
     switch (fault) {
     case TOwnFileFault::Unreadable: return "ファイルを開けないか、読み出しに失敗しました。";
@@ -85,7 +95,9 @@ enum class TOwnFileFault : uint8_t {
                "別の文字コードで保存されています）。";
     case TOwnFileFault::CutShort: return "ファイルが途中で終わっています（値が足りません）。";
     case TOwnFileFault::BadValue: return "ファイルに数値でない値か、設定にあり得ない値があります。";
-    case TOwnFileFault::WrongCount: return "ファイルの" + TEV64vmqxcommA1::CountCause(TEV64vmqxcommA1::TCounted::Lines) + "。";
+    case TOwnFileFault::WrongCount:
+        if (count.Expected > 0) return TEV64vmqxcommA1::CountCause(count.Found, count.Expected, count.What) + "。";
+        return "ファイルの" + TEV64vmqxcommA1::CountCause(TEV64vmqxcommA1::TCounted::Lines) + "。";
     case TOwnFileFault::None: break;
     }
     return {};
@@ -102,9 +114,10 @@ enum class TOwnFileFault : uint8_t {
 
 /// The message: "「name」を読めませんでした。", the file's path as installed, what is wrong, what
 /// the program does now (consequence), where the damaged file was kept (aside; empty: it stays
-/// where it is) and what to do, one per line.
+/// where it is) and what to do, one per line. A WrongCount names the counts the reader gave.
 [[nodiscard]] inline std::string OwnFileMessage(const std::string& path, TOwnFileFault fault,
-                                                const std::string& consequence, const std::string& aside)
+                                                const std::string& consequence, const std::string& aside,
+                                                const TOwnFileCount& count = {})
 {
     const std::string installed = TEV64vmqxcommA1::InstalledPath(path);
     const size_t slash = installed.find_last_of('/');
@@ -114,7 +127,7 @@ enum class TOwnFileFault : uint8_t {
     const rtl::TUnreadable unreadable = fault == TOwnFileFault::Unreadable ? rtl::UnreadableAt(path) : rtl::TUnreadable::None;
     const std::string problem = unreadable == rtl::TUnreadable::Folder || unreadable == rtl::TUnreadable::NoPermission
                                     ? std::string("ファイルを開けません（") + rtl::UnreadableCause(unreadable) + "）。"
-                                    : OwnFileProblem(fault);
+                                    : OwnFileProblem(fault, count);
     std::string m = "「" + name + "」を読めませんでした。\r" + installed + "\r" + problem + "\r";
     if (!consequence.empty()) m += consequence + "\r";
     if (fault == TOwnFileFault::Unreadable)

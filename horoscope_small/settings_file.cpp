@@ -294,6 +294,12 @@ TSetteiReadResult ReadKeyedFile(const std::string& path, THoronSettei& settei)
     TSetteiReadResult result;
     std::vector<std::string> lines;
     TTextFileState state = TTextFileState::Sound;
+    // A folder under the name or a file that may not be read is no missing file: it is named.
+    if (const rtl::TUnreadable kind = rtl::UnreadableAt(path); kind != rtl::TUnreadable::None) {
+        result.Unreadable = true;
+        result.CannotOpen = kind;
+        return result;
+    }
     if (rtl::FileExists(path)) {
         std::string bytes;
         state = TEV64vmqxcommA1::TextFileState(path, bytes);
@@ -496,6 +502,13 @@ std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::
            "「設定」で確かめてください。";
 }
 
+std::string CannotOpenSettingsMessage(const std::string& shown, const std::string& path)
+{
+    return "設定ファイル " + shown + TEV64vmqxcommA1::CannotOpenText(path) +
+           "既定の設定で動作します。元のファイルはそのまま残し、終了時や設定の保存でも書き換えません。" +
+           TEV64vmqxcommA1::CannotOpenAdvice(path);
+}
+
 std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside)
 {
     TSetteiReadResult unreadable;
@@ -525,7 +538,13 @@ bool StartupFilesRead(const std::string& programFolder, const std::string& syste
     const TSetteiReadResult r = ReadStartupHoroscopeData(path, read, monthStart);
     SettingsFileHeldBack = false;
     const bool damaged = r.Unreadable || r.CutShort || !r.BadLines.empty();
-    if (damaged) {
+    if (r.CannotOpen != rtl::TUnreadable::None) {
+        // The folder or the file that may not be read is the user's: it stays, and is not
+        // written over.
+        ChartSetteiDefault(HoronSettei, monthStart);
+        SettingsFileHeldBack = true;
+        Show(CannotOpenSettingsMessage(TEV64vmqxcommA1::InstalledPath(path), path));
+    } else if (damaged) {
         // Nothing of a damaged file is taken: settings read before the damage would meet defaults
         // after it (a dark background of the file under lines of the defaults' colour). The
         // user's bytes are not written over: moved aside, or (when they cannot be) left alone.

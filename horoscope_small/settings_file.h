@@ -10,6 +10,7 @@
 
 #include "core/text_file_check.h"
 #include "horoscope_small/chart_state.h"
+#include "platform/rtl/io_messages.h"
 
 namespace TEV64horon001 {
 
@@ -67,6 +68,8 @@ struct TSetteiReadResult {
                                     // bytes of no text of the code page, another encoding, no
                                     // line of a key): not a settings file
     bool CutShort = false;          // read, but cut short: its last line has no line end
+    rtl::TUnreadable CannotOpen = rtl::TUnreadable::None;  // Unreadable for that: a folder under its
+                                                           // name, no read permission
     std::vector<int32_t> BadLines;  // 1-based numbers of lines whose values were not taken
     std::string Message;            // empty, or one text naming the file and the bad lines
     /// Of a file that was read: the keys its writer writes that it lacks, or gives more often
@@ -138,6 +141,10 @@ void SetteiFromChartState(THoronSettei& settei);
 /// and is kept as it is), that the closing saves the settings anew, and what to do.
 [[nodiscard]] std::string SettingsKeysMessage(const std::string& path, const TEV64vmqxcommA1::TKeyFaults& keys,
                                               const std::string& aside);
+/// The message of a settings file at path (shown as given) that cannot be opened: a folder under
+/// its name or no read permission, with the cause and what to do; the defaults stand in and the
+/// file is not written over.
+[[nodiscard]] std::string CannotOpenSettingsMessage(const std::string& shown, const std::string& path);
 /// DamagedSettingsMessage of a file that could not be read at all.
 [[nodiscard]] std::string UnreadableSettingsMessage(const std::string& path, const std::string& aside);
 

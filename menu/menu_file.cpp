@@ -77,13 +77,12 @@ TMenuFileRead MenuRead(const std::string& FileName, TMenuSlots& Slots)
 
 void MenuWrite(const std::string& FileName, const TMenuSlots& Slots)
 {
-    rtl::TTextFile f(FileName, rtl::TIoMode::Checked);
-    f.RewriteAtomic();
+    std::vector<std::string> lines;
     for (const PTNS& slot : Slots) {
-        f.WriteLn(slot.fname);
-        f.WriteLn(slot.titol);
+        lines.push_back(slot.fname);
+        lines.push_back(slot.titol);
     }
-    f.CloseFile();
+    (void)rtl::WriteAllLinesAtomic(FileName, lines, rtl::TIoMode::Checked);
 }
 
 bool MenuWriteKeepingDamaged(const std::string& FileName, const TMenuSlots& Slots, bool& damaged)

@@ -162,8 +162,7 @@ void TForm1::FormCreate(vcl::TObject*)
     Zone = BaseSettei.ddu;
     SetCaptions();
 
-    PersonA = NatDTempRead(PersonAFile);
-    PersonB = NatDTempRead(PersonBFile);
+    StartPersonsRead(PersonA, PersonB);
 
     (void)AisyouSetteiRead(0);
     AisyouNameRead();

@@ -92,17 +92,26 @@ void NatalDataTempCeck(const std::string& FileName)
         rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::FileNotFound, FileName);
     const std::string name = BackupName(Taken.size());
     const std::string backup = TempNatalDataDir + name;
+    // (the folder of the backups is made again where it has gone since the window opened)
+    if (!rtl::DirectoryExists(TempNatalDataDir))
+        (void)rtl::ForceDirectories(TempNatalDataDir);
     if (!rtl::CopyFile(FileName, backup, false)) {
         const int error = errno;
         // A file that cannot be read is its own fault; otherwise the copy could not be made, and
         // the file is not changed without the copy that cancel puts back.
         if (rtl::UnreadableAt(FileName) != rtl::TUnreadable::None)
             rtl::RaiseIoError(rtl::TIoMode::Checked, rtl::ioerr::AccessDenied, FileName);
-        const rtl::TUnwritable why = rtl::UnwritableOf(error, backup);
+        // A folder of the backups that could not be made is named with the folder above it that
+        // stands in the way (a system folder the user may not write), not as a missing folder.
+        std::string where;
+        const rtl::TUnwritable unmade = rtl::UnmadeFolderOf(TempNatalDataDir, where);
+        const rtl::TUnwritable why = unmade != rtl::TUnwritable::None ? unmade : rtl::UnwritableOf(error, backup);
         throw rtl::EInOutError(rtl::IoCodeOf(why), "出生データファイル " + TEV64vmqxcommA1::InstalledPath(FileName) +
                                                        " は書き換えませんでした（前のままです）。中止で元に戻すための"
                                                        "控えを作れません。\n" +
-                                                       rtl::UnwritableDetail(backup, why));
+                                                       (unmade != rtl::TUnwritable::None
+                                                            ? rtl::UnmadeFolderDetail(TempNatalDataDir)
+                                                            : rtl::UnwritableDetail(backup, why)));
     }
     rtl::TTextFile index(TempDataDirFile, rtl::TIoMode::Checked);
     index.Append();

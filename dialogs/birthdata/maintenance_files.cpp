@@ -210,6 +210,13 @@ std::string NatalFileNameProblem(const std::string& name)
     return {};
 }
 
+std::string NameTakenText(const std::string& path, const std::string& fileTaken)
+{
+    // (a folder is no file: it is called what it is)
+    const std::string taken = rtl::DirectoryExists(path) ? std::string("同じ名前のフォルダがあります") : fileTaken;
+    return taken + "\n" + rtl::ShownPath(path);
+}
+
 int32_t NatalDataNewFile(const std::string& folder, const std::string& name, std::string& message)
 {
     message = NatalFileNameProblem(name);

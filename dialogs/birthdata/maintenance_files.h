@@ -63,6 +63,10 @@ enum : int32_t {
     NatalFileBadName = 2,  // NatalFileNameProblem refused the name (message in the out-parameter)
     NatalFileFailed = 3,   // the file system refused (rename: show the path and common text 35)
 };
+/// The message of a name that is taken (NatalFileExists) at path: the program's text for a file of
+/// that name (fileTaken), or "同じ名前のフォルダがあります" where a folder has it, and the path as the
+/// user finds it.
+[[nodiscard]] std::string NameTakenText(const std::string& path, const std::string& fileTaken);
 /// Creates folder + name as the empty birth-data file (the single line "0"); a failed write
 /// raises rtl::EInOutError with the file, the cause and what to do.
 [[nodiscard]] int32_t NatalDataNewFile(const std::string& folder, const std::string& name,

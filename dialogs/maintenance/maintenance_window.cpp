@@ -417,7 +417,7 @@ void TForm95::Button6Click(vcl::TObject*)
     std::string message;
     const int32_t code = NatalDataNewFile(Folder(), name, message);
     if (code == NatalFileExists) {
-        ErrorBox(Text(118));
+        ErrorBox(NameTakenText(rtl::IncludeTrailingSlash(Folder()) + name, Text(118)));
         return;
     }
     if (code == NatalFileBadName) {
@@ -471,7 +471,7 @@ void TForm95::Button11Click(vcl::TObject*)
     std::string message;
     const int32_t code = NatalDataRenameFile(Folder(), oldName, newName, message);
     if (code == NatalFileExists)
-        ErrorBox(Text(118));
+        ErrorBox(NameTakenText(rtl::IncludeTrailingSlash(Folder()) + newName, Text(118)));
     else if (code == NatalFileBadName)
         ErrorBox(message);
     else if (code == NatalFileFailed)

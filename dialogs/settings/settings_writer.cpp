@@ -86,11 +86,7 @@ int32_t SetteiWriteTo(const std::string& folder, const UvmqxBaseSettei& s)
          fault == TEV64vmqxcommA1::TBaseSettingsFault::Unreadable) &&
         !rtl::IsDeviceAt(rtl::ResolvePath(path)))
         (void)rtl::MoveAside(rtl::ResolvePath(path));
-    rtl::TTextFile f(path, rtl::TIoMode::Unchecked);
-    f.RewriteAtomic();
-    for (const std::string& line : SetteiLines(s))
-        f.WriteLn(line);
-    f.CloseFile();
+    (void)rtl::WriteAllLinesAtomic(path, SetteiLines(s), rtl::TIoMode::Unchecked);
     return rtl::IOResult();
 }
 

@@ -36,7 +36,7 @@ std::string ColorSetPath(const std::string& systemFolder, int32_t n)
     return systemFolder + "Sichuc" + std::to_string(n) + ".ivm";
 }
 
-EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set)
+EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set, EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, false); fault != TOwnFileFault::None)
@@ -46,7 +46,7 @@ EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set)
     // none.
     const std::vector<std::string_view> words = TEV64vmqxcommA1::TextValues(bytes);
     if (words.size() < 6) return TOwnFileFault::CutShort;
-    if (words.size() > 6) return TOwnFileFault::WrongCount;
+    if (words.size() > 6) return EastAsian::OwnFileCountFault(words.size(), 6, count, TEV64vmqxcommA1::TCounted::Values);
     int32_t v[6] = {};
     for (size_t i = 0; i < 6; ++i)
         if (!rtl::TryStrToInt(words[i], v[i])) return TOwnFileFault::BadValue;
@@ -54,12 +54,12 @@ EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set)
     return TOwnFileFault::None;
 }
 
-EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n)
+EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n, EastAsian::TOwnFileCount* count)
 {
     TColorSet set;
     std::string bytes;
     EastAsian::TOwnFileFault fault = EastAsian::TOwnFileFault::Unreadable;
-    if (TEV64vmqxcommA1::ReadWholeFile(ColorSetPath(systemFolder, n), bytes)) fault = ColorSetTake(bytes, set);
+    if (TEV64vmqxcommA1::ReadWholeFile(ColorSetPath(systemFolder, n), bytes)) fault = ColorSetTake(bytes, set, count);
     ColorSet = fault == EastAsian::TOwnFileFault::None ? set : TColorSet{};
     ColorSetNo = n;
     ColorSetApply();
@@ -84,24 +84,25 @@ std::string ColorSetSave(const std::string& systemFolder, int32_t n)
 
 std::string ColorNamePath(const std::string& systemFolder) { return systemFolder + "Sichucc.ivm"; }
 
-EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names)
+EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names,
+                                       EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), names.size()); fault != TOwnFileFault::None)
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), names.size(), count); fault != TOwnFileFault::None)
         return fault;
     std::copy_n(lines.begin(), names.size(), names.begin());
     return TOwnFileFault::None;
 }
 
-EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder)
+EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder, EastAsian::TOwnFileCount* count)
 {
     std::array<std::string, 5> names = DefaultSetNames;
     std::string bytes;
     EastAsian::TOwnFileFault fault = EastAsian::TOwnFileFault::Unreadable;
-    if (TEV64vmqxcommA1::ReadWholeFile(ColorNamePath(systemFolder), bytes)) fault = ColorNameTake(bytes, names);
+    if (TEV64vmqxcommA1::ReadWholeFile(ColorNamePath(systemFolder), bytes)) fault = ColorNameTake(bytes, names, count);
     ColorSetNames = fault == EastAsian::TOwnFileFault::None ? names : DefaultSetNames;
     return fault;
 }

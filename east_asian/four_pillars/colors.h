@@ -48,12 +48,14 @@ void ColorSetApply() noexcept;
 /// (OwnFileBytesFault, without a line end to look for).
 /// @return None when all six were taken (set then holds them); otherwise what is wrong (fewer
 ///         than six: CutShort; more: WrongCount; a word or a number past the integers: BadValue),
-///         set unchanged
-[[nodiscard]] EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set);
+///         set unchanged; count (when given) receives the counts of a WrongCount
+[[nodiscard]] EastAsian::TOwnFileFault ColorSetTake(std::string_view bytes, TColorSet& set,
+                                                    EastAsian::TOwnFileCount* count = nullptr);
 /// Reads set n into ColorSet (the default set unless it was taken whole), sets ColorSetNo and
 /// applies it. @return None when the file was taken; Unreadable when it is missing or cannot be
 /// read; otherwise what is wrong with it (ColorSetTake)
-[[nodiscard]] EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n);
+[[nodiscard]] EastAsian::TOwnFileFault ColorSetLoad(const std::string& systemFolder, int32_t n,
+                                                    EastAsian::TOwnFileCount* count = nullptr);
 /// Writes ColorSet as set n: six integers right-aligned in ten characters, no line end; a failed
 /// write leaves the file as it was.
 /// @return empty on success; else the file's path, the cause and what to do (rtl::UnwritableDetail)
@@ -63,10 +65,12 @@ void ColorSetApply() noexcept;
 /// Takes the bytes of the names file as ColorNameSave writes them: five ended lines, any text.
 /// @return None when all five were taken (names then holds them); otherwise what is wrong
 ///         (OwnFileBytesFault; more or fewer than five lines: WrongCount), names unchanged
-[[nodiscard]] EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names);
+[[nodiscard]] EastAsian::TOwnFileFault ColorNameTake(std::string_view bytes, std::array<std::string, 5>& names,
+                                                     EastAsian::TOwnFileCount* count = nullptr);
 /// Reads the five set names into ColorSetNames; the defaults unless the file was taken whole.
 /// @return as ColorSetLoad
-[[nodiscard]] EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder);
+[[nodiscard]] EastAsian::TOwnFileFault ColorNameLoad(const std::string& systemFolder,
+                                                     EastAsian::TOwnFileCount* count = nullptr);
 /// Writes the five set names, one a line. @return as ColorSetSave
 [[nodiscard]] std::string ColorNameSave(const std::string& systemFolder);
 

@@ -124,13 +124,14 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei)
     settei = s;
 }
 
-EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei)
+EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei,
+                                          EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 6); fault != TOwnFileFault::None)
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 6, count); fault != TOwnFileFault::None)
         return fault;
     TSangenSettei s = settei;
     const auto whole = [&](size_t i, int32_t lo, int32_t hi, int32_t& out) {
@@ -145,11 +146,12 @@ EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei&
     return TOwnFileFault::None;
 }
 
-EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei)
+EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei,
+                                          EastAsian::TOwnFileCount* count)
 {
     std::string bytes;
     if (!A1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;
-    return SangenSetteiTake(bytes, settei);
+    return SangenSetteiTake(bytes, settei, count);
 }
 
 std::string SangenSetteiLine(int32_t line, const TSangenSettei& settei)

@@ -50,10 +50,13 @@ void SangenSetteiRead(const std::string& path, TSangenSettei& settei);
 /// on the Earth, the scheme 0..2, the mode 0..3 and the rule 0 or 1 whole numbers; the place and
 /// the font name any text (an empty font name is the window's font).
 /// @return None when all were taken (settei then holds them); otherwise what is wrong, and
-///         settei is unchanged: none of the file's values is mixed with the defaults
-[[nodiscard]] EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei);
+///         settei is unchanged: none of the file's values is mixed with the defaults; count (when
+///         given) receives the counts of a WrongCount
+[[nodiscard]] EastAsian::TOwnFileFault SangenSetteiTake(std::string_view bytes, TSangenSettei& settei,
+                                                        EastAsian::TOwnFileCount* count = nullptr);
 /// Reads the settings file at path and takes it as SangenSetteiTake; Unreadable when it cannot be read.
-[[nodiscard]] EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei);
+[[nodiscard]] EastAsian::TOwnFileFault SangenSetteiLoad(const std::string& path, TSangenSettei& settei,
+                                                        EastAsian::TOwnFileCount* count = nullptr);
 /// What the program does when its settings file cannot be taken.
 inline constexpr const char* SangenSetteiDefaultsText = "場所・色・暦・文字種は初めの設定で始めます。";
 /// Rewrites the settings file; a failed write leaves it as it was.

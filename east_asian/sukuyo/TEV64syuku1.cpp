@@ -153,11 +153,12 @@ void TForm1::StartUp(const std::string& programFolder)
     // and the file is named and kept aside (a change of the count or the method writes it again).
     const std::string setteiPath = sys + SyukuSetteiFileName;
     if (rtl::FileExists(setteiPath) || TEV64vmqxcommA1::IsTakenByOther(setteiPath)) {  // a folder there is named
-        const EastAsian::TOwnFileFault fault = SyukuSetteiLoad(setteiPath, Colours);
+        EastAsian::TOwnFileCount count;
+        const EastAsian::TOwnFileFault fault = SyukuSetteiLoad(setteiPath, Colours, &count);
         if (fault != EastAsian::TOwnFileFault::None) {
             Colours = TSyukuSettei{};
             const std::string aside = EastAsian::SetOwnFileAside(setteiPath, fault);
-            problems.push_back(EastAsian::OwnFileMessage(setteiPath, fault, SyukuSetteiDefaultsText, aside));
+            problems.push_back(EastAsian::OwnFileMessage(setteiPath, fault, SyukuSetteiDefaultsText, aside, count));
         }
     }
     SyukuCount = Colours.Count;

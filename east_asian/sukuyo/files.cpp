@@ -57,13 +57,13 @@ TSyukuSettei SyukuSetteiRead(const std::string& path)
     return s;
 }
 
-EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& settei)
+EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& settei, EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
-    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 4); fault != TOwnFileFault::None)
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 4, count); fault != TOwnFileFault::None)
         return fault;
     TSyukuSettei s;
     const auto whole = [&](size_t i, int32_t lo, int32_t hi, int32_t& out) {
@@ -76,11 +76,11 @@ EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& s
     return TOwnFileFault::None;
 }
 
-EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei)
+EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei, EastAsian::TOwnFileCount* count)
 {
     std::string bytes;
     if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;
-    return SyukuSetteiTake(bytes, settei);
+    return SyukuSetteiTake(bytes, settei, count);
 }
 
 std::string SyukuSetteiText(const TSyukuSettei& s)

@@ -33,10 +33,13 @@ struct TSyukuSettei {
 /// numbers, the colours 0..0xFFFFFF, the count 27 or 28, the method 0..2. The text is judged
 /// first (OwnFileBytesFault).
 /// @return None when all were taken (settei then holds them); otherwise what is wrong, and settei
-///         is unchanged: none of the file's values is mixed with the defaults
-[[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& settei);
+///         is unchanged: none of the file's values is mixed with the defaults; count (when given)
+///         receives the counts of a WrongCount
+[[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiTake(std::string_view bytes, TSyukuSettei& settei,
+                                                       EastAsian::TOwnFileCount* count = nullptr);
 /// Reads the settings file at path and takes it as SyukuSetteiTake; Unreadable when it cannot be read.
-[[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei);
+[[nodiscard]] EastAsian::TOwnFileFault SyukuSetteiLoad(const std::string& path, TSyukuSettei& settei,
+                                                       EastAsian::TOwnFileCount* count = nullptr);
 /// The four lines of the settings file: widths 12, 12, 3 and 2, right-aligned.
 [[nodiscard]] std::string SyukuSetteiText(const TSyukuSettei& s);
 /// Rewrites the settings file; a failed write leaves it as it was.

@@ -168,10 +168,11 @@ void TForm1::FormCreate(vcl::TObject*)
     const std::string colourPath = sys + ColourFileName;
     Colours = TSibiColours{};
     if (rtl::FileExists(colourPath) || TEV64vmqxcommA1::IsTakenByOther(colourPath)) {  // a folder there is named
-        const EastAsian::TOwnFileFault fault = ColourFileLoad(colourPath, Colours);
+        EastAsian::TOwnFileCount count;
+        const EastAsian::TOwnFileFault fault = ColourFileLoad(colourPath, Colours, &count);
         if (fault != EastAsian::TOwnFileFault::None) {
             const std::string aside = EastAsian::SetOwnFileAside(colourPath, fault);
-            vcl::ShowMessage(EastAsian::OwnFileMessage(colourPath, fault, ColourDefaultsText, aside));
+            vcl::ShowMessage(EastAsian::OwnFileMessage(colourPath, fault, ColourDefaultsText, aside, count));
         }
     }
     FY = now.Year;

@@ -78,14 +78,14 @@ void SolarTermTableRead(const std::string& path, TSolarTermTable& table)
     table = *read;
 }
 
-EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& colours)
+EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& colours, EastAsian::TOwnFileCount* count)
 {
     using EastAsian::TOwnFileFault;
     if (const TOwnFileFault fault = EastAsian::OwnFileBytesFault(bytes, true); fault != TOwnFileFault::None)
         return fault;
     const std::vector<std::string> lines = EastAsian::OwnFileLines(bytes);
     // The two colours are taken by their lines: a third line or one lost would draw with the wrong one.
-    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 2); fault != TOwnFileFault::None)
+    if (const TOwnFileFault fault = EastAsian::OwnFileCountFault(lines.size(), 2, count); fault != TOwnFileFault::None)
         return fault;
     // Both values or none: a half-read pair could draw black on black.
     TSibiColours c;
@@ -97,11 +97,11 @@ EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& co
     return TOwnFileFault::None;
 }
 
-EastAsian::TOwnFileFault ColourFileLoad(const std::string& path, TSibiColours& colours)
+EastAsian::TOwnFileFault ColourFileLoad(const std::string& path, TSibiColours& colours, EastAsian::TOwnFileCount* count)
 {
     std::string bytes;
     if (!TEV64vmqxcommA1::ReadWholeFile(path, bytes)) return EastAsian::TOwnFileFault::Unreadable;
-    return ColourFileTake(bytes, colours);
+    return ColourFileTake(bytes, colours, count);
 }
 
 TSibiColours ColourFileRead(const std::string& path)

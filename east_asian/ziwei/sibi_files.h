@@ -46,10 +46,12 @@ struct TSibiColours {
 /// Takes the colour file's bytes as ColourFileWrite writes them: two ended lines, each a whole
 /// number 0..0xFFFFFF (a colour of the colour dialog). The text is judged first (OwnFileBytesFault).
 /// @return None when both were taken (colours then holds them); otherwise what is wrong, and
-///         colours is unchanged
-[[nodiscard]] EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& colours);
+///         colours is unchanged; count (when given) receives the counts of a WrongCount
+[[nodiscard]] EastAsian::TOwnFileFault ColourFileTake(std::string_view bytes, TSibiColours& colours,
+                                                      EastAsian::TOwnFileCount* count = nullptr);
 /// Reads the colour file at path and takes it as ColourFileTake; Unreadable when it cannot be read.
-[[nodiscard]] EastAsian::TOwnFileFault ColourFileLoad(const std::string& path, TSibiColours& colours);
+[[nodiscard]] EastAsian::TOwnFileFault ColourFileLoad(const std::string& path, TSibiColours& colours,
+                                                      EastAsian::TOwnFileCount* count = nullptr);
 /// The colours of the colour file at path, or the default colours when it cannot be taken.
 [[nodiscard]] TSibiColours ColourFileRead(const std::string& path);
 /// What the program does when its colour file cannot be taken.

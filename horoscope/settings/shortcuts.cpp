@@ -3,10 +3,12 @@
 #include <cctype>
 #include <utility>
 
+#include "core/missing_file_texts.h"
 #include "horoscope/chart/chart_state.h"
 #include "horoscope/chart/chart_tables.h"
 #include "horoscope/chart/damaged_files.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/move_aside.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/textfile.h"
@@ -195,6 +197,15 @@ int32_t LoadShortcuts()
     cs::TTextDamage damage = cs::TTextDamage::None;
     TEV64vmqxcommA1::TKeyFaults keys;
     const int32_t code = ReadShortcutFile(cs::ShortcutFileName, damage, keys);
+    // A folder under the file's name or a file that may not be read is no missing file: it is
+    // named, and stays where it is.
+    if (const std::string path = cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName;
+        code != 0 && rtl::UnreadableAt(path) != rtl::TUnreadable::None) {
+        if (cs::ChartMessage != nullptr)
+            cs::ChartMessage("ショートカットキーのファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) +
+                             "ショートカットキーなしで動作します。" + TEV64vmqxcommA1::CannotOpenAdvice(path));
+        return code;
+    }
     if (keys.Any() && cs::ChartMessage != nullptr)
         cs::ChartMessage(ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + cs::ShortcutFileName, keys, false));
     if (damage == cs::TTextDamage::None) return code;
@@ -209,10 +220,20 @@ int32_t LoadShortcuts()
                          "）。" + (factory ? "初期値のショートカットキーを使います。" : "ショートカットキーなしで動作します。") +
                          cs::KeptAsideText(aside) + "キーを割り付け直すときは、ショートカットキーの設定で決定書込をしてください。");
         if (factoryDamage != cs::TTextDamage::None) cs::ChartMessage(FactoryShortcutsDamagedMessage(factoryDamage));
+        if (const std::string unreadable = FactoryShortcutsUnreadableMessage(); !factory && !unreadable.empty())
+            cs::ChartMessage(unreadable);
         if (factoryKeys.Any())
             cs::ChartMessage(ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + FactoryShortcutFileName(), factoryKeys, true));
     }
     return code;
+}
+
+std::string FactoryShortcutsUnreadableMessage()
+{
+    const std::string path = cs::BaseSettei.SYSTEMDAT + FactoryShortcutFileName();
+    if (rtl::UnreadableAt(path) == rtl::TUnreadable::None) return {};
+    return "ショートカットキーの初期値のファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) +
+           TEV64vmqxcommA1::CannotOpenAdvice(path);
 }
 
 std::string FactoryShortcutsDamagedMessage(cs::TTextDamage damage)

@@ -69,6 +69,9 @@ int32_t ReadShortcutFile(const std::string& FileName, TEV64nptKZ001chartnpt::TTe
 int32_t LoadShortcuts();
 /// The message for a damaged factory shortcut file: its path, the cause and what to do.
 [[nodiscard]] std::string FactoryShortcutsDamagedMessage(TEV64nptKZ001chartnpt::TTextDamage damage);
+/// The message of a factory shortcut file that cannot be opened (a folder under its name, no read
+/// permission): the file, the cause and what to do; empty when nothing stands in the way.
+[[nodiscard]] std::string FactoryShortcutsUnreadableMessage();
 /// Writes menuitemsSh to SYSTEMDAT + ShortcutFileName, replacing the file whole.
 /// @throws rtl::EInOutError when the file cannot be written (the table stays as it is)
 void writeshotcut();

@@ -5,7 +5,9 @@
 #include <string_view>
 
 #include "core/coordinates.h"
+#include "core/missing_file_texts.h"
 #include "core/present_moment.h"
+#include "core/text_file_check.h"
 #include "core/timescale.h"
 #include "horoscope/chart/aspects.h"
 #include "horoscope/chart/chart_tables.h"
@@ -569,6 +571,16 @@ std::string Dhoro3nptInsCaptionFilename() { return cs::ProgramPrefix + "c.ivm"; 
 int32_t Dhoro3nptInsCaptionRead()
 {
     std::string path = cs::BaseSettei.SYSTEMDAT + Dhoro3nptInsCaptionFilename();
+    // A folder under our file's name or a file that may not be read is named as a damaged one
+    // is (the slots numbered), and stays where it is.
+    if (rtl::UnreadableAt(path) != rtl::TUnreadable::None) {
+        for (size_t i = 0; i < cs::nptInsCaption.size(); ++i)
+            cs::nptInsCaption[i] = CaptionStem() + std::to_string(i + 100).substr(1, 2);
+        if (cs::ChartMessage != nullptr)
+            cs::ChartMessage("設定の名前のファイル " + path + TEV64vmqxcommA1::CannotOpenText(path) + "名前は " + CaptionStem() +
+                             "00～" + CaptionStem() + "15 にしました。" + TEV64vmqxcommA1::CannotOpenAdvice(path));
+        return rtl::ioerr::AccessDenied;
+    }
     const bool ours = rtl::FileExists(path);
     if (!ours) path = cs::BaseSettei.SYSTEMDAT + CaptionFallbackFileName;
     std::string bytes;
@@ -597,16 +609,21 @@ int32_t Dhoro3nptInsCaptionRead()
         // Storing a slot writes our caption file again: it is kept under another name first. The
         // older file is never written, and stays where it is.
         const std::string aside = ours ? rtl::MoveAside(path) : std::string();
-        if (cs::ChartMessage != nullptr) cs::ChartMessage(CaptionsDamagedMessage(path, damage, aside, ours));
+        if (cs::ChartMessage != nullptr) cs::ChartMessage(CaptionsDamagedMessage(path, damage, aside, ours, lines.size()));
         return rtl::ioerr::InvalidNumber;
     }
     return code;
 }
 
 std::string CaptionsDamagedMessage(const std::string& path, cs::TTextDamage damage, const std::string& aside,
-                                   bool movedAside)
+                                   bool movedAside, size_t linesFound)
 {
-    return "設定の名前のファイル " + path + " を読めませんでした（" + cs::TextDamageReason(damage) + "）。名前は " +
+    // (a file of another count is named with both counts)
+    const std::string cause =
+        damage == cs::TTextDamage::WrongCount && linesFound > 0
+            ? TEV64vmqxcommA1::CountCause(linesFound, cs::nptInsCaption.size(), TEV64vmqxcommA1::TCounted::Lines)
+            : cs::TextDamageReason(damage);
+    return "設定の名前のファイル " + path + " を読めませんでした（" + cause + "）。名前は " +
            CaptionStem() + "00～" + CaptionStem() + "15 にしました。" + (movedAside ? cs::KeptAsideText(aside) : std::string()) +
            "設定画面で名前を付け直して、記憶してください。";
 }

@@ -181,9 +181,10 @@ inline constexpr const char* CaptionFallbackFileName = "horo3tc.ini";
 int32_t Dhoro3nptInsCaptionRead();
 /// The message for a damaged caption file at path: the cause, the numbered captions that stand
 /// in, where the file went when it was renamed aside (movedAside; aside empty when that failed)
-/// and what to do.
+/// and what to do; a file of another count than the captions' (WrongCount) is named with the
+/// lines it holds (linesFound) and the lines it should hold.
 [[nodiscard]] std::string CaptionsDamagedMessage(const std::string& path, TEV64nptKZ001chartnpt::TTextDamage damage,
-                                                 const std::string& aside, bool movedAside);
+                                                 const std::string& aside, bool movedAside, size_t linesFound = 0);
 /// Writes nptInsCaption[0..15] to the caption file, replacing it whole (a temporary file renamed
 /// over it), control characters other than tab written as blanks. On failure shows the path followed by program language text 432 through
 /// ChartMessage; the old file then stays as it was.

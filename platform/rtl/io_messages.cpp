@@ -130,6 +130,40 @@ std::string UnwritableDetail(const std::string& path, TUnwritable kind)
     return text + UnwritableAdvice(kind);
 }
 
+TUnwritable UnmadeFolderOf(const std::string& folder, std::string& where)
+{
+    where.clear();
+    std::string above = ResolvePath(folder);
+    while (!above.empty() && above.back() == '/')
+        above.pop_back();
+    if (DirectoryExists(above))
+        return TUnwritable::None;
+    for (;;) {
+        const size_t slash = above.find_last_of('/');
+        if (slash == std::string::npos) {
+            above = ".";
+        } else {
+            above.erase(slash == 0 ? 1 : slash);
+        }
+        if (DirectoryExists(above))
+            break;
+        if (above == "." || above == "/")
+            return TUnwritable::NoFolder;
+    }
+    where = IncludeTrailingSlash(above);
+    return ::access(above.c_str(), W_OK | X_OK) != 0 ? TUnwritable::FolderNotWritable : TUnwritable::Other;
+}
+
+std::string UnmadeFolderDetail(const std::string& folder)
+{
+    std::string where;
+    const TUnwritable kind = UnmadeFolderOf(folder, where);
+    if (kind == TUnwritable::None)
+        return {};
+    return (where.empty() ? std::string() : ShownPath(where) + "\n") + "フォルダ " + ShownPath(folder) + " を作れません（" +
+           UnwritableCause(kind) + "）。\n" + UnwritableAdvice(kind);
+}
+
 std::string UnwritableMessage(const std::string& path, TUnwritable kind)
 {
     if (kind == TUnwritable::None)

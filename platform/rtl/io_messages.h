@@ -62,6 +62,14 @@ enum class TUnwritable : uint8_t {
 /// ("ファイルを書き込めません（...）。") and what to do, one per line, and that the file as it was
 /// is kept where it was there; empty for None.
 [[nodiscard]] std::string UnwritableDetail(const std::string& path, TUnwritable kind);
+/// What stands in the way of making a folder that is not there (with the missing folders above
+/// it): the nearest folder above it that is there, in where; FolderNotWritable when that one does
+/// not allow writing in it, NoFolder when none is there, Other else; None when the folder is there.
+[[nodiscard]] TUnwritable UnmadeFolderOf(const std::string& folder, std::string& where);
+/// The lines of a folder that could not be made (what is the matter: UnmadeFolderOf): the folder
+/// that stands in the way as the user finds it, "フォルダ <folder> を作れません（cause）。" and what to
+/// do; empty when the folder is there.
+[[nodiscard]] std::string UnmadeFolderDetail(const std::string& folder);
 /// The whole message of a failed save: "「name」を保存できませんでした。" and UnwritableDetail.
 [[nodiscard]] std::string UnwritableMessage(const std::string& path, TUnwritable kind);
 

@@ -390,12 +390,38 @@ int32_t WriteFailed(int error, const std::string& path, TUnwritable* why)
 
 }  // namespace
 
+bool FileHolds(std::string_view path, std::string_view bytes)
+{
+    const std::string resolved = ResolvePath(path);
+    // (only a regular file: a device gives what it gives, never what was written to it)
+    struct stat st {};
+    if (::stat(resolved.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || static_cast<uint64_t>(st.st_size) != bytes.size())
+        return false;
+    const int fd = ::open(resolved.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    std::string held(bytes.size() + 1, '\0');  // (one more: a file grown since the look is no match)
+    size_t got = 0;
+    while (got < held.size()) {
+        const ssize_t r = ::read(fd, held.data() + got, held.size() - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += static_cast<size_t>(r);
+    }
+    ::close(fd);
+    return got == bytes.size() && std::string_view(held.data(), got) == bytes;
+}
+
 int32_t WriteFileAtomic(std::string_view path, std::string_view bytes, TUnwritable* why)
 {
     if (why != nullptr)
         *why = TUnwritable::None;
     NoteUnwritable(TUnwritable::None);  // (what an earlier write noted is no part of this one)
     const std::string named = ResolvePathForWrite(path);
+    if (FileHolds(named, bytes))
+        return 0;
     // A folder or a read-only file under the name is the user's: a rename would replace it.
     if (const TUnwritable seen = UnwritableAt(named); seen == TUnwritable::Folder || seen == TUnwritable::ReadOnlyFile)
         return WriteRefused(seen, why);

@@ -55,11 +55,16 @@ bool RemoveDir(std::string_view folder);
 /// Replaces a file's content all at once: writes a temporary file beside it, flushes it to disk and
 /// renames it over the target, so readers see either the old or the new file, never a part.
 /// @return 0 on success, else the input/output error code (the target is then unchanged)
+/// A file that holds these bytes already is left alone (nothing is written, success): a save
+/// that changes nothing is no failure where the file or its folder may not be written.
 /// A link is followed: the file it names is replaced and the link stays; a device (no regular
 /// file) is written in place. A folder or a read-only file under the name is not replaced.
 /// why (when given) receives what stood in the way (TUnwritable::None on success); the kind is
 /// also noted for TakeLastUnwritable.
 [[nodiscard]] int32_t WriteFileAtomic(std::string_view path, std::string_view bytes, TUnwritable* why = nullptr);
+/// True when a regular file (a link followed; letter case resolved) stands under the path and
+/// holds exactly these bytes: a write of them would change nothing.
+[[nodiscard]] bool FileHolds(std::string_view path, std::string_view bytes);
 /// The file a write of path replaces: the file a link names (the path itself when it is no link
 /// or the link leads nowhere yet).
 [[nodiscard]] std::string WriteTargetOf(const std::string& path);

@@ -428,8 +428,27 @@ std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode)
     return lines;
 }
 
+namespace {
+
+/// The bytes a text file of these lines holds: each in the code page, ended with CR LF.
+std::string LinesBytes(const std::vector<std::string>& lines)
+{
+    std::string bytes;
+    for (const std::string& line : lines) {
+        bytes += ToAnsi(line);
+        bytes += "\r\n";
+    }
+    return bytes;
+}
+
+}  // namespace
+
 TUnwritable WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines, TIoMode mode)
 {
+    if (FileHolds(path, LinesBytes(lines))) {
+        NoteUnwritable(TUnwritable::None);
+        return TUnwritable::None;
+    }
     TTextFile f(path, mode);
     f.RewriteAtomic();
     for (const std::string& line : lines)
@@ -441,6 +460,10 @@ TUnwritable WriteAllLinesAtomic(const std::string& path, const std::vector<std::
 
 TUnwritable SaveText(const std::string& path, std::string_view text)
 {
+    if (FileHolds(path, ToAnsi(text))) {
+        NoteUnwritable(TUnwritable::None);
+        return TUnwritable::None;
+    }
     TTextFile f(path, TIoMode::Checked);
     try {
         f.RewriteAtomic();

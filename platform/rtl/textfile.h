@@ -111,12 +111,13 @@ private:
 /// Reads every line of a text file in the code page; the mode decides how a failure is reported
 /// (unchecked: the lines read so far, and the code for IOResult).
 [[nodiscard]] std::vector<std::string> ReadAllLines(const std::string& path, TIoMode mode = TIoMode::Checked);
-/// Writes lines with CR LF in the code page through an atomic rewrite.
+/// Writes lines with CR LF in the code page through an atomic rewrite; a file that holds those
+/// bytes already is left alone (as WriteFileAtomic does).
 /// @return what stood in the way (None when written); checked: EInOutError with the message
 TUnwritable WriteAllLinesAtomic(const std::string& path, const std::vector<std::string>& lines,
                          TIoMode mode = TIoMode::Checked);
-/// Saves lines as WriteAllLinesAtomic, whatever failure of another file waits for IOResult; never
-/// throws. A failed save leaves the file as it was.
+/// Saves lines as WriteAllLinesAtomic (a file that holds them already left alone), whatever
+/// failure of another file waits for IOResult; never throws. A failed save leaves the file as it was.
 /// @return what stood in the way (None when saved): UnwritableMessage tells it
 [[nodiscard]] TUnwritable SaveLines(const std::string& path, const std::vector<std::string>& lines);
 /// As SaveLines, the text (UTF-8, converted to the code page) as it is.

@@ -636,6 +636,42 @@ TEST_F(AisyouFiles, MissingPersonFileFallsBackToTheFirstLineOfTheHandOverFile)
     }
 }
 
+// Both persons of a start taken from one hand-over file that cannot be taken: the file is named
+// once, with both buttons (it had been told twice, word for word, for a folder in its place).
+TEST_F(AisyouFiles, AHandOverFileOfBothPersonsIsToldOnce)
+{
+    for (const bool folder : {false, true}) {
+        SCOPED_TRACE(folder ? "a folder in place" : "an impossible latitude");
+        Messages.clear();
+        fs::remove_all(Path("NatDTemp.tmp"));
+        if (folder)
+            fs::create_directory(Path("NatDTemp.tmp"));
+        else
+            WriteLines(Path("NatDTemp.tmp"), {"20000101 000000 135 95 \"p\",\"n\",\"r\",1"});
+        NatalDataRecord a, b;
+        StartPersonsRead(a, b);
+        ASSERT_EQ(Messages.size(), 1u);
+        EXPECT_NE(Messages[0].find(Path("NatDTemp.tmp")), std::string::npos) << Messages[0];
+        if (!folder) {
+            EXPECT_NE(Messages[0].find("「出生Ａ変更」「出生Ｂ変更」"), std::string::npos) << Messages[0];
+        }
+        EXPECT_EQ(a.Dnam, "");
+        EXPECT_EQ(b.Dnam, "");
+        // person B with a file of its own: the hand-over file is A's alone, each file told once
+        Messages.clear();
+        WriteLines(Path("NatDTemp2.tmp"), {"20000101 000000 135 99 \"p\",\"n\",\"r\",1"});
+        StartPersonsRead(a, b);
+        ASSERT_EQ(Messages.size(), 2u);
+        EXPECT_NE(Messages[0].find(Path("NatDTemp.tmp")), std::string::npos) << Messages[0];
+        EXPECT_NE(Messages[1].find(Path("NatDTemp2.tmp")), std::string::npos) << Messages[1];
+        if (!folder) {
+            EXPECT_EQ(Messages[0].find("出生Ｂ変更"), std::string::npos) << Messages[0];
+        }
+        fs::remove(Path("NatDTemp2.tmp"));
+    }
+    fs::remove_all(Path("NatDTemp.tmp"));
+}
+
 // ---- choosing a person around the hand-over file ---------------------------------------------
 
 const std::vector<std::string> Composite = {"19700101 120000 135 35 \"明石\",\"甲\",\"\",0",

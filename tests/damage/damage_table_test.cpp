@@ -818,8 +818,10 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
                              SameImages(damaged.FormPictures, intact.FormPictures);
     const bool kept = BytesKept(damaged.Folder, rel, bytes, form);
 
-    // (B) nothing read was touched: no new message, the same window.
-    if (added.empty() && samePicture) return {true, "same as intact"};
+    // (B) nothing read was touched: no new message, the same window. (A folder in place of the
+    // file or a file that may not be read is no missing file: whatever the window shows, it is
+    // named like a damaged file.)
+    if (added.empty() && samePicture && form == AsBytes) return {true, "same as intact"};
 
     // A text that a window shows (drawn into it, or a label's) is the message when it names the
     // file and the intact run did not show it.
@@ -835,7 +837,14 @@ TVerdict Judge(const TRun& intact, const TRun& damaged, const std::string& rel, 
         for (const auto& f : OtherFilesNamed(m, damaged.Folder, rel, files)) blamed.push_back(f);
     }
     const bool blank = !shown || SingleColour(picture);
-    if (named && blamed.empty() && kept && !blank) return {true, "told"};
+    // (one damage, one message: the same message twice tells the user nothing more)
+    std::vector<std::string> twice;
+    for (size_t i = 0; i < damaged.Messages.size(); ++i)
+        if (std::count(damaged.Messages.begin(), damaged.Messages.begin() + static_cast<std::ptrdiff_t>(i), damaged.Messages[i]) == 1 &&
+            std::count(intact.Messages.begin(), intact.Messages.end(), damaged.Messages[i]) < 2)
+            twice.push_back(damaged.Messages[i]);
+    if (named && blamed.empty() && kept && !blank && twice.empty()) return {true, "told"};
+    for (const auto& m : twice) seen << "told twice: " << m.substr(0, 300) << ", ";
 
     if (added.empty())
         seen << "no message, ";
@@ -888,6 +897,17 @@ bool Shows(const TRun& run, const std::string& text)
     for (const auto* texts : {&run.Messages, &run.WindowTexts})
         for (const auto& t : *texts)
             if (t.find(text) != std::string::npos) return true;
+    return false;
+}
+
+/// true when a message or window text of the run names the file as one of another count of lines
+/// or values without saying how many it holds and should hold.
+bool NamesCountWithoutNumbers(const TRun& run, const std::string& rel)
+{
+    // (core's CountCause without the counts: "行の数が書かれたときと違います", "値の数が...")
+    for (const auto* texts : {&run.Messages, &run.WindowTexts})
+        for (const auto& t : *texts)
+            if (Names(t, run.Folder, rel) && t.find("の数が書かれたときと違います") != std::string::npos) return true;
     return false;
 }
 
@@ -991,6 +1011,12 @@ TEST_P(DamagedFile, IsToldOrTouchesNothing)
             j->Finish = [j, &intact, &rel, bytes, &damage, &row, &summary, &failed, &failures, dir, &code] {
                 const TRun& before = intact[j->Program]->Result;
                 TVerdict v = Judge(before, j->Result, rel, *bytes, damage.Form);
+                // A file of another count of lines is named with the count it has and the count it
+                // should have (core's CountCause), not only as a file of another count.
+                if (v.Pass && v.Seen == "told" && NamesCountWithoutNumbers(j->Result, rel)) {
+                    v.Pass = false;
+                    v.Seen = "the message does not name the count the file has and the count it should have";
+                }
                 if (!code.empty() && (Shows(j->Result, code) || Shows(before, code))) {
                     v.Pass = false;
                     v.Seen = "a message or window text shows the access code; " + v.Seen;

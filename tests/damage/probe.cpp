@@ -35,7 +35,9 @@
 // name the form's code gives it (Edit2, ListBox2: the second the form made). When the main
 // window has been hidden by a command (a program that shows its results in a window of their
 // own), the other windows still open get their pictures all the same, and the run ends as "main
-// form gone". A page without a name is turned to by its caption.
+// form gone". A page without a name is turned to by its caption. "close" closes the main window
+// as its title bar's close button does and ends the run (no picture): what the program tells as
+// it closes is in the report.
 //
 // Besides the message boxes, modal forms and exceptions the report holds every text the program
 // wrote into a window: the texts drawn on a canvas (vcl's canvas text observer) and those of the
@@ -488,6 +490,12 @@ void RunCommands(std::vector<std::string> steps, size_t next)
         return;
     }
     vcl::TForm* form = vcl::Application ? vcl::Application->MainForm : nullptr;
+    if (step == "close" && form) {
+        // (what the program tells as it closes is reported; the run ends with it)
+        form->Close();
+        Finish(form->Widget() && form->Widget()->isVisible() ? "close refused" : "closed");
+        return;
+    }
     if (step.rfind(click, 0) != 0 || !form) {
         Finish("command unknown");
         return;

@@ -411,6 +411,21 @@ const std::vector<TRow> Rows{
     SaysNone({"NineStarStartedOnDamagedBlock", "TEV64sangen", "", Both(ZeroBlockAt1980(), HandedOver("19800101", "19800101")),
               {"本命星がありません"}, NineStarFollows, {}},
              {"本命星がありません"}),
+    // The East Asian programs started on a person outside the ephemeris file (born -660, handed
+    // over): no chart until one is chosen, as for a damaged block (Nine Star had shown the readings
+    // of 一白水星 with 一白 ticked)
+    SaysNone({"NineStarStartedOutsideRange", "TEV64sangen", "", HandedOver("-06600211", "-06600211"), Range,
+              NineStarFollows, {}},
+             {"本命星がありません"}),
+    SaysNone({"SukuyoStartedOutsideRange", "TEV64syuku", "", HandedOver("-06600211", "-06600211"), Range,
+              SukuyoFollows, {}},
+             {"範囲外"}),
+    SaysNone({"ZiweiStartedOutsideRange", "TEV64sibi", "", HandedOver("-06600211", "-06600211"), Range, ZiweiFollows,
+              {}},
+             {"範囲外"}),
+    // (Four Pillars names no pillar, and its commands say that there is no chart: see NoPillars)
+    NoGoodStateYet({"PillarsStartedOutsideRange", "TEV64sichu", "", HandedOver("-06600211", "-06600211"), Range,
+                    PillarFollows, {}}),
     // Sukuyō started on a person born 1599, before the month table: the calendar says why it has
     // no mansions (it had shown "－宿" and the day numbers)
     SaysNone({"SukuyoCalendarWithoutMansion", "TEV64syuku", "", HandedOver("16001020", "15990601"), {"範囲外"},
@@ -702,6 +717,10 @@ TEST_P(Refusal, KeepsTheLastGoodState)
         if (!d.empty() && row.NoGoodStateYet && b.Run.Reported && b.Run.Marked &&
             (row.SaysNone.empty() ? NoPillars(b.Run) : SaysNone(row, *p->Follow, b.Run)))
             d.clear();
+        // (a window that must say there is no chart says so, also where the chart of the run
+        // without the refusal happens to look the same)
+        if (!row.SaysNone.empty() && b.Run.Reported && b.Run.Marked && !SaysNone(row, *p->Follow, b.Run))
+            d.push_back("the window does not say that there is no chart");
         if (b.Run.Reported && !Told(row, a.Run, b.Run)) d.insert(d.begin(), "the refusal was not told");
         summary << (d.empty() ? "ok   " : "FAIL ") << row.Name << " | " << p->Follow->Name << "\n";
         for (const auto& x : d) summary << "       " << x << "\n";

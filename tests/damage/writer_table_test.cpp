@@ -283,15 +283,17 @@ const std::vector<TUnitWriter> UnitWriters{
      [](const std::string& path, int v) {
          TEV64aisyou1::BaseSettei.SYSTEMDAT = FolderOf(path);
          // (the names are written only into a file that is there: the installation's)
-         if (v == 0) WriteBytes(path, "");
+         if (v == 0 && !fs::exists(path)) WriteBytes(path, "");
          TEV64aisyou1::AisyouNames[0] = v == 0 ? "設定0" : "家族";
          return AisyouSaved([] { (void)TEV64aisyou1::AisyouNameWrite(); });
      }},
     // the person file the compatibility program writes from the person chosen
     {"CompatibilityPersonFile", "NatDTemp1.tmp",
-     [](const std::string& path, int) {
-         return TEV64aisyou1::FileStepMessage(
-             TEV64aisyou1::PersonFileWrite(FolderOf(path), "NatDTemp1.tmp", std::string(HandOverLine) + "\r\n"));
+     [](const std::string& path, int v) {
+         // (the next save takes another person: one the file does not hold yet)
+         std::string line = HandOverLine;
+         if (v != 0) line.replace(0, 8, "19910202");
+         return TEV64aisyou1::FileStepMessage(TEV64aisyou1::PersonFileWrite(FolderOf(path), "NatDTemp1.tmp", line + "\r\n"));
      }},
     // タブ情報保存 of the full horoscope
     {"HoroscopeTabSet", "tabs.hD",
@@ -452,6 +454,45 @@ INSTANTIATE_TEST_SUITE_P(Writers, UnitWriter, testing::ValuesIn(UnitCases()),
                              return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
                          });
 
+// A save that changes nothing is no save: where the file already holds what would be written,
+// nothing is written and nothing is told, though its folder or the file may not be written (a
+// read-only installation, closed without a change).
+class UnchangedSave : public testing::TestWithParam<TUnitCase> {};
+
+TEST_P(UnchangedSave, TellsNothingAndKeepsTheFile)
+{
+    const TUnitCase& c = GetParam();
+    const fs::path folder = Cases / "unchanged" / (std::string(c.Writer->Name) + "-" + NameOf(c.Way)) / "sys";
+    if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
+    fs::remove_all(folder.parent_path());
+    fs::create_directories(folder);
+    const fs::path file = folder / c.Writer->File;
+    ASSERT_EQ(SavedByUser(c.Writer->Save, file.string(), 0), "<nothing told>") << "the good save failed";
+    PutInTheWay(c.Way, file);
+    const std::string before = WhatIsAt(file);
+    const std::string told = SavedByUser(c.Writer->Save, file.string(), 0);
+    const std::string after = WhatIsAt(file);
+    TakeTheWayAway(c.Way, file);
+    EXPECT_EQ(told, "<nothing told>");
+    EXPECT_EQ(after, before);
+}
+
+std::vector<TUnitCase> UnchangedCases()
+{
+    std::vector<TUnitCase> cases;
+    for (const TUnitWriter& w : UnitWriters)
+        // (a PDF carries the moment it was made; an append adds its record each time)
+        if (std::string(w.Name) != "PrintedPdf" && std::string(w.Name) != "HoroscopeRecordAppended")
+            for (TWay way : {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::NothingWritable})
+                cases.push_back({&w, way});
+    return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, UnchangedSave, testing::ValuesIn(UnchangedCases()),
+                         [](const testing::TestParamInfo<TUnitCase>& info) {
+                             return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
+                         });
+
 // The maintenance window's file commands in a birth-data folder the user may not write: a new
 // file, a rename and a delete each tell the path and the cause, and the files stay as they were.
 // (The new file had been told with an error number, the rename and the delete without a cause or
@@ -512,6 +553,42 @@ TEST(MaintenanceFileCommands, TellTheFileAndTheCause)
     fs::permissions(nat, fs::perms(0755));
 }
 
+// A delete in an installation whose system folder the user may not write: the copy for 中止 needs
+// a folder of its own under the system folder, which cannot be made. The message names the system
+// folder and that it may not be written in, not the copy's path as a missing folder (with the
+// advice to check the folder's name); the birth-data file stays.
+TEST(MaintenanceFileCommands, ABackupFolderThatCannotBeMadeNamesTheFolderInTheWay)
+{
+    const fs::path base = Cases / "maintenance-backup";
+    const fs::path sys = base / "sysTEV64";
+    if (fs::exists(sys)) fs::permissions(sys, fs::perms(0755));
+    fs::remove_all(base);
+    fs::create_directories(base / "nat");
+    fs::create_directories(sys);
+    WriteBytes(base / "nat" / "a.dat", "0\r\n");
+    fs::permissions(sys, fs::perms(0555));
+    const std::string dir = (base / "nat").string() + "/";
+    const std::string told = SavedByUser(
+        [&](const std::string&, int) {
+            TEV64vmqxcommA1::vmqxBaseSettei.SYSTEMDAT = sys.string() + "/";
+            TEV64vmqxcommC2::NatalDataTempPrepare(TEV64vmqxcommA1::vmqxBaseSettei.SYSTEMDAT);
+            try {
+                (void)TEV64vmqxcommC2::NatalDataDeleteFile(dir, "a.dat");
+            } catch (const rtl::EInOutError& e) {
+                return std::string(e.what());
+            }
+            return TEV64vmqxcommC2::NatalDataWriteMessage;
+        },
+        dir + "a.dat", 1);
+    fs::permissions(sys, fs::perms(0755));
+    EXPECT_NE(told.find(sys.string() + "/\n"), std::string::npos) << told;
+    EXPECT_NE(told.find(rtl::UnwritableCause(rtl::TUnwritable::FolderNotWritable)), std::string::npos) << told;
+    EXPECT_NE(told.find(rtl::UnwritableAdvice(rtl::TUnwritable::FolderNotWritable)), std::string::npos) << told;
+    EXPECT_EQ(told.find(rtl::UnwritableCause(rtl::TUnwritable::NoFolder)), std::string::npos) << told;
+    EXPECT_EQ(told.find(rtl::UnwritableAdvice(rtl::TUnwritable::NoFolder)), std::string::npos) << told;
+    EXPECT_TRUE(fs::exists(base / "nat" / "a.dat"));
+}
+
 // ---- the windows that tell it -------------------------------------------------------------------
 
 struct TWindowWriter {
@@ -535,12 +612,23 @@ TSave UnitSave(const char* name)
     return nullptr;
 }
 
+/// A file whose values the program takes as they are, written in another layout than its writer's
+/// (the numbers without their padding): a save of the same values changes its bytes, so the save
+/// is no save of what the file holds already (which writes nothing).
+TSave Unpadded(const char* bytes)
+{
+    return [bytes](const std::string& path, int) {
+        WriteBytes(path, bytes);
+        return std::string();
+    };
+}
+
 const std::vector<TWindowWriter> WindowWriters{
-    {"ZiweiSettingsKept", "TEV64sibi", "sysTEV64/sibiiro.ivm", "click:設定記憶", UnitSave("ZiweiColours")},
+    {"ZiweiSettingsKept", "TEV64sibi", "sysTEV64/sibiiro.ivm", "click:設定記憶", Unpadded("0\r\n16777215\r\n")},
     {"NineStarWhiteBackground", "TEV64sangen", "sysTEV64/TEV64Sangen.ivm", "click:白背景", UnitSave("NineStarSettings")},
     {"SukuyoEqualDivision", "TEV64syuku", "sysTEV64/TEV64Syuku.ivm", "click:等分", UnitSave("SukuyoSettings")},
     {"PillarsColourSetStored", "TEV64sichu", "sysTEV64/Sichuc0.ivm", "click:色設定/設定１;modal:登録",
-     UnitSave("PillarsColourSet")},
+     Unpadded("128 8388736 32768 16711680 15794175 8388608")},
     // written at every close of the birth-data selection dialog: told at the first close only
     {"SelectionGeometryAtEveryClose", "TEV64vmqx", "sysTEV64/TEV64nataldataopperation1.ivm",
      "click:Button40;click:Button40", UnitSave("SelectionGeometry"), "modal: 出生データ選択　Ver 14.01"},
@@ -731,5 +819,58 @@ INSTANTIATE_TEST_SUITE_P(Programs, ChosenPerson, testing::ValuesIn(ChooserCases(
                          [](const testing::TestParamInfo<TChooserCase>& info) {
                              return std::string(info.param.Chooser->Name) + "_" + NameOf(info.param.Way);
                          });
+
+// Every program started and closed in an installation the user may not write, after a run that
+// wrote its files at close: nothing changed, so nothing is written and nothing of a save is told.
+// (The smaller horoscope told its settings and its place twice, the time table its settings, at
+// every close.)
+TEST(ReadOnlyInstallation, ClosedWithoutAChangeTellsNoSave)
+{
+    const fs::path base = Cases / "read-only";
+    const auto setWritable = [&](bool writable) {
+        if (!fs::exists(base)) return;
+        for (const auto& e : fs::recursive_directory_iterator(base))
+            if (e.is_directory() && !e.is_symlink())
+                fs::permissions(e.path(), writable ? fs::perms(0755) : fs::perms(0555));
+    };
+    setWritable(true);
+    fs::remove_all(base);
+    std::vector<TJob> first(AllPrograms.size());
+    std::vector<TJob> second(AllPrograms.size());
+    std::vector<TJob*> jobs;
+    for (size_t i = 0; i < AllPrograms.size(); ++i) {
+        const fs::path inst = base / AllPrograms[i] / "inst";
+        MakeInstallation(inst);
+        first[i].Folder = inst;
+        first[i].Program = AllPrograms[i];
+        first[i].Out = base / AllPrograms[i] / "out1";
+        first[i].Steps.Commands = "close";
+        jobs.push_back(&first[i]);
+    }
+    RunJobs(jobs, TRunMode{false, true});
+    jobs.clear();
+    for (size_t i = 0; i < AllPrograms.size(); ++i) {
+        second[i] = first[i];
+        second[i].Out = base / AllPrograms[i] / "out2";
+        second[i].Result = {};
+        jobs.push_back(&second[i]);
+    }
+    for (size_t i = 0; i < AllPrograms.size(); ++i) {
+        const fs::path inst = base / AllPrograms[i] / "inst";
+        for (const auto& e : fs::recursive_directory_iterator(inst))
+            if (e.is_directory() && !e.is_symlink()) fs::permissions(e.path(), fs::perms(0555));
+        fs::permissions(inst, fs::perms(0555));
+    }
+    RunJobs(jobs, TRunMode{false, true});
+    setWritable(true);
+    for (const TJob& job : second) {
+        SCOPED_TRACE(job.Program);
+        ASSERT_TRUE(job.Result.Reported) << "no report: the program hung or crashed";
+        EXPECT_EQ(job.Result.End, "closed");
+        for (const std::string& m : job.Result.Messages)
+            EXPECT_EQ(m.find("書き込め"), std::string::npos) << m;
+    }
+    if (!HasFailure()) fs::remove_all(base);
+}
 
 }  // namespace

@@ -236,10 +236,22 @@ TEST_F(MaintenanceWindow, FileCommandsCheckNamesAskBeforeDeletingAndCancelBrings
         f.Button6->Click();
         ASSERT_EQ(dialogs->Requests.size(), 5u);
         EXPECT_TRUE(Has(dialogs->Requests[1].Text, "区切り"));
-        EXPECT_EQ(dialogs->Requests[4].Text, "同じ名前のファイルがあります");
+        EXPECT_EQ(dialogs->Requests[4].Text, "同じ名前のファイルがあります\n" + NatDir() + "new.dat");
         EXPECT_EQ(f.CurrentFile(), "new.dat");
         EXPECT_EQ(TEV64vmqxcommC2::maxnatnumber, 0);
         EXPECT_EQ(f.ListBox4->Items->Strings[0](), "データがありません");
+
+        // a folder of the name is called a folder, with its path; nothing is made or renamed
+        std::filesystem::create_directory(NatDir() + "taken.dat");
+        for (vcl::TButton* command : {f.Button6, f.Button11}) {
+            dialogs->Then(vcl::mrOk, "taken.dat");
+            dialogs->Then(vcl::mrYes);
+            command->Click();
+            EXPECT_EQ(dialogs->Requests.back().Text, "同じ名前のフォルダがあります\n" + NatDir() + "taken.dat");
+            EXPECT_TRUE(std::filesystem::is_directory(NatDir() + "taken.dat"));
+            EXPECT_EQ(f.CurrentFile(), "new.dat");
+        }
+        std::filesystem::remove(NatDir() + "taken.dat");
 
         dialogs->Then(vcl::mrOk, "renamed.dat");
         f.Button11->Click();

@@ -73,7 +73,8 @@ TEST(CountCause, SaysMoreOrFewerWithBothCounts)
 struct TOwnCase {
     const char* Name;
     std::string Intact;
-    std::function<TOwnFileFault(std::string_view)> Take;
+    std::function<TOwnFileFault(std::string_view, EastAsian::TOwnFileCount*)> Take;
+    size_t Lines;  // the lines its writer writes
 };
 
 TEST(OwnFilesByPosition, ALineRepeatedOrLostIsRefusedWhole)
@@ -81,42 +82,58 @@ TEST(OwnFilesByPosition, ALineRepeatedOrLostIsRefusedWhole)
     const std::vector<TOwnCase> cases{
         // Zi Wei: blue on light yellow; a third line used to draw blue on blue
         {"sibiiro.ivm", "  16711680\r\n  14745599\r\n",
-         [](std::string_view b) {
+         [](std::string_view b, EastAsian::TOwnFileCount* n) {
              TEV64sibi1::TSibiColours c;
-             return TEV64sibi1::ColourFileTake(b, c);
-         }},
+             return TEV64sibi1::ColourFileTake(b, c, n);
+         },
+         2},
         {"TEV64Syuku.ivm", TEV64syuku1::SyukuSetteiText({14745599, 8388608, 28, 1}),
-         [](std::string_view b) {
+         [](std::string_view b, EastAsian::TOwnFileCount* n) {
              TEV64syuku1::TSyukuSettei s;
-             return TEV64syuku1::SyukuSetteiTake(b, s);
-         }},
+             return TEV64syuku1::SyukuSetteiTake(b, s, n);
+         },
+         4},
         {"TEV64Sangen.ivm",
          "135.500000\r\n     1\r\n\x91\xe5\x8d\xe3\r\n 1\r\n 1\r\n\x82\x6c\x82\x72 \x83\x53\x83\x56\x83\x62\x83\x4e\r\n",
-         [](std::string_view b) {
+         [](std::string_view b, EastAsian::TOwnFileCount* n) {
              TEV64sangen1::TSangenSettei s;
-             return TEV64sangen1::SangenSetteiTake(b, s);
-         }},
+             return TEV64sangen1::SangenSetteiTake(b, s, n);
+         },
+         6},
         {"Sichucc.ivm",
          "\x90\xd4\x8c\x6e\r\n\x90\xc2\x8c\x6e\r\n\x90\xdd\x92\xe8\x82\x52\r\n\x90\xdd\x92\xe8\x82\x53\r\n"
          "\x90\xdd\x92\xe8\x82\x54\r\n",
-         [](std::string_view b) {
+         [](std::string_view b, EastAsian::TOwnFileCount* n) {
              std::array<std::string, 5> names;
-             return TEV64sichu1::ColorNameTake(b, names);
-         }},
+             return TEV64sichu1::ColorNameTake(b, names, n);
+         },
+         5},
     };
     for (const TOwnCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        EXPECT_EQ(c.Take(c.Intact), TOwnFileFault::None);
-        EXPECT_EQ(c.Take(FirstLineRepeated(c.Intact)), TOwnFileFault::WrongCount);
-        EXPECT_EQ(c.Take(SecondLineLost(c.Intact)), TOwnFileFault::WrongCount);
+        EXPECT_EQ(c.Take(c.Intact, nullptr), TOwnFileFault::None);
+        EastAsian::TOwnFileCount more;
+        EastAsian::TOwnFileCount fewer;
+        EXPECT_EQ(c.Take(FirstLineRepeated(c.Intact), &more), TOwnFileFault::WrongCount);
+        EXPECT_EQ(c.Take(SecondLineLost(c.Intact), &fewer), TOwnFileFault::WrongCount);
         EXPECT_NE(EastAsian::OwnFileProblem(TOwnFileFault::WrongCount).find("行の数"), std::string::npos);
+        // the message names the count the file has and the count it should have
+        const std::string n = std::to_string(c.Lines);
+        const std::string tooMany = EastAsian::OwnFileMessage("/inst/sysTEV64/" + std::string(c.Name), TOwnFileFault::WrongCount,
+                                                              "", "", more);
+        EXPECT_NE(tooMany.find(n + " 行のはずが " + std::to_string(c.Lines + 1) + " 行あります"), std::string::npos) << tooMany;
+        const std::string tooFew = EastAsian::OwnFileMessage("/inst/sysTEV64/" + std::string(c.Name), TOwnFileFault::WrongCount,
+                                                             "", "", fewer);
+        EXPECT_NE(tooFew.find(n + " 行のはずが " + std::to_string(c.Lines - 1) + " 行しかありません"), std::string::npos) << tooFew;
     }
     // Four Pillars' colour set: six numbers on one line, no line end; a seventh is refused
     TEV64sichu1::TColorSet set;
     const std::string six = "       128   8388736     32768  16711680  15794175   8388608";
     EXPECT_EQ(TEV64sichu1::ColorSetTake(six, set), TOwnFileFault::None);
     EXPECT_EQ(TEV64sichu1::ColorSetTake(six + "\r\n" + six, set), TOwnFileFault::WrongCount);
-    EXPECT_EQ(TEV64sichu1::ColorSetTake(six + "       128", set), TOwnFileFault::WrongCount);
+    EastAsian::TOwnFileCount values;
+    EXPECT_EQ(TEV64sichu1::ColorSetTake(six + "       128", set, &values), TOwnFileFault::WrongCount);
+    EXPECT_NE(EastAsian::OwnFileProblem(TOwnFileFault::WrongCount, values).find("6 個のはずが 7 個あります"), std::string::npos);
 }
 
 class TablesByPosition : public ::testing::Test {

@@ -1,5 +1,8 @@
 #include "platform/rtl/paths.h"
+#include "platform/rtl/codepage.h"
+#include "platform/rtl/textfile.h"
 
+#include <functional>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -117,6 +120,50 @@ TEST_F(ResolverTest, AtomicWriteReplacesTheFileWhole)
     struct stat st {};
     ASSERT_EQ(::stat((Dir.Path + "fresh.txt").c_str(), &st), 0);
     EXPECT_EQ(st.st_mode & 0777, 0640u);
+}
+
+// A save that would change nothing writes nothing: the file stays the same file (its inode, its
+// time), so that a folder or a file the user may not write is no failure of it; a device is
+// written all the same, and a file that differs in any byte or in its length is replaced.
+TEST_F(ResolverTest, AtomicWritesLeaveAFileThatHoldsTheBytesAlone)
+{
+    struct TWriter {
+        const char* Name;
+        std::function<void(const std::string& path, const std::string& text)> Write;
+    };
+    const TWriter writers[] = {
+        {"WriteFileAtomic", [](const std::string& p, const std::string& t) { EXPECT_EQ(rtl::WriteFileAtomic(p, rtl::ToAnsi(t) + "\r\n"), 0); }},
+        {"WriteAllLinesAtomic",
+         [](const std::string& p, const std::string& t) {
+             EXPECT_EQ(rtl::WriteAllLinesAtomic(p, {t}), rtl::TUnwritable::None);
+         }},
+        {"SaveLines", [](const std::string& p, const std::string& t) { EXPECT_EQ(rtl::SaveLines(p, {t}), rtl::TUnwritable::None); }},
+        {"SaveText", [](const std::string& p, const std::string& t) { EXPECT_EQ(rtl::SaveText(p, t + "\r\n"), rtl::TUnwritable::None); }},
+    };
+    const auto inode = [](const std::string& path) {
+        struct stat st {};
+        return ::stat(path.c_str(), &st) == 0 ? st.st_ino : ino_t{0};
+    };
+    for (const TWriter& w : writers) {
+        SCOPED_TRACE(w.Name);
+        // (the text in the code page: the comparison is of the bytes the file would hold)
+        const std::string path = Dir.WriteBytes("same.txt", "\x8e\x52\x93\x63\r\n");
+        const ino_t before = inode(path);
+        w.Write(Dir.Path + "SAME.txt", "山田");  // (letter case resolved as every write does)
+        EXPECT_EQ(inode(path), before) << "the file was written anew";
+        EXPECT_EQ(Dir.ReadBytes("same.txt"), "\x8e\x52\x93\x63\r\n");
+        for (const char* other : {"山本", "山田 ", "山"}) {
+            const ino_t was = inode(path);
+            w.Write(path, other);
+            EXPECT_NE(inode(path), was) << other;
+            w.Write(path, "山田");
+        }
+        EXPECT_EQ(Dir.ReadBytes("same.txt"), "\x8e\x52\x93\x63\r\n");
+    }
+    // a device holds nothing of what was written to it: it is written
+    EXPECT_FALSE(rtl::FileHolds("/dev/null", ""));
+    EXPECT_FALSE(rtl::FileHolds(Dir.Path + "sysTEV64", ""));
+    EXPECT_FALSE(rtl::FileHolds(Dir.Path + "none.txt", ""));
 }
 
 TEST(Paths, ProgramFolderHoldsTheRunningExecutable)

@@ -455,12 +455,20 @@ void TForm1::TimeAspSetteiRead()
     // The stored equinox choice comes back in the window: it is the mode the positions use.
     const std::string setteiPath = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
     SetteiHeldBack = false;
-    if (std::string cause; TimeAspSetteiReadFile(setteiPath, Settei, &cause) == SetteiUnreadable) {
+    std::string cause;
+    const int32_t read = TimeAspSetteiReadFile(setteiPath, Settei, &cause);
+    if (read == SetteiUnreadable) {
         // Nothing of it was taken: the window runs on the settings it had (the defaults at the
         // start) and the user's file is not written over: moved aside, or left alone.
         const std::string aside = rtl::MoveAside(setteiPath);
         SetteiHeldBack = aside.empty();
         vcl::ShowMessage(UnreadableSetteiText(setteiPath, aside, cause));
+    } else if (read == SetteiCannotOpen) {
+        // A folder under its name or a file that may not be read is the user's: it stays, and
+        // is not written over at the close.
+        SetteiHeldBack = true;
+        vcl::ShowMessage("設定ファイル " + setteiPath + A1::CannotOpenText(setteiPath) + "既定の設定で動作します。" +
+                         "元のファイルはそのまま残し、終了時にも書き換えません。" + A1::CannotOpenAdvice(setteiPath));
     }
     SetEdit(Edit1, Settei.PeriodStart);
     SetEdit(Edit2, Settei.PeriodEnd);

@@ -7,6 +7,7 @@
 #include "core/home_place.h"
 #include "core/text_file_check.h"
 #include "platform/rtl/errors.h"
+#include "platform/rtl/io_messages.h"
 #include "platform/rtl/numbers.h"
 #include "platform/rtl/paths.h"
 #include "platform/rtl/textfile.h"
@@ -164,6 +165,11 @@ int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei, s
         return SetteiUnreadable;
     };
     const std::string otherForm = "空のファイルか、形式の違うファイルです";
+    // A folder under the name or a file that may not be read is no missing file: it is named.
+    if (const rtl::TUnreadable kind = rtl::UnreadableAt(path); kind != rtl::TUnreadable::None) {
+        if (cause) *cause = rtl::UnreadableCause(kind);
+        return SetteiCannotOpen;
+    }
     if (!rtl::FileExists(path)) return SetteiMissing;
     const std::vector<std::string> lines = rtl::ReadAllLines(path, rtl::TIoMode::Unchecked);
     const int32_t io = rtl::IOResult();

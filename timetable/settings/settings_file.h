@@ -57,7 +57,7 @@ struct TTimeAspSettei {
 inline constexpr size_t TimeAspSetteiLineCount = 25;
 
 /// Results of TimeAspSetteiReadFile.
-enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2, SetteiUnreadable = 3 };
+enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2, SetteiUnreadable = 3, SetteiCannotOpen = 4 };
 
 /// Reads the settings file into settei, field by field in the order of the file. Reading stops at
 /// the first field that is missing, is no number or lies outside its range (a method beyond 9,
@@ -69,6 +69,8 @@ enum : int32_t { SetteiRead = 0, SetteiMissing = 1, SetteiIncomplete = 2, Settei
 ///         TimeAspSetteiLineCount (a line repeated or lost would shift every later field into
 ///         the place of another); settei unchanged, and cause (when given) says which in words
 ///         without a full stop;
+///         SetteiCannotOpen when a folder stands under its name or the file may not be read
+///         (settei unchanged; cause: rtl::UnreadableCause);
 ///         SetteiIncomplete when reading stopped later
 [[nodiscard]] int32_t TimeAspSetteiReadFile(const std::string& path, TTimeAspSettei& settei,
                                             std::string* cause = nullptr);

@@ -148,7 +148,8 @@ namespace {
 
 // A colour file of the program's own that is there (a folder too) but cannot be taken is named, and kept aside
 // when damaged (登録 writes it again); the program goes on with the default colours or names.
-void TellOwnFile(const std::string& path, EastAsian::TOwnFileFault fault, const char* consequence)
+void TellOwnFile(const std::string& path, EastAsian::TOwnFileFault fault, const char* consequence,
+                 const EastAsian::TOwnFileCount& count)
 {
     if (fault == EastAsian::TOwnFileFault::None) return;
     if (!rtl::FileExists(path) && !TEV64vmqxcommA1::IsTakenByOther(path)) return;  // not there: no word
@@ -157,22 +158,24 @@ void TellOwnFile(const std::string& path, EastAsian::TOwnFileFault fault, const 
     static std::set<std::string> toldUnreadable;
     if (fault == EastAsian::TOwnFileFault::Unreadable && !toldUnreadable.insert(path).second) return;
     const std::string aside = EastAsian::SetOwnFileAside(path, fault);
-    vcl::ShowMessage(EastAsian::OwnFileMessage(path, fault, consequence, aside));
+    vcl::ShowMessage(EastAsian::OwnFileMessage(path, fault, consequence, aside, count));
 }
 
 }  // namespace
 
 void TForm1::ColorSetRead(int n)
 {
-    TellOwnFile(ColorSetPath(SichuSettei.SYSTEMDAT, n), ColorSetLoad(SichuSettei.SYSTEMDAT, n),
-                "命式は初めの色で描きます。");
+    EastAsian::TOwnFileCount count;
+    const EastAsian::TOwnFileFault fault = ColorSetLoad(SichuSettei.SYSTEMDAT, n, &count);
+    TellOwnFile(ColorSetPath(SichuSettei.SYSTEMDAT, n), fault, "命式は初めの色で描きます。", count);
     for (int i = 0; i < 5; ++i) SetItems[i]->Checked = (i == n);
 }
 
 void TForm1::ColorNameRead()
 {
-    TellOwnFile(ColorNamePath(SichuSettei.SYSTEMDAT), ColorNameLoad(SichuSettei.SYSTEMDAT),
-                "色設定の名前は初めの名前（設定１～設定５）にします。");
+    EastAsian::TOwnFileCount count;
+    const EastAsian::TOwnFileFault fault = ColorNameLoad(SichuSettei.SYSTEMDAT, &count);
+    TellOwnFile(ColorNamePath(SichuSettei.SYSTEMDAT), fault, "色設定の名前は初めの名前（設定１～設定５）にします。", count);
     for (int i = 0; i < 5; ++i) {
         SetItems[i]->Caption = ColorSetNames[i];
         EditItems[i]->Caption = ColorSetNames[i];

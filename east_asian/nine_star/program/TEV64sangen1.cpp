@@ -200,11 +200,11 @@ void TForm1::StartUp(const std::string& programFolder)
     }
     NatalStar = Natal.Dymd != 0 ? NatalStarOf(Natal.Dymd, Natal.Dhms, TSangenSettei{}.Longitude, 0, 0) : 1;
     if (NatalStar == 0) {
-        // A birth outside the file's days starts with 一白 and the user is asked to pick the star;
-        // a damaged file gives no natal star at all until one is picked.
+        // A birth outside the file's days or in a damaged block gives no natal star at all until
+        // one is picked: no reading of a star the person may not have.
         const TNatalFailure failure = NatalFailure(0);
-        if (!failure.Damaged) NatalStar = 1;
         // (the rows say it too, as long as no star is picked)
+        // (the message of a birth outside the file already says to pick the star)
         if (!failure.Message.empty())
             vcl::ShowMessage(failure.Damaged ? failure.Message + "\r" + NoNatalStarText : failure.Message);
     }
@@ -213,10 +213,11 @@ void TForm1::StartUp(const std::string& programFolder)
     if (rtl::FileExists(setteiPath) || TEV64vmqxcommA1::IsTakenByOther(setteiPath)) {  // a folder there is named
         // A settings file that cannot be taken whole is named and kept aside (the program writes
         // it again at the next change of a setting); the program starts with the default settings.
-        const EastAsian::TOwnFileFault fault = SangenSetteiLoad(setteiPath, Settei);
+        EastAsian::TOwnFileCount count;
+        const EastAsian::TOwnFileFault fault = SangenSetteiLoad(setteiPath, Settei, &count);
         if (fault != EastAsian::TOwnFileFault::None) {
             const std::string aside = EastAsian::SetOwnFileAside(setteiPath, fault);
-            vcl::ShowMessage(EastAsian::OwnFileMessage(setteiPath, fault, SangenSetteiDefaultsText, aside));
+            vcl::ShowMessage(EastAsian::OwnFileMessage(setteiPath, fault, SangenSetteiDefaultsText, aside, count));
         }
         if (Settei.FontName.empty()) Settei.FontName = Font->Name();
     }

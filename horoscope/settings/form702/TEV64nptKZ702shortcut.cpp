@@ -191,6 +191,10 @@ void TForm702::Button3Click(vcl::TObject*)
     (void)st::ReadShortcutFile(st::FactoryShortcutFileName(), damage, keys);
     if (damage != cs::TTextDamage::None && cs::ChartMessage != nullptr)
         cs::ChartMessage(st::FactoryShortcutsDamagedMessage(damage));
+    // (a folder under its name or a file that may not be read is named too)
+    if (const std::string unreadable = st::FactoryShortcutsUnreadableMessage();
+        !unreadable.empty() && cs::ChartMessage != nullptr)
+        cs::ChartMessage(unreadable);
     if (keys.Any() && cs::ChartMessage != nullptr)
         cs::ChartMessage(st::ShortcutKeysMessage(cs::BaseSettei.SYSTEMDAT + st::FactoryShortcutFileName(), keys, true));
     setshotcut();

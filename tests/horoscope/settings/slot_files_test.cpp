@@ -766,7 +766,10 @@ TEST_F(SettingsFolder, DamagedCaptionFilesAreNamedAndTheNumberedCaptionsStandIn)
         EXPECT_NE(st::Dhoro3nptInsCaptionRead(), 0);
         EXPECT_EQ(cs::nptInsCaption[0], "設定00");
         ASSERT_EQ(Messages.size(), 1u);
-        EXPECT_NE(Messages[0].find("行の数が書かれたときと違います"), std::string::npos) << Messages[0];
+        // (with the count it has and the count it should have)
+        EXPECT_NE(Messages[0].find("16 行のはずが " + std::to_string(bytes == whole.substr(0, whole.find('\n') + 1) ? 1 : 17) + " 行"),
+                  std::string::npos)
+            << Messages[0];
         EXPECT_EQ(settings_test::ReadBytes(Path("TEV64horoKZc.ivm") + ".unreadable"), bytes);
         fs::remove(Path("TEV64horoKZc.ivm") + ".unreadable");
     }

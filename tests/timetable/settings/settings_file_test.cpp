@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "core/home_place.h"
+#include "platform/rtl/io_messages.h"
 #include "timetable/settings/settings_file.h"
 #include "tests/file_size_limit.h"
 
@@ -271,6 +272,12 @@ TEST_F(SettingsFiles, BadOrShortFileKeepsWhatWasReadBeforeTheFault)
     WriteBytes(Path("empty.ivm"), "");
     EXPECT_EQ(TimeAspSetteiReadFile(Path("empty.ivm"), s), SetteiUnreadable);
     ExpectSame(s, written, "empty file");
+    // A folder under the name is no missing file: it is named with its cause, nothing taken.
+    std::filesystem::create_directory(Path("folder.ivm"));
+    std::string folderCause;
+    EXPECT_EQ(TimeAspSetteiReadFile(Path("folder.ivm"), s, &folderCause), SetteiCannotOpen);
+    EXPECT_EQ(folderCause, rtl::UnreadableCause(rtl::TUnreadable::Folder));
+    ExpectSame(s, written, "folder");
 
     // Files of which not even the first number can be read are told apart from files cut short.
     std::string utf16 = "\xFF\xFE";
