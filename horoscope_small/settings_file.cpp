@@ -568,12 +568,18 @@ bool StartupFilesRead(const std::string& programFolder, const std::string& syste
     return r.Found && !damaged;
 }
 
-bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder)
+std::vector<std::string> ClosingSetteiLines(THoronSettei settei)
+{
+    SetteiFromChartState(settei);
+    return HoronSetteiLines(settei);
+}
+
+bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder, bool settingsChanged)
 {
     SetteiFromChartState(HoronSettei);
     const std::string settings = rtl::IncludeTrailingSlash(systemFolder) + SettingsFileName;
     const std::string place = rtl::IncludeTrailingSlash(programFolder) + PlaceFileName;
-    const int32_t e1 = SettingsFileHeldBack ? 0 : WriteStartupHoroscopeData(settings, HoronSettei);
+    const int32_t e1 = SettingsFileHeldBack || !settingsChanged ? 0 : WriteStartupHoroscopeData(settings, HoronSettei);
     if (e1 != 0) Show(FileWriteFailedMessage(settings, e1));
     // The place file is written anew: one that could not be read keeps its bytes aside.
     const bool placeFree =

@@ -166,10 +166,13 @@ extern bool SettingsFileHeldBack;
 /// @return true when the settings file was there and taken (so it holds the window size of an
 ///         earlier run)
 bool StartupFilesRead(const std::string& programFolder, const std::string& systemFolder, double today);
-/// Closing: writes both files (the settings file not while SettingsFileHeldBack; a place file
-/// there that cannot be taken is first moved aside, and kept unwritten when it cannot be); a
-/// failed write is reported through ShowChartMessage with its path.
+/// The lines the closing write puts into the settings file for settei, the chart state taken in.
+[[nodiscard]] std::vector<std::string> ClosingSetteiLines(THoronSettei settei);
+/// Closing: writes both files (the settings file not while SettingsFileHeldBack, nor when
+/// settingsChanged is false: settings unchanged since the start are no save, also where there is
+/// no file yet; a place file there that cannot be taken is first moved aside, and kept unwritten
+/// when it cannot be); a failed write is reported through ShowChartMessage with its path.
 /// @return true when both were written
-bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder);
+bool ClosingFilesWrite(const std::string& programFolder, const std::string& systemFolder, bool settingsChanged = true);
 
 }  // namespace TEV64horon001

@@ -5,6 +5,7 @@
 
 #include "core/TEV64vmqxcommA1.h"
 #include "core/missing_file_texts.h"
+#include "core/text_file_check.h"
 #include "dialogs/settings/form92.h"
 #include "horoscope_small/chart_calc.h"
 #include "horoscope_small/drawing/chart_write.h"
@@ -185,6 +186,8 @@ void TForm1::FormCreate(vcl::TObject*)
     // Until the settings are read the window keeps its design size.
     HoronSettei.CWX = 640;
     HoronSettei.CWY = 460;
+    const std::string settingsPath = rtl::IncludeTrailingSlash(BaseSettei.SYSTEMDAT) + SettingsFileName;
+    const bool settingsThere = rtl::FileExists(settingsPath) || TEV64vmqxcommA1::IsTakenByOther(settingsPath);
     const bool sizeStored = StartupFilesRead(CurrentDirP, BaseSettei.SYSTEMDAT, today);
     SetteiToLiveState(HoronSettei);
     AspectLineSwitch = 1;
@@ -203,20 +206,39 @@ void TForm1::FormCreate(vcl::TObject*)
         Height = HoronSettei.CWY;
     }
     Recompute();
+    // (only where there was no file: one that was there is written at close as before -- a
+    // damaged one, moved aside, anew; one that holds the same already is left alone)
+    StartSetteiLines.clear();
+    if (!settingsThere) StartSetteiLines = ClosingSetteiLines(ClosingSettei(true));
 }
 
 void TForm1::FormClose(vcl::TObject*, vcl::TCloseAction&)
 {
     Timer1->Enabled = false;
+    // Where there was no file, settings unchanged since the start are nothing to save (in an
+    // installation the user may not write, settings the user never changed are not told at
+    // every close).
+    const std::string settingsPath = rtl::IncludeTrailingSlash(BaseSettei.SYSTEMDAT) + SettingsFileName;
+    const bool changed = StartSetteiLines.empty() || ClosingSetteiLines(ClosingSettei(true)) != StartSetteiLines ||
+                         rtl::FileExists(settingsPath) || TEV64vmqxcommA1::IsTakenByOther(settingsPath);
+    HoronSettei = ClosingSettei(false);
+    (void)ClosingFilesWrite(CurrentDirP, BaseSettei.SYSTEMDAT, changed);
+}
+
+THoronSettei TForm1::ClosingSettei(bool requested)
+{
+    THoronSettei settei = HoronSettei;
     if (WindowState == vcl::wsMaximized) {
-        HoronSettei.WSF = 1;
+        settei.WSF = 1;
     } else {
-        HoronSettei.WSF = 0;
-        HoronSettei.CWX = Width;
-        HoronSettei.CWY = Height;
+        // (requested: the size the program last gave the window, unless the user has resized it
+        // since -- not what fitting it to the screen or framing it made of that size)
+        settei.WSF = 0;
+        settei.CWX = requested ? RequestedBounds().Width() : static_cast<int32_t>(Width);
+        settei.CWY = requested ? RequestedBounds().Height() : static_cast<int32_t>(Height);
     }
-    SetteiFromLiveState(HoronSettei);
-    (void)ClosingFilesWrite(CurrentDirP, BaseSettei.SYSTEMDAT);
+    SetteiFromLiveState(settei);
+    return settei;
 }
 
 void TForm1::FormResize(vcl::TObject* Sender) { ChartWrite(Sender); }

@@ -6,7 +6,9 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "horoscope_small/settings_file.h"
 #include "platform/vcl/vcl.h"
 
 namespace TEV64horon001 {
@@ -134,6 +136,12 @@ public:
 private:
     /// Whether the chart moment is the present moment (else a moment given to the program).
     bool MomentIsPresent = true;
+    /// Where the settings file was not there at the start: its lines as the window stood when it
+    /// was made; a close that would write the same, with still no file there, writes nothing.
+    std::vector<std::string> StartSetteiLines;
+    /// The settings as a close now writes them (the window's size and state, the live state);
+    /// requested: with the size the program asked for in place of the one the window has.
+    [[nodiscard]] THoronSettei ClosingSettei(bool requested);
 
     /// Settles a change whose chart moment became of the kind moment: when the changed chart gives
     /// way to the one before, the kind of before comes back with it.

@@ -62,6 +62,9 @@ struct TCommand {
     const char* Answer;
 };
 
+/// The smaller horoscope's settings window closed with 閉じる, which writes the settings file.
+constexpr const char* SmallSettingsChanged = "click:設定;modal:Button38";
+
 struct TRow {
     TRow(const char* name, const char* file, std::vector<const char*> programs, TKind kind,
          std::optional<TNumber> number = std::nullopt, TPrepare prepare = NoPrepare,
@@ -243,9 +246,13 @@ const std::vector<TRow> Rows{
     {"HoroscopeStartupTabs", "sysTEV64/TEV64startupKZ.hD", {"TEV64horoKZ"}, Text, TNumber{"\n"}, FirstStart,
      std::nullopt, TCommand{"click:N276;click:N011", ""}},
     {"SmallHandOver", "NatHTemp.tmp", {"TEV64horo"}, Text, TNumber{""}},
-    {"SmallSettings", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, TNumber{""}, FirstStart},
+    // (a first start writes no settings file at close where nothing changed: its settings
+    // window writes it)
+    {"SmallSettings", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, TNumber{""}, FirstStart, std::nullopt,
+     TCommand{SmallSettingsChanged, ""}},
     {"TimeTablePlace", "NatPTemp.tmp", {"TEV64timeasp"}, Text, TNumber{""}},
-    {"TimeTableSettings", "sysTEV64/TEV64TimeAspect.ivm", {"TEV64timeasp"}, Text, TNumber{""}, FirstStart},
+    {"TimeTableSettings", "sysTEV64/TEV64TimeAspect.ivm", {"TEV64timeasp"}, Text, TNumber{""}, FirstStart, std::nullopt,
+     TCommand{"click:設定保存", ""}},
     {"CompatibilitySlot", "sysTEV64/aisyou00.ivm", {"TEV64aisyou"}, Text, TNumber{""}},
     {"CompatibilitySlotNames", "sysTEV64/aisyouc.ivm", {"TEV64aisyou"}, Text},
     {"FourPillarsTexts", "sysTEV64/四柱.dat", {"TEV64sichu"}, Text, TNumber{""}},
@@ -434,7 +441,9 @@ const std::vector<TRow> Rows{
                  "N101 ", "N101  F2"),
     // the smaller horoscope's settings as its first start wrote them, without their orbs or with
     // other orbs after them
-    OnlyKeyKinds({"SmallSettingsKey", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, std::nullopt, FirstStart}, "OTT:=",
+    OnlyKeyKinds({"SmallSettingsKey", "sysTEV64/TEV64horon.ivm", {"TEV64horo"}, Text, std::nullopt, FirstStart,
+                  std::nullopt, TCommand{SmallSettingsChanged, ""}},
+                 "OTT:=",
                  "OTT:= 1 1 1 1 1 1 1 1 1 1"),
 };
 

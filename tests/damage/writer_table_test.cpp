@@ -820,10 +820,10 @@ INSTANTIATE_TEST_SUITE_P(Programs, ChosenPerson, testing::ValuesIn(ChooserCases(
                              return std::string(info.param.Chooser->Name) + "_" + NameOf(info.param.Way);
                          });
 
-// Every program started and closed in an installation the user may not write, after a run that
-// wrote its files at close: nothing changed, so nothing is written and nothing of a save is told.
-// (The smaller horoscope told its settings and its place twice, the time table its settings, at
-// every close.)
+// Every program started and closed in an installation the user may not write, as it was installed
+// (the settings files that the programs write at close are not there yet) and again: nothing was
+// changed, so nothing is written and nothing of a save is told. (The smaller horoscope told its
+// settings and its place twice, the time table its settings, at every close.)
 TEST(ReadOnlyInstallation, ClosedWithoutAChangeTellsNoSave)
 {
     const fs::path base = Cases / "read-only";
@@ -847,6 +847,12 @@ TEST(ReadOnlyInstallation, ClosedWithoutAChangeTellsNoSave)
         first[i].Steps.Commands = "close";
         jobs.push_back(&first[i]);
     }
+    for (size_t i = 0; i < AllPrograms.size(); ++i) {
+        const fs::path inst = base / AllPrograms[i] / "inst";
+        for (const auto& e : fs::recursive_directory_iterator(inst))
+            if (e.is_directory() && !e.is_symlink()) fs::permissions(e.path(), fs::perms(0555));
+        fs::permissions(inst, fs::perms(0555));
+    }
     RunJobs(jobs, TRunMode{false, true});
     jobs.clear();
     for (size_t i = 0; i < AllPrograms.size(); ++i) {
@@ -855,21 +861,16 @@ TEST(ReadOnlyInstallation, ClosedWithoutAChangeTellsNoSave)
         second[i].Result = {};
         jobs.push_back(&second[i]);
     }
-    for (size_t i = 0; i < AllPrograms.size(); ++i) {
-        const fs::path inst = base / AllPrograms[i] / "inst";
-        for (const auto& e : fs::recursive_directory_iterator(inst))
-            if (e.is_directory() && !e.is_symlink()) fs::permissions(e.path(), fs::perms(0555));
-        fs::permissions(inst, fs::perms(0555));
-    }
     RunJobs(jobs, TRunMode{false, true});
     setWritable(true);
-    for (const TJob& job : second) {
-        SCOPED_TRACE(job.Program);
-        ASSERT_TRUE(job.Result.Reported) << "no report: the program hung or crashed";
-        EXPECT_EQ(job.Result.End, "closed");
-        for (const std::string& m : job.Result.Messages)
-            EXPECT_EQ(m.find("書き込め"), std::string::npos) << m;
-    }
+    for (const std::vector<TJob>* run : {&first, &second})
+        for (const TJob& job : *run) {
+            SCOPED_TRACE(job.Program + std::string(run == &first ? " (as installed)" : " (again)"));
+            ASSERT_TRUE(job.Result.Reported) << "no report: the program hung or crashed";
+            EXPECT_EQ(job.Result.End, "closed");
+            for (const std::string& m : job.Result.Messages)
+                EXPECT_EQ(m.find("書き込め"), std::string::npos) << m;
+        }
     if (!HasFailure()) fs::remove_all(base);
 }
 

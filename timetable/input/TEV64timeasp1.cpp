@@ -426,6 +426,24 @@ void TForm1::StartUp(const std::string& programFolder)
     PlaceOnlyInMemory = false;
     TimeAspSetteiRead();
     TimeAspLanguageSet();
+    NoteSetteiSaved();
+}
+
+bool TForm1::SetteiFileThere() const
+{
+    const std::string path = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
+    return rtl::FileExists(path) || A1::IsTakenByOther(path);
+}
+
+void TForm1::NoteSetteiSaved()
+{
+    // Only where there was no file: one that was there is written at close as it was read (a
+    // damaged one, moved aside, anew); one that holds the same already is left alone.
+    SavedSetteiLines.clear();
+    if (SetteiWasThere) return;
+    const TTimeAspSettei kept = Settei;
+    if (ControlsToSettei(false)) SavedSetteiLines = TimeAspSetteiLines(Settei);
+    Settei = kept;
 }
 
 void TForm1::TimeAspSetteiRead()
@@ -455,6 +473,8 @@ void TForm1::TimeAspSetteiRead()
     // The stored equinox choice comes back in the window: it is the mode the positions use.
     const std::string setteiPath = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
     SetteiHeldBack = false;
+    // (once there in this run, a file -- also one moved aside as damaged -- is written at close)
+    SetteiWasThere = SetteiWasThere || SetteiFileThere();
     std::string cause;
     const int32_t read = TimeAspSetteiReadFile(setteiPath, Settei, &cause);
     if (read == SetteiUnreadable) {
@@ -949,6 +969,7 @@ void TForm1::Button36Click(vcl::TObject*)
 {
     TimeAspSetteiRead();
     TimeAspLanguageSet();
+    NoteSetteiSaved();
 }
 
 void TForm1::Button42Click(vcl::TObject*)
@@ -1063,6 +1084,9 @@ void TForm1::StaticText14Click(vcl::TObject*)
 void TForm1::FormClose(vcl::TObject*, vcl::TCloseAction&)
 {
     if (!ControlsToSettei(false) || SetteiHeldBack) return;
+    // Where there was no file, settings unchanged since the start are nothing to save (in an
+    // installation the user may not write, settings never changed are not told at every close).
+    if (!SavedSetteiLines.empty() && TimeAspSetteiLines(Settei) == SavedSetteiLines && !SetteiFileThere()) return;
     const std::string path = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
     if (TimeAspSetteiWriteFile(path, Settei) != 0) vcl::MessageDlg(SetteiWriteErrorText(path), vcl::mtError, vcl::mbOK);
 }

@@ -196,6 +196,16 @@ public:
     void RedrawRow(vcl::TListBox* grid, int32_t row);
 
 private:
+    /// Where the settings file was not there at the start (or at 設定読出): the lines a close
+    /// would have written then; a close that would write the same, with still no file there,
+    /// writes nothing. Empty where a file was there.
+    std::vector<std::string> SavedSetteiLines;
+    /// Whether the settings file was there at a read of it in this run (SetteiFileThere).
+    bool SetteiWasThere = false;
+    /// Notes the window's settings as they stand (SavedSetteiLines), where there was no file.
+    void NoteSetteiSaved();
+    /// Whether anything (a file, a folder, a device) stands at the settings file's name.
+    [[nodiscard]] bool SetteiFileThere() const;
     void DrawCell(vcl::TListBox* grid, int Index, vcl::TRect Rect, bool points);
     void ToggleCell(bool points, int32_t column, int32_t row);
     void ShowPerson();

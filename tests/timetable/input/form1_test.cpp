@@ -955,6 +955,7 @@ TEST_F(InputWindow, UnreadableSettingsFileIsNamedAndNotWrittenOver)
     LanguageCommon = {};
     restart();
     Dialogs->Requests.clear();
+    Form->CheckBox2->Checked = !Form->CheckBox2->Checked();  // (a change: something to save)
     Form->Close();
     const std::vector<std::string> m = messages();
     ASSERT_EQ(m.size(), 1u);
