@@ -45,13 +45,14 @@ inline constexpr int32_t NoSensibleSize = 108;
 /// in the base settings is named with its key); a longer line is no line of any such file (a file
 /// written over, zeros without a line end), and reading it on would take memory without end.
 inline constexpr size_t MaxLineBytes = 4 * 1024 * 1024;
-/// The largest text file of the suite read: far beyond any settings file, and beyond birth data
-/// of some hundred thousand persons.
-inline constexpr size_t MaxTextFileBytes = 64 * 1024 * 1024;
+/// The largest text file of the suite read whole: the aspect time table writes tables of some
+/// hundred megabytes (a year of every point is some 150 MB), far beyond any settings or birth-data
+/// file; a larger file is not taken into memory.
+inline constexpr size_t MaxTextFileBytes = size_t{2} * 1024 * 1024 * 1024;
 
 /// The causes of the two, in the words of the programs' messages, without a full stop.
 inline constexpr const char* NoSensibleLengthCause = "あり得ない長さの行があります";
-inline constexpr const char* NoSensibleSizeCause = "テキストのファイルとしてあり得ない大きさです";
+inline constexpr const char* NoSensibleSizeCause = "ファイルが大きすぎます（2 GB を超えています）";
 
 namespace ioerr {
 /// Whether the code is one of a file refused for its length (NoSensibleLength, NoSensibleSize).

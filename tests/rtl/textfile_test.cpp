@@ -262,7 +262,7 @@ TEST_F(TextFileTest, ALineOfNoSensibleLengthRefusesTheFileWithoutReadingTheRest)
          rtl::ioerr::NoSensibleLength, 1, rtl::NoSensibleLengthCause},
         {"zeros up to the largest text file, without a line end", sparse("zeros.txt", rtl::MaxTextFileBytes),
          rtl::ioerr::NoSensibleLength, 1, rtl::NoSensibleLengthCause},
-        {"a file larger than any text file", sparse("huge.txt", uint64_t{1} << 30), rtl::ioerr::NoSensibleSize, 0,
+        {"a file larger than any text file", sparse("huge.txt", uint64_t{rtl::MaxTextFileBytes} + 1), rtl::ioerr::NoSensibleSize, 0,
          rtl::NoSensibleSizeCause},
         {"a link to /dev/zero", zero, rtl::ioerr::AccessDenied, 0, "読み込めません"},
         {"a pipe without a writer", fifo, rtl::ioerr::AccessDenied, 0, "読み込めません"},

@@ -217,6 +217,22 @@ TEST(ReadTimeTableFile, TablesOfEveryFormTheWriterGivesAreReadWhole)
     }
 }
 
+// The aspect time table writes tables of some hundred megabytes (a year of every point, some two
+// million events): a table larger than any settings or birth-data file is still read whole.
+TEST(ReadTimeTableFile, ATableOfAYearOfEveryPointIsRead)
+{
+    const std::string event = rtl::ToAnsi("2026年12月03日10時20分  " + Sun + "t " + Conj + Moon + "n ") + "\r\n";
+    const size_t events = (size_t{80} << 20) / event.size();
+    std::string bytes = FileBytes({Banner + "9    JST  2026/12/01", "  Transit"});
+    bytes.reserve(bytes.size() + events * event.size());
+    for (size_t i = 0; i < events; ++i) bytes += event;
+    const TTimeTableFile f = ReadTimeTableFile(WriteFile("year.asp", bytes));
+    bytes.clear();
+    bytes.shrink_to_fit();
+    EXPECT_EQ(f.Fault, TTimeTableFault::None);
+    EXPECT_EQ(f.Lines.size(), events + 2);
+}
+
 TEST(ReadTimeTableFile, DamagedFilesAreRefusedWithTheirCause)
 {
     ASSERT_EQ(rtl::CodePage(), 932);
