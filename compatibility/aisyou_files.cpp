@@ -268,7 +268,7 @@ std::string PersonFilePath(const std::string& folder, const std::string& fileNam
 {
     const std::string dir = rtl::IncludeTrailingSlash(folder);
     // A folder under the name is no missing file: it is read, fails and is named.
-    if (rtl::FileExists(dir + fileName) || TEV64vmqxcommA1::IsTakenByOther(dir + fileName)) return dir + fileName;
+    if (TEV64vmqxcommA1::IsAnythingAt(dir + fileName)) return dir + fileName;
     return dir + HandOverFile;
 }
 

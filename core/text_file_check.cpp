@@ -361,6 +361,11 @@ bool IsTakenByOther(const std::string& path)
     return ::stat(rtl::ResolvePath(path).c_str(), &st) == 0 && !S_ISREG(st.st_mode);
 }
 
+bool IsAnythingAt(const std::string& path)
+{
+    return rtl::FileExists(path) || IsTakenByOther(path);
+}
+
 bool ReadWholeFile(const std::string& path, std::string& bytes)
 {
     return rtl::ReadFileBytes(path, bytes);

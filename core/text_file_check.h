@@ -144,6 +144,9 @@ enum class TTextFileState : uint8_t {
 
 /// True when something other than a regular file (a folder) stands under the path.
 [[nodiscard]] bool IsTakenByOther(const std::string& path);
+/// True when anything stands under the path: a file, or a folder or device that a reader must
+/// name rather than pass over as a missing file.
+[[nodiscard]] bool IsAnythingAt(const std::string& path);
 
 /// Reads the whole file at path (letter case resolved) into bytes.
 /// @return false when it cannot be opened or read, is no regular file (a folder, a device, a pipe)

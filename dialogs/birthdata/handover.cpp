@@ -438,19 +438,16 @@ NatCois NatalDataFileChoisRead(TEV64vmqxcommA1::THandOverCheck& check)
     }
     c.DDirectory = rtl::IncludeTrailingSlash(c.DDirectory);
     // A folder under the file's name stays chosen: reading it fails, and the dialog says why.
-    const auto there = [](const std::string& path) {
-        return rtl::FileExists(path) || TEV64vmqxcommA1::IsTakenByOther(path);
-    };
-    if (!there(c.DDirectory + c.DFileName) || c.DFileName.empty()) {
+    if (!TEV64vmqxcommA1::IsAnythingAt(c.DDirectory + c.DFileName) || c.DFileName.empty()) {
         c.DDirectory = rtl::IncludeTrailingSlash(s.NATALDATA);
-        if (c.DFileName.empty() || !there(c.DDirectory + c.DFileName))
+        if (c.DFileName.empty() || !TEV64vmqxcommA1::IsAnythingAt(c.DDirectory + c.DFileName))
             c.DFileName.clear();
     }
     if (s.NATALMEMRint == 1) {
         c.DFileName.clear();
         c.DlistIndex = -1;
     }
-    if (c.DFileName.empty() || !there(c.DDirectory + c.DFileName)) {
+    if (c.DFileName.empty() || !TEV64vmqxcommA1::IsAnythingAt(c.DDirectory + c.DFileName)) {
         c.DFileName.clear();
         c.DlistIndex = -1;
     }

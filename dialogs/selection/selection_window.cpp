@@ -551,7 +551,7 @@ NatalDataRecord CoisNatalData(bool MultiSelect)
         // a device or a pipe under its name too: it is there, unreadable, not missing).
         std::string historyFault;
         const auto present = [&program](const char* name) {
-            return rtl::FileExists(program + name) || TEV64vmqxcommA1::IsTakenByOther(program + name);
+            return TEV64vmqxcommA1::IsAnythingAt(program + name);
         };
         // A history of this process that its file could not take is listed in place of the file.
         const auto listed = [&program](const char* name, TNatalHistoryKind kind, TEV64vmqxcommA1::THandOverCheck& check) {

@@ -44,7 +44,7 @@ constexpr const char* FixedTitle = " ＶesmirotＱＪの基本設定 ver12.00 ";
 bool LanguageListExists()
 {
     const std::string path = rtl::IncludeTrailingSlash(Use92BaseSettei.SYSTEMDAT) + "language.dat";
-    return rtl::FileExists(path) || TEV64vmqxcommA1::IsTakenByOther(path);
+    return TEV64vmqxcommA1::IsAnythingAt(path);
 }
 
 /// Reads the language list of the system-data folder; a damaged one is named.

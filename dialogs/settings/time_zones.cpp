@@ -28,7 +28,7 @@ std::string timezoneDataRead()
         rtl::IncludeTrailingSlash(s.SYSTEMDAT) + "langu/TEV64timezone." + s.LANGUAGES;
     std::string fault;
     std::string bytes;
-    if (IsLanguageCode(s.LANGUAGES) && (rtl::FileExists(path) || TEV64vmqxcommA1::IsTakenByOther(path)) &&
+    if (IsLanguageCode(s.LANGUAGES) && TEV64vmqxcommA1::IsAnythingAt(path) &&
         TEV64vmqxcommA1::TextFileState(path, bytes) == TEV64vmqxcommA1::TTextFileState::Unreadable) {
         // A folder under the name, or a file that cannot be opened: there, but no region names.
         TimeZoneDataS.fill(std::string());

@@ -152,7 +152,7 @@ void TForm1::StartUp(const std::string& programFolder)
     // A damaged settings file costs only the settings: the defaults stand in, as for a missing one,
     // and the file is named and kept aside (a change of the count or the method writes it again).
     const std::string setteiPath = sys + SyukuSetteiFileName;
-    if (rtl::FileExists(setteiPath) || TEV64vmqxcommA1::IsTakenByOther(setteiPath)) {  // a folder there is named
+    if (TEV64vmqxcommA1::IsAnythingAt(setteiPath)) {  // a folder there is named
         EastAsian::TOwnFileCount count;
         const EastAsian::TOwnFileFault fault = SyukuSetteiLoad(setteiPath, Colours, &count);
         if (fault != EastAsian::TOwnFileFault::None) {

@@ -167,7 +167,7 @@ void TForm1::FormCreate(vcl::TObject*)
     // the chart is drawn in the default colours.
     const std::string colourPath = sys + ColourFileName;
     Colours = TSibiColours{};
-    if (rtl::FileExists(colourPath) || TEV64vmqxcommA1::IsTakenByOther(colourPath)) {  // a folder there is named
+    if (TEV64vmqxcommA1::IsAnythingAt(colourPath)) {  // a folder there is named
         EastAsian::TOwnFileCount count;
         const EastAsian::TOwnFileFault fault = ColourFileLoad(colourPath, Colours, &count);
         if (fault != EastAsian::TOwnFileFault::None) {

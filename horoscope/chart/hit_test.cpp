@@ -116,7 +116,7 @@ std::string SabianFilePath(const std::string& systemFolder, const std::string& l
 {
     const std::string own = systemFolder + "sabian." + language;
     // a folder under the language's name is that file, not to be read: it is named, never passed over
-    if (!language.empty() && (rtl::FileExists(own) || TEV64vmqxcommA1::IsTakenByOther(own))) return own;
+    if (!language.empty() && TEV64vmqxcommA1::IsAnythingAt(own)) return own;
     return systemFolder + "sabian.txt";
 }
 

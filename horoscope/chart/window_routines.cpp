@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "core/calendar.h"
 #include "core/coordinates.h"
@@ -302,16 +303,13 @@ int32_t ReadChosenHandOver(std::string_view bytes, NatalDataRecordSet1000& recor
         HandOverMessage(check);
         return HandOverBadLine;
     }
-    size_t at = 0;
+    const std::vector<std::string_view> lines = TEV64vmqxcommA1::TextLines(bytes);
+    size_t k = 0;
     return TakeHandOverLines(
         check,
-        [bytes, &at](std::string& line) {
-            if (at >= bytes.size()) return false;
-            const size_t end = std::min(bytes.find('\n', at), bytes.size());
-            std::string_view l = bytes.substr(at, end - at);
-            if (l.ends_with('\r')) l.remove_suffix(1);
-            line = rtl::FromAnsi(l);
-            at = end + 1;
+        [&lines, &k](std::string& line) {
+            if (k >= lines.size()) return false;
+            line = rtl::FromAnsi(lines[k++]);
             return true;
         },
         records);

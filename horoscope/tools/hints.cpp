@@ -112,7 +112,7 @@ std::string HintFilePath(const std::string& systemFolder, const std::string& nam
 {
     const std::string own = systemFolder + name + "." + language;
     // a folder under the language's name is that file, not to be read: it is named, never passed over
-    if (!language.empty() && (rtl::FileExists(own) || TEV64vmqxcommA1::IsTakenByOther(own))) return own;
+    if (!language.empty() && TEV64vmqxcommA1::IsAnythingAt(own)) return own;
     return systemFolder + name + ".txt";
 }
 

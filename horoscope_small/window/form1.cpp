@@ -187,7 +187,7 @@ void TForm1::FormCreate(vcl::TObject*)
     HoronSettei.CWX = 640;
     HoronSettei.CWY = 460;
     const std::string settingsPath = rtl::IncludeTrailingSlash(BaseSettei.SYSTEMDAT) + SettingsFileName;
-    const bool settingsThere = rtl::FileExists(settingsPath) || TEV64vmqxcommA1::IsTakenByOther(settingsPath);
+    const bool settingsThere = TEV64vmqxcommA1::IsAnythingAt(settingsPath);
     const bool sizeStored = StartupFilesRead(CurrentDirP, BaseSettei.SYSTEMDAT, today);
     SetteiToLiveState(HoronSettei);
     AspectLineSwitch = 1;
@@ -220,7 +220,7 @@ void TForm1::FormClose(vcl::TObject*, vcl::TCloseAction&)
     // every close).
     const std::string settingsPath = rtl::IncludeTrailingSlash(BaseSettei.SYSTEMDAT) + SettingsFileName;
     const bool changed = StartSetteiLines.empty() || ClosingSetteiLines(ClosingSettei(true)) != StartSetteiLines ||
-                         rtl::FileExists(settingsPath) || TEV64vmqxcommA1::IsTakenByOther(settingsPath);
+                         TEV64vmqxcommA1::IsAnythingAt(settingsPath);
     HoronSettei = ClosingSettei(false);
     (void)ClosingFilesWrite(CurrentDirP, BaseSettei.SYSTEMDAT, changed);
 }

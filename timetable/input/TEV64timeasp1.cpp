@@ -432,7 +432,7 @@ void TForm1::StartUp(const std::string& programFolder)
 bool TForm1::SetteiFileThere() const
 {
     const std::string path = rtl::IncludeTrailingSlash(vmqxBaseSettei.SYSTEMDAT) + TimeAspSetteiFileName;
-    return rtl::FileExists(path) || A1::IsTakenByOther(path);
+    return A1::IsAnythingAt(path);
 }
 
 void TForm1::NoteSetteiSaved()

@@ -210,7 +210,7 @@ void TForm1::StartUp(const std::string& programFolder)
     }
     const std::string setteiPath = vmqxBaseSettei.SYSTEMDAT + SangenSetteiFileName;
     Settei = TSangenSettei{};
-    if (rtl::FileExists(setteiPath) || TEV64vmqxcommA1::IsTakenByOther(setteiPath)) {  // a folder there is named
+    if (TEV64vmqxcommA1::IsAnythingAt(setteiPath)) {  // a folder there is named
         // A settings file that cannot be taken whole is named and kept aside (the program writes
         // it again at the next change of a setting); the program starts with the default settings.
         EastAsian::TOwnFileCount count;
