@@ -133,6 +133,38 @@ void TakeTheWayAway(TWay way, const fs::path& file)
     if (way == TWay::FileReadOnly || way == TWay::NothingWritable) fs::permissions(file, fs::perms(0644));
 }
 
+/// A case of a table: one of its items (a writer, a program that chooses a person) against a way.
+template <class TItem>
+struct TWayCase {
+    const TItem* Item;
+    TWay Way;
+};
+
+template <class TItem>
+void PrintTo(const TWayCase<TItem>& c, std::ostream* os)
+{
+    *os << c.Item->Name << "/" << NameOf(c.Way);
+}
+
+/// Every item of items against every way of ways.
+template <class TItems, class TWays>
+auto WayCases(const TItems& items, const TWays& ways)
+{
+    std::vector<TWayCase<std::remove_cvref_t<decltype(*std::begin(items))>>> cases;
+    for (const auto& item : items)
+        for (TWay way : ways) cases.push_back({&item, way});
+    return cases;
+}
+
+/// The test's name: the item's and the way's.
+struct TWayCaseName {
+    template <class TItem>
+    std::string operator()(const testing::TestParamInfo<TWayCase<TItem>>& info) const
+    {
+        return std::string(info.param.Item->Name) + "_" + NameOf(info.param.Way);
+    }
+};
+
 // ---- the writers called as functions -------------------------------------------------------------
 
 /// Saves into the file at path, with values that differ by variant (0 the good save before, 1
@@ -383,20 +415,7 @@ std::string SavedByUser(const TSave& save, const std::string& path, int variant)
     return told;
 }
 
-struct TUnitCase {
-    const TUnitWriter* Writer;
-    TWay Way;
-};
-
-void PrintTo(const TUnitCase& c, std::ostream* os) { *os << c.Writer->Name << "/" << NameOf(c.Way); }
-
-std::vector<TUnitCase> UnitCases()
-{
-    std::vector<TUnitCase> cases;
-    for (const TUnitWriter& w : UnitWriters)
-        for (TWay way : UnitWays) cases.push_back({&w, way});
-    return cases;
-}
+using TUnitCase = TWayCase<TUnitWriter>;
 
 /// The rule's sentence for a file that a failed save left as it was.
 constexpr const char* KeptText = "ファイルは前のまま残っています";
@@ -427,32 +446,29 @@ class UnitWriter : public testing::TestWithParam<TUnitCase> {};
 TEST_P(UnitWriter, TellsTheFileItsCauseAndKeepsTheFile)
 {
     const TUnitCase& c = GetParam();
-    const fs::path folder = Cases / "unit" / (std::string(c.Writer->Name) + "-" + NameOf(c.Way)) / "sys";
+    const fs::path folder = Cases / "unit" / (std::string(c.Item->Name) + "-" + NameOf(c.Way)) / "sys";
     if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
     fs::remove_all(folder.parent_path());
     fs::create_directories(folder);
-    const fs::path file = folder / c.Writer->File;
-    ASSERT_EQ(SavedByUser(c.Writer->Save, file.string(), 0), "<nothing told>") << "the good save failed";
+    const fs::path file = folder / c.Item->File;
+    ASSERT_EQ(SavedByUser(c.Item->Save, file.string(), 0), "<nothing told>") << "the good save failed";
     ASSERT_TRUE(fs::exists(file));
     PutInTheWay(c.Way, file);
     const std::string before = WhatIsAt(file);
-    const std::string told = SavedByUser(c.Writer->Save, file.string(), 1);
+    const std::string told = SavedByUser(c.Item->Save, file.string(), 1);
     const std::string after = WhatIsAt(file);
     TakeTheWayAway(c.Way, file);
     for (const std::string& fault : MessageFaults(told, file.string(), c.Way)) ADD_FAILURE() << fault << "\n" << told;
     EXPECT_EQ(after, before) << "the file as it was is not kept";
     // nothing of the failed save is left beside it (a temporary file)
-    const std::vector<std::string>& beside = c.Writer->Beside;
+    const std::vector<std::string>& beside = c.Item->Beside;
     for (const auto& e : fs::directory_iterator(folder))
         if (std::find(beside.begin(), beside.end(), e.path().filename().string()) == beside.end()) {
             EXPECT_EQ(e.path().filename(), file.filename()) << "left beside the file: " << e.path();
         }
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, UnitWriter, testing::ValuesIn(UnitCases()),
-                         [](const testing::TestParamInfo<TUnitCase>& info) {
-                             return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
-                         });
+INSTANTIATE_TEST_SUITE_P(Writers, UnitWriter, testing::ValuesIn(WayCases(UnitWriters, UnitWays)), TWayCaseName());
 
 // A save that changes nothing is no save: where the file already holds what would be written,
 // nothing is written and nothing is told, though its folder or the file may not be written (a
@@ -462,15 +478,15 @@ class UnchangedSave : public testing::TestWithParam<TUnitCase> {};
 TEST_P(UnchangedSave, TellsNothingAndKeepsTheFile)
 {
     const TUnitCase& c = GetParam();
-    const fs::path folder = Cases / "unchanged" / (std::string(c.Writer->Name) + "-" + NameOf(c.Way)) / "sys";
+    const fs::path folder = Cases / "unchanged" / (std::string(c.Item->Name) + "-" + NameOf(c.Way)) / "sys";
     if (fs::exists(folder)) fs::permissions(folder, fs::perms(0755));
     fs::remove_all(folder.parent_path());
     fs::create_directories(folder);
-    const fs::path file = folder / c.Writer->File;
-    ASSERT_EQ(SavedByUser(c.Writer->Save, file.string(), 0), "<nothing told>") << "the good save failed";
+    const fs::path file = folder / c.Item->File;
+    ASSERT_EQ(SavedByUser(c.Item->Save, file.string(), 0), "<nothing told>") << "the good save failed";
     PutInTheWay(c.Way, file);
     const std::string before = WhatIsAt(file);
-    const std::string told = SavedByUser(c.Writer->Save, file.string(), 0);
+    const std::string told = SavedByUser(c.Item->Save, file.string(), 0);
     const std::string after = WhatIsAt(file);
     TakeTheWayAway(c.Way, file);
     EXPECT_EQ(told, "<nothing told>");
@@ -488,10 +504,7 @@ std::vector<TUnitCase> UnchangedCases()
     return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Writers, UnchangedSave, testing::ValuesIn(UnchangedCases()),
-                         [](const testing::TestParamInfo<TUnitCase>& info) {
-                             return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
-                         });
+INSTANTIATE_TEST_SUITE_P(Writers, UnchangedSave, testing::ValuesIn(UnchangedCases()), TWayCaseName());
 
 // The maintenance window's file commands in a birth-data folder the user may not write: a new
 // file, a rename and a delete each tell the path and the cause, and the files stay as they were.
@@ -648,42 +661,29 @@ const std::vector<TWindowWriter> WindowWriters{
      }},
 };
 
-struct TWindowCase {
-    const TWindowWriter* Writer;
-    TWay Way;
-};
-
-void PrintTo(const TWindowCase& c, std::ostream* os) { *os << c.Writer->Name << "/" << NameOf(c.Way); }
-
-std::vector<TWindowCase> WindowCases()
-{
-    std::vector<TWindowCase> cases;
-    for (const TWindowWriter& w : WindowWriters)
-        for (TWay way : Ways) cases.push_back({&w, way});
-    return cases;
-}
+using TWindowCase = TWayCase<TWindowWriter>;
 
 class WindowWriter : public testing::TestWithParam<TWindowCase> {};
 
 TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
 {
     const TWindowCase& c = GetParam();
-    const fs::path base = Cases / "window" / (std::string(c.Writer->Name) + "-" + NameOf(c.Way));
+    const fs::path base = Cases / "window" / (std::string(c.Item->Name) + "-" + NameOf(c.Way));
     const fs::path inst = base / "inst";
-    const fs::path file = inst / c.Writer->File;
+    const fs::path file = inst / c.Item->File;
     if (fs::exists(file.parent_path())) fs::permissions(file.parent_path(), fs::perms(0755));
     fs::remove_all(base);
     MakeInstallation(inst);
     fs::remove(file);
-    ASSERT_EQ(c.Writer->Good(file.string(), 0), "") << "the good save failed";
+    ASSERT_EQ(c.Item->Good(file.string(), 0), "") << "the good save failed";
     PutInTheWay(c.Way, file);
     const std::string before = WhatIsAt(file);
     TJob job;
     job.Folder = inst;
-    job.Program = c.Writer->Program;
+    job.Program = c.Item->Program;
     job.Out = base / "out";
-    job.Steps.Commands = c.Writer->Steps;
-    if (c.Writer->Answer != nullptr) job.Steps.Answer = c.Writer->Answer;
+    job.Steps.Commands = c.Item->Steps;
+    if (c.Item->Answer != nullptr) job.Steps.Answer = c.Item->Answer;
     RunJobs({&job}, TRunMode{true, true});
     const std::string after = WhatIsAt(file);
     TakeTheWayAway(c.Way, file);
@@ -703,17 +703,14 @@ TEST_P(WindowWriter, TellsTheFileItsCauseOnceAndKeepsTheFile)
     }
     EXPECT_TRUE(told) << "no message names " << file.string() << " and " << CauseOf(c.Way) << ":" << all;
     for (const std::string& m : seen)
-        if (c.Writer->Reopened == nullptr || m != c.Writer->Reopened) {
+        if (c.Item->Reopened == nullptr || m != c.Item->Reopened) {
             EXPECT_EQ(seen.count(m), 1u) << "told more than once: " << m;
         }
     EXPECT_EQ(after, before) << "the file as it was is not kept";
     if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, WindowWriter, testing::ValuesIn(WindowCases()),
-                         [](const testing::TestParamInfo<TWindowCase>& info) {
-                             return std::string(info.param.Writer->Name) + "_" + NameOf(info.param.Way);
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, WindowWriter, testing::ValuesIn(WayCases(WindowWriters, Ways)), TWayCaseName());
 
 // ---- the choice reaches the program that asked for it ---------------------------------------------
 
@@ -746,20 +743,7 @@ const TChooser Choosers[] = {
 
 const TWay HandOverWays[] = {TWay::FolderNotWritable, TWay::FileReadOnly, TWay::FolderInPlace};
 
-struct TChooserCase {
-    const TChooser* Chooser;
-    TWay Way;
-};
-
-void PrintTo(const TChooserCase& c, std::ostream* os) { *os << c.Chooser->Name << "/" << NameOf(c.Way); }
-
-std::vector<TChooserCase> ChooserCases()
-{
-    std::vector<TChooserCase> cases;
-    for (const TChooser& c : Choosers)
-        for (TWay way : HandOverWays) cases.push_back({&c, way});
-    return cases;
-}
+using TChooserCase = TWayCase<TChooser>;
 
 /// A person of an earlier choice, 佐藤花子 of the sample persons, as the dialog writes her.
 const std::string StaleHandOver =
@@ -770,7 +754,7 @@ class ChosenPerson : public testing::TestWithParam<TChooserCase> {};
 TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
 {
     const TChooserCase& c = GetParam();
-    const fs::path base = Cases / "chosen" / (std::string(c.Chooser->Name) + "-" + NameOf(c.Way));
+    const fs::path base = Cases / "chosen" / (std::string(c.Item->Name) + "-" + NameOf(c.Way));
     const fs::path inst = base / "inst";
     const fs::path file = inst / "NatDTemp.tmp";
     if (fs::exists(inst)) fs::permissions(inst, fs::perms(0755));
@@ -784,10 +768,10 @@ TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
     const std::string before = WhatIsAt(file);
     TJob job;
     job.Folder = inst;
-    job.Program = c.Chooser->Program;
+    job.Program = c.Item->Program;
     job.Out = base / "out";
     // (the texts compared are those after OK: the dialog's list shows the sample persons too)
-    job.Steps.Commands = std::string("click:") + c.Chooser->Command + ";modal:ListBox2=0;modal:mark;modal:決定";
+    job.Steps.Commands = std::string("click:") + c.Item->Command + ";modal:ListBox2=0;modal:mark;modal:決定";
     RunJobs({&job}, TRunMode{true, true});
     const std::string after = WhatIsAt(file);
     TakeTheWayAway(c.Way, file);
@@ -805,7 +789,7 @@ TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
         stale = stale || t.find("前回の人") != std::string::npos;
     }
     EXPECT_TRUE(chosen) << "the chosen person 山田太郎 is not shown after the choice:" << all;
-    if (c.Chooser->OnePerson) {
+    if (c.Item->OnePerson) {
         EXPECT_FALSE(stale) << "the person of the stale hand-over file is shown";
     }
     for (const std::string& m : job.Result.MarkedMessages) {
@@ -815,10 +799,7 @@ TEST_P(ChosenPerson, IsThePersonChartedWhereTheHandOverFileCannotBeWritten)
     if (!HasFailure() && !std::getenv("WRITER_KEEP_CASES")) fs::remove_all(base);
 }
 
-INSTANTIATE_TEST_SUITE_P(Programs, ChosenPerson, testing::ValuesIn(ChooserCases()),
-                         [](const testing::TestParamInfo<TChooserCase>& info) {
-                             return std::string(info.param.Chooser->Name) + "_" + NameOf(info.param.Way);
-                         });
+INSTANTIATE_TEST_SUITE_P(Programs, ChosenPerson, testing::ValuesIn(WayCases(Choosers, HandOverWays)), TWayCaseName());
 
 // Every program started and closed in an installation the user may not write, as it was installed
 // (the settings files that the programs write at close are not there yet) and again: nothing was

@@ -28,6 +28,7 @@
 #include "tests/vcl/pdf_view.h"
 #include "tests/damaged_ephemeris.h"
 #include "tests/damaged_text.h"
+#include "tests/accepted_choice.h"
 #include "tests/present_clock.h"
 #include "tests/scoped_home.h"
 
@@ -805,12 +806,7 @@ TEST_F(AisyouWindow, APersonWhoseFileWasNotWrittenOutlivesAZoneChange)
     fs::create_directories(Dir + "NatDTemp2.tmp/inside");
     // 1990-05-05 03:00 UT: 12:00 at +09:00, 08:30 at +05:30.
     const std::string chosen = "19900505 030000  135.500  034.700 \"x\",\"" + rtl::ToAnsi("見本　二") + "\",\"\",1";
-    CoisNatalDataHook = [&](bool) {
-        TEV64vmqxcommC1::SetChosenHandOver(chosen + "\r\n");
-        TEV64vmqxcommA1::NatalDataRecord r{};
-        r.Dcan = 1;
-        return r;
-    };
+    CoisNatalDataHook = testchoice::AcceptedChoice(chosen + "\r\n");
     {
         vcltest::TDialogScript dialogs;
         dialogs->ThenAnswer(vcl::mrOk);

@@ -21,6 +21,7 @@
 #include "timetable/settings/texts.h"
 #include "vcl/harness.h"
 #include "tests/damaged_text.h"
+#include "tests/accepted_choice.h"
 #include "tests/present_clock.h"
 #include "tests/scoped_home.h"
 #include "dialogs/selection/TEV64vmqxcommC1.h"
@@ -536,12 +537,7 @@ TEST_F(InputWindow, AGroupSearchUsesTheMembersMeanChartAndALineStartsTheHoroscop
     const std::string handOver = rtl::ToAnsi("19800505 033000  139.770  035.700 \"東京\",\"甲\",\"\",1\r\n"
                                              "19921014 211500  135.500  034.700 \"大阪\",\"乙\",\"\",2\r\n"
                                              "20010301 000000  141.350  043.064 \"札幌\",\"丙\",\"\",1\r\n");
-    CoisNatalDataHook = [&](bool) {
-        TEV64vmqxcommC1::SetChosenHandOver(handOver);
-        TEV64vmqxcommA1::NatalDataRecord r;
-        r.Dcan = true;
-        return r;
-    };
+    CoisNatalDataHook = testchoice::AcceptedChoice(handOver);
     vcltest::Click(Form->Button3);
     ASSERT_EQ(GroupCount, 3);
     WeekOfTransits(Form);
@@ -1263,12 +1259,7 @@ TEST_F(InputWindow, TheTransitPlaceIsChosenAndKept)
     // ... also after a person is chosen: the place file is not read back (it had been, and the
     // folder under its name turned the transit place into the home place, with a message)
     Dialogs->Requests.clear();
-    CoisNatalDataHook = [](bool) {
-        TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(1));
-        TEV64vmqxcommA1::NatalDataRecord r;
-        r.Dcan = true;
-        return r;
-    };
+    CoisNatalDataHook = testchoice::AcceptedChoice(HandOverBytes(1));
     vcltest::Click(Form->Button3);
     CoisNatalDataHook = nullptr;
     EXPECT_EQ(Person.Dnam, "試験0");
@@ -1286,12 +1277,7 @@ TEST_F(InputWindow, ReadingTheSettingsAgainKeepsWhatItsFilesCouldNotTake)
     WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(2).substr(HandOverBytes(1).size()));
     for (vcl::TButton* again : {Form->Button36, Form->Button4}) {
         SCOPED_TRACE(again->Caption());
-        CoisNatalDataHook = [](bool) {
-            TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(1), false);
-            TEV64vmqxcommA1::NatalDataRecord r;
-            r.Dcan = true;
-            return r;
-        };
+        CoisNatalDataHook = testchoice::AcceptedChoice(HandOverBytes(1), false);
         vcltest::Click(Form->Button3);
         CoisNatalDataHook = nullptr;
         ASSERT_EQ(Person.Dnam, "試験0");
@@ -1318,12 +1304,7 @@ TEST_F(InputWindow, ReadingTheSettingsAgainKeepsWhatItsFilesCouldNotTake)
         EXPECT_EQ(Form->StaticText13->Caption(), "ロンドン 51.507N -0.128E");
     }
     // once written, the files are what 設定読出 reads
-    CoisNatalDataHook = [](bool) {
-        TEV64vmqxcommC1::SetChosenHandOver(HandOverBytes(1));
-        TEV64vmqxcommA1::NatalDataRecord r;
-        r.Dcan = true;
-        return r;
-    };
+    CoisNatalDataHook = testchoice::AcceptedChoice(HandOverBytes(1));
     vcltest::Click(Form->Button3);
     CoisNatalDataHook = nullptr;
     WriteBytes(Dir + "NatDTemp.tmp", HandOverBytes(2).substr(HandOverBytes(1).size()));
